@@ -1,0 +1,35 @@
+#pragma once
+// What the engine needs of a platform: events, real time, drawing and the frame cap.
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct WindowConfig {
+  std::string title = "Goods Sort";
+  int width = 720;
+  int height = 1280;
+  int targetFps = 60;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool Headless() const = 0;
+  // Moves pending platform events into the engine's input; false once the user closed the app.
+  virtual bool PollEvents(Engine& engine) = 0;
+  virtual void Render(Engine& engine) = 0;
+  // Real seconds since start-up.
+  virtual double RealSeconds() const = 0;
+  // Sleeps what is left of the frame for the target rate.
+  virtual void WaitForNextFrame(double /*frameStartSeconds*/) {}
+  virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+  virtual void KeepScreenOn(bool /*on*/) {}
+  virtual void SetTargetFrameRate(int /*fps*/) {}
+  virtual int TargetFrameRate() const { return 60; }
+  virtual int WindowWidth() const { return 720; }
+  virtual int WindowHeight() const { return 1280; }
+};
+
+}  // namespace engine

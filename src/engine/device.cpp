@@ -1,0 +1,70 @@
+#include "engine/device.h"
+
+#include <sys/utsname.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <random>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+bool IsValidId(const std::string& s) {
+  if (s.size() != 32) return false;
+  for (char c : s)
+    if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string NewId() {
+  std::random_device rd;
+  static const char* hex = "0123456789abcdef";
+  std::string id;
+  for (int i = 0; i < 32; ++i) id += hex[rd() & 15u];
+  return id;
+}
+
+}  // namespace
+
+const std::string& Device::UniqueId() {
+  if (!id_.empty()) return id_;
+  const auto path = folder_ / "device-id";
+  if (auto stored = files::Read(path)) {
+    std::string s = *stored;
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    if (IsValidId(s)) return id_ = s;
+    Log::Error("device id file " + path.string() + " is damaged; making a new id");
+  }
+  id_ = NewId();
+  if (!files::Write(path, id_)) Log::Error("cannot store the device id in " + path.string());
+  return id_;
+}
+
+std::string Device::Model() const { return "Desktop"; }
+
+std::string Device::OsName() const {
+  utsname u{};
+  if (uname(&u) != 0) return "Linux";
+  return std::string(u.sysname) + " " + u.release;
+}
+
+std::string Device::SystemLanguage() const {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v) continue;
+    std::string s(v);
+    if (s == "C" || s == "POSIX" || s.rfind("C.", 0) == 0) break;
+    std::string lang;
+    for (char c : s) {
+      if (!std::isalpha(static_cast<unsigned char>(c))) break;
+      lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (lang.size() >= 2) return lang;
+  }
+  return "en";
+}
+
+}  // namespace engine

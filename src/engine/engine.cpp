@@ -1,0 +1,422 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/headless_backend.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Backend> backend, EngineConfig config)
+    : backend_(std::move(backend)),
+      folders_(std::move(config.folders)),
+      clock_(std::make_shared<SystemDeviceClock>()),
+      device_(folders_.persistentData),
+      persistent_(std::make_unique<Scene>(*this, "Persistent")),
+      active_(std::make_unique<Scene>(*this, "Main")) {
+  assert(!g_current && "one engine at a time");
+  g_current = this;
+  if (!folders_.persistentData.empty() && !folders_.Create())
+    Log::Error("cannot create the data folder " + folders_.persistentData.string());
+  random_.Seed(config.randomSeed ? config.randomSeed : static_cast<uint32_t>(clock_->UtcMillis()));
+  lastRealNow_ = backend_->RealSeconds();
+  routineClock_.realTime = lastRealNow_;
+}
+
+Engine::~Engine() {
+  tearingDown_ = true;
+  for (auto* scene : {active_.get(), persistent_.get()})
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i) TearDown(*scene->roots_[i]);
+  routines_.clear();
+  graveyardObjects_.clear();
+  graveyardComponents_.clear();
+  active_.reset();
+  persistent_.reset();
+  store_.reset();
+  g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(g_current);
+  return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+KeyValueStore& Engine::Store() {
+  if (!store_) store_ = std::make_unique<KeyValueStore>(folders_.persistentData / "store.db");
+  return *store_;
+}
+
+// ---- frames -------------------------------------------------------------------------------
+
+void Engine::Step(double dt) {
+  if (auto* headless = dynamic_cast<HeadlessBackend*>(backend_.get())) headless->AdvanceRealTime(dt);
+  Frame(dt, lastRealNow_ + dt);
+}
+
+void Engine::RunFrame() {
+  const double now = backend_->RealSeconds();
+  double dt = now - lastRealNow_;
+  // A long stall (debugger, suspended window) counts as one short frame, as engines do.
+  dt = std::clamp(dt, 0.0, 1.0 / 3.0);
+  Frame(dt, now);
+}
+
+long long Engine::Run(long long maxFrames) {
+  long long frames = 0;
+  while (!quitRequested_ && (maxFrames <= 0 || frames < maxFrames)) {
+    const double start = backend_->RealSeconds();
+    RunFrame();
+    ++frames;
+    if (!quitRequested_) backend_->WaitForNextFrame(start);
+  }
+  return frames;
+}
+
+void Engine::Frame(double dt, double realNow) {
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+  time_.realtimeSinceStartup = realNow;
+  lastRealNow_ = realNow;
+  ++time_.frameCount;
+  routineClock_ = {time_.frameCount, time_.time, time_.realtimeSinceStartup, false};
+
+  input_.BeginFrame();
+  if (!backend_->PollEvents(*this)) quitRequested_ = true;
+
+  StartPending();
+  fixedAccumulator_ += time_.deltaTime;
+  int fixedSteps = 0;
+  while (fixedAccumulator_ >= time_.fixedDeltaTime && fixedSteps < 8) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    ++fixedSteps;
+    ForEachLive(&Component::OnFixedFrame);
+  }
+  if (fixedSteps == 8) fixedAccumulator_ = 0;
+
+  input_.Route();
+  ForEachLive(&Component::OnFrame);
+  AdvanceRoutines(false);
+  ForEachLive(&Component::OnLateFrame);
+
+  backend_->Render(*this);
+
+  routineClock_.inEndOfFrame = true;
+  AdvanceRoutines(true);
+  routineClock_.inEndOfFrame = false;
+
+  FlushDestroyed();
+  if (!pendingScene_.empty()) SwapScene();
+  graveyardComponents_.clear();
+  while (!graveyardObjects_.empty()) {
+    auto dead = std::move(graveyardObjects_);
+    for (auto& o : dead) TearDown(*o);  // anything added to it after it was destroyed
+  }
+  CompactRegistry();
+}
+
+void Engine::StartPending() {
+  for (std::size_t i = 0, n = registry_.size(); i < n; ++i) {
+    Component* c = registry_[i];
+    if (!c || c->started_ || !c->activeNotified_) continue;
+    c->started_ = true;
+    c->OnStarted();
+  }
+}
+
+void Engine::ForEachLive(void (Component::*method)()) {
+  for (std::size_t i = 0, n = registry_.size(); i < n; ++i) {
+    Component* c = registry_[i];
+    if (!c || !c->activeNotified_) continue;
+    if (!c->started_) {  // activated during this frame: start before its first call
+      c->started_ = true;
+      c->OnStarted();
+      if (registry_[i] != c || !c->activeNotified_) continue;
+    }
+    (c->*method)();
+  }
+}
+
+// ---- objects ------------------------------------------------------------------------------
+
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject* raw = owned.get();
+  if (parent) {
+    owned->parent_ = parent;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    owned->scene_ = active_.get();
+    active_->roots_.push_back(std::move(owned));
+  }
+  return raw;
+}
+
+void Engine::Destroy(SceneObject* object) {
+  if (!object || object->destroyed_ || object->pendingDestroy_) return;
+  object->pendingDestroy_ = true;
+  destroyObjects_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || component->destroyed_ || component->pendingDestroy_) return;
+  component->pendingDestroy_ = true;
+  destroyComponents_.emplace_back(component);
+}
+
+void Engine::DestroyImmediate(SceneObject* object) {
+  if (object && !object->destroyed_) DestroyNow(object);
+}
+
+void Engine::DestroyImmediate(Component* component) {
+  if (component && !component->destroyed_) DestroyNow(component);
+}
+
+void Engine::DestroyNow(SceneObject* object) {
+  TearDown(*object);
+  if (auto owned = object->DetachFromTree()) graveyardObjects_.push_back(std::move(owned));
+}
+
+void Engine::DestroyNow(Component* component) {
+  TearDown(*component);
+  auto& list = component->object_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
+  if (it != list.end()) {
+    graveyardComponents_.push_back(std::move(*it));
+    list.erase(it);
+  }
+}
+
+void Engine::TearDown(SceneObject& object) {
+  if (!object.destroyed_) {
+    object.destroyed_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
+  }
+  // Children are walked even when the object was already torn down: handlers may have added some.
+  for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
+  object.MarkDead();
+}
+
+void Engine::TearDown(Component& c) {
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  if (c.activeNotified_) {
+    c.activeNotified_ = false;
+    if (!tearingDown_) c.OnDeactivated();
+  }
+  StopRoutines(&c);
+  c.OnDestroyed();
+  Unregister(c);
+  c.MarkDead();
+}
+
+void Engine::FlushDestroyed() {
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    auto components = std::move(destroyComponents_);
+    auto objects = std::move(destroyObjects_);
+    for (auto& h : components)
+      if (Component* c = h.Get()) DestroyNow(c);
+    for (auto& h : objects)
+      if (SceneObject* o = h.Get()) DestroyNow(o);
+  }
+}
+
+void Engine::MakePersistent(SceneObject* object) {
+  if (!object || object->destroyed_) return;
+  SceneObject* root = object;
+  while (root->parent_) root = root->parent_;
+  if (root->scene_ == persistent_.get()) return;
+  if (auto owned = root->DetachFromTree()) {
+    owned->scene_ = persistent_.get();
+    persistent_->roots_.push_back(std::move(owned));
+  }
+}
+
+SceneObject* Engine::Find(std::string_view path) const {
+  if (SceneObject* o = active_->Find(path)) return o;
+  return persistent_->Find(path);
+}
+
+Scene* Engine::SceneOf(const SceneObject& object) const { return object.OwningScene(); }
+
+void Engine::RegisterScene(const std::string& name, std::function<void(Scene&)> builder) {
+  sceneBuilders_[name] = std::move(builder);
+}
+
+bool Engine::LoadScene(const std::string& name) {
+  if (!sceneBuilders_.count(name)) {
+    Log::Error("scene '" + name + "' is not registered");
+    return false;
+  }
+  pendingScene_ = name;
+  return true;
+}
+
+void Engine::SwapScene() {
+  const std::string name = std::exchange(pendingScene_, {});
+  for (std::size_t i = 0; i < active_->roots_.size(); ++i) TearDown(*active_->roots_[i]);
+  for (auto& root : active_->roots_) {
+    root->scene_ = nullptr;
+    graveyardObjects_.push_back(std::move(root));
+  }
+  active_->roots_.clear();
+  active_->name_ = name;
+  sceneBuilders_[name](*active_);
+}
+
+// ---- activation and registry ------------------------------------------------------------
+
+void Engine::Register(Component* c) {
+  c->registryIndex_ = registry_.size();
+  registry_.push_back(c);
+}
+
+void Engine::Unregister(Component& c) {
+  if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) {
+    registry_[c.registryIndex_] = nullptr;
+    registryHoles_ = true;
+  }
+}
+
+void Engine::CompactRegistry() {
+  if (!registryHoles_) return;
+  std::erase(registry_, nullptr);
+  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  registryHoles_ = false;
+}
+
+void Engine::UpdateActivation(Component& c) {
+  const bool should = !c.destroyed_ && c.enabled_ && c.object_->ActiveInTree();
+  if (should && !c.activeNotified_) {
+    c.activeNotified_ = true;
+    c.OnActivated();
+  } else if (!should && c.activeNotified_) {
+    c.activeNotified_ = false;
+    c.OnDeactivated();
+    if (!c.object_->ActiveInTree()) StopRoutines(&c);
+  }
+}
+
+void Engine::OnActiveChanged(SceneObject& object) {
+  std::vector<Handle<Component>> affected;
+  auto collect = [&](auto& self, SceneObject& o) -> void {
+    for (auto& c : o.components_) affected.emplace_back(c.get());
+    for (auto& child : o.children_) self(self, *child);
+  };
+  collect(collect, object);
+  for (auto& h : affected)
+    if (Component* c = h.Get()) UpdateActivation(*c);
+}
+
+// ---- routines -----------------------------------------------------------------------------
+
+RoutineHandle Engine::StartRoutine(Routine routine, Component* owner) {
+  if (!routine.Valid()) return {};
+  if (owner && !owner->IsActive()) {
+    Log::Error("routine not started: its owner '" + owner->Object().Name() + "' is inactive");
+    return {};
+  }
+  auto state = std::make_shared<RoutineState>();
+  state->root = routine.Release();
+  state->root.promise().state = state.get();
+  state->current = state->root;
+  state->owner = owner;
+  state->clock = &routineClock_;
+  routines_.push_back(state);
+  Resume(*state);
+  return RoutineHandle(state);
+}
+
+void Engine::StopRoutine(const RoutineHandle& handle) {
+  if (auto& s = handle.State()) s->stopped = true;
+}
+
+void Engine::StopRoutines(Component* owner) {
+  for (auto& s : routines_)
+    if (s->owner == owner) s->stopped = true;
+}
+
+std::size_t Engine::RunningRoutines() const {
+  return std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->finished && !s->stopped; });
+}
+
+bool Engine::WaitSatisfied(const RoutineState& s, bool endOfFrame) const {
+  using K = RoutineWait::Kind;
+  const RoutineWait& w = s.wait;
+  if (w.kind == K::EndOfFrame) return endOfFrame && time_.frameCount >= w.frame;
+  if (endOfFrame) return false;
+  switch (w.kind) {
+    case K::None: return true;
+    case K::Frame: return time_.frameCount >= w.frame;
+    case K::ScaledTime: return time_.time >= w.until;
+    case K::RealTime: return time_.realtimeSinceStartup >= w.until;
+    case K::Predicate: return !w.predicate || w.predicate();
+    case K::Operation: return !w.operation || w.operation->IsDone();
+    case K::Routine: return !w.routine || w.routine->finished || w.routine->stopped;
+    case K::EndOfFrame: break;
+  }
+  return false;
+}
+
+void Engine::Resume(RoutineState& s) {
+  s.wait = {};
+  s.running = true;
+  s.current.resume();
+  s.running = false;
+  if (s.finished && s.error) {
+    try {
+      std::rethrow_exception(s.error);
+    } catch (const std::exception& e) {
+      Log::Write(LogType::Exception, std::string("routine failed: ") + e.what());
+    } catch (...) {
+      Log::Write(LogType::Exception, "routine failed");
+    }
+    s.error = nullptr;
+  }
+}
+
+void Engine::AdvanceRoutines(bool endOfFrame) {
+  for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
+    auto s = routines_[i];
+    if (s->finished || s->stopped || s->running) continue;
+    if (WaitSatisfied(*s, endOfFrame)) Resume(*s);
+  }
+  std::erase_if(routines_, [](const auto& s) {
+    if (s->running || !(s->finished || s->stopped)) return false;
+    s->DestroyFrames();
+    return true;
+  });
+}
+
+// ---- application events -------------------------------------------------------------------
+
+namespace {
+template <class F>
+void ForEachRegistered(std::vector<Component*>& registry, F&& f) {
+  for (std::size_t i = 0, n = registry.size(); i < n; ++i)
+    if (Component* c = registry[i]; c && !c->Destroyed()) f(*c);
+}
+}  // namespace
+
+void Engine::SendAppPause(bool paused) {
+  ForEachRegistered(registry_, [&](Component& c) { c.OnAppPaused(paused); });
+}
+
+void Engine::SendAppFocus(bool focused) {
+  ForEachRegistered(registry_, [&](Component& c) { c.OnAppFocus(focused); });
+}
+
+void Engine::SendAppQuit() {
+  ForEachRegistered(registry_, [&](Component& c) { c.OnAppQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// No window: real time moves only by the steps given, pointer events are injected.
+#include <deque>
+
+#include "engine/backend.h"
+#include "engine/input.h"
+
+namespace engine {
+
+class HeadlessBackend final : public Backend {
+ public:
+  explicit HeadlessBackend(int width = 720, int height = 1280) : width_(width), height_(height) {}
+
+  bool Headless() const override { return true; }
+  bool PollEvents(Engine& engine) override;
+  void Render(Engine&) override { ++renderedFrames_; }
+  double RealSeconds() const override { return realSeconds_; }
+  int WindowWidth() const override { return width_; }
+  int WindowHeight() const override { return height_; }
+  void SetTargetFrameRate(int fps) override { fps_ = fps; }
+  int TargetFrameRate() const override { return fps_; }
+  void KeepScreenOn(bool on) override { screenOn_ = on; }
+
+  void AdvanceRealTime(double seconds) { realSeconds_ += seconds; }
+  void Inject(const PointerEvent& e) { pointers_.push_back(e); }
+  void Inject(const KeyEvent& e) { keys_.push_back(e); }
+  void RequestQuit() { quit_ = true; }
+  long long RenderedFrames() const { return renderedFrames_; }
+  bool ScreenKeptOn() const { return screenOn_; }
+
+ private:
+  int width_, height_;
+  int fps_ = 60;
+  bool screenOn_ = false;
+  bool quit_ = false;
+  double realSeconds_ = 0;
+  long long renderedFrames_ = 0;
+  std::deque<PointerEvent> pointers_;
+  std::deque<KeyEvent> keys_;
+};
+
+}  // namespace engine

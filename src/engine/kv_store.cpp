@@ -1,0 +1,193 @@
+#include "engine/kv_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+// Values keep their type: a key read as another type gives the fallback.
+enum ValueType { kInt = 0, kFloat = 1, kString = 2 };
+
+struct KeyValueStore::Statements {
+  sqlite3_stmt* put = nullptr;
+  sqlite3_stmt* get = nullptr;
+  sqlite3_stmt* del = nullptr;
+  sqlite3_stmt* clear = nullptr;
+  ~Statements() {
+    for (auto* s : {put, get, del, clear}) sqlite3_finalize(s);
+  }
+};
+
+namespace {
+
+bool Exec(sqlite3* db, const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
+  Log::Error(std::string("key-value store: ") + (err ? err : "error") + " in: " + sql);
+  sqlite3_free(err);
+  return false;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
+  if (Open()) return;
+  // Keep the damaged file for inspection and start a fresh store beside it.
+  std::error_code ec;
+  if (fs::exists(file_, ec)) {
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    fs::path aside = file_;
+    aside += ".damaged-" + std::to_string(stamp);
+    fs::rename(file_, aside, ec);
+    for (const char* suffix : {"-wal", "-shm"}) {
+      fs::path side = file_;
+      side += suffix;
+      fs::path sideAside = aside;
+      sideAside += suffix;
+      if (fs::exists(side, ec)) fs::rename(side, sideAside, ec);
+    }
+    if (!ec) {
+      movedAside_ = aside;
+      Log::Error("key-value store " + file_.string() + " could not be read; moved aside to " + aside.string());
+    }
+  }
+  if (!movedAside_ || !Open()) Log::Error("key-value store " + file_.string() + " could not be opened");
+}
+
+KeyValueStore::~KeyValueStore() {
+  st_.reset();
+  if (db_) sqlite3_close(db_);
+}
+
+bool KeyValueStore::Open() {
+  st_.reset();
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  std::error_code ec;
+  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  const mode_t old = umask(077);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  umask(old);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  // WAL keeps every committed write across a crash of the process; NORMAL sync is enough for that.
+  bool ok = Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=NORMAL;") &&
+            Exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;");
+  if (ok) {
+    sqlite3_stmt* check = nullptr;
+    ok = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
+         sqlite3_step(check) == SQLITE_ROW &&
+         std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+  }
+  auto st = std::make_unique<Statements>();
+  ok = ok &&
+       sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?);", -1, &st->put, nullptr) ==
+           SQLITE_OK &&
+       sqlite3_prepare_v2(db, "SELECT type, value FROM kv WHERE key = ?;", -1, &st->get, nullptr) == SQLITE_OK &&
+       sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?;", -1, &st->del, nullptr) == SQLITE_OK &&
+       sqlite3_prepare_v2(db, "DELETE FROM kv;", -1, &st->clear, nullptr) == SQLITE_OK;
+  if (!ok) {
+    st.reset();
+    sqlite3_close(db);
+    return false;
+  }
+  ::chmod(file_.c_str(), 0600);
+  db_ = db;
+  st_ = std::move(st);
+  return true;
+}
+
+namespace {
+
+template <class Bind>
+void Put(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, Bind bind) {
+  if (!db) return;
+  sqlite3_reset(st);
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int(st, 2, type);
+  bind(st);
+  if (sqlite3_step(st) != SQLITE_DONE) Log::Error("key-value store: cannot write '" + key + "': " + sqlite3_errmsg(db));
+  sqlite3_reset(st);
+}
+
+// Runs fn on the row of key when it holds the given type.
+template <class F>
+bool Get(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, F fn) {
+  if (!db) return false;
+  sqlite3_reset(st);
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  bool found = sqlite3_step(st) == SQLITE_ROW && (type < 0 || sqlite3_column_int(st, 0) == type);
+  if (found) fn(st);
+  sqlite3_reset(st);
+  return found;
+}
+
+}  // namespace
+
+void KeyValueStore::SetInt(const std::string& key, int value) {
+  Put(db_, st_ ? st_->put : nullptr, key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+}
+
+void KeyValueStore::SetFloat(const std::string& key, float value) {
+  Put(db_, st_ ? st_->put : nullptr, key, kFloat, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+  Put(db_, st_ ? st_->put : nullptr, key, kString, [&](sqlite3_stmt* s) {
+    sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  });
+}
+
+int KeyValueStore::GetInt(const std::string& key, int fallback) const {
+  int out = fallback;
+  Get(db_, st_ ? st_->get : nullptr, key, kInt, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 1); });
+  return out;
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float fallback) const {
+  float out = fallback;
+  Get(db_, st_ ? st_->get : nullptr, key, kFloat,
+      [&](sqlite3_stmt* s) { out = static_cast<float>(sqlite3_column_double(s, 1)); });
+  return out;
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
+  std::string out = fallback;
+  Get(db_, st_ ? st_->get : nullptr, key, kString, [&](sqlite3_stmt* s) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    out.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+  });
+  return out;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const {
+  return Get(db_, st_ ? st_->get : nullptr, key, -1, [](sqlite3_stmt*) {});
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+  if (!db_) return;
+  sqlite3_reset(st_->del);
+  sqlite3_bind_text(st_->del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(st_->del) != SQLITE_DONE) Log::Error("key-value store: cannot delete '" + key + "'");
+  sqlite3_reset(st_->del);
+}
+
+void KeyValueStore::DeleteAll() {
+  if (!db_) return;
+  sqlite3_reset(st_->clear);
+  if (sqlite3_step(st_->clear) != SQLITE_DONE) Log::Error("key-value store: cannot delete all keys");
+  sqlite3_reset(st_->clear);
+}
+
+}  // namespace engine

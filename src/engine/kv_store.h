@@ -1,0 +1,45 @@
+#pragma once
+// The persistent key-value store: one SQLite database, every setter committed before it returns.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  // Opens (or makes) the database. A file that is not a readable database is moved aside
+  // under a new name and reported; a fresh store is made in its place.
+  explicit KeyValueStore(std::filesystem::path file);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  bool IsOpen() const { return db_ != nullptr; }
+  const std::filesystem::path& File() const { return file_; }
+  // Where a damaged database was moved, when it was.
+  const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0.f) const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+ private:
+  struct Statements;
+  bool Open();
+  std::filesystem::path file_;
+  std::optional<std::filesystem::path> movedAside_;
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<Statements> st_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/time.h"
+
+#include <chrono>
+
+namespace engine {
+
+std::tm DeviceClock::ToLocal(int64_t utcSeconds) {
+  std::time_t t = static_cast<std::time_t>(utcSeconds);
+  std::tm out{};
+  localtime_r(&t, &out);
+  return out;
+}
+
+std::tm DeviceClock::ToUtc(int64_t utcSeconds) {
+  std::time_t t = static_cast<std::time_t>(utcSeconds);
+  std::tm out{};
+  gmtime_r(&t, &out);
+  return out;
+}
+
+int64_t DeviceClock::FromLocal(std::tm local) {
+  local.tm_isdst = -1;
+  return static_cast<int64_t>(std::mktime(&local));
+}
+
+int64_t DeviceClock::FromUtc(std::tm utc) { return static_cast<int64_t>(timegm(&utc)); }
+
+long DeviceClock::UtcOffsetAt(int64_t utcSeconds) { return ToLocal(utcSeconds).tm_gmtoff; }
+
+int64_t SystemDeviceClock::UtcMillis() const {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+double MonotonicSeconds() {
+  using namespace std::chrono;
+  static const auto start = steady_clock::now();
+  return duration<double>(steady_clock::now() - start).count();
+}
+
+void ReloadTimeZone() { tzset(); }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// A headless engine over a fresh temporary data folder, for tests.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/headless_backend.h"
+
+namespace testing_support {
+
+// A folder removed when the object goes.
+class TempDir {
+ public:
+  TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("goodsort-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct HeadlessEngine {
+  TempDir dir;
+  engine::HeadlessBackend* backend = nullptr;
+  std::unique_ptr<engine::Engine> engine;
+
+  explicit HeadlessEngine(uint32_t seed = 1) {
+    auto b = std::make_unique<engine::HeadlessBackend>();
+    backend = b.get();
+    engine::EngineConfig config;
+    config.folders = engine::Folders::Under(dir.Path() / "data", dir.Path() / "StreamingAssets");
+    config.randomSeed = seed;
+    engine = std::make_unique<engine::Engine>(std::move(b), std::move(config));
+  }
+  ~HeadlessEngine() { engine.reset(); }
+
+  engine::Engine& operator*() { return *engine; }
+  engine::Engine* operator->() { return engine.get(); }
+  void Frames(int n, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) engine->Step(dt);
+  }
+};
+
+}  // namespace testing_support
