@@ -1,3 +1,11 @@
+# Every target shares one precompiled header.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch.cpp CONTENT "")
+add_library(pch OBJECT ${CMAKE_BINARY_DIR}/pch.cpp)
+target_precompile_headers(pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+function(use_pch target)
+  target_precompile_headers(${target} REUSE_FROM pch)
+endfunction()
+
 # A layer is a static library built from every source under src/<dir>.
 # Sub-folders listed in EXCLUDE are left out (the SDL backend lives in its own target).
 function(add_layer name dir)
@@ -8,6 +16,7 @@ function(add_layer name dir)
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    use_pch(${name})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
   else()  # not written yet: stands for its dependencies
@@ -26,10 +35,13 @@ function(add_test_folder label)
     return()
   endif()
   add_executable(${label}_tests ${srcs})
+  use_pch(${label}_tests)
   target_include_directories(${label}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${label}_tests PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${label}_tests PRIVATE test_support ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${label}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   gtest_discover_tests(${label}_tests
     PROPERTIES LABELS ${label}
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

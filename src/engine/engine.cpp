@@ -31,13 +31,17 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineConfig config)
 
 Engine::~Engine() {
   tearingDown_ = true;
-  for (auto* scene : {active_.get(), persistent_.get()})
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i) TearDown(*scene->roots_[i]);
-  routines_.clear();
-  graveyardObjects_.clear();
-  graveyardComponents_.clear();
-  active_.reset();
-  persistent_.reset();
+  // Objects go before the services they use. Either may make more of the other on its way out.
+  do {
+    for (auto* scene : {active_.get(), persistent_.get()})
+      while (!scene->roots_.empty()) DestroyNow(scene->roots_.back().get());
+    for (const auto& routine : std::exchange(routines_, {})) {
+      routine->stopped = true;
+      routine->DestroyFrames();
+    }
+    EmptyGraveyard();
+    services_.Clear();
+  } while (!active_->roots_.empty() || !persistent_->roots_.empty() || !graveyardObjects_.empty());
   store_.reset();
   g_current = nullptr;
 }
@@ -93,6 +97,7 @@ void Engine::Frame(double dt, double realNow) {
   input_.BeginFrame();
   if (!backend_->PollEvents(*this)) quitRequested_ = true;
 
+  services_.Notify(&FrameListener::BeforeFrame);
   StartPending();
   fixedAccumulator_ += time_.deltaTime;
   int fixedSteps = 0;
@@ -106,8 +111,10 @@ void Engine::Frame(double dt, double realNow) {
   input_.Route();
   ForEachLive(&Component::OnFrame);
   AdvanceRoutines(false);
+  services_.Notify(&FrameListener::AfterFrame);
   ForEachLive(&Component::OnLateFrame);
 
+  services_.Notify(&FrameListener::BeforeRender);
   backend_->Render(*this);
 
   routineClock_.inEndOfFrame = true;
@@ -116,12 +123,16 @@ void Engine::Frame(double dt, double realNow) {
 
   FlushDestroyed();
   if (!pendingScene_.empty()) SwapScene();
-  graveyardComponents_.clear();
-  while (!graveyardObjects_.empty()) {
-    auto dead = std::move(graveyardObjects_);
-    for (auto& o : dead) TearDown(*o);  // anything added to it after it was destroyed
-  }
+  EmptyGraveyard();
   CompactRegistry();
+}
+
+void Engine::EmptyGraveyard() {
+  while (!graveyardObjects_.empty() || !graveyardComponents_.empty()) {
+    const auto objects = std::exchange(graveyardObjects_, {});
+    const auto components = std::exchange(graveyardComponents_, {});
+    for (auto& o : objects) TearDown(*o);  // anything added to it after it was destroyed
+  }
 }
 
 void Engine::StartPending() {
@@ -197,11 +208,9 @@ void Engine::DestroyNow(Component* component) {
 }
 
 void Engine::TearDown(SceneObject& object) {
-  if (!object.destroyed_) {
-    object.destroyed_ = true;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
-  }
-  // Children are walked even when the object was already torn down: handlers may have added some.
+  // Walked even when the object was already torn down: handlers may have added to it.
+  object.destroyed_ = true;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
   for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
   object.MarkDead();
 }
@@ -355,14 +364,22 @@ bool Engine::WaitSatisfied(const RoutineState& s, bool endOfFrame) const {
   if (w.kind == K::EndOfFrame) return endOfFrame && time_.frameCount >= w.frame;
   if (endOfFrame) return false;
   switch (w.kind) {
-    case K::None: return true;
-    case K::Frame: return time_.frameCount >= w.frame;
-    case K::ScaledTime: return time_.time >= w.until;
-    case K::RealTime: return time_.realtimeSinceStartup >= w.until;
-    case K::Predicate: return !w.predicate || w.predicate();
-    case K::Operation: return !w.operation || w.operation->IsDone();
-    case K::Routine: return !w.routine || w.routine->finished || w.routine->stopped;
-    case K::EndOfFrame: break;
+    case K::None:
+      return true;
+    case K::Frame:
+      return time_.frameCount >= w.frame;
+    case K::ScaledTime:
+      return time_.time >= w.until;
+    case K::RealTime:
+      return time_.realtimeSinceStartup >= w.until;
+    case K::Predicate:
+      return !w.predicate || w.predicate();
+    case K::Operation:
+      return !w.operation || w.operation->IsDone();
+    case K::Routine:
+      return !w.routine || w.routine->finished || w.routine->stopped;
+    case K::EndOfFrame:
+      break;
   }
   return false;
 }

@@ -15,6 +15,7 @@
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "engine/services.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ class Engine {
   void SendAppQuit();
 
   // Services.
+  ServiceRegistry& Services() { return services_; }
   const Folders& GetFolders() const { return folders_; }
   KeyValueStore& Store();
   Device& GetDevice() { return device_; }
@@ -105,6 +107,7 @@ class Engine {
   bool WaitSatisfied(const RoutineState& s, bool endOfFrame) const;
   void Resume(RoutineState& s);
   void FlushDestroyed();
+  void EmptyGraveyard();
   void DestroyNow(SceneObject* object);
   void DestroyNow(Component* component);
   void TearDown(SceneObject& object);
@@ -122,6 +125,7 @@ class Engine {
   Input input_;
   Device device_;
   std::unique_ptr<KeyValueStore> store_;
+  ServiceRegistry services_;
 
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;

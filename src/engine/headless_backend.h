@@ -15,6 +15,7 @@ class HeadlessBackend final : public Backend {
   bool PollEvents(Engine& engine) override;
   void Render(Engine&) override { ++renderedFrames_; }
   double RealSeconds() const override { return realSeconds_; }
+  void WaitForNextFrame(double) override { realSeconds_ += 1.0 / fps_; }
   int WindowWidth() const override { return width_; }
   int WindowHeight() const override { return height_; }
   void SetTargetFrameRate(int fps) override { fps_ = fps; }

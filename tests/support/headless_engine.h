@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless_backend.h"
+#include "support/child_process.h"
 
 namespace testing_support {
 
@@ -38,11 +39,14 @@ struct HeadlessEngine {
   engine::HeadlessBackend* backend = nullptr;
   std::unique_ptr<engine::Engine> engine;
 
-  explicit HeadlessEngine(uint32_t seed = 1) {
+  explicit HeadlessEngine(uint32_t seed = 1) { Restart(seed); }
+  // A new engine over the same data folder, as after a restart of the program.
+  void Restart(uint32_t seed = 1) {
+    engine.reset();
     auto b = std::make_unique<engine::HeadlessBackend>();
     backend = b.get();
     engine::EngineConfig config;
-    config.folders = engine::Folders::Under(dir.Path() / "data", dir.Path() / "StreamingAssets");
+    config.folders = engine::Folders::Under(dir.Path() / "data", BuiltProgram("StreamingAssets"));
     config.randomSeed = seed;
     engine = std::make_unique<engine::Engine>(std::move(b), std::move(config));
   }
@@ -53,6 +57,8 @@ struct HeadlessEngine {
   void Frames(int n, double dt = 1.0 / 60) {
     for (int i = 0; i < n; ++i) engine->Step(dt);
   }
+  // Frames of 1/60 s for about this long.
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 };
 
 }  // namespace testing_support

@@ -1,0 +1,7 @@
+#include "app/install_game.h"
+
+namespace app {
+
+void InstallGame() {}
+
+}  // namespace app

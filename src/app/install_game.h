@@ -1,0 +1,8 @@
+#pragma once
+
+namespace app {
+
+// Registers every layer's templates, ports and configuration with the running engine.
+void InstallGame();
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#include "engine/resources.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace engine {
+
+SceneObject* Template::Instantiate(SceneObject* parent) const {
+  SceneObject* root = Engine::Current().CreateObject(name_, parent);
+  root->SetActive(false);
+  builder_(*root);
+  root->SetActive(true);
+  return root;
+}
+
+void Resources::RegisterTemplate(const std::string& path, Template::Builder builder) {
+  Register(path, std::make_shared<Template>(path.substr(path.rfind('/') + 1), std::move(builder)));
+}
+
+SceneObject* Resources::Instantiate(const std::string& path, SceneObject* parent) {
+  const auto found = Load<Template>(path);
+  return found ? found->Instantiate(parent) : nullptr;
+}
+
+std::optional<std::string> Resources::ReadBytes(const std::string& path) const {
+  return byteSource_ ? byteSource_(path) : std::nullopt;
+}
+
+std::shared_ptr<void> Resources::Lookup(std::type_index type, const std::string& path, bool logMissing) {
+  Kind& kind = kinds_[type];
+  if (const auto it = kind.loaded.find(path); it != kind.loaded.end()) return it->second;
+  for (std::size_t i = 0; i < kind.loaders.size(); ++i)
+    if (auto made = kind.loaders[i](path)) return kind.loaded[path] = std::move(made);
+  if (logMissing) Log::Error("resource not found: " + path);
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/folders.h"
+
+namespace testing_support {
+
+std::filesystem::path BuiltProgram(const std::string& name) {
+  return engine::ExecutableDir().parent_path() / "bin" / name;
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment) {
+  std::vector<char*> argv, envp;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  for (auto& entry : extraEnvironment) envp.push_back(entry.data());
+  for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+  envp.push_back(nullptr);
+
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  output_.reset(::fdopen(ends[0], "r"));
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  const int error = ::posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::close(ends[1]);
+  if (error) throw std::runtime_error("cannot start " + arguments[0]);
+}
+
+std::optional<std::string> ChildProcess::ReadLine() {
+  std::string line;
+  for (int c; (c = std::fgetc(output_.get())) != EOF; line += static_cast<char>(c))
+    if (c == '\n') return line;
+  return std::nullopt;
+}
+
+int ChildProcess::Wait() {
+  int status = 0;
+  if (!pid_ || ::waitpid(std::exchange(pid_, 0), &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ChildProcess::Kill() {
+  if (pid_) ::kill(pid_, SIGKILL);
+  Wait();
+}
+
+}  // namespace testing_support

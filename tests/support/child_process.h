@@ -1,0 +1,40 @@
+#pragma once
+// A program started by a test; killed when the object goes.
+#include <sys/types.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A program of this build, by name.
+std::filesystem::path BuiltProgram(const std::string& name);
+
+class ChildProcess {
+ public:
+  // The first argument is the program; extraEnvironment holds "NAME=value" entries.
+  explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment = {});
+  ~ChildProcess() { Kill(); }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // The next whole line of its standard output; nothing once that has ended.
+  std::optional<std::string> ReadLine();
+  // Waits for its end: the exit code, or -1 when it did not exit by itself.
+  int Wait();
+  // SIGKILL; what it wrote before can still be read.
+  void Kill();
+
+ private:
+  struct CloseFile {
+    void operator()(FILE* file) const { std::fclose(file); }
+  };
+  pid_t pid_ = 0;
+  std::unique_ptr<FILE, CloseFile> output_;
+};
+
+}  // namespace testing_support
