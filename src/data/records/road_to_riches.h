@@ -1,0 +1,17 @@
+#pragma once
+#include "data/store/record_macros.h"
+
+namespace data {
+
+#define DATA_ROAD_TO_RICHES_FIELDS(F)                                \
+  F(VALUE, int, playProgress, PlayProgress, 0, Save, Remote)         \
+  F(VALUE, int, issue, Issue, 0, Save, Remote)                       \
+  F(VALUE, int64_t, startTimestamp, StartTimestamp, 0, Save, Remote) \
+  F(VALUE, int64_t, endTimestamp, EndTimestamp, 0, Save, Remote)
+
+DATA_DECLARE_ACCESSOR(IRoadToRiches, DATA_ROAD_TO_RICHES_FIELDS);
+
+// Progress on the road to riches in the current period.
+class RoadToRiches final : public IRoadToRiches {};
+
+}  // namespace data

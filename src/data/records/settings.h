@@ -1,0 +1,19 @@
+#pragma once
+#include "data/store/record_macros.h"
+
+namespace data {
+
+#define DATA_SETTINGS_FIELDS(F)                                       \
+  F(VALUE, std::string, languageid, Languageid, "", Permanent, Local) \
+  F(VALUE, bool, bMusic, BMusic, true, Permanent, Local)              \
+  F(VALUE, bool, bSound, BSound, true, Permanent, Local)              \
+  F(VALUE, bool, bVibrate, BVibrate, true, Permanent, Local)          \
+  F(VALUE, bool, useTheme, UseTheme, false, Permanent, Local)         \
+  F(VALUE, std::string, theme, Theme, "normal", Permanent, Local)
+
+DATA_DECLARE_ACCESSOR(ISettings, DATA_SETTINGS_FIELDS);
+
+// Preferences of this device.
+class Settings final : public ISettings {};
+
+}  // namespace data

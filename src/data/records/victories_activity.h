@@ -1,0 +1,22 @@
+#pragma once
+#include "data/store/record_macros.h"
+
+namespace data {
+
+#define DATA_VICTORIES_ACTIVITY_FIELDS(F)                                           \
+  F(VALUE, int, highestVictoryNum, HighestVictoryNum, 0, Save, Remote)              \
+  F(LIST, int, receivedChests, ReceivedChests, {}, Save, Remote) /* 1 = received */ \
+  F(VALUE, bool, isReceivedEnergy, IsReceivedEnergy, false, Save, Remote)           \
+  F(VALUE, int64_t, startTime, StartTime, 0, Save, Remote) /* local seconds */      \
+  F(VALUE, int, currentProgress, CurrentProgress, 0, Save, Remote)                  \
+  F(VALUE, int, maxProgress, MaxProgress, 0, Save, Remote)                          \
+  F(VALUE, int, groupIndex, GroupIndex, 0, Save, Remote)                            \
+  F(VALUE, bool, windowPopPreStart, WindowPopPreStart, false, Save, Local)          \
+  F(VALUE, bool, windowPopStarted, WindowPopStarted, false, Save, Local)
+
+DATA_DECLARE_ACCESSOR(IVictoriesActivity, DATA_VICTORIES_ACTIVITY_FIELDS);
+
+// The consecutive-wins chest track.
+class VictoriesActivity final : public IVictoriesActivity {};
+
+}  // namespace data

@@ -1,0 +1,72 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "data/store/record.h"
+
+namespace data {
+
+class IDispatchServlet;
+
+// The store object of one record: owns it, writes its changes through to the key-value store and
+// hands those of server-kept fields to the upload.
+class IAssembleDB {
+ public:
+  IAssembleDB(const IAssembleDB&) = delete;
+  IAssembleDB& operator=(const IAssembleDB&) = delete;
+  virtual ~IAssembleDB();
+
+  const std::string sDBName;
+
+  Record& GetData() const { return *data_; }
+  // A record of the same class with its initial values and no store link.
+  virtual std::unique_ptr<Record> Create() const = 0;
+
+  // Writes a changed field through. Fields that are never stored are not uploaded either.
+  void Save(std::string_view field);
+  // The same for `key` = "field" or "field.entry": the whole field is stored, `value` is uploaded.
+  void Save(const std::string& key, const Json& value);
+  // Stores and uploads a count under a key of its own, whatever the flags.
+  void SaveForced(const std::string& key, int value);
+  // "Record.key"
+  std::string LocalKey(std::string_view key) const;
+
+  void InitData() { data_->InitData(); }
+  void ReadLocalData();
+  void WriteLocalData();
+  // Keeps the keys of Permanent fields.
+  void DelLocalData();
+  // Takes the server-kept fields of another record of this class, in memory only.
+  void SetData(const Record& other);
+
+  // Puts a change into the open upload batch while a player is signed in.
+  void Send(const std::string& key, const Json& value);
+  // The open upload batch.
+  const std::map<std::string, Json>& DataCache() const { return dataCache_; }
+
+ protected:
+  IAssembleDB(IDispatchServlet& dispatch, std::unique_ptr<Record> data, const std::string& name);
+
+ private:
+  void Write(const FieldInfo& field);
+
+  IDispatchServlet& dispatch_;
+  std::unique_ptr<Record> data_;
+  std::map<std::string, Json> dataCache_;
+};
+
+template <class T>
+class AssembleDB final : public IAssembleDB {
+ public:
+  // An empty name stands for the record's own.
+  AssembleDB(IDispatchServlet& dispatch, const std::string& name)
+      : IAssembleDB(dispatch, std::make_unique<T>(), name) {}
+
+  T& D() const { return static_cast<T&>(GetData()); }
+  std::unique_ptr<Record> Create() const override { return std::make_unique<T>(); }
+};
+
+}  // namespace data

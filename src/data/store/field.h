@@ -1,0 +1,60 @@
+#pragma once
+// One row of a record's field table.
+#include <cstdint>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+
+class Record;
+
+using Json = nlohmann::json;
+using IntMap = std::map<int, int>;
+using IntLongMap = std::map<int, int64_t>;
+using TextIntMap = std::map<std::string, int>;
+
+enum class DBStoreType {
+  None,       // in memory only
+  Save,       // stored; deleted with the record's local copy
+  Permanent,  // stored; outlives the record's local copy
+};
+
+enum class DBPutType {
+  Local,   // never leaves the device
+  Remote,  // kept by the game service too
+};
+
+// Reads and writes the values of one field type. A read that fails leaves the value as it was.
+class FieldCodec {
+ public:
+  virtual ~FieldCodec() = default;
+  virtual Json ToJson(const void* value) const = 0;
+  virtual bool FromJson(const Json& json, void* value) const = 0;
+  virtual void Store(const std::string& key, const void* value) const = 0;
+  virtual bool Load(const std::string& key, void* value) const = 0;
+  virtual void Copy(const void* from, void* to) const = 0;
+};
+
+// Defined for the field types listed in field_codec.cpp.
+template <class T>
+const FieldCodec& CodecOf();
+
+std::string JsonText(const FieldCodec& codec, const void* value);
+
+struct FieldInfo {
+  std::string_view name;
+  DBStoreType kStore;
+  DBPutType kPut;
+  const FieldCodec& codec;
+  void* (*address)(Record&);
+
+  void* In(Record& record) const { return address(record); }
+  const void* In(const Record& record) const { return address(const_cast<Record&>(record)); }
+  bool IsStored() const { return kStore != DBStoreType::None; }
+  bool IsRemote() const { return kPut == DBPutType::Remote; }
+};
+
+}  // namespace data

@@ -1,0 +1,56 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/store/field.h"
+
+namespace data {
+
+class IAssembleDB;
+
+// Base of the persistent player records (see record_macros.h). A record without a store link
+// is a plain value: its setters only assign.
+class Record {
+ public:
+  Record() = default;
+  Record(const Record&) = delete;
+  Record& operator=(const Record&) = delete;
+  virtual ~Record() = default;
+
+  virtual std::string_view RecordName() const = 0;
+  // The persistent fields in declaration order.
+  virtual std::span<const FieldInfo> Fields() const = 0;
+  // Gives every field its initial value; saves nothing.
+  virtual void InitData() = 0;
+
+  const FieldInfo* FindField(std::string_view name) const;
+  IAssembleDB* Ass() const { return ass_; }
+
+  // One member per persistent field.
+  Json ToJson() const;
+  // The fields that the game service keeps.
+  Json RemoteToJson() const;
+  // Assigns the fields that `json` names, in memory. False when it is no object or a member does not
+  // fit its field; such a member is logged and its field left alone.
+  bool FromJson(const Json& json);
+
+ protected:
+  // Run after the store's pass over the fields, for values kept under keys of their own.
+  virtual void ReadLocalData() {}
+  virtual void WriteLocalData() {}
+  virtual void DelLocalData() {}
+
+  void SaveField(std::string_view field);
+  void SaveEntry(std::string_view field, const std::string& key, int64_t value);
+  void SaveEntry(std::string_view field, int key, int64_t value);
+
+ private:
+  friend class IAssembleDB;
+  template <class T>
+  friend class DBList;
+
+  IAssembleDB* ass_ = nullptr;
+};
+
+}  // namespace data
