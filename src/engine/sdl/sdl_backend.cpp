@@ -1,0 +1,104 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/sdl/gl_renderer.h"
+#include "engine/sdl/png_file.h"
+#include "engine/sdl/sdl_window.h"
+
+namespace engine {
+namespace {
+
+Key KeyOf(SDL_Keycode code) { return code == SDLK_ESCAPE || code == SDLK_AC_BACK ? Key::Back : Key::Other; }
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config) {
+  auto window = SdlWindow::Open(config);
+  return window ? std::make_unique<SdlBackend>(std::move(window), config) : nullptr;
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const WindowConfig& config)
+    : window_(std::move(window)),
+      renderer_(std::make_unique<GlRenderer>()),
+      aspect_(config.width, config.height),
+      startSeconds_(MonotonicSeconds()),
+      fps_(config.targetFps) {
+  FitScreen();
+}
+
+SdlBackend::~SdlBackend() = default;
+
+bool SdlBackend::PollEvents(Engine& engine) {
+  Input& input = engine.GetInput();
+  bool open = true;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(engine, event.window);
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (!event.key.repeat) input.Push(KeyEvent{KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN});
+        break;
+      default:
+        if (const auto pointer = pointers_.Translate(event)) input.Push(*pointer);
+    }
+  }
+  return open;
+}
+
+void SdlBackend::HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      FitScreen();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      engine.SendAppFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      for (const PointerEvent& cancel : pointers_.CancelAll()) engine.GetInput().Push(cancel);
+      engine.SendAppFocus(false);
+      break;
+    default:
+      break;
+  }
+  if (paused_ != window_->Minimized()) {
+    paused_ = !paused_;
+    engine.SendAppPause(paused_);
+  }
+}
+
+void SdlBackend::FitScreen() {
+  screen_ = Letterbox::Fit(window_->PixelSize(), aspect_);
+  pointers_.SetWindow(window_->Size(), window_->PixelSize(), screen_);
+}
+
+void SdlBackend::Render(Engine& engine) {
+  if (paused_) return;
+  const int bottom = window_->PixelSize().y - screen_.origin.y - screen_.size.y;
+  renderer_->DrawToWindow(engine, {screen_.origin.x, bottom}, screen_.size);
+  window_->Present();
+}
+
+double SdlBackend::RealSeconds() const { return MonotonicSeconds() - startSeconds_; }
+
+void SdlBackend::WaitForNextFrame(double frameStartSeconds) {
+  if (fps_ <= 0) return;
+  const double left = frameStartSeconds + 1.0 / fps_ - RealSeconds();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+Texture SdlBackend::Capture(Engine& engine) { return renderer_->Capture(engine, screen_.size); }
+
+bool SdlBackend::SaveScreenshot(const std::string& path) { return SavePng(Capture(Engine::Current()), path); }
+
+void SdlBackend::KeepScreenOn(bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+}  // namespace engine
