@@ -6,14 +6,14 @@
 namespace data {
 
 #define DATA_BAG_FIELDS(F)                                                                                   \
-  F(VALUE, TextIntMap, prop, Prop, InitialProps(), None, Remote) /* one local key per entry */               \
-  F(MAP, TextIntMap, useNum, UseNum, {}, None, Local)            /* spends in this attempt */                \
+  F(VALUE, CountByName, prop, Prop, InitialProps(), None, Remote) /* one local key per entry */              \
+  F(MAP, CountByName, useNum, UseNum, {}, None, Local)            /* spends in this attempt */               \
   F(VALUE, std::string, energyGainTime, EnergyGainTime, "", Save, Remote)                                    \
   F(VALUE, std::string, energyUnlimitedTime, EnergyUnlimitedTime, "", Save, Remote)                          \
   F(VALUE, int64_t, energyRecoverCDStartUTCTime, EnergyRecoverCDStartUTCTime, NowUtcSeconds(), Save, Remote) \
   F(VALUE, int64_t, energyUnlimitedUTCTime, EnergyUnlimitedUTCTime, 0, Save, Remote)                         \
   F(VALUE, bool, isGetNoviceProp, IsGetNoviceProp, false, Save, Remote)                                      \
-  F(MAP, TextIntMap, useNumTotal, UseNumTotal, {}, Save, Remote) /* spends ever */
+  F(MAP, CountByName, useNumTotal, UseNumTotal, {}, Save, Remote) /* spends ever */
 
 DATA_DECLARE_ACCESSOR(IBag, DATA_BAG_FIELDS);
 
@@ -63,7 +63,7 @@ class Bag final : public IBag, public foundation::IEventSender {
   int CountAfter(PropID id, int count) const;
   bool Refuse(PropID id, int count, const std::string& place) const;
   void CountSpend(PropID id);
-  TextIntMap StoredProps() const;
+  CountByName StoredProps() const;
 };
 
 }  // namespace data

@@ -7,11 +7,11 @@ namespace data {
   F(VALUE, int, currentStall, CurrentStall, 0, Save, Local)                                                \
   F(VALUE, std::string, stallRefreshTime, StallRefreshTime, "", Save, Local)                               \
   F(VALUE, int, currentStallBoughtCount, CurrentStallBoughtCount, 0, Save, Local)                          \
-  F(MAP, IntMap, giftsBoughtCount, GiftsBoughtCount, {}, Save, Local)                                      \
-  F(MAP, IntLongMap, giftsLastPopTime, GiftsLastPopTime, {}, Save, Local)                                  \
-  F(MAP, IntMap, giftsAutoPopCount, GiftsAutoPopCount, {}, Save, Local)                                    \
-  F(MAP, IntMap, giftsLastPopLevel, GiftsLastPopLevel, {}, Save, Local)                                    \
-  F(MAP, IntLongMap, giftsShowInMainScene, GiftsShowInMainScene, {}, Save, Local)                          \
+  F(MAP, CountById, giftsBoughtCount, GiftsBoughtCount, {}, Save, Local)                                   \
+  F(MAP, TimeById, giftsLastPopTime, GiftsLastPopTime, {}, Save, Local)                                    \
+  F(MAP, CountById, giftsAutoPopCount, GiftsAutoPopCount, {}, Save, Local)                                 \
+  F(MAP, CountById, giftsLastPopLevel, GiftsLastPopLevel, {}, Save, Local)                                 \
+  F(MAP, TimeById, giftsShowInMainScene, GiftsShowInMainScene, {}, Save, Local)                            \
   F(VALUE, int, internalPurchaseTotalCount, InternalPurchaseTotalCount, 0, Save, Local)                    \
   F(VALUE, int, useGoldCoinBuyHintPropCount, UseGoldCoinBuyHintPropCount, 0, Save, Local)                  \
   F(VALUE, int, buyHintPropDirectPurchaseCount, BuyHintPropDirectPurchaseCount, 0, Save, Local)            \

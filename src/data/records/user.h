@@ -19,7 +19,7 @@ namespace data {
   F(VALUE, int, needReducedDifficultLevel, NeedReducedDifficultLevel, 0, Save, Remote)                       \
   F(VALUE, int, maxChallengedLevel, MaxChallengedLevel, 0, Save, Remote)                                     \
   F(VALUE, int, maxPassedLevel, MaxPassedLevel, 0, Save, Remote)                                             \
-  F(MAP, TextIntMap, MonthIssueSumStar, MonthIssueSumStar_, {}, Save, Remote)                                \
+  F(MAP, CountByName, MonthIssueSumStar, MonthIssueSumStar_, {}, Save, Remote)                               \
   F(VALUE, std::string, monthIssue, MonthIssue, "", None, Local)                                             \
   F(VALUE, int, sumStar, SumStar, 0, Save, Remote)                                                           \
   F(VALUE, int64_t, loginTimestamp, LoginTimestamp, 0, Save, Remote) /* UTC seconds */                       \
@@ -33,7 +33,7 @@ namespace data {
   F(VALUE, int, difficultyStage, DifficultyStage, 0, Save, Remote)                                           \
   F(VALUE, bool, isDifficultyStageInit, IsDifficultyStageInit, false, Save, Remote)                          \
   F(LIST, int, difficultySampleLevelsFailCount, DifficultySampleLevelsFailCount, {}, Save, Remote)           \
-  F(MAP, IntMap, currentLevelFailCount, CurrentLevelFailCount, {}, Save, Remote) /* by maxPassedLevel */     \
+  F(MAP, CountById, currentLevelFailCount, CurrentLevelFailCount, {}, Save, Remote) /* by maxPassedLevel */  \
   F(VALUE, int, difficultyLevel, DifficultyLevel, 1, Save, Remote)                                           \
   F(VALUE, int, reviveTimes, ReviveTimes, 0, Save, Remote)                                                   \
   F(VALUE, bool, isGuideMoveShelf, IsGuideMoveShelf, false, Save, Remote)                                    \

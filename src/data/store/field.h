@@ -12,9 +12,9 @@ namespace data {
 class Record;
 
 using Json = nlohmann::json;
-using IntMap = std::map<int, int>;
-using IntLongMap = std::map<int, int64_t>;
-using TextIntMap = std::map<std::string, int>;
+using CountById = std::map<int, int>;
+using TimeById = std::map<int, int64_t>;
+using CountByName = std::map<std::string, int>;
 
 enum class DBStoreType {
   None,       // in memory only
