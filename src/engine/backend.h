@@ -2,6 +2,8 @@
 // What the engine needs of a platform: events, real time, drawing and the frame cap.
 #include <string>
 
+#include "engine/audio/recording_audio_output.h"
+
 namespace engine {
 
 class Engine;
@@ -30,6 +32,12 @@ class Backend {
   virtual int TargetFrameRate() const { return 60; }
   virtual int WindowWidth() const { return 720; }
   virtual int WindowHeight() const { return 1280; }
+  // Where sound goes; a backend without a device leaves it to the recording.
+  virtual AudioOutput& Audio() { return recordedAudio_; }
+  RecordingAudioOutput& RecordedAudio() { return recordedAudio_; }
+
+ private:
+  RecordingAudioOutput recordedAudio_;
 };
 
 }  // namespace engine
