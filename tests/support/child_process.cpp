@@ -55,4 +55,10 @@ void ChildProcess::Kill() {
   Wait();
 }
 
+void ChildProcess::SetFrozen(bool frozen) {
+  if (!pid_) return;
+  ::kill(pid_, frozen ? SIGSTOP : SIGCONT);
+  if (frozen) ::waitpid(pid_, nullptr, WUNTRACED);
+}
+
 }  // namespace testing_support

@@ -28,6 +28,8 @@ class ChildProcess {
   int Wait();
   // SIGKILL; what it wrote before can still be read.
   void Kill();
+  // Stops or continues it, as SIGSTOP and SIGCONT do.
+  void SetFrozen(bool frozen);
 
  private:
   struct CloseFile {

@@ -1,0 +1,80 @@
+// The local game service: sign-in tokens, saved data, the clock and the patch files.
+#include <httplib.h>
+
+#include <iostream>
+
+#include "engine/log.h"
+#include "server/accounts.h"
+#include "server/database.h"
+#include "server/options.h"
+#include "server/router.h"
+#include "server/routes/routes.h"
+#include "server/saves.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr std::size_t kMaxRequestBytes = 4 << 20;
+
+// The port that was bound, or -1.
+int Bind(httplib::Server& http, int port) {
+  // Replaces the library's SO_REUSEPORT, which would let two services share one port.
+  const auto listener = std::make_shared<socket_t>(INVALID_SOCKET);
+  http.set_socket_options([listener](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    *listener = socket;
+  });
+  if (port == 0) {
+    port = http.bind_to_any_port(kHost);
+  } else if (!http.bind_to_port(kHost, port)) {
+    return -1;
+  }
+  // The library's backlog of five drops connections when every record uploads at once.
+  ::listen(*listener, SOMAXCONN);
+  return port;
+}
+
+int Fail(const std::string& message) {
+  engine::Log::Error("gameservice: " + message);
+  return EXIT_FAILURE;
+}
+
+int Serve(const Options& options) {
+  Database database(options.database);
+  Accounts accounts(database);
+  Saves saves(database);
+
+  httplib::Server http;
+  http.set_tcp_nodelay(true).set_payload_max_length(kMaxRequestBytes);
+  Router router(http, accounts);
+  AddClockRoutes(router, options);
+  AddTokenRoutes(router, options, accounts);
+  AddDataRoutes(router, accounts, saves);
+  if (!options.patchDir.empty() && !http.set_mount_point("/patch/", options.patchDir.string() + "/"))
+    return Fail(options.patchDir.string() + " is not a folder");
+  if (options.clientSecret.empty()) engine::Log::Warning("gameservice: no client secret is set; nobody can sign in");
+
+  const int port = Bind(http, options.port);
+  if (port < 0) return Fail("cannot listen on port " + std::to_string(options.port));
+  std::cout << port << std::endl;
+  return http.listen_after_bind() ? EXIT_SUCCESS : Fail("the listening socket failed");
+}
+
+}  // namespace
+}  // namespace server
+
+// Every change is committed before its reply, so the service may be ended by any signal.
+int main(int argc, char** argv) {
+  const auto options = server::ReadOptions({argv + 1, argv + argc});
+  if (!options) {
+    std::cerr << server::kUsage;
+    return 2;
+  }
+  try {
+    return server::Serve(*options);
+  } catch (const server::DatabaseError& error) {
+    return server::Fail(options->database.string() + ": " + error.what());
+  }
+}

@@ -1,0 +1,48 @@
+#include "server/options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+namespace server {
+namespace {
+
+bool ReadNumber(std::string_view text, int max, int& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() && number >= 0 && number <= max;
+}
+
+bool ReadOption(std::string_view name, std::string_view value, Options& options) {
+  if (name == "--port") return ReadNumber(value, std::numeric_limits<uint16_t>::max(), options.port);
+  if (name == "--token-lifetime") return ReadNumber(value, std::numeric_limits<int>::max(), options.tokenLifetime);
+  if (name == "--db") return !(options.database = value).empty();
+  if (name == "--patch-dir") return !(options.patchDir = value).empty();
+  return false;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+const char* const kUsage =
+    "usage: gameservice --port N --db FILE [--patch-dir DIR] [--token-lifetime SECONDS]\n"
+    "Listens on 127.0.0.1 and prints its port (0 picks a free one).\n"
+    "  GOODSORT_CLIENT_SECRET         the secret that sign-ins must present\n"
+    "  GOODSORT_COMMON_SERVICE_TOKEN  when set, the token that clock requests must present\n";
+
+std::optional<Options> ReadOptions(std::span<char* const> arguments) {
+  Options options;
+  if (arguments.size() % 2 != 0) return std::nullopt;
+  for (std::size_t i = 0; i < arguments.size(); i += 2)
+    if (!ReadOption(arguments[i], arguments[i + 1], options)) return std::nullopt;
+  if (options.database.empty()) return std::nullopt;
+  options.clientSecret = Environment("GOODSORT_CLIENT_SECRET");
+  options.serviceToken = Environment("GOODSORT_COMMON_SERVICE_TOKEN");
+  return options;
+}
+
+}  // namespace server

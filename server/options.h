@@ -1,0 +1,26 @@
+#pragma once
+// What the service is started with. Secrets come from the environment, never the command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace server {
+
+struct Options {
+  int port = 0;
+  std::filesystem::path database;
+  std::filesystem::path patchDir;  // empty: no patch files
+  // The game never refreshes its token, so by default a token lasts ten years.
+  int tokenLifetime = 10 * 365 * 86400;
+  std::string clientSecret;  // empty: every sign-in is refused
+  std::string serviceToken;  // empty: the clock is open to anyone
+};
+
+extern const char* const kUsage;
+
+// Nothing when the arguments (without the program's name) are not understood.
+std::optional<Options> ReadOptions(std::span<char* const> arguments);
+
+}  // namespace server

@@ -1,0 +1,55 @@
+#pragma once
+// Routes whose replies are the service's envelope: always HTTP 200, with `code`, `msg` and `data`.
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace httplib {
+class Server;
+struct Request;
+}  // namespace httplib
+
+namespace server {
+
+class Accounts;
+
+nlohmann::json Success(nlohmann::json data = nullptr);
+nlohmann::json Refusal(int code, const std::string& message);
+
+// What a handler sees of a request.
+class Call {
+ public:
+  explicit Call(const httplib::Request& request);
+
+  // Empty when absent. A parameter comes from the query or from a form body.
+  std::string Header(const char* name) const;
+  std::string Parameter(const char* name) const;
+  const std::string& Body() const;
+  // When the request arrived, in UTC epoch seconds.
+  int64_t Now() const { return now_; }
+
+ private:
+  const httplib::Request& request_;
+  int64_t now_;
+};
+
+class Router {
+ public:
+  using Handler = std::function<nlohmann::json(const Call&)>;
+  using PlayerHandler = std::function<nlohmann::json(const Call&, const std::string& userId)>;
+
+  Router(httplib::Server& http, Accounts& accounts) : http_(http), accounts_(accounts) {}
+
+  void Get(const std::string& path, Handler handler);
+  void Post(const std::string& path, Handler handler);
+  void Delete(const std::string& path, Handler handler);
+  // A handler that runs for the owner of the request's bearer token and refuses everyone else.
+  Handler ForPlayer(PlayerHandler handler) const;
+
+ private:
+  httplib::Server& http_;
+  Accounts& accounts_;
+};
+
+}  // namespace server

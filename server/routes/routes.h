@@ -1,0 +1,18 @@
+#pragma once
+// The service's endpoints, one group per file. Everything passed in must outlive the server.
+
+namespace server {
+
+class Accounts;
+class Router;
+class Saves;
+struct Options;
+
+// GET /common/time
+void AddClockRoutes(Router& router, const Options& options);
+// POST /connect/token
+void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts);
+// GET, POST and DELETE /data
+void AddDataRoutes(Router& router, Accounts& accounts, Saves& saves);
+
+}  // namespace server

@@ -1,0 +1,13 @@
+#pragma once
+// The `code` values of the game service's reply envelope, shared by the game and the service.
+
+namespace foundation::service_code {
+
+inline constexpr int kNoReply = -1;  // never sent: stands for a missing or unreadable reply
+inline constexpr int kSuccess = 1;
+inline constexpr int kBadRequest = 400;     // sending the same request again can never succeed
+inline constexpr int kTokenInvalid = 401;   // the bearer token is unknown or expired
+inline constexpr int kClientRefused = 403;  // wrong client id, client secret or service token
+inline constexpr int kServiceFault = 500;   // the service failed; the request may be tried again
+
+}  // namespace foundation::service_code

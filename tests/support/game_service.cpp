@@ -1,0 +1,56 @@
+#include "support/game_service.h"
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services.h"
+#include "engine/settings.h"
+
+namespace testing_support {
+namespace {
+
+nlohmann::json Envelope(const httplib::Result& result) {
+  if (!result || result->status != 200) throw std::runtime_error("gameservice sent no envelope");
+  return nlohmann::json::parse(result->body);
+}
+
+}  // namespace
+
+void GameService::Start(const std::vector<std::string>& extraArguments) {
+  std::filesystem::create_directories(PatchDir());
+  std::vector<std::string> arguments = {
+      BuiltProgram("gameservice"), "--port", std::to_string(port_), "--db", DatabaseFile(), "--patch-dir", PatchDir()};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  process_.emplace(arguments, std::vector{std::string("GOODSORT_CLIENT_SECRET=") + kClientSecret,
+                                          std::string("GOODSORT_COMMON_SERVICE_TOKEN=") + kServiceToken});
+  const auto port = process_->ReadLine();
+  if (!port) throw std::runtime_error("gameservice did not start");
+  port_ = std::stoi(*port);
+}
+
+void GameService::ApplySettings() const {
+  auto& settings = engine::Service<engine::Settings>();
+  settings.Set("ServiceUrl", Url());
+  settings.Set("ClientSecret", kClientSecret);
+  settings.Set("CommonServiceToken", kServiceToken);
+}
+
+GameService::Player GameService::SignInGuest(const std::string& deviceId) const {
+  const httplib::Params form = {{"grant_type", "external"},   {"scope", "all.full_access"},
+                                {"client_id", "trovix3d"},    {"client_secret", kClientSecret},
+                                {"external_token", deviceId}, {"provider", "guest"}};
+  const nlohmann::json data = Envelope(httplib::Client(Url()).Post("/connect/token", form)).at("data");
+  return {data.at("user").at("UserId"), data.at("token")};
+}
+
+nlohmann::json GameService::Data(const std::string& method, const std::string& token, const std::string& body) const {
+  httplib::Request request;
+  request.method = method;
+  request.path = "/data";
+  request.headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}};
+  request.body = body;
+  return Envelope(httplib::Client(Url()).send(request));
+}
+
+}  // namespace testing_support

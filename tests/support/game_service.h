@@ -1,0 +1,49 @@
+#pragma once
+// The real `gameservice` on a free port of 127.0.0.1, with a database and a patch folder of its own.
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/headless_engine.h"
+
+namespace testing_support {
+
+class GameService {
+ public:
+  static constexpr const char* kClientSecret = "0123456789abcdef0123456789abcdef0123";
+  static constexpr const char* kServiceToken = "fedcba9876543210fedcba9876543210";
+
+  struct Player {
+    std::string userId;
+    std::string token;
+  };
+
+  GameService() { Start(); }
+
+  // Starts it again, on the same port and database.
+  void Start(const std::vector<std::string>& extraArguments = {});
+  void Stop() { process_.reset(); }
+  // A frozen service accepts connections and answers nothing until it thaws.
+  void SetFrozen(bool frozen) { process_->SetFrozen(frozen); }
+
+  std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  // Served under Url("/patch/").
+  std::filesystem::path PatchDir() const { return dir_.Path() / "patch"; }
+  std::filesystem::path DatabaseFile() const { return dir_.Path() / "service.db"; }
+  // Points the running engine's settings at this service.
+  void ApplySettings() const;
+
+  // Blocking calls that go around the game's client.
+  Player SignInGuest(const std::string& deviceId) const;
+  // The reply envelope of a request to "/data".
+  nlohmann::json Data(const std::string& method, const std::string& token, const std::string& body = "") const;
+
+ private:
+  TempDir dir_;
+  int port_ = 0;
+  std::optional<ChildProcess> process_;
+};
+
+}  // namespace testing_support
