@@ -138,12 +138,13 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
   return false;
 }
 
-std::string SceneObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 RectTransform& SceneObject::MakeRect() {
-  if (!rect_) rect_.emplace();
+  if (!rect_) {
+    const glm::vec2 position = transform_.LocalPosition();
+    rect_.emplace(*this).SetAnchoredPosition(position);
+  }
   return *rect_;
 }
 

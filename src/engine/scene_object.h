@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/rect_transform.h"
 #include "engine/transform.h"
 
 namespace engine {

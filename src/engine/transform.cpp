@@ -16,6 +16,16 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
+glm::vec3 Transform::LocalPosition() const {
+  const RectTransform* rect = owner_.Rect();
+  return rect ? glm::vec3(rect->PositionWithin(rect->ParentRect()), position_.z) : position_;
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+  position_ = p;
+  if (RectTransform* rect = owner_.Rect()) rect->SetLocalPosition(p);
+}
+
 glm::vec3 Transform::LocalEulerAngles() const {
   const glm::mat3 m = glm::mat3_cast(rotation_);
   const float sx = -m[2][1];
@@ -39,7 +49,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.f), position_);
+  glm::mat4 m = glm::translate(glm::mat4(1.f), LocalPosition());
   m *= glm::mat4_cast(rotation_);
   return glm::scale(m, scale_);
 }
@@ -63,7 +73,7 @@ glm::vec3 Transform::LossyScale() const {
 
 void Transform::SetWorldPosition(const glm::vec3& p) {
   const SceneObject* parent = owner_.Parent();
-  position_ = parent ? glm::vec3(glm::inverse(parent->GetTransform().WorldMatrix()) * glm::vec4(p, 1.f)) : p;
+  SetLocalPosition(parent ? parent->GetTransform().InverseTransformPoint(p) : p);
 }
 
 void Transform::SetWorldRotation(const glm::quat& r) {

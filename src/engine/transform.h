@@ -11,10 +11,11 @@ class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(owner) {}
 
-  const glm::vec3& LocalPosition() const { return position_; }
+  // On a UI node, x and y are those of its rectangle.
+  glm::vec3 LocalPosition() const;
   const glm::quat& LocalRotation() const { return rotation_; }
   const glm::vec3& LocalScale() const { return scale_; }
-  void SetLocalPosition(const glm::vec3& p) { position_ = p; }
+  void SetLocalPosition(const glm::vec3& p);
   void SetLocalRotation(const glm::quat& r) { rotation_ = r; }
   void SetLocalScale(const glm::vec3& s) { scale_ = s; }
   // Euler angles in degrees, applied Z, X, then Y.
@@ -40,15 +41,6 @@ class Transform {
   glm::vec3 position_{0.f};
   glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 scale_{1.f};
-};
-
-// Rectangle layout data of a UI node; the canvas computes rectangles from it.
-struct RectTransform {
-  glm::vec2 anchorMin{0.5f, 0.5f};
-  glm::vec2 anchorMax{0.5f, 0.5f};
-  glm::vec2 pivot{0.5f, 0.5f};
-  glm::vec2 anchoredPosition{0.f};
-  glm::vec2 sizeDelta{100.f, 100.f};
 };
 
 }  // namespace engine
