@@ -311,8 +311,8 @@ void Engine::UpdateActivation(Component& c) {
   } else if (!should && c.activeNotified_) {
     c.activeNotified_ = false;
     c.OnDeactivated();
-    if (!c.object_->ActiveInTree()) StopRoutines(&c);
   }
+  if (!c.object_->ActiveInTree()) StopRoutines(&c);
 }
 
 void Engine::OnActiveChanged(SceneObject& object) {

@@ -37,10 +37,13 @@ bool Exec(sqlite3* db, const char* sql) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
-  if (Open()) return;
+  const int result = Open();
+  if (result == SQLITE_OK) return;
+  // A file that is only locked or out of reach is sound and stays where it is.
+  const bool damaged = result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
   // Keep the damaged file for inspection and start a fresh store beside it.
   std::error_code ec;
-  if (fs::exists(file_, ec)) {
+  if (damaged && fs::exists(file_, ec)) {
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
     fs::path aside = file_;
     aside += ".damaged-" + std::to_string(stamp);
@@ -57,7 +60,7 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
       Log::Error("key-value store " + file_.string() + " could not be read; moved aside to " + aside.string());
     }
   }
-  if (!movedAside_ || !Open()) Log::Error("key-value store " + file_.string() + " could not be opened");
+  if (!movedAside_ || Open() != SQLITE_OK) Log::Error("key-value store " + file_.string() + " could not be opened");
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -65,7 +68,7 @@ KeyValueStore::~KeyValueStore() {
   if (db_) sqlite3_close(db_);
 }
 
-bool KeyValueStore::Open() {
+int KeyValueStore::Open() {
   st_.reset();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
@@ -77,12 +80,13 @@ bool KeyValueStore::Open() {
   umask(old);
   if (rc != SQLITE_OK) {
     sqlite3_close(db);
-    return false;
+    return rc;
   }
   sqlite3_busy_timeout(db, 2000);
   // WAL keeps every committed write across a crash of the process; NORMAL sync is enough for that.
-  bool ok = Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=NORMAL;") &&
-            Exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;");
+  bool ok =
+      Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=NORMAL;") &&
+      Exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;");
   if (ok) {
     sqlite3_stmt* check = nullptr;
     ok = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
@@ -98,14 +102,15 @@ bool KeyValueStore::Open() {
        sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?;", -1, &st->del, nullptr) == SQLITE_OK &&
        sqlite3_prepare_v2(db, "DELETE FROM kv;", -1, &st->clear, nullptr) == SQLITE_OK;
   if (!ok) {
+    rc = sqlite3_errcode(db);
     st.reset();
     sqlite3_close(db);
-    return false;
+    return rc == SQLITE_OK ? SQLITE_CORRUPT : rc;  // no error code: the check found damage
   }
   ::chmod(file_.c_str(), 0600);
   db_ = db;
   st_ = std::move(st);
-  return true;
+  return SQLITE_OK;
 }
 
 namespace {

@@ -35,7 +35,7 @@ class KeyValueStore {
 
  private:
   struct Statements;
-  bool Open();
+  int Open();  // an SQLite result code
   std::filesystem::path file_;
   std::optional<std::filesystem::path> movedAside_;
   sqlite3* db_ = nullptr;

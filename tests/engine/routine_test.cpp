@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "support/headless_engine.h"
+
+namespace engine {
+namespace {
+
+class Routines : public ::testing::Test {
+ protected:
+  template <class Wait>
+  Routine After(Wait wait) {
+    co_await wait;
+    resumedAt.push_back(game->Time().frameCount);
+  }
+  Routine Parent() {
+    co_await After(Seconds{0.5});
+    co_await After(NextFrame{});
+  }
+  Routine Failing() {
+    co_await NextFrame{};
+    throw std::runtime_error("expected by the test");
+  }
+
+  testing_support::HeadlessEngine game;
+  SceneObject* node = game->CreateObject("owner");
+  Component* owner = node->AddComponent<Component>();
+  std::vector<long long> resumedAt;
+};
+
+TEST_F(Routines, WaitsCountFramesScaledTimeAndRealTime) {
+  game->SetTimeScale(0.5);
+  owner->StartRoutine(After(Seconds{1}));
+  owner->StartRoutine(After(RealSeconds{1}));
+  owner->StartRoutine(After(NextFrame{}));
+  game.Frames(10, 0.25);
+  EXPECT_THAT(resumedAt, ::testing::ElementsAre(1, 4, 8));
+}
+
+TEST_F(Routines, AParentWaitsForItsChild) {
+  const RoutineHandle parent = owner->StartRoutine(Parent());
+  owner->StartRoutine(After(parent));
+  game.Frames(5, 0.25);
+  EXPECT_THAT(resumedAt, ::testing::ElementsAre(2, 3, 3));
+  EXPECT_EQ(game->RunningRoutines(), 0u);
+}
+
+TEST_F(Routines, EndWithTheirOwner) {
+  const std::function<void()> ways[] = {[&] { owner->StopAllRoutines(); }, [&] { node->SetActive(false); },
+                                        [&] {
+                                          owner->SetEnabled(false);
+                                          node->SetActive(false);
+                                        },
+                                        [&] { game->Destroy(node); }};
+  for (const auto& stop : ways) {
+    node->SetActive(true);
+    owner->SetEnabled(true);
+    const RoutineHandle routine = owner->StartRoutine(Parent());
+    stop();
+    game.Frames(5, 0.25);
+    EXPECT_FALSE(routine.Running());
+    EXPECT_TRUE(resumedAt.empty());
+  }
+}
+
+TEST_F(Routines, AFailureEndsOnlyItsOwnRoutine) {
+  owner->StartRoutine(Failing());
+  owner->StartRoutine(After(NextFrame{}));
+  game.Frames(1);
+  EXPECT_EQ(resumedAt.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
