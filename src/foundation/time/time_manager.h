@@ -1,0 +1,46 @@
+#pragma once
+// Delayed callbacks ("alerts") on real time: they run through pauses, freezes and any time scale.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+
+#include "foundation/singletons/node_singleton.h"
+
+namespace foundation {
+
+class TimeManager : public NodeSingleton<TimeManager> {
+ public:
+  using Callback = std::function<void()>;
+
+  // Runs the callback once, `delayTime` seconds from now. Ids count from 1. Of alerts due at the same moment the one
+  // set last runs first.
+  int SetupAlert(float delayTime, Callback callback);
+  // The same, but the alert ends with its owner (a component, a scene object, any engine::Lifetimed).
+  int SetupAlert(float delayTime, const engine::Lifetimed* owner, Callback callback);
+  // At a second of the device's UTC clock. A past second runs the callback at once and gives 0.
+  int SetupAlertUTC(int64_t utcInSeconds, Callback callback);
+  int SetupAlertUTC(int64_t utcInSeconds, const engine::Lifetimed* owner, Callback callback);
+  // An id that is not pending changes nothing.
+  void CancelAlert(int timerId);
+  void ResetAll();
+
+  void OnFrame() override;
+
+ private:
+  struct ActionEvent {
+    int ID;
+    double TimeStamp;
+    Callback Handler;
+    std::shared_ptr<engine::Lifetime> owner;
+
+    void Invoke() const;
+  };
+
+  void AddNode(ActionEvent alert);
+  void ExecuteDelayActions();
+
+  std::list<ActionEvent> delayActionList_;  // in ascending time stamp
+};
+
+}  // namespace foundation
