@@ -1,0 +1,28 @@
+#pragma once
+// The gift offers that play counts towards and may pop up. By default none is ever due.
+#include <functional>
+
+namespace play {
+
+enum class GiftTriggerPosition {
+  CloseGetPropDialog = 1,
+  UsingPropAfterInGameScene = 2,
+  ReturnMainScene = 3,
+  JustEnteredLevel = 4,
+  ReviveGoldCoinsNotEnough = 5,
+};
+
+class GiftPort {
+ public:
+  virtual ~GiftPort() = default;
+
+  // Whether an offer opened. The callback gets whether it was bought: when it closes, or at once when none is due.
+  virtual bool TryAutoPopGift(GiftTriggerPosition /*position*/, std::function<void(bool bought)> callback) {
+    if (callback) callback(false);
+    return false;
+  }
+  virtual void RefreshData() {}
+  virtual void AddPassLevel(int /*count*/) {}
+};
+
+}  // namespace play

@@ -1,0 +1,18 @@
+#pragma once
+// The pre-level boosters and the win-streak booster track. By default they are still locked.
+#include <functional>
+
+namespace play {
+
+class LevelBoosterPort {
+ public:
+  virtual ~LevelBoosterPort() = default;
+
+  virtual bool BoosterIsUnlock() { return false; }
+  // Calls back when play may start: once the booster dialog is done, or at once while boosters are locked.
+  virtual void CheckOpenBox(std::function<void()> closeCallBack);
+  virtual void WinGame() {}
+  virtual void GameLose() {}
+};
+
+}  // namespace play
