@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/sdl/gl_scene_pass.h"
+
 namespace engine {
 namespace {
 
@@ -32,9 +34,7 @@ Texture ReadPixels(const GlFramebuffer& source) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() {
-  // The passes, back to front.
-}
+GlRenderer::GlRenderer() { passes_.push_back(std::make_unique<GlScenePass>()); }
 
 void GlRenderer::DrawToWindow(Engine& engine, glm::ivec2 origin, glm::ivec2 size) {
   RunPasses({engine, textures_, 0, origin, size});
