@@ -84,6 +84,8 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   bool Succeeded() const { return response_ && response_->IsSuccess(); }
   // The reply of a Finished request, whatever its status; null otherwise.
   const WebResponse* Response() const { return response_ ? &*response_ : nullptr; }
+  // The reply of a request that succeeded; null otherwise.
+  const WebResponse* SuccessResponse() const { return Succeeded() ? Response() : nullptr; }
   // Why the request ended in Error; never holds the address.
   const std::string& ErrorText() const { return error_; }
 

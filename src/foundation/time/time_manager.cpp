@@ -50,7 +50,10 @@ void TimeManager::CancelAlert(int timerId) {
 
 void TimeManager::ResetAll() { std::exchange(delayActionList_, {}); }
 
-void TimeManager::OnFrame() { ExecuteDelayActions(); }
+void TimeManager::OnFrame() {
+  ExecuteDelayActions();
+  serverClock_.Step();
+}
 
 void TimeManager::AddNode(ActionEvent alert) {
   const auto later = std::find_if(delayActionList_.begin(), delayActionList_.end(),

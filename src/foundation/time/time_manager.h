@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/singletons/node_singleton.h"
+#include "foundation/time/server_clock.h"
 
 namespace foundation {
 
@@ -25,6 +26,12 @@ class TimeManager : public NodeSingleton<TimeManager> {
   void CancelAlert(int timerId);
   void ResetAll();
 
+  // Asks the game service for its time; "ServerTimeSynced" is emitted when it answers.
+  void GetServerTime() { serverClock_.Request(); }
+  bool IsServerTimeSynced() const { return serverClock_.IsSynced(); }
+  // UTC epoch seconds; meaningful only once synced.
+  double ServerTimeUTC() const { return serverClock_.UtcSeconds(); }
+
   void OnFrame() override;
 
  private:
@@ -41,6 +48,7 @@ class TimeManager : public NodeSingleton<TimeManager> {
   void ExecuteDelayActions();
 
   std::list<ActionEvent> delayActionList_;  // in ascending time stamp
+  ServerClock serverClock_{*this};
 };
 
 }  // namespace foundation

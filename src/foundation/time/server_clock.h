@@ -1,0 +1,40 @@
+#pragma once
+// The game service's clock: fetched once, then extrapolated with real time. Reached through TimeManager.
+#include "engine/handle.h"
+
+namespace engine {
+struct WebResponse;
+}
+
+namespace foundation {
+
+class ServerClock {
+ public:
+  static constexpr const char* GetServerTimeKey = "COMMON_GETSERVERTIME";
+
+  // Replies that arrive after the owner's end are dropped.
+  explicit ServerClock(const engine::Lifetimed& owner) : owner_(owner) {}
+
+  // Sends a request unless one is in flight or the game has no service address.
+  void Request();
+  // Once per frame: repeats the request, ever less often, until one succeeds.
+  void Step();
+
+  bool IsSynced() const { return isSynced_; }
+  double UtcSeconds() const;
+
+ private:
+  static constexpr double kFirstRetryDelay = 1;
+  static constexpr double kMaxRetryDelay = 60;
+
+  void OnReply(const engine::WebResponse* response);
+
+  const engine::Lifetimed& owner_;
+  double startTimestamp_ = 0;  // real time at the last good reply
+  double startUtc_ = 0;        // the server's time in that reply
+  bool isSynced_ = false;
+  double nextTryAt_ = 0;
+  double retryDelay_ = kFirstRetryDelay;
+};
+
+}  // namespace foundation
