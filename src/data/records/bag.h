@@ -1,7 +1,7 @@
 #pragma once
 #include "data/prop_id.h"
 #include "data/store/record_macros.h"
-#include "foundation/events/event_base.h"
+#include "foundation/events/event.h"
 
 namespace data {
 
@@ -22,9 +22,9 @@ class Bag final : public IBag, public foundation::IEventSender {
  public:
   // Raised before a change is stored.
   struct ModifyPropCountEvent : foundation::EventBase<PropID, int> {
-    PropID Type() const { return Get<0>(); }
+    PropID Type() const { return Field1(); }
     // As asked for, before the energy cap.
-    int ChangeValue() const { return Get<1>(); }
+    int ChangeValue() const { return Field2(); }
   };
 
   int GetProp(PropID id) const;

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "data/config/cells.h"
-#include "foundation/events/event_base.h"
-#include "foundation/singleton.h"
+#include "foundation/events/event.h"
+#include "foundation/singletons/singleton.h"
 
 namespace puzzle {
 
@@ -17,7 +17,7 @@ class DynamicDifficultyManager : public foundation::Singleton<DynamicDifficultyM
  public:
   // The running level's row has changed; it may be null.
   struct ChangeLevelEvent : foundation::EventBase<const puzzle::DifficultyLevel*> {
-    const puzzle::DifficultyLevel* DifficultyLevel() const { return Get<0>(); }
+    const puzzle::DifficultyLevel* DifficultyLevel() const { return Field1(); }
   };
   enum class ChangeDifficultyType { Cash, Gold };
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
 
-#include "foundation/events/event_base.h"
-#include "foundation/singleton.h"
+#include "foundation/events/event.h"
+#include "foundation/singletons/singleton.h"
 
 namespace puzzle {
 
