@@ -1,9 +1,12 @@
 #include "engine/device.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/utsname.h>
 
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "engine/files.h"
@@ -41,6 +44,16 @@ const std::string& Device::UniqueId() {
   id_ = NewId();
   if (!files::Write(path, id_)) Log::Error("cannot store the device id in " + path.string());
   return id_;
+}
+
+bool Device::NetworkReachable() const {
+  if (reachable_) return *reachable_;
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return false;
+  const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> interfaces(first, freeifaddrs);
+  for (const ifaddrs* interface = first; interface; interface = interface->ifa_next)
+    if (interface->ifa_flags & IFF_RUNNING) return true;
+  return false;
 }
 
 std::string Device::Model() const { return "Desktop"; }

@@ -1,6 +1,7 @@
 #pragma once
 // Device information. The unique id is random, made once and kept in the data folder.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -15,10 +16,15 @@ class Device {
   std::string OsName() const;
   // Two-letter language of the user's locale settings ("en" when unknown).
   std::string SystemLanguage() const;
+  // Whether a network interface is up. Loopback counts, as the game service may run on this machine.
+  bool NetworkReachable() const;
+  // Fixes that answer; nothing: ask the system again.
+  void SetNetworkReachable(std::optional<bool> reachable) { reachable_ = reachable; }
 
  private:
   std::filesystem::path folder_;
   std::string id_;
+  std::optional<bool> reachable_;
 };
 
 }  // namespace engine

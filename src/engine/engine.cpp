@@ -24,7 +24,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineConfig config)
   g_current = this;
   if (!folders_.persistentData.empty() && !folders_.Create())
     Log::Error("cannot create the data folder " + folders_.persistentData.string());
-  random_.Seed(config.randomSeed ? config.randomSeed : static_cast<uint32_t>(clock_->UtcMillis()));
+  randomSeed_ = config.randomSeed ? config.randomSeed : static_cast<uint32_t>(clock_->UtcMillis());
+  random_.Seed(randomSeed_);
   lastRealNow_ = backend_->RealSeconds();
   routineClock_.realTime = lastRealNow_;
 }

@@ -54,6 +54,8 @@ class Engine {
   DeviceClock& Clock() { return *clock_; }
   void SetDeviceClock(std::shared_ptr<DeviceClock> clock) { clock_ = std::move(clock); }
   Random& SharedRandom() { return random_; }
+  // What the shared source started from; separate streams derive their seeds from it.
+  uint32_t RandomSeed() const { return randomSeed_; }
 
   Input& GetInput() { return input_; }
 
@@ -121,6 +123,7 @@ class Engine {
   FrameTime time_;
   FrameClock routineClock_;
   std::shared_ptr<DeviceClock> clock_;
+  uint32_t randomSeed_ = 0;
   Random random_;
   Input input_;
   Device device_;

@@ -32,6 +32,12 @@ int64_t SystemDeviceClock::UtcMillis() const {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+int64_t MillisSinceBoot() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
+
 double MonotonicSeconds() {
   using namespace std::chrono;
   static const auto start = steady_clock::now();

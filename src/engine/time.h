@@ -7,10 +7,10 @@
 namespace engine {
 
 struct FrameTime {
-  double deltaTime = 0;          // scaled
+  double deltaTime = 0;  // scaled
   double unscaledDeltaTime = 0;
   double timeScale = 1;
-  double time = 0;               // scaled time since start-up
+  double time = 0;  // scaled time since start-up
   double unscaledTime = 0;
   double realtimeSinceStartup = 0;
   double fixedDeltaTime = 0.02;
@@ -52,6 +52,9 @@ class ManualDeviceClock final : public DeviceClock {
 
 // Monotonic seconds since an arbitrary start.
 double MonotonicSeconds();
+
+// Since the device booted, sleep included.
+int64_t MillisSinceBoot();
 
 // Re-reads TZ after a change of the environment (tests).
 void ReloadTimeZone();

@@ -2,18 +2,13 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "foundation/helpers/g_utils.h"
 #include "foundation/text/format.h"
 #include "foundation/type_name.h"
 
 namespace foundation {
 
-engine::SceneObject& NodeSingletonBase::Root() {
-  auto& engine = engine::Engine::Current();
-  engine::SceneObject* root = engine.Find(ROOT_NAME);
-  if (!root || root->Destroyed()) root = engine.CreateObject(ROOT_NAME);
-  engine.MakePersistent(root);
-  return *root;
-}
+engine::SceneObject& NodeSingletonBase::Root() { return GUtils::GetPersistentObject(ROOT_NAME); }
 
 void NodeSingletonBase::Dispose() { Owner().Destroy(&Object()); }
 
