@@ -15,6 +15,18 @@
 namespace engine {
 namespace {
 
+// As in "de_AT.UTF-8"; empty when the environment names none.
+std::string LocaleName() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(var);
+    if (value && *value) return std::string_view(value) == "POSIX" ? "" : value;
+  }
+  return {};
+}
+
+}  // namespace
+namespace {
+
 bool IsValidId(const std::string& s) {
   if (s.size() != 32) return false;
   for (char c : s)
@@ -65,19 +77,18 @@ std::string Device::OsName() const {
 }
 
 std::string Device::SystemLanguage() const {
-  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* v = std::getenv(var);
-    if (!v || !*v) continue;
-    std::string s(v);
-    if (s == "C" || s == "POSIX" || s.rfind("C.", 0) == 0) break;
-    std::string lang;
-    for (char c : s) {
-      if (!std::isalpha(static_cast<unsigned char>(c))) break;
-      lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    if (lang.size() >= 2) return lang;
+  std::string lang;
+  for (unsigned char c : LocaleName()) {
+    if (!std::isalpha(c)) break;
+    lang += static_cast<char>(std::tolower(c));
   }
-  return "en";
+  return lang.size() >= 2 ? lang : "en";
+}
+
+std::string Device::SystemRegion() const {
+  const std::string name = LocaleName();
+  const auto separator = name.find('_');
+  return separator == std::string::npos ? "US" : name.substr(separator + 1, 2);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class Device {
   std::string OsName() const;
   // Two-letter language of the user's locale settings ("en" when unknown).
   std::string SystemLanguage() const;
+  // Their two-letter country ("US" when unknown).
+  std::string SystemRegion() const;
   // Whether a network interface is up. Loopback counts, as the game service may run on this machine.
   bool NetworkReachable() const;
   // Fixes that answer; nothing: ask the system again.

@@ -154,24 +154,34 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
   });
 }
 
-int KeyValueStore::GetInt(const std::string& key, int fallback) const {
-  int out = fallback;
+int KeyValueStore::GetInt(const std::string& key, int fallback) const { return FindInt(key).value_or(fallback); }
+
+std::optional<int> KeyValueStore::FindInt(const std::string& key) const {
+  std::optional<int> out;
   Get(db_, st_ ? st_->get : nullptr, key, kInt, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 1); });
   return out;
 }
 
 float KeyValueStore::GetFloat(const std::string& key, float fallback) const {
-  float out = fallback;
+  return FindFloat(key).value_or(fallback);
+}
+
+std::optional<float> KeyValueStore::FindFloat(const std::string& key) const {
+  std::optional<float> out;
   Get(db_, st_ ? st_->get : nullptr, key, kFloat,
       [&](sqlite3_stmt* s) { out = static_cast<float>(sqlite3_column_double(s, 1)); });
   return out;
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
-  std::string out = fallback;
+  return FindString(key).value_or(fallback);
+}
+
+std::optional<std::string> KeyValueStore::FindString(const std::string& key) const {
+  std::optional<std::string> out;
   Get(db_, st_ ? st_->get : nullptr, key, kString, [&](sqlite3_stmt* s) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-    out.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+    out.emplace(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
   });
   return out;
 }

@@ -29,6 +29,10 @@ class KeyValueStore {
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0.f) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  // Nothing when the key is absent or holds another type.
+  std::optional<int> FindInt(const std::string& key) const;
+  std::optional<float> FindFloat(const std::string& key) const;
+  std::optional<std::string> FindString(const std::string& key) const;
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();

@@ -16,6 +16,12 @@ using CountById = std::map<int, int>;
 using TimeById = std::map<int, int64_t>;
 using CountByName = std::map<std::string, int>;
 
+// The entry of that name; 0 when there is none.
+inline int CountOf(const CountByName& counts, const std::string& name) {
+  const auto found = counts.find(name);
+  return found == counts.end() ? 0 : found->second;
+}
+
 enum class DBStoreType {
   None,       // in memory only
   Save,       // stored; deleted with the record's local copy
@@ -42,6 +48,8 @@ class FieldCodec {
 template <class T>
 const FieldCodec& CodecOf();
 
+// Compact JSON text; bytes that are not UTF-8 are replaced.
+std::string JsonText(const Json& json);
 std::string JsonText(const FieldCodec& codec, const void* value);
 
 struct FieldInfo {

@@ -1,0 +1,37 @@
+#include "data/data_manager.h"
+
+#include "data/store/assemble_db.h"
+#include "data/store/storage_mgr.h"
+#include "engine/services.h"
+
+namespace data {
+
+DataManager& DataManager::I() { return engine::Service<DataManager>(); }
+
+void DataManager::LoadLocalData() {
+  for (const auto& store : DictCls()) store->ReadLocalData();
+}
+
+void DataManager::InitLocalDataAll() {
+  for (const auto& store : DictCls()) store->InitData();
+}
+
+void DataManager::DelLocalDataAll() {
+  for (const auto& store : DictCls()) store->DelLocalData();
+}
+
+void DataManager::WriteLocalDataAll() {
+  for (const auto& store : DictCls()) store->WriteLocalData();
+}
+
+void DataManager::CLearData() {
+  bLogined = false;
+  sToken.clear();
+  sUid.clear();
+}
+
+void DataManager::ClearStoredQueues(const std::string& userId) {
+  for (const auto& store : DictCls()) StorageMgr::DelKey("DispatchQueueStorage." + userId + "." + store->sDBName);
+}
+
+}  // namespace data

@@ -1,0 +1,39 @@
+#include "data/records/account.h"
+
+#include "data/ports/sign_in_port.h"
+#include "engine/engine.h"
+#include "engine/services.h"
+
+namespace data {
+namespace {
+
+std::string MakeDefaultName() {
+  std::string digits = std::to_string(engine::Engine::Current().Clock().UtcSeconds());
+  if (digits.size() > 7) digits.erase(0, 2);
+  return Account::USERINVALIDNAME + digits;
+}
+
+}  // namespace
+
+std::string Account::GetName() {
+  if (!Name().empty()) return Name();
+  if (DefaultName().empty()) SetDefaultName(MakeDefaultName());
+  return DefaultName();
+}
+
+void Account::RefreshAccount() {
+  const auto auth = engine::Service<SignInPort>().Auth();
+  if (!auth) return;
+  const Authentication::User& profile = auth->user;
+  SetToken(auth->token);
+  if (Email() != profile.Email) SetEmail(profile.Email);
+  if (PhotoUrl() != profile.PhotoUrl) SetPhotoUrl(profile.PhotoUrl);
+  if (Providerid() != profile.ProviderId) SetProviderid(profile.ProviderId);
+  if (Userid() != profile.UserId) SetUserid(profile.UserId);
+  if (Uid() != profile.ExternalId) SetUid(profile.ExternalId);
+  if (!profile.DisplayName.empty() && Name() != profile.DisplayName) SetName(profile.DisplayName);
+  const std::string& deviceId = engine::Engine::Current().GetDevice().UniqueId();
+  if (Deviceid() != deviceId) SetDeviceid(deviceId);
+}
+
+}  // namespace data

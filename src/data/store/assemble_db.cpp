@@ -1,0 +1,78 @@
+#include "data/store/assemble_db.h"
+
+#include <typeinfo>
+
+#include "data/store/dispatch_servlet.h"
+#include "data/store/storage_mgr.h"
+#include "engine/log.h"
+
+namespace data {
+
+IAssembleDB::IAssembleDB(IDispatchServlet& dispatch, std::unique_ptr<Record> data, const std::string& name)
+    : sDBName(name.empty() ? std::string(data->RecordName()) : name), dispatch_(dispatch), data_(std::move(data)) {
+  data_->ass_ = this;
+}
+
+IAssembleDB::~IAssembleDB() = default;
+
+std::string IAssembleDB::LocalKey(std::string_view key) const { return sDBName + "." + std::string(key); }
+
+void IAssembleDB::Save(std::string_view field) {
+  if (const FieldInfo* info = data_->FindField(field)) Save(std::string(field), info->codec.ToJson(info->In(*data_)));
+}
+
+void IAssembleDB::Save(const std::string& key, const Json& value) {
+  const std::string name = key.substr(0, key.find('.'));
+  const FieldInfo* field = data_->FindField(name);
+  if (!field || !field->IsStored()) return;
+  // Keys only: values include the bearer token and personal fields.
+  engine::Log::Info("AssembleDB<T> Add  sfield:" + name + "   key:" + key + "   alias:" + LocalKey(name));
+  Write(*field);
+  if (field->IsRemote()) Send(key, value);
+}
+
+void IAssembleDB::SaveForced(const std::string& key, int value) {
+  StorageMgr::SetInt(LocalKey(key), value);
+  Send(key, value);
+}
+
+void IAssembleDB::Send(const std::string& key, const Json& value) {
+  if (dispatch_.bLogined) dataCache_[key] = value;
+}
+
+void IAssembleDB::Write(const FieldInfo& field) { field.codec.Store(LocalKey(field.name), field.In(*data_)); }
+
+void IAssembleDB::ReadLocalData() {
+  for (const FieldInfo& field : data_->Fields()) {
+    const std::string key = LocalKey(field.name);
+    if (StorageMgr::IsHave(key) && !field.codec.Load(key, field.In(*data_))) StorageMgr::ReportUnreadable(key);
+  }
+  data_->ReadLocalData();
+}
+
+void IAssembleDB::WriteLocalData() {
+  for (const FieldInfo& field : data_->Fields()) {
+    if (field.IsStored()) Write(field);
+  }
+  data_->WriteLocalData();
+}
+
+void IAssembleDB::DelLocalData() {
+  for (const FieldInfo& field : data_->Fields()) {
+    if (field.kStore != DBStoreType::Permanent) StorageMgr::DelKey(LocalKey(field.name));
+  }
+  data_->DelLocalData();
+}
+
+void IAssembleDB::SetData(const Record& other) {
+  Record& own = *data_;
+  if (typeid(other) != typeid(own)) {
+    engine::Log::Error("player data: " + sDBName + " cannot take the fields of " + std::string(other.RecordName()));
+    return;
+  }
+  for (const FieldInfo& field : own.Fields()) {
+    if (field.IsRemote()) field.codec.Copy(field.In(other), field.In(own));
+  }
+}
+
+}  // namespace data

@@ -1,0 +1,78 @@
+#pragma once
+// The JSON forms of the field types. Decode is strict about kinds and ranges; null is the empty
+// text, list, map or object.
+#include <concepts>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "data/records/player_info.h"
+#include "data/records/winning_streak_ranking_data.h"
+#include "data/store/field.h"
+#include "foundation/text/parse.h"
+#include "foundation/time/date_time.h"
+
+namespace data::field_json {
+
+template <class T>
+Json Encode(const T& value) {
+  return value;
+}
+Json Encode(float value);
+Json Encode(const foundation::DateTime& value);
+Json Encode(const PlayerInfo& value);
+Json Encode(const WinningStreakRankingData& value);
+
+template <class T>
+Json Encode(const std::vector<T>& list) {
+  Json json = Json::array();
+  for (const T& item : list) json.push_back(Encode(item));
+  return json;
+}
+
+template <class K, class V>
+Json Encode(const std::map<K, V>& map) {
+  Json json = Json::object();
+  for (const auto& [key, value] : map) {
+    if constexpr (std::same_as<K, int>) {
+      json[std::to_string(key)] = value;
+    } else {
+      json[key] = value;
+    }
+  }
+  return json;
+}
+
+// Each takes a default-constructed `out`, which a failure may leave half filled.
+bool Decode(const Json& json, int& out);
+bool Decode(const Json& json, int64_t& out);
+bool Decode(const Json& json, float& out);
+bool Decode(const Json& json, bool& out);
+bool Decode(const Json& json, std::string& out);
+bool Decode(const Json& json, foundation::DateTime& out);
+bool Decode(const Json& json, PlayerInfo& out);
+bool Decode(const Json& json, WinningStreakRankingData& out);
+
+template <class T>
+bool Decode(const Json& json, std::vector<T>& out) {
+  if (!json.is_array()) return json.is_null();
+  for (const Json& item : json) {
+    if (!Decode(item, out.emplace_back())) return false;
+  }
+  return true;
+}
+
+template <class K, class V>
+bool Decode(const Json& json, std::map<K, V>& out) {
+  if (!json.is_object()) return json.is_null();
+  for (const auto& [text, value] : json.items()) {
+    if constexpr (std::same_as<K, int>) {
+      const auto key = foundation::TryParseInt(text);
+      if (!key || !Decode(value, out[*key])) return false;
+    } else if (!Decode(value, out[text])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace data::field_json

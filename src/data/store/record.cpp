@@ -1,0 +1,57 @@
+#include "data/store/record.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/store/assemble_db.h"
+#include "engine/log.h"
+
+namespace data {
+
+const FieldInfo* Record::FindField(std::string_view name) const {
+  for (const FieldInfo& field : Fields()) {
+    if (field.name == name) return &field;
+  }
+  return nullptr;
+}
+
+Json Record::ToJson() const {
+  Json json = Json::object();
+  for (const FieldInfo& field : Fields()) json[field.name] = field.codec.ToJson(field.In(*this));
+  return json;
+}
+
+Json Record::RemoteToJson() const {
+  Json json = ToJson();
+  for (const FieldInfo& field : Fields()) {
+    if (!field.IsRemote()) json.erase(field.name);
+  }
+  return json;
+}
+
+bool Record::FromJson(const Json& json) {
+  const std::string name(RecordName());
+  if (!json.is_object()) {
+    engine::Log::Error("player data: the copy of record " + name + " is not a JSON object");
+    return false;
+  }
+  bool complete = true;
+  for (const FieldInfo& field : Fields()) {
+    const auto member = json.find(field.name);
+    if (member == json.end() || field.codec.FromJson(*member, field.In(*this))) continue;
+    engine::Log::Error("player data: JSON member " + name + "." + std::string(field.name) + " does not fit its field");
+    complete = false;
+  }
+  return complete;
+}
+
+void Record::SaveField(std::string_view field) {
+  if (ass_) ass_->Save(field);
+}
+
+void Record::SaveEntry(std::string_view field, const std::string& key, int64_t value) {
+  if (ass_) ass_->Save(std::string(field) + "." + key, value);
+}
+
+void Record::SaveEntry(std::string_view field, int key, int64_t value) { SaveEntry(field, std::to_string(key), value); }
+
+}  // namespace data

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "data/store/field.h"
+#include "foundation/time/date_time.h"
+
+namespace data {
+
+// The engine's key-value store, for keys that are not record fields. A getter answers its last
+// argument when the key is absent; a value that cannot be read is logged as well.
+class StorageMgr {
+ public:
+  static int GetInt(const std::string& key, int value = 0);
+  static float GetFloat(const std::string& key, float value = 0);
+  static std::string GetString(const std::string& key, const std::string& value = "");
+  static bool GetBool(const std::string& key, bool value = false);
+  static foundation::DateTime GetDateTime(const std::string& key, foundation::DateTime value);
+  // The stored JSON text, else `json`, parsed; null when neither is valid.
+  static Json GetObject(const std::string& key, const std::string& json = "null");
+
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static void SetBool(const std::string& key, bool value);
+  static void SetObject(const std::string& key, const Json& object);
+
+  static void DelKey(const std::string& key);
+  static bool IsHave(const std::string& key);
+
+  // Logs the key of a damaged value, never the value.
+  static void ReportUnreadable(const std::string& key);
+};
+
+}  // namespace data
