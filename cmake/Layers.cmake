@@ -39,6 +39,9 @@ function(add_test_folder label)
   target_include_directories(${label}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${label}_tests PRIVATE test_support ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${label}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  if(NOT label MATCHES "^(engine|foundation|server)$")
+    add_dependencies(${label}_tests bundles)
+  endif()
   gtest_discover_tests(${label}_tests
     PROPERTIES LABELS ${label}
     DISCOVERY_MODE PRE_TEST

@@ -1,7 +1,13 @@
 #include "app/install_game.h"
 
+#include "data/install.h"
+#include "shell/assets/asset_bundle_manager.h"
+
 namespace app {
 
-void InstallGame() {}
+void InstallGame() {
+  shell::OpenBundles();
+  data::Install();
+}
 
 }  // namespace app

@@ -262,12 +262,15 @@ void Engine::RegisterScene(const std::string& name, std::function<void(Scene&)> 
   sceneBuilders_[name] = std::move(builder);
 }
 
-bool Engine::LoadScene(const std::string& name) {
+bool Engine::LoadScene(const std::string& name, bool additive) {
   if (!sceneBuilders_.count(name)) {
     Log::Error("scene '" + name + "' is not registered");
     return false;
   }
-  pendingScene_ = name;
+  if (additive)
+    sceneBuilders_[name](*active_);
+  else
+    pendingScene_ = name;
   return true;
 }
 

@@ -76,7 +76,8 @@ class Engine {
 
   // Named scenes: a builder fills a new scene; loading replaces the active one at the end of the frame.
   void RegisterScene(const std::string& name, std::function<void(Scene&)> builder);
-  bool LoadScene(const std::string& name);
+  // An additive load builds the scene's objects at once, beside those of the active scene.
+  bool LoadScene(const std::string& name, bool additive = false);
 
   // Routines without an owner component (they end only with the engine or when stopped).
   RoutineHandle StartRoutine(Routine routine, Component* owner = nullptr);

@@ -26,11 +26,16 @@ std::optional<std::string> Resources::ReadBytes(const std::string& path) const {
   return byteSource_ ? byteSource_(path) : std::nullopt;
 }
 
-std::shared_ptr<void> Resources::Lookup(std::type_index type, const std::string& path, bool logMissing) {
+std::shared_ptr<void> Resources::Make(std::type_index type, const std::string& path) {
   Kind& kind = kinds_[type];
   if (const auto it = kind.loaded.find(path); it != kind.loaded.end()) return it->second;
   for (std::size_t i = 0; i < kind.loaders.size(); ++i)
-    if (auto made = kind.loaders[i](path)) return kind.loaded[path] = std::move(made);
+    if (auto made = kind.loaders[i](path)) return made;
+  return nullptr;
+}
+
+std::shared_ptr<void> Resources::Lookup(std::type_index type, const std::string& path, bool logMissing) {
+  if (auto made = Make(type, path)) return kinds_[type].loaded[path] = std::move(made);
   if (logMissing) Log::Error("resource not found: " + path);
   return nullptr;
 }

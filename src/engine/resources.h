@@ -58,6 +58,9 @@ class Resources {
     return std::static_pointer_cast<T>(Lookup(typeid(T), path, false));
   }
 
+  // The registered resource, or a fresh one from the loaders that is not kept here; null without a log entry.
+  std::shared_ptr<void> Make(std::type_index type, const std::string& path);
+
   void SetByteSource(ByteSource source) { byteSource_ = std::move(source); }
   std::optional<std::string> ReadBytes(const std::string& path) const;
 

@@ -24,7 +24,7 @@ T& EditConfig() {
   return config ? const_cast<T&>(*config) : InstallConfig<T>();
 }
 
-// Points the engine at the packed bundles of this build and opens them.
+// Opens the packed bundles of this build, so that assets and resources load by path.
 void OpenShippedBundles();
 
 // Opens the bundles, runs the whole configuration load with the classes and hooks attached so far (call the

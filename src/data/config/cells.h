@@ -24,6 +24,9 @@ using FloatMap = OrderedMap<int, float>;    // 1:0.5|2:1.5
 // bundle/path/asset; null when the cell names no asset.
 using AssetCell = std::shared_ptr<shell::AssetRef>;
 
+// The pieces between separators, empty ones included, as views into `text`.
+std::vector<std::string_view> SplitCells(std::string_view text, char separator);
+
 bool ParseCell(std::string_view text, int& out);
 bool ParseCell(std::string_view text, int64_t& out);
 bool ParseCell(std::string_view text, float& out);

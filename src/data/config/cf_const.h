@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/services.h"
+#include "foundation/singletons/singleton.h"
 
 namespace data {
 
-struct cf_const {
-  static cf_const& Instance() { return engine::Service<cf_const>(); }
+struct cf_const : foundation::Singleton<cf_const> {
   // Reads the JSON set. A field without a key, or with a value that does not fit it, keeps what it held.
   static void Init();
 

@@ -15,13 +15,16 @@
 #include "data/config/config_base.h"
 #include "data/config/load_order.h"
 #include "engine/routine.h"
-#include "engine/services.h"
+#include "foundation/singletons/singleton.h"
+
+namespace shell {
+class AssetBundleRecorder;
+}
 
 namespace data {
 
-class ConfigManager {
+class ConfigManager : public foundation::Singleton<ConfigManager> {
  public:
-  static ConfigManager& Instance() { return engine::Service<ConfigManager>(); }
   static constexpr std::string_view DefaultTableBundle = "config/tables/";
   static constexpr std::string_view DefaultConstBundle = "config/const/";
 
@@ -62,7 +65,8 @@ class ConfigManager {
 
  private:
   const ConfigBase* Find(std::string_view name) const;
-  engine::Routine LoadConfig(std::string_view name, std::string path, bool mergeReplace);
+  engine::Routine LoadConfig(std::string_view name, std::string path, bool mergeReplace,
+                             shell::AssetBundleRecorder* bundles);
 
   std::unordered_map<std::string_view, std::function<std::unique_ptr<ConfigBase>()>> factories_;
   std::map<DataInit, std::function<void()>> dataInits_;

@@ -1,0 +1,12 @@
+#include "data/install.h"
+
+#include "data/config/activity_info_config.h"
+#include "data/config/ads_const.h"
+#include "data/config/common_const.h"
+#include "data/config/config_manager.h"
+
+namespace data {
+
+void Install() { ConfigManager::Attach<ActivityInfoConfig, AdsConst, CommonConst>(); }
+
+}  // namespace data

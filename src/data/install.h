@@ -1,0 +1,8 @@
+#pragma once
+
+namespace data {
+
+// Attaches this layer's configuration classes.
+void Install();
+
+}  // namespace data

@@ -1,0 +1,2 @@
+find_package(ZLIB REQUIRED)
+set(TOOL_DEPS shell_assets ZLIB::ZLIB)
