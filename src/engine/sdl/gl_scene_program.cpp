@@ -31,7 +31,7 @@ void main() {
 #ifdef LIT
   vec3 n = normalize(toWorld * normal);
   float facing = smoothstep(-0.45, 1.0, dot(n, toLight));
-  vec3 light = mix(ambient * (0.92 + 0.14 * n.y) + direct * facing, vec3(0.85 + 0.45 * facing), options.y);
+  vec3 light = mix(ambient * (0.92 + 0.14 * n.y) + direct * facing, vec3(1.0 + 0.5 * facing), options.y);
   float grey = dot(shade.rgb, vec3(0.3, 0.55, 0.15));
   shade.rgb = mix(shade.rgb, vec3(grey * 0.5 + 0.3), 0.15 * options.y) * light;
 #endif

@@ -1,0 +1,18 @@
+#pragma once
+// The wooden shelves.
+#include <glm/vec2.hpp>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace engine::art {
+
+// Cubbies 4.5 wide that stand this far apart join into one cabinet.
+inline constexpr glm::vec2 kShelfPitch{4.8f, 3.1f};
+
+// Adds an open wooden box with room for two rows of goods. The cell's origin is the middle of the front row, on the
+// floor of the box; `width` is the room between its sides.
+void AddShelfCubby(SceneObject& cell, float width);
+
+}  // namespace engine::art
