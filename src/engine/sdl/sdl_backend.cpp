@@ -1,4 +1,5 @@
 #include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/mixer_audio_output.h"
 
 #include <chrono>
 #include <thread>
@@ -30,6 +31,11 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const WindowConfig& co
 }
 
 SdlBackend::~SdlBackend() = default;
+
+AudioOutput& SdlBackend::Audio() {
+  if (!audio_) audio_ = std::make_unique<MixerAudioOutput>();
+  return *audio_;
+}
 
 bool SdlBackend::PollEvents(Engine& engine) {
   Input& input = engine.GetInput();

@@ -31,6 +31,8 @@ class SdlBackend final : public Backend {
   int TargetFrameRate() const override { return fps_; }
   int WindowWidth() const override { return screen_.size.x; }
   int WindowHeight() const override { return screen_.size.y; }
+  // The audio device is opened for the first sound.
+  AudioOutput& Audio() override;
 
   // The picture of the game's screen as the scene stands now.
   Texture Capture(Engine& engine);
@@ -42,6 +44,7 @@ class SdlBackend final : public Backend {
 
   std::unique_ptr<SdlWindow> window_;  // first: its context outlives every GL object
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<AudioOutput> audio_;
   SdlPointers pointers_;
   glm::ivec2 aspect_;
   Letterbox screen_;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace shell {
+
+// Registers the shell's templates and pictures.
+void Install();
+
+}  // namespace shell

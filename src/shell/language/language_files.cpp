@@ -1,0 +1,65 @@
+#include "shell/language/language_files.h"
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "data/config/data_cfg.h"
+#include "engine/log.h"
+#include "foundation/text/format.h"
+#include "foundation/text/strings.h"
+
+namespace shell {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kFolder = "config/language/";
+
+// False when the file as a whole is unusable.
+bool ForEachMember(const std::string& file, const std::function<void(const std::string&, const json&)>& read) {
+  const std::optional<json> root = data::DataCfg::LoadJson(file, kFolder);
+  if (!root) return false;
+  if (!root->is_object()) {
+    engine::Log::Error(foundation::Format("{0}{1} is not a JSON object", kFolder, file));
+    return false;
+  }
+  for (const auto& [key, member] : root->items()) {
+    try {
+      read(key, member);
+    } catch (const json::exception& e) {
+      engine::Log::Error(foundation::Format("{0}{1}: bad entry {2}: {3}", kFolder, file, key, e.what()));
+    }
+  }
+  return true;
+}
+
+std::string Unescape(const std::string& value) {
+  return foundation::Replace(foundation::Replace(value, "\\u3000", "\u3000"), "\\n", "\n");
+}
+
+}  // namespace
+
+LanguageList LoadLanguageList() {
+  LanguageList list;
+  ForEachMember("LanguageConfig", [&](const std::string& key, const json& entry) {
+    const auto name = entry.at("name").get<std::string>();
+    const int index = entry.value("index", 0);
+    const std::string describe = entry.value("describe", name);
+    list.byName[name] = {index, name, describe};
+    if (key == "Default") list.defaultName = name;
+  });
+  return list;
+}
+
+std::optional<LanguageTable> LoadLanguageTable(const std::string& language) {
+  LanguageTable table;
+  const bool loaded = ForEachMember(language, [&](const std::string& key, const json& entry) {
+    const int fontSize = entry.value("fontSize", -1), fontIndex = entry.value("fontIndex", -1);
+    table[key] = {Unescape(entry.at("value").get<std::string>()), fontSize, fontIndex};
+  });
+  if (!loaded) return std::nullopt;
+  return table;
+}
+
+}  // namespace shell

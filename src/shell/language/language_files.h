@@ -1,0 +1,21 @@
+#pragma once
+// Reads the localisation files. A missing or broken file or entry is logged by name and left out.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "shell/language/language_data.h"
+
+namespace shell {
+
+struct LanguageList {
+  std::map<std::string, ConfigurationData> byName;
+  std::optional<std::string> defaultName;
+};
+using LanguageTable = std::map<std::string, LanguageData>;
+
+LanguageList LoadLanguageList();
+// The escapes of the values are resolved.
+std::optional<LanguageTable> LoadLanguageTable(const std::string& language);
+
+}  // namespace shell

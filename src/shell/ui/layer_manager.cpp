@@ -1,0 +1,90 @@
+#include "shell/ui/layer_manager.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene3d/layers.h"
+#include "foundation/text/format.h"
+
+namespace shell {
+namespace {
+
+engine::Routine SetLayerSoringOrder(engine::Handle<engine::Canvas> canvas, int order) {
+  co_await engine::EndOfFrame{};
+  if (!canvas) co_return;
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(order);
+}
+
+}  // namespace
+
+void LayerManager::Init() {
+  rootCanvas_ = Object().GetOrAddComponent<engine::Canvas>();
+  Object().GetOrAddComponent<engine::CanvasScaler>();
+}
+
+void LayerManager::OnStarted() {
+  Object().SetParent(nullptr);
+  Object().SetName("LayerManager");
+}
+
+LayerManager::ContentLayer& LayerManager::CreateLayer(int layer, std::unique_ptr<LayerControllerBase> controller) {
+  return CreateLayer(layer, "", std::move(controller));
+}
+
+LayerManager::ContentLayer& LayerManager::CreateLayer(int layer, const std::string& name,
+                                                      std::unique_ptr<LayerControllerBase> controller) {
+  const auto [entry, isNew] = contentLayers_.try_emplace(layer);
+  ContentLayer& created = entry->second;
+  if (!isNew) return created;
+
+  created.Controller = controller ? std::move(controller) : std::make_unique<DefaultLayerController>();
+  created.Controller->manager_ = this;
+  created.Controller->layer_ = layer;
+
+  const bool unnamed = name.find_first_not_of(" \t\r\n") == std::string::npos;
+  created.Root = Object().AddChild(foundation::Format("Layer:{0}({1})", layer, unnamed ? "*" : name));
+  created.Root->SetLayer(engine::NameToLayer("UI"));
+  created.Root->MakeRect().Stretch();
+  StartRoutine(SetLayerSoringOrder(created.Root->AddComponent<engine::Canvas>(), layer));
+  return created;
+}
+
+LayerControllerBase* LayerManager::GetLayerController(int layer) const {
+  const auto entry = contentLayers_.find(layer);
+  return entry == contentLayers_.end() ? nullptr : entry->second.Controller.get();
+}
+
+LayerContent* LayerManager::LoadContent(int layer, const std::string& path) {
+  ContentLayer& target = GetLayer(layer);
+  for (const LayerLoader& loader : loaders_) {
+    engine::SceneObject* object = loader(path, target);
+    if (!object) continue;
+    if (auto* content = object->GetComponent<LayerContent>()) return LoadContent(layer, content);
+    engine::Log::Error("template " + path + " is not a layer content");
+    Owner().DestroyImmediate(object);
+    break;
+  }
+  return nullptr;
+}
+
+LayerContent* LayerManager::LoadContent(int layer, LayerContent* content) {
+  ContentLayer& target = GetLayer(layer);
+  if (content->Object().Parent() != target.Root.Get()) content->Object().SetParent(target.Root.Get());
+  content->layer_ = layer;
+  content->closed_ = false;
+  target.Controller->OnNewContent(content);
+  return content;
+}
+
+void LayerManager::SetLayerVisible(int layer, bool on) {
+  if (const auto entry = contentLayers_.find(layer); entry != contentLayers_.end()) entry->second.Root->SetActive(on);
+}
+
+bool LayerManager::IsLayerVisible(int layer) const {
+  const auto entry = contentLayers_.find(layer);
+  if (entry == contentLayers_.end()) return false;
+  const ContentLayer& found = entry->second;
+  return found.Root && found.Root->ActiveSelf() && found.Controller->ContentCount() > 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+#pragma once
+// The UI layers as the start-up leaves them, for tests that do not run the loading screen.
+#include "shell/ui/scene_mgr.h"
+
+namespace testing_support {
+
+inline shell::LayerManager& SetUpLayers() {
+  shell::LayerManager& layers = shell::LayerManager::Instance();
+  layers.AddLayerLoader(&shell::SceneMgr::LayerLoader);
+  layers.CreateLayer(shell::LayerEnum::Popup, std::make_unique<shell::StackLayerController>());
+  layers.CreateLayer(shell::LayerEnum::Tip, std::make_unique<shell::DefaultLayerController>());
+  return layers;
+}
+
+// The name of the layer's current content; empty when it has none.
+inline std::string ContentOn(int layer) {
+  const shell::LayerControllerBase* controller = shell::LayerManager::Instance().GetLayerController(layer);
+  const shell::LayerContent* content = controller ? controller->CurrentContent() : nullptr;
+  return content ? content->Object().Name() : std::string();
+}
+
+}  // namespace testing_support
