@@ -1,5 +1,6 @@
 #pragma once
 // What the engine needs of a platform: events, real time, drawing and the frame cap.
+#include <memory>
 #include <string>
 
 #include "engine/audio/recording_audio_output.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 class Engine;
+class Texture;
 
 struct WindowConfig {
   std::string title = "Goods Sort";
@@ -27,6 +29,8 @@ class Backend {
   // Sleeps what is left of the frame for the target rate.
   virtual void WaitForNextFrame(double /*frameStartSeconds*/) {}
   virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+  // Decodes a picture file; null when it cannot, as on every backend without a decoder.
+  virtual std::shared_ptr<Texture> LoadPicture(const std::string& /*path*/) { return nullptr; }
   virtual void KeepScreenOn(bool /*on*/) {}
   virtual void SetTargetFrameRate(int /*fps*/) {}
   virtual int TargetFrameRate() const { return 60; }

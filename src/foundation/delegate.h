@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/handle.h"
+#include "foundation/type_name.h"
 
 namespace foundation {
 
@@ -41,6 +42,7 @@ class CallTarget {
   }
 
   const void* Owner() const { return owner_; }
+  std::string OperationName() const { return type_ ? FullTypeName(*type_) : "a lambda"; }
   bool Expired() const { return life_ && !life_->alive; }
   bool SameAs(const CallTarget& other) const {
     if (this == &other) return true;
@@ -103,6 +105,8 @@ class Delegate<R(Args...)> {
   // The watched target has been destroyed.
   bool Expired() const { return callable_ && callable_->Expired(); }
   const void* Owner() const { return callable_ ? callable_->Owner() : nullptr; }
+  // For messages.
+  std::string OperationName() const { return callable_ ? callable_->OperationName() : "nothing"; }
   Callable* Get() const { return callable_.get(); }
 
   bool operator==(const Delegate& other) const {

@@ -105,6 +105,8 @@ Texture SdlBackend::Capture(Engine& engine) { return renderer_->Capture(engine, 
 
 bool SdlBackend::SaveScreenshot(const std::string& path) { return SavePng(Capture(Engine::Current()), path); }
 
+TexturePtr SdlBackend::LoadPicture(const std::string& path) { return LoadPng(path); }
+
 void SdlBackend::KeepScreenOn(bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class SdlBackend final : public Backend {
   double RealSeconds() const override;
   void WaitForNextFrame(double frameStartSeconds) override;
   bool SaveScreenshot(const std::string& path) override;
+  TexturePtr LoadPicture(const std::string& path) override;
   void KeepScreenOn(bool on) override;
   void SetTargetFrameRate(int fps) override { fps_ = fps; }
   int TargetFrameRate() const override { return fps_; }

@@ -70,6 +70,10 @@ int64_t Helper::BitConvert(std::string_view identifier) {
   return static_cast<int64_t>(value);
 }
 
+std::shared_ptr<engine::Texture> Helper::LoadImage(const std::string& file) {
+  return engine::Engine::Current().GetBackend().LoadPicture(file);
+}
+
 nlohmann::json Helper::LoadJson(const std::string& file) {
   const auto text = engine::files::Read(file);
   if (!text) return nullptr;

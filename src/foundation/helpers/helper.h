@@ -37,7 +37,7 @@ class Helper {
     return EnumExtend::_type(T{}, name);
   }
 
-  // Null, and logged, when the file cannot be read or decoded.
+  // Null when the file cannot be read or decoded.
   static std::shared_ptr<engine::Texture> LoadImage(const std::string& file);
   // Null for a missing file; a malformed one is logged too.
   static nlohmann::json LoadJson(const std::string& file);
