@@ -1,0 +1,19 @@
+#pragma once
+// The player level, which grows with every merge.
+#include <functional>
+
+namespace puzzle {
+
+class UserLevelPort {
+ public:
+  virtual ~UserLevelPort() = default;
+
+  virtual void AddScore() {}
+  virtual bool CheckLevelUp() { return false; }
+  // Shows the reward, then calls `action` when there is one.
+  virtual void LevelUp(std::function<void()> action) {
+    if (action) action();
+  }
+};
+
+}  // namespace puzzle
