@@ -1,0 +1,35 @@
+#pragma once
+// The calls that start-up makes into later layers. A layer's Install() fills its own; an empty one is passed over.
+#include <functional>
+#include <map>
+
+#include "engine/services.h"
+
+namespace shell {
+
+// In call order.
+enum class StartupHook {
+  PlayerDataReady,   // EnergyManager.Init, once the local save is loaded; the constants may not be yet
+  ConstantsReady,    // right after cf_const has been read
+  SkinSystem,        // SkinSystemManager.InitData
+  StarActivityRank,  // StarActivityManager.UpdateRankConfig
+  AdRewardBox,       // AdRewardBoxManager.UpdateInfo
+  BattlePass,        // BattlePassController.RefreshData
+  NoviceProps,       // RewardManager.AddNoviceProps
+  FirstLevel,        // GameManager.CreateLevel, for a player who has passed no level
+};
+
+class StartupHooks {
+ public:
+  static void Set(StartupHook hook, std::function<void()> call) { Calls()[hook] = std::move(call); }
+  static void Run(StartupHook hook) {
+    if (const auto call = Calls()[hook]) call();
+  }
+
+ private:
+  static std::map<StartupHook, std::function<void()>>& Calls() { return engine::Service<StartupHooks>().calls_; }
+
+  std::map<StartupHook, std::function<void()>> calls_;
+};
+
+}  // namespace shell
