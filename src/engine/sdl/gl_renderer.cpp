@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/sdl/gl_scene_pass.h"
+#include "engine/sdl/ui/gl_ui_pass.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,10 @@ Texture ReadPixels(const GlFramebuffer& source) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() { passes_.push_back(std::make_unique<GlScenePass>()); }
+GlRenderer::GlRenderer() {
+  passes_.push_back(std::make_unique<GlScenePass>());
+  passes_.push_back(std::make_unique<GlUiPass>());
+}
 
 void GlRenderer::DrawToWindow(Engine& engine, glm::ivec2 origin, glm::ivec2 size) {
   RunPasses({engine, textures_, 0, origin, size});

@@ -8,6 +8,8 @@
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/sdl/ui/sdl_text_input.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -39,14 +41,22 @@ AudioOutput& SdlBackend::Audio() {
 
 bool SdlBackend::PollEvents(Engine& engine) {
   Input& input = engine.GetInput();
+  SdlTextInput& keyboard = SdlTextInput::Installed();
   bool open = true;
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (keyboard.Take(event)) continue;
     switch (event.type) {
       case SDL_QUIT:
         open = false;
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(engine, event.window);
+        break;
+      case SDL_MOUSEWHEEL:
+        if (auto* ui = FindService<UiSystem>()) {
+          const glm::vec2 mouse = pointers_.MousePosition();
+          ui->Router().Scroll({mouse.x, screen_.size.y - mouse.y}, {event.wheel.preciseX, event.wheel.preciseY});
+        }
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:

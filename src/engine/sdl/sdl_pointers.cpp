@@ -37,6 +37,12 @@ std::optional<PointerEvent> SdlPointers::Translate(const SDL_Event& event) {
   }
 }
 
+glm::vec2 SdlPointers::MousePosition() const {
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  return screen_.ToScreen(glm::vec2(x, y) * pixelsPerUnit_);
+}
+
 std::vector<PointerEvent> SdlPointers::CancelAll() {
   std::vector<PointerEvent> events;
   for (const Press& press : presses_) events.push_back({Type::Cancel, press.pointerId, press.position});

@@ -16,6 +16,8 @@ class SdlPointers {
   // The pointer event an SDL event stands for. Presses outside the game's screen, other mouse buttons and moves
   // of a pointer that is not down give none. A pointer takes the lowest id that is free when it goes down.
   std::optional<PointerEvent> Translate(const SDL_Event& event);
+  // Where the mouse is now, pressed or not.
+  glm::vec2 MousePosition() const;
   // Ends every press, for when the window loses the focus.
   std::vector<PointerEvent> CancelAll();
 

@@ -1,5 +1,7 @@
 #pragma once
 // Base of everything a canvas draws. The mesh is made anew for each drawn frame, so nothing needs marking dirty.
+#include <memory>
+
 #include "engine/color.h"
 #include "engine/ui/ui_component.h"
 #include "engine/ui/ui_mesh.h"
@@ -30,7 +32,7 @@ class Graphic : public UiComponent {
   // Adds the shape widened by `width`; false when the graphic cannot do that itself.
   virtual bool PopulateOutline(UiMesh& /*mesh*/, float /*width*/, Color /*color*/) { return false; }
   // Null: plain white.
-  virtual const Texture* MainTexture() const { return nullptr; }
+  virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
   // Asked for touches inside the rectangle.
   virtual bool AcceptsPoint(glm::vec2 /*local*/) const { return true; }
 

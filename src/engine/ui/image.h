@@ -27,7 +27,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void PopulateMesh(UiMesh& mesh) override;
-  const Texture* MainTexture() const override { return sprite_ ? sprite_->GetTexture() : nullptr; }
+  std::shared_ptr<Texture> MainTexture() const override { return sprite_ ? sprite_->GetTexture() : nullptr; }
   bool AcceptsPoint(glm::vec2 local) const override;
 
  private:

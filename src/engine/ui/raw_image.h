@@ -14,7 +14,7 @@ class RawImage : public Graphic {
   void SetUvRect(const Rect& uv) { uv_ = uv; }
 
   void PopulateMesh(UiMesh& mesh) override { mesh.AddRect(RT().GetRect(), GetColor(), uv_); }
-  const Texture* MainTexture() const override { return texture_.get(); }
+  std::shared_ptr<Texture> MainTexture() const override { return texture_; }
 
  private:
   std::shared_ptr<Texture> texture_;

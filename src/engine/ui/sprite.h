@@ -27,7 +27,7 @@ class Sprite {
   glm::vec2 Size() const { return size_; }
   const Insets& Border() const { return border_; }
   const Rect& Uv() const { return uv_; }
-  const Texture* GetTexture() const;
+  const std::shared_ptr<Texture>& GetTexture() const;
   // Opacity at a point of the sprite, (0, 0) bottom-left to (1, 1) top-right.
   float AlphaAt(glm::vec2 point) const;
 

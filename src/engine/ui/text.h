@@ -35,7 +35,7 @@ class Text : public Graphic {
 
   void PopulateMesh(UiMesh& mesh) override;
   bool PopulateOutline(UiMesh& mesh, float width, Color color) override;
-  const Texture* MainTexture() const override;
+  std::shared_ptr<Texture> MainTexture() const override;
 
  private:
   void AddGlyphs(UiMesh& mesh, float outline, Color color) const;
