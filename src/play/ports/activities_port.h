@@ -10,16 +10,38 @@ class ActivitiesPort {
   virtual ~ActivitiesPort() = default;
 
   virtual void AddBattlePassKey() {}
+  // The pass went up a tier in this level.
+  virtual bool IsBattlePassLevelUp() { return false; }
+  virtual bool WantsBattlePassBanner() { return false; }
+  virtual std::optional<int> BattlePassUnLockLevel() { return std::nullopt; }
+
   virtual void AddStarLeaguePoints(int /*stars*/) {}
+
   virtual void SetVictoriesData(bool /*isWin*/) {}
+  virtual bool IsVictoriesRunning() { return false; }
+  // What is due: 1 the pre-start notice, 2 the started dialog, 3 unclaimed chests, 0 nothing.
+  virtual int JudgeVictoriesAutoEject() { return 0; }
+
+  // Of the running level.
+  virtual int GoldBlockCollectCount() { return 0; }
+
+  virtual bool CheckTurntableLevelProgressComplete() { return false; }
+  virtual void ShowTurntable(int /*layer*/, std::function<void(bool videoWatched)> onClose) { onClose(false); }
 
   virtual void AddRoadToRichesProgress() {}
   virtual void ClearRoadToRichesProgress() {}
   virtual void RefreshRoadToRiches() {}
+  virtual bool IsRoadToRichesOpen() { return false; }
+  // The player's step is not beyond the last one.
+  virtual bool IsOnRoadToRiches() { return false; }
 
   // Records a win for the winning-streak ranking; the medals it earned, if any.
   virtual std::optional<int> AddMedals(bool /*isInGame*/, int /*level*/) { return std::nullopt; }
   virtual void OpenGetMedalsDialog(int /*medals*/, std::function<void()> onClose) { onClose(); }
+  virtual void AddMedalsByGoldCoinRevive() {}
+  virtual bool IsShowMedalsTip(int /*level*/) { return false; }
+  // The ranking asks for the home screen; asking clears the request.
+  virtual bool TakeMedalsReturnHomeRequest() { return false; }
 };
 
 }  // namespace play

@@ -10,7 +10,9 @@ class EnergyPort {
 
   virtual bool HasEnergy() { return true; }
   // Offers energy to a player who has none; `callBack` runs only when they got some.
-  virtual void OpenGetEnergyBox(std::function<void()> /*callBack*/) {}
+  // `goldInsufficientCall`, when given, runs when they cannot pay for it.
+  virtual void OpenGetEnergyBox(std::function<void()> /*callBack*/,
+                                std::function<void()> /*goldInsufficientCall*/ = {}) {}
 };
 
 }  // namespace play

@@ -12,6 +12,8 @@ enum class GiftTriggerPosition {
   ReviveGoldCoinsNotEnough = 5,
 };
 
+enum class ReviveWay { Ad = 1, GoldCoin = 2 };
+
 class GiftPort {
  public:
   virtual ~GiftPort() = default;
@@ -23,6 +25,7 @@ class GiftPort {
   }
   virtual void RefreshData() {}
   virtual void AddPassLevel(int /*count*/) {}
+  virtual void AddReviveCount(ReviveWay /*way*/, int /*count*/) {}
 };
 
 }  // namespace play

@@ -1,5 +1,6 @@
 #pragma once
 // The features outside the level that move on with the player's progress. By default they do nothing.
+#include <optional>
 
 namespace play {
 
@@ -11,6 +12,9 @@ class ProgressPort {
   virtual void UploadStarRank() {}
   // One win's gold, once the pig bank is unlocked.
   virtual void AddPigBankGold() {}
+  virtual bool IsPigBankFull() { return false; }
+  // The stars that the star chest in force needs.
+  virtual std::optional<int> StarChestCompletedNum() { return std::nullopt; }
   virtual void UpdateBackground() {}
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+// The store, as the play scene and the screens around it open it. By default there is none.
+#include <string>
+
+namespace play {
+
+class StorePort {
+ public:
+  virtual ~StorePort() = default;
+
+  // Opens it on its "NoGold" entry; its closing undoes the pause and the hiding of the banner.
+  virtual void PopStoreDialog(bool /*isPause*/, bool /*isHideBanner*/) {}
+  virtual void OpenStoreDialog(const std::string& /*openType*/, const std::string& /*openWay*/, bool /*isPopUp*/) {}
+};
+
+}  // namespace play
