@@ -1,4 +1,5 @@
 // Precompiled for every target: the standard and third-party headers most sources use.
+// Not the JSON library: merely including it instantiates its parser in every file.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -22,4 +23,3 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
