@@ -70,7 +70,7 @@ class DynamicDifficultyManager : public foundation::Singleton<DynamicDifficultyM
 
   bool IsDynamicDifficultyRecord() const;
   void SetUpStage();
-  bool LoadStage();
+  bool LoadStage(int stage);
   void InitLoginFix(int fixDay);
   const puzzle::DifficultyLevel* GetDifficultyLevel(bool isFirstStage);
   void SetDefaultDifficultyLevel();

@@ -19,8 +19,6 @@ class HardDifficultyManager : public foundation::Singleton<HardDifficultyManager
   // Whether the level being built is hard, and its hard level (0 when not).
   bool IsHardLevel(bool isRepeat, const LevelFixed& levelFixed, int& hardLevel);
   bool IsHardLevel(bool isRepeat, int levelId, const LevelLoopStage& levelLoopStage, int& hardLevel);
-  // Whether a loop step makes that level hard; changes nothing.
-  static bool IsHardLoopLevel(int levelId, const LevelLoopStage& levelLoopStage);
   // Null when the table has no such hard row.
   const DifficultyLevel* GetHardDifficultyLevel(int difficultLevel) const;
 
