@@ -23,7 +23,7 @@ class ParticleGraphic final : public Graphic {
       mesh.AddQuad(corners);
     }
   }
-  const Texture* MainTexture() const override { return TextureOf(picture_).get(); }
+  TexturePtr MainTexture() const override { return TextureOf(picture_); }
 
  private:
   Handle<ParticleSystem> system_;
