@@ -1,7 +1,6 @@
 #include "data/data_manager.h"
 
 #include "data/store/assemble_db.h"
-#include "data/store/storage_mgr.h"
 #include "engine/services.h"
 
 namespace data {
@@ -28,10 +27,6 @@ void DataManager::CLearData() {
   bLogined = false;
   sToken.clear();
   sUid.clear();
-}
-
-void DataManager::ClearStoredQueues(const std::string& userId) {
-  for (const auto& store : DictCls()) StorageMgr::DelKey("DispatchQueueStorage." + userId + "." + store->sDBName);
 }
 
 }  // namespace data

@@ -2,10 +2,12 @@
 #include <string>
 
 #include "data/store/dispatch_servlet.h"
+#include "data/store/field.h"
 
 namespace data {
 
-// The registry of the player's records and the operations on all of them.
+// The registry of the player's records and the operations on all of them, and the client of the
+// data service (sync/data_service.cpp).
 class DataManager final : public IDispatchServlet {
  public:
   static DataManager& I();
@@ -19,10 +21,39 @@ class DataManager final : public IDispatchServlet {
   void DelLocalDataAll();
   void WriteLocalDataAll();
 
+  // Without an address changes are queued and never sent.
+  void SetUrl(std::string url) { urlHot_ = std::move(url); }
+  // Signs in and loads that player's stored uploads; DequeueEanble starts sending them.
+  void Logined(const std::string& token, const std::string& userId);
+  // The service has refused the token: uploads wait for the next sign-in.
+  bool TokenExpired() const { return tokenExpired_; }
+  // CLearData, reported to analytics.
+  void Logout();
   // Signs out of the data service.
   void CLearData();
   // Deletes the uploads that wait in local storage for that player.
   void ClearStoredQueues(const std::string& userId);
+
+  void DequeueEanble();
+  void DequeueDisable();
+  void UploadDataAllToRemote();
+  bool CanPost() const override { return bLogined && !tokenExpired_ && !urlHot_.empty(); }
+  std::shared_ptr<engine::WebRequest> Post(const std::string& name, const DataInfo& batch,
+                                           PostCallback callback) override;
+
+  // Gets the save (record name -> the service's copy; possibly empty), or null after any failure.
+  using SaveCallback = std::function<void(const Json* save)>;
+  std::shared_ptr<engine::WebRequest> HttpGet(SaveCallback callback);
+  // Applies a fetched save over the local one and stores the result. Queued changes win over the save.
+  void LoadRemoteData(const Json& save);
+  // The service's save when signed in and reachable, else the local one; then the uploads start.
+  void LoadData(std::function<void()> callback);
+
+ private:
+  void NoteReply(int code, const std::string& token);
+
+  std::string urlHot_;
+  bool tokenExpired_ = false;
 };
 
 }  // namespace data

@@ -4,9 +4,13 @@
 #include "data/config/ads_const.h"
 #include "data/config/common_const.h"
 #include "data/config/config_manager.h"
+#include "data/sync/install_sync.h"
 
 namespace data {
 
-void Install() { ConfigManager::Attach<ActivityInfoConfig, AdsConst, CommonConst>(); }
+void Install() {
+  InstallSync();
+  ConfigManager::Attach<ActivityInfoConfig, AdsConst, CommonConst>();
+}
 
 }  // namespace data

@@ -1,6 +1,8 @@
 #include "shell/install.h"
 
+#include "engine/services.h"
 #include "shell/kit/sprites.h"
+#include "shell/ui/account_sync_screens.h"
 #include "shell/ui/common_templates.h"
 
 namespace shell {
@@ -8,6 +10,7 @@ namespace shell {
 void Install() {
   kit::RegisterSprites();
   RegisterCommonTemplates();
+  engine::Provide<data::AccountSyncPort>(std::make_unique<AccountSyncScreens>());
 }
 
 }  // namespace shell

@@ -4,12 +4,15 @@
 
 #include "data/store/dispatch_servlet.h"
 #include "data/store/storage_mgr.h"
+#include "data/sync/upload_queue.h"
 #include "engine/log.h"
 
 namespace data {
 
 IAssembleDB::IAssembleDB(IDispatchServlet& dispatch, std::unique_ptr<Record> data, const std::string& name)
-    : sDBName(name.empty() ? std::string(data->RecordName()) : name), dispatch_(dispatch), data_(std::move(data)) {
+    : sDBName(name.empty() ? std::string(data->RecordName()) : name),
+      data_(std::move(data)),
+      uploads_(std::make_unique<UploadQueue>(dispatch, sDBName)) {
   data_->ass_ = this;
 }
 
@@ -36,9 +39,9 @@ void IAssembleDB::SaveForced(const std::string& key, int value) {
   Send(key, value);
 }
 
-void IAssembleDB::Send(const std::string& key, const Json& value) {
-  if (dispatch_.bLogined) dataCache_[key] = value;
-}
+void IAssembleDB::Send(const std::string& key, const Json& value) { uploads_->Send({{key, value}}); }
+
+const std::map<std::string, Json>& IAssembleDB::DataCache() const { return uploads_->DataCache(); }
 
 void IAssembleDB::Write(const FieldInfo& field) { field.codec.Store(LocalKey(field.name), field.In(*data_)); }
 

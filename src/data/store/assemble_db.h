@@ -10,6 +10,7 @@
 namespace data {
 
 class IDispatchServlet;
+class UploadQueue;
 
 // The store object of one record: owns it, writes its changes through to the key-value store and
 // hands those of server-kept fields to the upload.
@@ -45,7 +46,17 @@ class IAssembleDB {
   // Puts a change into the open upload batch while a player is signed in.
   void Send(const std::string& key, const Json& value);
   // The open upload batch.
-  const std::map<std::string, Json>& DataCache() const { return dataCache_; }
+  const std::map<std::string, Json>& DataCache() const;
+  // Puts every server-kept field into it.
+  void UploadDataAllToRemote();
+  UploadQueue& Uploads() const { return *uploads_; }
+
+  // The service's copy of the record with the queued changes laid over it.
+  std::string GetRemoteDataToString(Json serverCopy) const;
+  // A stand-alone record read from that. Fields that the copy lacks have their initial values.
+  std::unique_ptr<Record> CreateOnline(const Json& serverCopy) const;
+  // Takes its server-kept fields, in memory only.
+  void ReadRemoteData(const Json& serverCopy);
 
  protected:
   IAssembleDB(IDispatchServlet& dispatch, std::unique_ptr<Record> data, const std::string& name);
@@ -53,9 +64,8 @@ class IAssembleDB {
  private:
   void Write(const FieldInfo& field);
 
-  IDispatchServlet& dispatch_;
   std::unique_ptr<Record> data_;
-  std::map<std::string, Json> dataCache_;
+  std::unique_ptr<UploadQueue> uploads_;
 };
 
 template <class T>

@@ -1,11 +1,17 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class WebRequest;
+}
+
 namespace data {
 
+struct DataInfo;
 class IAssembleDB;
 template <class T>
 class AssembleDB;
@@ -20,6 +26,14 @@ class IDispatchServlet {
 
   bool bLogined = false;
   std::string sUid;
+
+  // Gets the request and the reply's code, which is -1 without a readable reply.
+  using PostCallback = std::function<void(const engine::WebRequest&, int code)>;
+  // Whether an upload has any chance of being accepted.
+  virtual bool CanPost() const = 0;
+  // Sends one batch of the named record.
+  virtual std::shared_ptr<engine::WebRequest> Post(const std::string& name, const DataInfo& batch,
+                                                   PostCallback callback) = 0;
 
   // Makes and registers a record and its store (needs assemble_db.h); null when the name is taken.
   template <class T>
