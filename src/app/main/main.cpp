@@ -4,6 +4,19 @@
 #include "app/main/command_line.h"
 #include "engine/engine.h"
 #include "engine/headless_backend.h"
+#include "engine/sdl/sdl_backend.h"
+
+namespace {
+
+// How long a run lasts that is only there for its screenshot, when no frame count is given.
+constexpr long long kScreenshotFrames = 120;
+
+std::unique_ptr<engine::Backend> MakeBackend(const app::CommandLine& line) {
+  if (line.headless) return std::make_unique<engine::HeadlessBackend>();
+  return engine::SdlBackend::Create();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const auto line = app::CommandLine::Parse(argc, argv);
@@ -13,9 +26,14 @@ int main(int argc, char** argv) {
   config.folders = engine::Folders::Default("goodsort");
   if (!line->dataDir.empty()) config.folders = engine::Folders::Under(line->dataDir, config.folders.streamingAssets);
 
-  engine::Engine game(std::make_unique<engine::HeadlessBackend>(), std::move(config));
+  auto backend = MakeBackend(*line);
+  if (!backend) return 1;
+
+  engine::Engine game(std::move(backend), std::move(config));
   app::InstallGame();
-  game.Run(line->frames);
+  const bool screenshot = !line->screenshot.empty();
+  game.Run(screenshot && line->frames == 0 ? kScreenshotFrames : line->frames);
+  const bool failed = screenshot && !game.GetBackend().SaveScreenshot(line->screenshot);
   game.SendAppQuit();
-  return 0;
+  return failed ? 1 : 0;
 }

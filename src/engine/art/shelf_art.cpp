@@ -10,9 +10,7 @@ namespace engine::art {
 namespace {
 
 constexpr float kBoard = 0.15f;
-constexpr float kFloorBoard = 0.2f;
-constexpr float kHeight = kShelfPitch.y - kFloorBoard - kBoard;
-constexpr float kFront = 0.75f;
+constexpr float kFloorBoard = kShelfPitch.y - kShelfHeight - kBoard;
 constexpr float kBack = -2.05f;
 
 constexpr Color kFrameWood = Color::Hex(0xF7CD8E);
@@ -26,7 +24,7 @@ using SideColors = std::array<Color, 4>;  // bottom, +X, top, -X
 
 Outline Opening(float width, float grow, float growDown, float z) {
   const float x = width / 2 + grow;
-  return {{{-x, -growDown, z}, {x, -growDown, z}, {x, kHeight + grow, z}, {-x, kHeight + grow, z}}};
+  return {{{-x, -growDown, z}, {x, -growDown, z}, {x, kShelfHeight + grow, z}, {-x, kShelfHeight + grow, z}}};
 }
 
 SideColors Sides(const Color& color, float bottom, float left, float top, float right) {
@@ -53,8 +51,8 @@ Shape BackWall(float width) {
     const float x = step * i - width / 2;
     const auto strip = [&](float from, float to, float tone) {
       const Color wood = Shaded(kWallWood, tone);
-      wall += Panel({from, 0.f}, {to, kHeight * 0.45f}, kBack, Shaded(wood, 0.92f), wood) +
-              Panel({from, kHeight * 0.45f}, {to, kHeight}, kBack, wood, Shaded(wood, 0.62f));
+      wall += Panel({from, 0.f}, {to, kShelfHeight * 0.45f}, kBack, Shaded(wood, 0.92f), wood) +
+              Panel({from, kShelfHeight * 0.45f}, {to, kShelfHeight}, kBack, wood, Shaded(wood, 0.62f));
     };
     strip(x, x + 0.04f, 0.84f);
     strip(x + 0.04f, x + step, kTones[i % 4]);
@@ -65,10 +63,10 @@ Shape BackWall(float width) {
 MeshPtr CubbyMesh(float width) {
   constexpr float kBevel = 0.04f;
   const Outline rear = Opening(width, kBoard, kFloorBoard, kBack);
-  const Outline edge = Opening(width, kBoard, kFloorBoard, kFront - kBevel);
-  const Outline faceOuter = Opening(width, kBoard - kBevel / 2, kFloorBoard - kBevel / 2, kFront);
-  const Outline faceInner = Opening(width, kBevel, kBevel, kFront);
-  const Outline mouth = Opening(width, 0.f, 0.f, kFront - kBevel);
+  const Outline edge = Opening(width, kBoard, kFloorBoard, kShelfFront - kBevel);
+  const Outline faceOuter = Opening(width, kBoard - kBevel / 2, kFloorBoard - kBevel / 2, kShelfFront);
+  const Outline faceInner = Opening(width, kBevel, kBevel, kShelfFront);
+  const Outline mouth = Opening(width, 0.f, 0.f, kShelfFront - kBevel);
 
   const SideColors face = Sides(kFrameWood, 1.f, 1.f, 1.f, 1.f);
   const SideColors outerBevel = Sides(kFrameWood, 0.86f, 0.97f, 1.04f, 0.9f);

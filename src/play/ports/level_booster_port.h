@@ -2,6 +2,10 @@
 // The pre-level boosters and the win-streak booster track. By default they are still locked.
 #include <functional>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace play {
 
 class LevelBoosterPort {
@@ -13,6 +17,8 @@ class LevelBoosterPort {
   virtual void CheckOpenBox(std::function<void()> closeCallBack);
   virtual void WinGame() {}
   virtual void GameLose() {}
+  // Where goods collected by the shopping car fly; null while there is no car.
+  virtual engine::SceneObject* ShoppingCar() { return nullptr; }
 };
 
 }  // namespace play

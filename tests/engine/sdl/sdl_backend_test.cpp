@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/sdl/sdl_window.h"
+#include "support/windowed_engine.h"
+
+namespace engine {
+namespace {
+
+using Type = PointerEvent::Type;
+
+SDL_Event Mouse(SDL_EventType type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  event.button.x = x;  // a motion event keeps its position in the same place
+  event.button.y = y;
+  return event;
+}
+
+SDL_Event Finger(SDL_EventType type, SDL_FingerID id) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = id;
+  event.tfinger.x = 0.5f;
+  event.tfinger.y = 0.25f;
+  return event;
+}
+
+TEST(SdlPointers, MapsMouseAndFingersIntoTheLetterboxOfAHighDpiWindow) {
+  SdlPointers pointers;
+  pointers.SetWindow({500, 320}, {1000, 640}, Letterbox::Fit({1000, 640}, {720, 1280}));
+  const struct {
+    const char* what;
+    SDL_Event event;
+    std::optional<PointerEvent> expected;
+  } steps[] = {
+      {"hover", Mouse(SDL_MOUSEMOTION, 200, 10), {}},
+      {"press on a bar", Mouse(SDL_MOUSEBUTTONDOWN, 159, 10), {}},
+      {"its release", Mouse(SDL_MOUSEBUTTONUP, 200, 10), {}},
+      {"right button", Mouse(SDL_MOUSEBUTTONDOWN, 200, 10, SDL_BUTTON_RIGHT), {}},
+      {"press", Mouse(SDL_MOUSEBUTTONDOWN, 160, 10), {{Type::Down, 0, {0, 20}}}},
+      {"second pointer", Finger(SDL_FINGERDOWN, 77), {{Type::Down, 1, {180, 160}}}},
+      {"drag over a bar", Mouse(SDL_MOUSEMOTION, 150, 10), {{Type::Move, 0, {-20, 20}}}},
+      {"release", Mouse(SDL_MOUSEBUTTONUP, 150, 10), {{Type::Up, 0, {-20, 20}}}},
+      {"freed id", Finger(SDL_FINGERDOWN, 78), {{Type::Down, 0, {180, 160}}}},
+      {"lift", Finger(SDL_FINGERUP, 77), {{Type::Up, 1, {180, 160}}}},
+  };
+  for (const auto& step : steps) {
+    const auto event = pointers.Translate(step.event);
+    ASSERT_EQ(event.has_value(), step.expected.has_value()) << step.what;
+    if (!event) continue;
+    EXPECT_EQ(event->type, step.expected->type) << step.what;
+    EXPECT_EQ(event->pointerId, step.expected->pointerId) << step.what;
+    EXPECT_EQ(event->position, step.expected->position) << step.what;
+  }
+
+  const auto cancelled = pointers.CancelAll();
+  ASSERT_EQ(cancelled.size(), 1u);
+  EXPECT_EQ(cancelled[0].type, Type::Cancel);
+  EXPECT_FALSE(pointers.Translate(Finger(SDL_FINGERUP, 78)));
+}
+
+TEST(SdlBackend, FollowsResizeEscapeAndClose) {
+  testing_support::WindowedEngine world({.width = 180, .height = 320});
+  SDL_SetWindowSize(world.backend->Window().Native(), 900, 640);
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&event);
+  world->RunFrame();
+  EXPECT_EQ(world.backend->WindowWidth(), 360);
+  EXPECT_EQ(world.backend->WindowHeight(), 640);
+  EXPECT_TRUE(world->GetInput().KeyDown(Key::Back));
+
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+  EXPECT_EQ(world->Run(100), 1);
+}
+
+}  // namespace
+}  // namespace engine

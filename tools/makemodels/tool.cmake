@@ -1,0 +1,2 @@
+set(TOOL_DEPS engine)
+set(TOOL_GENERATES_ASSETS ON)
