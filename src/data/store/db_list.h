@@ -48,7 +48,7 @@ class DBList {
     list_.erase(begin() + index, begin() + index + count);
     SaveIf(save);
   }
-  void Clear(bool save = true) { Set({}, save); }
+  void Clear(bool save = true) { Set(std::vector<T>(), save); }
   void Save() { record_.SaveField(field_); }
 
   // The list as JSON text.
