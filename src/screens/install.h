@@ -1,0 +1,8 @@
+#pragma once
+
+namespace screens {
+
+// Registers the screens' templates.
+void Install();
+
+}  // namespace screens
