@@ -9,18 +9,18 @@
 #include "data/prop_id.h"
 #include "foundation/events/event_subscriber.h"
 #include "foundation/singletons/node_singleton.h"
+#include "puzzle/building/level_builder.h"
 
 namespace engine {
 struct RaycastHit;
 }
-namespace puzzle {
-class Collector;
-class Game;
-class Product;
-}  // namespace puzzle
+namespace shell {
+class LayerContent;
+}
 
 namespace play {
 
+class GameLoading;
 class GameView;
 struct Revive;
 
@@ -28,25 +28,24 @@ enum class LoseReason { TimeOut, NotSpace };
 
 class GameManager : public foundation::NodeSingleton<GameManager>, public foundation::IEventSender {
  public:
-  GameManager();
-  ~GameManager() override;
-
   // Null before the first level; the last level's model stays until the next one is built.
   puzzle::Game* Game() const { return game_.get(); }
   // Null while no level is shown.
   play::GameView* GameView() const { return gameView_.get(); }
-  engine::SceneObject* RoomRoot() const;
+  engine::SceneObject* RoomRoot() const { return roomRoot_.Get(); }
   // Of the running level; zero or null without one.
-  int StageInfosCount() const;
-  int CurrentStage() const;
-  int CurrentLevel() const;
-  puzzle::Collector* Collector() const;
-  float Timer() const;
-  int StarCount() const;
+  int StageInfosCount() const { return game_ ? static_cast<int>(game_->StageInfos().size()) : 0; }
+  int CurrentStage() const { return game_ ? game_->CurrentStage() : 0; }
+  int CurrentLevel() const { return game_ ? game_->CurrentLevel() : 0; }
+  puzzle::Collector* Collector() const { return game_ ? &game_->Collector() : nullptr; }
+  float Timer() const { return game_ ? game_->Timer() : 0; }
+  int StarCount() const { return game_ ? game_->StarCount() : 0; }
   int CurrentModelNumber() const { return currentModelNumber_; }
-  bool IsDifficult() const;
-  bool IsHard() const;
-  bool Playing() const { return playing_; }
+  bool IsDifficult() const { return builder_.IsDifficult(); }
+  bool IsHard() const { return builder_.IsHard(); }
+  // The clock may run and the player may act: not before the start, between stages, during a board reset or after the
+  // end.
+  bool Playing() const { return playing_ && !resettingBoard_; }
   bool Pausing() const { return pausing_; }
   bool IsInFreeze() const { return isInFreeze_; }
 
@@ -93,13 +92,61 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   void OnDestroyed() override;
 
  private:
-  void Init() override;
-  void WinGame();
+  // What the model sees of this controller.
+  class ModelPort;
+  struct TouchedTile {
+    puzzle::ShelfBase* shelf = nullptr;  // null: the touch is refused
+    int tile = -1;                       // -1: beside the shelf's tiles
+  };
 
+  void Init() override;
+
+  engine::Routine CreateLevelAsync();
+  engine::Routine ReloadConfig();
+  void PrepareLoadLevel();
+  engine::Routine LoadLevelAsync();
+  void StartPlay();
+  void CheckPropUnlock();
+  void ReportGeneratedGoods();
+
+  TouchedTile FindTouchedTile(const engine::RaycastHit& hit) const;
+  void OfferShelfUnlock(puzzle::ShelfBase& shelf);
+  void OnLevelStagePass(const puzzle::Game::LevelStagePass& event);
+  engine::Routine LoadNextStage(int beforeStageIndex, int nextStageIndex);
+  engine::Routine ResetStageShelves();
+  void ShowShelfModel(int stage, bool shown);
+
+  void OnGameEnd(const puzzle::Game::GameEndResultEvent& event);
+  void WinGame();
+  void RecordFirstPass();
+  void LoseGame(LoseReason reason);
+  void BreakWinStreak(bool manual);
+  engine::Routine DoClearGame();
+  void UnloadView();
+  void ShowFireworks();
+  void HideFireworks();
+
+  void CommonRevive(bool isTimeOut);
+  engine::Routine ResetBoard();
+
+  // A delayed callback on real time that is dropped when the level is left.
+  void AfterInLevel(float seconds, std::function<void()> callback);
+
+  static constexpr float kStageShelfSpace = 20;
+
+  puzzle::LevelBuilder builder_;
   std::shared_ptr<puzzle::Game> game_;
   std::shared_ptr<play::GameView> gameView_;
+  std::unique_ptr<engine::Lifetimed> levelLife_;  // from the level's start until it is left
+  engine::RoutineHandle levelStart_;
+  engine::Handle<engine::SceneObject> shelfRoot_, roomRoot_, collectorRoot_, winFireworkEffect_;
+  engine::Handle<shell::LayerContent> gamePlayLayer_;
+  engine::Handle<GameLoading> gameLoading_;
   bool playing_ = false;
   bool pausing_ = false;
+  bool resettingBoard_ = false;
+  bool isNewLevel_ = false;
+  bool isTrackFuuuTime_ = false;  // the next loss is the level's first
   int currentModelNumber_ = 0;
 
   bool isInFreeze_ = false;

@@ -1,48 +1,19 @@
 #pragma once
-// The typed events of the play scene.
-#include <vector>
-
-#include "data/prop_id.h"
-#include "foundation/events/event.h"
-
-namespace puzzle {
-class Product;
-}
+// The typed events of the play scene. Those that the model's layer hears too are declared there.
+#include "puzzle/model/game_events.h"
 
 namespace play {
 
-// The level has been built and its views are loaded; the door is still shut.
-struct GameLoadedEvent : foundation::EventBase<> {};
-
-struct LevelDoorOpenEndEvent : foundation::EventBase<bool> {
-  // The level had never been entered before.
-  bool NewLevel() const { return Field1(); }
-};
-
-struct GameLoseEvent : foundation::EventBase<> {};
-
-struct LevelReviveEvent : foundation::EventBase<bool> {
-  bool NewLevel() const { return Field1(); }
-};
-
-struct MaxPassedLevelChangeEvent : foundation::EventBase<> {};
-
-// Seconds were added with an animation.
-struct GameAddTimeEvent : foundation::EventBase<> {};
-
-struct FreezeEvent : foundation::EventBase<bool> {
-  bool ActiveStage() const { return Field1(); }
-};
-
-struct PropUsedEvent : foundation::EventBase<data::PropID> {
-  data::PropID Type() const { return Field1(); }
-};
-
-struct ShoppingCarCollectCommodityEvent : foundation::EventBase<std::vector<puzzle::Product*>> {
-  const std::vector<puzzle::Product*>& Products() const { return Field1(); }
-};
-
-struct ShoppingCarCollectCommodityEndEvent : foundation::EventBase<> {};
+using puzzle::FreezeEvent;
+using puzzle::GameAddTimeEvent;
+using puzzle::GameLoadedEvent;
+using puzzle::GameLoseEvent;
+using puzzle::LevelDoorOpenEndEvent;
+using puzzle::LevelReviveEvent;
+using puzzle::MaxPassedLevelChangeEvent;
+using puzzle::PropUsedEvent;
+using puzzle::ShoppingCarCollectCommodityEndEvent;
+using puzzle::ShoppingCarCollectCommodityEvent;
 
 // The boosters chosen for the level take effect.
 struct StarBoosterEvent : foundation::EventBase<bool> {

@@ -1,0 +1,25 @@
+#include "play/flow/install_flow.h"
+
+#include "data/config/config_manager.h"
+#include "engine/resources.h"
+#include "play/flow/game_manager.h"
+#include "play/flow/revive_controller.h"
+#include "play/flow/revive_manager.h"
+#include "play/flow/win_fireworks.h"
+#include "shell/boot/startup_hooks.h"
+
+namespace play {
+
+using data::ConfigManager;
+using data::DataInit;
+
+void InstallFlow() {
+  ConfigManager::Attach<ReviveConfig>();
+  ConfigManager::OnDataInit(DataInit::ReviveManager, [] { ReviveManager::Instance().InitData(); });
+  ConfigManager::OnDataInit(DataInit::GameManager, [] { GameManager::Instance().InitData(); });
+  ConfigManager::OnDataInit(DataInit::ReviveController, [] { ReviveController::Instance().InitData(); });
+  shell::StartupHooks::Set(shell::StartupHook::FirstLevel, [] { GameManager::Instance().CreateLevel(); });
+  engine::Service<engine::Resources>().RegisterTemplate(kWinFireworkEffectPath, BuildWinFireworkEffect);
+}
+
+}  // namespace play

@@ -1,0 +1,13 @@
+#include "play/install.h"
+
+#include "play/flow/install_flow.h"
+#include "play/views/install_views.h"
+
+namespace play {
+
+void Install() {
+  InstallFlow();
+  InstallViews();
+}
+
+}  // namespace play
