@@ -23,6 +23,8 @@ namespace play {
 class GameLoading;
 class GameView;
 struct Revive;
+enum class AddFreePropType;
+enum class REWARD_PLACE;
 
 enum class LoseReason { TimeOut, NotSpace };
 
@@ -81,7 +83,21 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   void ReviveByGold(const Revive& revive, bool isTimeOut);
   void ReviveByAd(const Revive& revive, bool isTimeOut);
 
-  // Props.
+  // Props. A use is refused, at no cost, when it would do nothing; without a unit or a free use the prop is offered.
+  bool UseProp(data::PropID propID, bool isFree);
+  bool UseHintProp(bool free);
+  bool UseFreezeProp(bool free);
+  // Pays for one use and announces it.
+  bool TryUseProp(data::PropID id, bool free);
+  void BuyDialog(data::PropID propID);
+  void CostProp(data::PropID id);
+  void AddFreeProp(data::PropID id, int count, AddFreePropType addFreePropType);
+  // The shopping car collects that many triples.
+  void BoosterHint(int hintCount);
+  static REWARD_PLACE GetAdRewardPlace(data::PropID id);
+  static int GetPropNumberById(data::PropID id);
+  bool IsPropItemUnlock(data::PropID id) const;
+  bool IsPropUsable(data::PropID id) const;
   void UpdatePropUsable(data::PropID id, bool usable);
   void UpdatePropsCouldBeUse();
   void ChangeFreezeStage(bool bol);
@@ -98,6 +114,10 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
     puzzle::ShelfBase* shelf = nullptr;  // null: the touch is refused
     int tile = -1;                       // -1: beside the shelf's tiles
   };
+
+  bool CheckPropAvailable(data::PropID id, bool free);
+  void SpendProp(data::PropID id, bool free);
+  engine::Routine IEBoosterShoppingCar(std::shared_ptr<puzzle::Game> game, int hintCount);
 
   void Init() override;
 
@@ -153,6 +173,7 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   int timeLeftByFreezeProp_ = 0;  // the alert that ends the freeze
   std::map<data::PropID, float> propsAvailableTimestamps_;
   std::map<data::PropID, bool> propsUsable_;
+  engine::RoutineHandle createIE_;  // the shopping car's
 
   foundation::EventSubscriber subscriber_;
 };

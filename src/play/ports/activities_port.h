@@ -2,6 +2,7 @@
 // What play reports to, and asks of, the live activities. By default none is running.
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace play {
 
@@ -12,6 +13,8 @@ class ActivitiesPort {
   virtual void AddBattlePassKey() {}
   // The pass went up a tier in this level.
   virtual bool IsBattlePassLevelUp() { return false; }
+  // The pass is valid and its current issue is bought.
+  virtual bool HasBoughtBattlePass() { return false; }
   virtual bool WantsBattlePassBanner() { return false; }
   virtual std::optional<int> BattlePassUnLockLevel() { return std::nullopt; }
 
@@ -19,6 +22,7 @@ class ActivitiesPort {
 
   virtual void SetVictoriesData(bool /*isWin*/) {}
   virtual bool IsVictoriesRunning() { return false; }
+  virtual std::string VictoriesRewardBoxName() { return {}; }
   // What is due: 1 the pre-start notice, 2 the started dialog, 3 unclaimed chests, 0 nothing.
   virtual int JudgeVictoriesAutoEject() { return 0; }
 
@@ -39,6 +43,8 @@ class ActivitiesPort {
   virtual std::optional<int> AddMedals(bool /*isInGame*/, int /*level*/) { return std::nullopt; }
   virtual void OpenGetMedalsDialog(int /*medals*/, std::function<void()> onClose) { onClose(); }
   virtual void AddMedalsByGoldCoinRevive() {}
+  virtual void AddIntegralByUseProp() {}
+  virtual void ResetWinCount(bool /*isInGame*/, int /*level*/, const std::string& /*triggerPlace*/) {}
   virtual bool IsShowMedalsTip(int /*level*/) { return false; }
   // The ranking asks for the home screen; asking clears the request.
   virtual bool TakeMedalsReturnHomeRequest() { return false; }

@@ -23,6 +23,8 @@ class GiftPort {
     if (callback) callback(false);
     return false;
   }
+  // From this level on the use of a prop's last unit leads to an offer.
+  virtual int LvBuyProp() { return 0; }
   virtual void RefreshData() {}
   virtual void AddPassLevel(int /*count*/) {}
   virtual void AddReviveCount(ReviveWay /*way*/, int /*count*/) {}

@@ -62,6 +62,7 @@ class UIPropsItem final : public engine::Component, public foundation::IEventSen
  private:
   void OnUsed();
   void OnUsableUpdate(bool usable);
+  void ShowBadge(int count);
   void DrawSweep();
 
   const data::PropID propID_;
