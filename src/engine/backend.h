@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/rect.h"
+
 #include "engine/audio/recording_audio_output.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ class Backend {
   virtual int TargetFrameRate() const { return 60; }
   virtual int WindowWidth() const { return 720; }
   virtual int WindowHeight() const { return 1280; }
+  // The pixels at the screen's edges that cut-outs hide.
+  virtual Insets SafeAreaInsets() const { return {}; }
   // Where sound goes; a backend without a device leaves it to the recording.
   virtual AudioOutput& Audio() { return recordedAudio_; }
   RecordingAudioOutput& RecordedAudio() { return recordedAudio_; }

@@ -22,6 +22,13 @@ class HeadlessBackend final : public Backend {
   int TargetFrameRate() const override { return fps_; }
   void KeepScreenOn(bool on) override { screenOn_ = on; }
 
+  Insets SafeAreaInsets() const override { return safeAreaInsets_; }
+  void SetSafeAreaInsets(Insets insets) { safeAreaInsets_ = insets; }
+  void SetWindowSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+
   void AdvanceRealTime(double seconds) { realSeconds_ += seconds; }
   void Inject(const PointerEvent& e) { pointers_.push_back(e); }
   void Inject(const KeyEvent& e) { keys_.push_back(e); }
@@ -30,6 +37,7 @@ class HeadlessBackend final : public Backend {
   bool ScreenKeptOn() const { return screenOn_; }
 
  private:
+  Insets safeAreaInsets_;
   int width_, height_;
   int fps_ = 60;
   bool screenOn_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/color.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_event.h"
@@ -59,6 +60,7 @@ class MButton : public engine::UiComponent,
   void AnimateScale(float from, float to, const char* id);
 
   bool m_interactable = true;
+  engine::Tween colorTw_, scaleTw_;
 };
 
 }  // namespace shell
