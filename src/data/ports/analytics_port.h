@@ -21,6 +21,10 @@ class AnalyticsPort {
   // `sendFireBase` false keeps the event to the main analytics service.
   virtual void Track(const std::string& /*name*/, const Properties& /*properties*/, bool /*sendFireBase*/ = true) {}
   virtual void UserSet(const Properties& /*properties*/) {}
+  // Starts timing the event of that name.
+  virtual void TimeEvent(const std::string& /*name*/) {}
+  // A stage was cleared; `isAll` when it was the level's last.
+  virtual void Level_Victory_Middle(bool /*isAll*/) {}
   // A hint was spent; `total` counts the player's hint spends.
   virtual void FB_Adjust_Hint(int /*total*/) {}
 };

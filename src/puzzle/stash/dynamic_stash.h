@@ -26,6 +26,7 @@ class DynamicStash : public StashBase {
   // The weights now in force after the initial fill, as "double|single|new".
   std::string GetWeights(bool isSinglePush) const;
 
+  void OnStageStart() override;
   int Count() const override;
   const ProductList& AllProducts() const override { return cache_; }
   void AddProduct(Product* product) override { cache_.push_back(product); }

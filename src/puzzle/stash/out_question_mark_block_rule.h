@@ -5,7 +5,7 @@
 #include "puzzle/model/product.h"
 
 namespace engine {
-class Material;
+struct Material;
 class Template;
 }  // namespace engine
 

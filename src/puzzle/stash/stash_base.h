@@ -19,6 +19,9 @@ class StashBase {
   puzzle::Level* Level() const { return level_; }
   void SetLevel(puzzle::Level* level) { level_ = level; }
 
+  // Its stage is about to be filled.
+  virtual void OnStageStart() {}
+
   // Goods still obtainable, made or not.
   virtual int Count() const = 0;
   // The goods held now.
