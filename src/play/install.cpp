@@ -1,6 +1,7 @@
 #include "play/install.h"
 
 #include "play/flow/install_flow.h"
+#include "play/hud/hud_templates.h"
 #include "play/views/install_views.h"
 
 namespace play {
@@ -8,6 +9,7 @@ namespace play {
 void Install() {
   InstallFlow();
   InstallViews();
+  RegisterHudTemplates();
 }
 
 }  // namespace play

@@ -1,8 +1,13 @@
 #pragma once
 // What play reports to, and asks of, the live activities. By default none is running.
 #include <functional>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
+
+namespace engine {
+class SceneObject;
+}
 
 namespace play {
 
@@ -28,6 +33,10 @@ class ActivitiesPort {
 
   // Of the running level.
   virtual int GoldBlockCollectCount() { return 0; }
+  virtual int GoldBlockTotalCount() { return 0; }
+  // Flies a gold block across `layer`, in its local space.
+  virtual void AddGoldBlockAnimation(engine::SceneObject& /*layer*/, glm::vec2 /*start*/, glm::vec2 /*end*/,
+                                     glm::vec2 /*offset*/, int /*pathMagnification*/) {}
 
   virtual bool CheckTurntableLevelProgressComplete() { return false; }
   virtual void ShowTurntable(int /*layer*/, std::function<void(bool videoWatched)> onClose) { onClose(false); }
@@ -45,6 +54,8 @@ class ActivitiesPort {
   virtual void AddMedalsByGoldCoinRevive() {}
   virtual void AddIntegralByUseProp() {}
   virtual void ResetWinCount(bool /*isInGame*/, int /*level*/, const std::string& /*triggerPlace*/) {}
+  // Shows the ranking's tip in `holder` when the level calls for it; a negative delay means at once.
+  virtual void ShowWinningStreakStartTip(engine::SceneObject& /*holder*/, float /*delayShow*/) {}
   virtual bool IsShowMedalsTip(int /*level*/) { return false; }
   // The ranking asks for the home screen; asking clears the request.
   virtual bool TakeMedalsReturnHomeRequest() { return false; }

@@ -26,6 +26,12 @@ class GiftPort {
   // From this level on the use of a prop's last unit leads to an offer.
   virtual int LvBuyProp() { return 0; }
   virtual void RefreshData() {}
+
+  // The offer that removes ads is made in levels above this one.
+  virtual int UnlockNoAdsLv() { return 0; }
+  virtual bool HasNoAdsOffer() { return false; }
+  virtual void OpenNoAdsOffer() {}
+
   virtual void AddPassLevel(int /*count*/) {}
   virtual void AddReviveCount(ReviveWay /*way*/, int /*count*/) {}
 };
