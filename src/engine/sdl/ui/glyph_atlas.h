@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/graphics/texture.h"
+#include "engine/sdl/ui/glyph_bitmap.h"
 #include "engine/ui/text/glyph_source.h"
 
 namespace engine {
@@ -30,8 +31,8 @@ class GlyphAtlas final : public GlyphSource {
   void Reset(int side);
   TTF_Font* Open(const std::string& file);
   std::optional<GlyphPicture> Rasterise(TTF_Font* font, char32_t character, int size, int outline);
-  // The texture coordinates that the area of the surface was copied to.
-  std::optional<Rect> Store(const SDL_Surface& surface, const SDL_Rect& area);
+  // The texture coordinates that the glyph was copied to.
+  std::optional<Rect> Store(const GlyphBitmap& glyph);
 
   std::map<std::string, FontPtr> fonts_;
   std::map<Key, std::optional<GlyphPicture>> pictures_;
