@@ -1,6 +1,11 @@
 #include "app/install_game.h"
 
 #include "data/install.h"
+#include "economy/install.h"
+#include "online/install.h"
+#include "play/install.h"
+#include "puzzle/install.h"
+#include "screens/install.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/install.h"
 
@@ -9,7 +14,12 @@ namespace app {
 void InstallGame() {
   shell::OpenBundles();
   data::Install();
+  puzzle::Install();
   shell::Install();
+  play::Install();
+  economy::Install();
+  screens::Install();
+  online::Install();
 }
 
 }  // namespace app

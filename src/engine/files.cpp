@@ -39,8 +39,9 @@ bool Write(const fs::path& p, std::string_view data) {
     }
   }
   fs::rename(tmp, p, ec);
-  if (ec) fs::remove(tmp, ec);
-  return !ec;
+  if (!ec) return true;
+  fs::remove(tmp, ec);
+  return false;
 }
 
 bool Move(const fs::path& from, const fs::path& to) {

@@ -1,6 +1,7 @@
 #include "shell/install.h"
 
 #include "engine/services.h"
+#include "shell/boot/boot_scenes.h"
 #include "shell/kit/sprites.h"
 #include "shell/ui/account_sync_screens.h"
 #include "shell/ui/common_templates.h"
@@ -10,6 +11,7 @@ namespace shell {
 void Install() {
   kit::RegisterSprites();
   RegisterCommonTemplates();
+  InstallBootScenes();
   engine::Provide<data::AccountSyncPort>(std::make_unique<AccountSyncScreens>());
 }
 

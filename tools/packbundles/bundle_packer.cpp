@@ -25,8 +25,7 @@ std::string ReadFile(const fs::path& file) {
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
-  if (!engine::files::MakeDirs(file.parent_path()) || !engine::files::Write(file, bytes))
-    throw std::runtime_error("cannot write " + file.string());
+  if (!engine::files::Write(file, bytes)) throw std::runtime_error("cannot write " + file.string());
 }
 
 fs::path VersionFile(const fs::path& folder) {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/headless_backend.h"
 #include "engine/sdl/sdl_backend.h"
+#include "shell/boot/boot_scenes.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
 
   engine::Engine game(std::move(backend), std::move(config));
   app::InstallGame();
+  game.LoadScene(shell::kLogoScene);
   const bool screenshot = !line->screenshot.empty();
   game.Run(screenshot && line->frames == 0 ? kScreenshotFrames : line->frames);
   const bool failed = screenshot && !game.GetBackend().SaveScreenshot(line->screenshot);

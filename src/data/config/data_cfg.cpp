@@ -4,9 +4,9 @@
 
 #include "data/config/cf_const.h"
 #include "data/labels/user_label_manager.h"
-#include "engine/log.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/asset_bundle_utils.h"
+#include "shell/assets/json_text.h"
 
 namespace data {
 
@@ -23,14 +23,7 @@ std::optional<std::string> DataCfg::LoadText(const std::string& path) {
 
 std::optional<nlohmann::json> DataCfg::LoadJson(const std::string& filepath, const std::string& jsonPath) {
   const std::string path = (jsonPath.empty() ? std::string(DefaultJsonBundle) : jsonPath) + filepath;
-  const auto text = LoadText(path);
-  if (!text) return std::nullopt;
-  try {
-    return std::make_optional(nlohmann::json::parse(*text));
-  } catch (const nlohmann::json::exception& error) {
-    engine::Log::Error(path + " is not valid JSON: " + error.what());
-    return std::nullopt;
-  }
+  return shell::ParseJsonText(LoadText(path), path);
 }
 
 void DataCfg::Init() { cf_const::Init(); }

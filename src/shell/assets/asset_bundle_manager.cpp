@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "shell/assets/bundle_updater.h"
 #include "shell/assets/xxtea.h"
 
 namespace shell {
@@ -23,6 +24,11 @@ void AssetBundleManager::Init(const std::string& localVersionFilePath, std::stri
   engine::Service<engine::Resources>().SetByteSource([self = engine::Handle(this)](const std::string& path) {
     return self ? self->ReadResource(path) : std::nullopt;
   });
+}
+
+BundleUpdater& AssetBundleManager::Updater() {
+  BundleUpdater* updater = Object().GetComponent<BundleUpdater>();
+  return updater ? *updater : *Object().AddComponent<BundleUpdater>(*this);
 }
 
 void AssetBundleManager::OnDestroyed() {

@@ -13,6 +13,8 @@
 
 namespace shell {
 
+class BundleUpdater;
+
 class AssetBundleManager : public foundation::NodeSingleton<AssetBundleManager>, public BundleCatalog {
  public:
   using BundlePtr = std::shared_ptr<engine::AssetBundle>;
@@ -86,6 +88,9 @@ class AssetBundleManager : public foundation::NodeSingleton<AssetBundleManager>,
   // The bytes of a package resource, or of a file.
   std::optional<std::string> LoadFile(const std::string& path, bool fromResourcesPath);
   std::optional<std::string> Decrypt(std::string_view bytes) const;
+
+  // The hot update.
+  BundleUpdater& Updater();
 
   void OnDestroyed() override;
 

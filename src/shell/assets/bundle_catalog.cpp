@@ -43,7 +43,7 @@ void BundleCatalog::LoadLocalVersionFile(const std::string& relativePath) {
 
 bool BundleCatalog::SaveVersionConfig(const VersionConfig& config) {
   const fs::path file = GetUpdatedVersionFilePath();
-  if (!engine::files::MakeDirs(file.parent_path()) || !engine::files::Write(file, config.ToJson())) {
+  if (!engine::files::Write(file, config.ToJson())) {
     engine::Log::Error("version file cannot be written: " + file.string());
     return false;
   }

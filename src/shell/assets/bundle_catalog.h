@@ -18,6 +18,8 @@ class BundleCatalog {
   void LoadLocalVersionFile(const std::string& relativePath);
   // Writes the downloaded version file and, when that worked, puts it in use.
   bool SaveVersionConfig(const VersionConfig& config);
+  // Puts it in use for this run only.
+  void Use(VersionConfig config);
   const VersionConfig& LocalVersionConfig() const { return localVersionConfig_; }
   int VersionNumber() const { return localVersionConfig_.VersionNum; }
 
@@ -40,8 +42,6 @@ class BundleCatalog {
   std::filesystem::path GetInPackagePath(const std::string& name) const;
 
  private:
-  void Use(VersionConfig config);
-
   std::string localVersionFileRelativePath_ = DefaultVersionFile;
   VersionConfig localVersionConfig_;
   std::string packagedBundleFolder_;  // stays when an update brings another folder

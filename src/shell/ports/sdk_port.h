@@ -27,8 +27,6 @@ class SdkPort {
   virtual void InitLogEvent() {}
   virtual void InitLogEventLogin() {}
   virtual void InitTrackEventData() {}
-  // The "IsNew" mark of an analytics event.
-  virtual bool IsNewPlayer() const { return false; }
 };
 
 }  // namespace shell

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/config/cf_const.h"
+#include "data/data_manager.h"
+#include "data/db.h"
+#include "data/records/account.h"
+#include "data/records/user.h"
+#include "engine/app_version.h"
+#include "engine/files.h"
+#include "engine/settings.h"
+#include "foundation/events/event_subscriber.h"
+#include "packbundles/bundle_packer.h"
+#include "shell/boot/loading_manager.h"
+#include "support/game_service.h"
+#include "support/log_capture.h"
+#include "support/pointer_driver.h"
+#include "support/running_game.h"
+#include "support/web_wait.h"
+
+namespace {
+
+using namespace testing_support;
+using data::DataManager;
+using data::DB;
+using shell::LoadingManager;
+
+class OnlineStartup : public testing::Test {
+ protected:
+  GameOptions Online(bool load = true) {
+    return {.passedLevel = 2, .prepare = [this] { service.ApplySettings(); }, .load = load};
+  }
+
+  GameService service;
+  LogCapture log;
+};
+
+TEST_F(OnlineStartup, AGuestSignsInOnceAndTheNextStartResumesTheToken) {
+  RunningGame game(Online());
+  const std::string token = DB::Account().Token();
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(DB::Account().LoginPlatform(), "guest");
+  game.Seconds(0.5);
+  SettleWeb();
+  EXPECT_FALSE(service.Data("GET", token)["data"]["User"].is_null());
+
+  game.Restart();
+  EXPECT_TRUE(DataManager::I().bLogined);
+  EXPECT_EQ(DataManager::I().sToken, token);
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 2);
+  EXPECT_EQ(log.Count("Authentication HTTP Request"), 1);
+  EXPECT_FALSE(log.Contains(token) || log.Contains(GameService::kClientSecret));
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(OnlineStartup, ARefusedOrUnreachableSignInLeavesThePlayerOffline) {
+  GameOptions options = Online();
+  options.prepare = [this] {
+    service.ApplySettings();
+    engine::Service<engine::Settings>().Set("ClientSecret", "wrong");
+  };
+  RunningGame game(options);
+  EXPECT_FALSE(DataManager::I().bLogined);
+  EXPECT_TRUE(log.Contains("Request own server code:"));
+
+  service.Stop();
+  game.Restart();
+  EXPECT_FALSE(DataManager::I().bLogined);
+  EXPECT_EQ(TextAt("LevelButton"), "Level 3");
+}
+
+TEST_F(OnlineStartup, ASignInThatAnswersAfterLoadingStillCounts) {
+  service.SetFrozen(true);
+  RunningGame game(Online(false));
+  game.RunUntil([] { return FindNode("LevelButton") != nullptr; }, 6);
+  EXPECT_FALSE(DataManager::I().bLogined);
+
+  service.SetFrozen(false);
+  SettleWeb();
+  EXPECT_FALSE(DB::Account().Token().empty());
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 2);
+}
+
+TEST_F(OnlineStartup, APatchIsInForceOnTheStartThatFetchesIt) {
+  tools::BundleSet patch;
+  patch.version = 1000;
+  patch.bundles["config/json"].files = {{"cf_const.json", R"({"nReviveTime": 777})"}, {"UserGroupConfig.json", "{}"}};
+  patch.WritePatch(service.PatchDir() / "android" / engine::kAppVersion);
+
+  RunningGame game(Online(false));
+  std::vector<float> bar;
+  foundation::EventSubscriber subscriber;
+  subscriber.Subscribe<shell::LoadingProgressUpdated>(
+      [&](const shell::LoadingProgressUpdated& e) { bar.push_back(e.Progress()); });
+  game.FinishLoading();
+  const std::vector<float> nested{3.f / 12, 0, 1, 3.f / 12};
+  EXPECT_FALSE(std::ranges::search(bar, nested).empty());
+  EXPECT_EQ(data::cf_const::Instance().nReviveTime, 777);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "support/running_game.h"
+
+#include <stdexcept>
+
+#include "app/install_game.h"
+#include "data/db.h"
+#include "data/records/user.h"
+#include "engine/settings.h"
+#include "shell/boot/boot_scenes.h"
+#include "shell/boot/loading_manager.h"
+#include "support/web_wait.h"
+
+namespace testing_support {
+namespace {
+
+constexpr int64_t kStartMillis = 1'773'230'400'000;  // Wednesday 2026-03-11 12:00 UTC
+
+}  // namespace
+
+RunningGame::RunningGame(GameOptions options)
+    : HeadlessEngine(options.seed),
+      clock(std::make_shared<engine::ManualDeviceClock>(kStartMillis)),
+      options_(std::move(options)) {
+  Boot(true);
+}
+
+void RunningGame::Restart() {
+  HeadlessEngine::Restart(options_.seed);
+  Boot(false);
+}
+
+void RunningGame::Boot(bool firstTime) {
+  engine->SetDeviceClock(clock);
+  // Whatever the developer's environment says.
+  engine::Service<engine::Settings>().Set("ServiceUrl", "");
+  app::InstallGame();
+  if (firstTime && options_.passedLevel > 0) data::DB::User().SetMaxPassedLevel(options_.passedLevel);
+  if (firstTime && options_.preset) options_.preset();
+  if (options_.prepare) options_.prepare();
+  engine->LoadScene(options_.showLogo ? shell::kLogoScene : shell::kMainScene);
+  if (options_.load) FinishLoading();
+}
+
+void RunningGame::FinishLoading() {
+  const auto loading = [] { return shell::LoadingManager::Instance().IsLoading(); };
+  RunUntil(loading);
+  RunUntil([&] {
+    SettleWeb();
+    return !loading();
+  });
+}
+
+void RunningGame::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame > maxSeconds * 60) throw std::runtime_error("RunUntil: the condition never held");
+    Frames(1);
+  }
+}
+
+}  // namespace testing_support
