@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "data/config/cf_const.h"
+#include "data/db.h"
+#include "data/records/bag.h"
+#include "data/records/track.h"
+#include "data/records/user.h"
+#include "foundation/events/dispatcher_mgr.h"
+#include "play/flow/play_events.h"
+#include "play/flow/recorded_ports.h"
+#include "play/ports/win_dialogs_port.h"
+#include "support/level_player.h"
+#include "support/ui_layers.h"
+
+namespace play {
+namespace {
+
+using namespace testing_support;
+using data::DB;
+using shell::LayerEnum;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LevelEnd : public ::testing::Test {
+ protected:
+  LevelEnd() {
+    foundation::DispatcherMgr::On("GamePlay_GameWinLeftTimeExchangeToStar", this,
+                                  [this](int stars, int bonus, float seconds) {
+                                    exchanges.push_back(foundation::Format("{0} {1} {2}", stars, bonus, seconds));
+                                  });
+  }
+  void Win(int stars, float secondsLeft) {
+    game.Model().SetStarCount(stars);
+    game.Model().SetTimer(secondsLeft);
+    game.Model().End(true);
+  }
+
+  LevelGame game{4};
+  GameManager& manager = game.Manager();
+  RecordedPorts ports;
+  std::vector<std::string> exchanges;
+};
+
+TEST_F(LevelEnd, AFirstPassIsRecordedAtOnceAndShownOnTime) {
+  DB::User().SetLevelFailCount(3);
+  Win(7, 25);
+  EXPECT_THAT(ports.Take(), ElementsAre("boosters won", "victories won", "gift level", "rank", "league 9", "road on",
+                                        "victory", "pig", "background", "pass key"));
+  game.Frames(9, 0.1);
+  EXPECT_THAT(exchanges, IsEmpty());
+  game.Frames(13, 0.1);
+  EXPECT_THAT(exchanges, ElementsAre("9 2 25"));
+  EXPECT_EQ(ContentOn(LayerEnum::Popup), "");
+  game.Frames(2, 0.1);
+  EXPECT_EQ(ContentOn(LayerEnum::Popup), "VictoryDialog");
+  EXPECT_FALSE(shell::LayerManager::Instance().IsLayerVisible(LayerEnum::GamePlay));
+
+  game.Restart();
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 4);
+  EXPECT_EQ(DB::User().LevelFailCount(), 0);
+  EXPECT_EQ(DB::User().SumStar(), 9);
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Star), 9);
+  EXPECT_EQ(DB::Track().ConsecutiveVictory(), 1);
+}
+
+TEST_F(LevelEnd, ALevelPassedBeforePaysNoStars) {
+  DB::User().SetMaxPassedLevel(6);
+  Win(7, 25);
+  EXPECT_THAT(ports.Take(),
+              ElementsAre("boosters won", "victories won", "road on", "victory", "pig", "background", "pass key"));
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 6);
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Star), 0);
+}
+
+TEST_F(LevelEnd, TimeLeftBuysWholeStarsAtASoundRate) {
+  for (const auto& [rate, seconds, stars] : {std::tuple{10, 9.9f, 0}, {10, 30.f, 3}, {0, 30.f, 0}, {-5, 30.f, 0}}) {
+    data::cf_const::Instance().winLeftTimeExchangeOneStar = rate;
+    game.Model().ResetEnd();
+    Win(0, seconds);
+    EXPECT_EQ(manager.StarCount(), stars) << rate << " " << seconds;
+  }
+}
+
+TEST_F(LevelEnd, EachDialogOfTheWinOpensTheNext) {
+  struct Dialogs : WinDialogsPort, ActivitiesPort {
+    void Open(std::string name, CloseCall closeCall) {
+      shown = std::move(name);
+      close = std::move(closeCall);
+    }
+    void OpenRateUsBox(CloseCall closeCall) override { Open("rate", closeCall); }
+    std::optional<int> AddMedals(bool, int level) override { return level; }
+    void OpenGetMedalsDialog(int medals, CloseCall closeCall) override { Open(std::to_string(medals), closeCall); }
+    bool TryShowVictoryGetAdBox() override { return true; }
+    void OpenVictoryGetAdBox(CloseCall closeCall) override { Open("box", closeCall); }
+    bool HaveUnlock() override { return true; }
+    void OpenProductUnlockProgressDialog(CloseCall closeCall) override { Open("goods", closeCall); }
+    std::string shown;
+    CloseCall close;
+  };
+  const auto dialogs = std::make_shared<Dialogs>();
+  game->Services().Set<WinDialogsPort>(dialogs);
+  game->Services().Set<ActivitiesPort>(dialogs);
+  data::cf_const::Instance().unlockRateUsLv = 4;
+  Win(0, 1);
+  game.Frames(10, 0.25);
+  for (const char* expected : {"rate", "5", "box", "goods"}) {
+    EXPECT_EQ(dialogs->shown, expected);
+    EXPECT_EQ(ContentOn(LayerEnum::Popup), "");
+    std::exchange(dialogs->close, {})();
+  }
+  EXPECT_EQ(ContentOn(LayerEnum::Popup), "VictoryDialog");
+}
+
+TEST_F(LevelEnd, NothingOfTheWinShowsOnceTheLevelIsLeft) {
+  Win(0, 1);
+  manager.ReturnToHome();
+  game.Frames(12, 0.25);
+  EXPECT_THAT(exchanges, IsEmpty());
+  EXPECT_EQ(ContentOn(LayerEnum::Popup), "");
+}
+
+TEST_F(LevelEnd, OnlyTheFirstLossOfALevelIsTracked) {
+  game.LoseOnTime();
+  EXPECT_EQ(ContentOn(LayerEnum::Popup), "FailureDialog");
+  EXPECT_FALSE(manager.Playing());
+
+  game.Model().ResetEnd();
+  manager.AddTime(30, true);
+  EXPECT_FALSE(manager.Playing());
+  manager.AddTime(30, false);
+  EXPECT_TRUE(manager.Playing());
+  game.LoseOnFullBoard();
+  EXPECT_THAT(ports.Take(), ElementsAre("fail time tracked", "fail full"));
+  EXPECT_EQ(DB::User().LevelFailCount(), 2);
+}
+
+TEST_F(LevelEnd, RestartingOrLeavingEndsTheStreakAndTheFreeze) {
+  for (const auto wayOut : {&GameManager::ReplayGame, &GameManager::ExitGame}) {
+    game.AwaitLevel();
+    ports.Take();
+    DB::Track().SetConsecutiveVictory(3);
+    manager.ChangeFreezeStage(true);
+    (manager.*wayOut)(true);
+    EXPECT_THAT(ports.Take(), ElementsAre("boosters lost", "road cleared", "victories lost"));
+    EXPECT_EQ(DB::Track().ConsecutiveVictory(), 0);
+    EXPECT_FALSE(manager.IsInFreeze());
+  }
+  EXPECT_TRUE(shell::LayerManager::Instance().IsLayerVisible(LayerEnum::Main));
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,74 @@
+#include "support/level_player.h"
+
+#include <stdexcept>
+
+#include "data/db.h"
+#include "data/records/user.h"
+#include "engine/scene3d/camera.h"
+#include "play/views/game_view.h"
+#include "play/views/level_view.h"
+#include "play/views/shelf_view.h"
+#include "shell/ui/layer_manager.h"
+#include "support/pointer_driver.h"
+
+namespace testing_support {
+namespace {
+
+GameOptions Before(int level, GameOptions options) {
+  options.passedLevel = level - 1;
+  options.preset = [preset = std::move(options.preset)] {
+    data::DB::User().SetIsGuideStageIn(true);
+    if (preset) preset();
+  };
+  return options;
+}
+
+}  // namespace
+
+LevelGame::LevelGame(int level, GameOptions options) : RunningGame(Before(level, std::move(options))) {
+  if (level > 1) Manager().CreateLevel();
+  AwaitLevel();
+}
+
+void LevelGame::AwaitLevel() {
+  RunUntil(
+      [] { return Manager().Playing() && !shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Load); });
+  Frames(2);
+}
+
+glm::vec2 LevelGame::PointOf(const puzzle::ShelfBase* shelf, int place) {
+  const play::ShelfView& view = *Manager().GameView()->LevelView()->ShelfViews().at(shelf->Index());
+  const glm::vec3 local = view.GetProductLocalPosition(place, puzzle::kPlaceSize, true) + glm::vec3(0, 1.2f, 0);
+  return engine::Camera::Main()->WorldToScreenPoint(view.ShelfObject()->GetTransform().TransformPoint(local));
+}
+
+std::optional<levelbot::Move> LevelGame::BestMove() {
+  return levelbot::MakePolicy("greedy", 1)->ChooseMove(Model().Level());
+}
+
+void LevelGame::Play(const levelbot::Move& move) {
+  Drag(PointOf(move.product), PointOf(move.target, move.place), 2);
+  if (move.product->Shelf() != move.target) throw std::runtime_error("the drag did not move the product");
+  Frames(8, 0.1);
+}
+
+void LevelGame::PlayUntil(const std::function<bool()>& condition) {
+  for (int turn = 0; !condition(); ++turn) {
+    if (Model().IsEnd() || turn > 1000) throw std::runtime_error("the level ended or stalled first");
+    if (const auto move = Manager().Playing() ? BestMove() : std::nullopt)
+      Play(*move);
+    else
+      Frames(2, 0.1);
+  }
+}
+
+void LevelGame::PlayToEnd() {
+  PlayUntil([] { return Model().IsEnd(); });
+}
+
+void LevelGame::LoseOnTime() {
+  Model().SetTimer(0.01f);
+  RunUntil([] { return Model().IsEnd(); });
+}
+
+}  // namespace testing_support
