@@ -10,8 +10,8 @@ namespace kit = shell::kit;
 RewardItem* RewardItem::Build(engine::SceneObject& parent, std::string name) {
   engine::SceneObject* cell = kit::Node(parent, std::move(name), {0, 0, kSize, kSize});
   kit::Panel(cell, "Card", kit::Skin::Card, {0, 0, kSize, kSize}, kit::kCream)->SetRaycastTarget(false);
-  auto* icon = kit::Picture(cell, "Icon", nullptr, {0, 16, 100, 100});
-  auto* value = kit::Label(cell, "Value", "", {0, -46, 138, 46}, kit::Outlined(34));
+  auto* icon = kit::Picture(cell, "Icon", nullptr, {0, 20, 92, 92});
+  auto* value = kit::Label(cell, "Value", "", {0, -46, 138, 46}, {34});
   return cell->AddComponent<RewardItem>(icon, value);
 }
 

@@ -52,8 +52,7 @@ UIPropsItem* UIPropsItem::Build(SceneObject& parent, data::PropID propID, float 
   nodes.icon = kit::Picture(root, "Icon", nullptr, kIconPlace);
   nodes.iconMask = kit::Picture(root, "IconMask", nullptr, kIconPlace);
   nodes.iconMask->SetColor(kit::kNavy.WithAlpha(0.55f));
-  nodes.ratioMask =
-      kit::Picture(root, "Sweep", kit::Icon::Circle, {0, 0, kButtonSize, kButtonSize}, kit::kNavy.WithAlpha(0.6f));
+  nodes.ratioMask = kit::Picture(root, "Sweep", kit::Icon::Circle, {0, 3, 132, 132}, kit::kNavy.WithAlpha(0.6f));
   nodes.ratioMask->SetFillMethod(engine::FillMethod::RadialCounterClockwise);
   AddBadges(root, nodes);
   nodes.animator = root.AddComponent<engine::Animator>();
