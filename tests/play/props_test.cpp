@@ -136,10 +136,27 @@ TEST_F(PropsTest, AHintThatFindsNoTripleCostsNothing) {
   // Without a frame in between no row moves forward, so the front rows run out.
   while (manager.UseProp(PropID::Hint, false)) {
   }
+  ASSERT_TRUE(manager.Playing());
+  EXPECT_GT(usedMessages, 0);
   EXPECT_EQ(DB::Bag().GetProp(PropID::Hint), 500 - usedMessages);
   Give(PropID::Hint, 0, 1);
   EXPECT_FALSE(manager.UseProp(PropID::Hint, true));
   EXPECT_EQ(manager.Game()->GetFreePropCount(PropID::Hint), 1);
+}
+
+TEST_F(PropsTest, LeavingTheLevelEndsItsFreezeAndItsSweep) {
+  EnterWithBothUnlocked();
+  Give(PropID::Freeze, 2, 0);
+  Click("Freeze");
+  manager.ReplayGame(true);
+  game.Frames(1);
+  game.RunUntil([&] { return manager.Playing(); });
+  game.Seconds(1);
+  EXPECT_FALSE(manager.IsInFreeze());
+
+  Click("Freeze");
+  game.Seconds(EditConfig<data::CommonConst>().FreezeTime - 0.5);
+  EXPECT_TRUE(manager.IsInFreeze()) << "the first freeze's timer must not end the second";
 }
 
 TEST_F(PropsTest, TheFreezeStopsTheClockAndTurnsItsButtonOffUntilTheSweepEnds) {
