@@ -25,7 +25,7 @@ using kit::Tone;
 // Heights of the rows, from the top and from the bottom of the screen.
 constexpr float kFirstRow = -56;
 constexpr float kSecondRow = -128;
-constexpr float kComboRow = -190;
+constexpr float kComboRow = -182;
 constexpr float kPropRow = 104;
 
 engine::Text* AddLevelBadge(SceneObject& bar, std::string name, Tone tone) {
@@ -52,9 +52,8 @@ void AddTopBar(SceneObject& root, GamePlayLayer::Nodes& nodes) {
   nodes.goldBlockAnimation->AddState(
       AnimationClip("goldblock_ani").Animate("", Animated::Scale, {{0, 1}, {0.1f, 1.35f}, {0.3f, 1}}));
 
-  nodes.comboProgressBar = kit::ProgressBar(bar, "Combo", {0, kComboRow, 260, 26, Alignment::Top}, Tone::Orange);
-  nodes.comboText = kit::Label(bar, "ComboText", "", {0, kComboRow + 2, 260, 44, Alignment::Top},
-                               kit::Outlined(30, kit::kWhite, kit::ShadesOf(Tone::Orange).dark));
+  nodes.comboProgressBar = kit::ProgressBar(bar, "Combo", {0, kComboRow, 260, 36, Alignment::Top}, Tone::Orange);
+  nodes.comboText = kit::Label(bar, "ComboText", "", {0, kComboRow, 260, 44, Alignment::Top}, kit::Outlined(26));
 
   engine::Template star("Star", [](SceneObject& node) {
     kit::Picture(node, "Glow", Icon::Glow, {0, 0, 110, 110}, kit::kGold.WithAlpha(0.7f));

@@ -71,13 +71,13 @@ GameStageProgress* AddStageProgress(SceneObject& root, SceneObject& node) {
 }
 
 void BuildStageInGuideDialog(SceneObject& root) {
-  const kit::Frame frame = kit::DialogFrame(root, "Language1407", {600, 560});
-  auto* sample = kit::Panel(frame.panel, "Sample", kit::Skin::Well, {0, 110, 500, 140});
+  const kit::Frame frame = kit::DialogFrame(root, "Language1407", {600, 600});
+  auto* sample = kit::Panel(frame.panel, "Sample", kit::Skin::Well, {0, 130, 500, 140});
   kit::Picture(sample, "Passed", Icon::Tick, {-185, 0, 72, 72});
   kit::ProgressBar(sample, "Current", {0, 0, 260, 60})->SetFillAmount(0.6f);
   kit::Panel(sample, "Coming", kit::Skin::Plate, {180, 0, 60, 60});
-  kit::Caption(frame.panel, "Tip", "Language1408", {0, -42, 510, 130});
-  shell::MButton* ok = kit::Button(frame.panel, "Ok", "Language1409", {0, -184, 320, 104});
+  kit::Caption(frame.panel, "Tip", "Language1408", {0, -24, 510, 130});
+  shell::MButton* ok = kit::Button(frame.panel, "Ok", "Language1409", {0, -176, 320, 104});
 
   auto* dialog = root.AddComponent<shell::DialogShow>(frame.panel);
   dialog->closeBtn = frame.close;

@@ -15,6 +15,7 @@
 #include "puzzle/difficulty/clamp_level.h"
 #include "puzzle/difficulty/difficulty_const.h"
 #include "puzzle/difficulty/difficulty_level.h"
+#include "puzzle/difficulty/hard_difficulty_manager.h"
 #include "puzzle/difficulty/sample_levels.h"
 #include "puzzle/ports/booster_port.h"
 
@@ -167,6 +168,8 @@ void DynamicDifficultyManager::SetRunningStage(int groupNum, const puzzle::Diffi
 }
 
 void DynamicDifficultyManager::ChangeDifficultyInLevelWithType(ChangeDifficultyType type, bool isFirstStage) {
+  // A hard level keeps to its own rows.
+  if (HardDifficultyManager::Instance().IsHard()) return;
   const DifficultyConst& c = Const();
   if (!IsDynamicDifficultyControl() || c.InLevelPurchaseDifficultyIsOn != 1 ||
       DB::User().MaxPassedLevel() < c.InLevelPurchaseDifficultyUnlockLevel) {

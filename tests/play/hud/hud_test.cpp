@@ -12,6 +12,7 @@
 #include "play/flow/game_manager.h"
 #include "play/flow/play_events.h"
 #include "play/flow/revive_controller.h"
+#include "play/flow/touch_input_reader.h"
 #include "play/hud/combo_word_create.h"
 #include "play/hud/game_play_layer.h"
 #include "play/hud/star_collect_layer.h"
@@ -22,8 +23,8 @@
 #include "puzzle/model/game.h"
 #include "shell/ports/store_port.h"
 #include "shell/widgets/m_button.h"
+#include "support/level_player.h"
 #include "support/pointer_driver.h"
-#include "support/running_game.h"
 #include "support/ui_layers.h"
 
 namespace play {
@@ -154,6 +155,29 @@ TEST_F(HudTest, TheLevelPausesExactlyWhileADialogOrTheWaitingDialogShows) {
   SceneMgr::AddTopNode(GamePlayLayer::kStageGuidePath);
   EXPECT_FALSE(Manager().Pausing()) << "a hidden HUD leaves the flag alone";
   EXPECT_FALSE(banner.shown);
+}
+
+TEST_F(HudTest, ADialogTakesTheProductOutOfThePlayersHand) {
+  using testing_support::LevelGame;
+  Enter(kPlainLevel);
+  app.Seconds(1);
+  testing_support::PressAt(LevelGame::PointOf(LevelGame::BestMove().value().product));
+  const TouchInputReader& input = On<TouchInputReader>("GamePlayLayer/Input");
+  ASSERT_TRUE(input.HeldProduct());
+  SceneMgr::AddTopNode(GamePlayLayer::kStageGuidePath);
+  EXPECT_FALSE(input.HeldProduct());
+}
+
+TEST_F(HudTest, TheMergeSoundRisesWithTheComboUpToTheSixth) {
+  Enter(kPlainLevel);
+  for (const int combo : {0, 3, 9}) {
+    Game().SetComboCount(combo);
+    Merge();
+    app.Seconds(1);
+  }
+  std::vector<std::string> sounds = app.backend->RecordedAudio().PlayedClips();
+  std::erase_if(sounds, [](const std::string& name) { return !name.starts_with("combo"); });
+  EXPECT_THAT(sounds, ElementsAre("combo1", "combo3", "combo6"));
 }
 
 TEST_F(HudTest, EachLevelStartsWithAFreshScreen) {

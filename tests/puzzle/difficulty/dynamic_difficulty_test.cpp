@@ -3,7 +3,9 @@
 #include "data/records/user.h"
 #include "puzzle/difficulty/difficulty_const.h"
 #include "puzzle/difficulty/difficulty_fixture.h"
+#include "puzzle/difficulty/hard_difficulty_manager.h"
 #include "puzzle/ports/booster_port.h"
+#include "puzzle/tables/level_tables.h"
 
 namespace puzzle {
 namespace {
@@ -173,6 +175,15 @@ TEST_F(DynamicDifficultyTest, APurchasePicksARowForTheRunningStageNotTheLastOneB
   Manager().SetRunningStage(35, big);
   Manager().ChangeDifficultyInLevelWithType(Purchase::Gold, false);
   EXPECT_THAT(announced, ElementsAre(2, 207, 1));
+}
+
+TEST_F(DynamicDifficultyTest, APurchaseInAHardLevelDoesNotSwapItsRowForAnOrdinaryOne) {
+  LevelFixed hard;
+  hard.HardLevelValue = 5;
+  int hardLevel = 0;
+  ASSERT_TRUE(HardDifficultyManager::Instance().IsHardLevel(false, hard, hardLevel));
+  Manager().ChangeDifficultyInLevelWithType(Purchase::Gold, false);
+  EXPECT_THAT(announced, IsEmpty());
 }
 
 TEST_F(DynamicDifficultyTest, WhoGetsTheLoginFix) {
