@@ -1,6 +1,9 @@
 #pragma once
-// The store, as the play scene and the screens around it open it. By default there is none.
+// The store, as the play scene and the screens around it open it. By default there is none, and a tip says
+// that gold is lacking.
 #include <string>
+
+#include "shell/ui/common_dialogs.h"
 
 namespace play {
 
@@ -9,7 +12,7 @@ class StorePort {
   virtual ~StorePort() = default;
 
   // Opens it on its "NoGold" entry; its closing undoes the pause and the hiding of the banner.
-  virtual void PopStoreDialog(bool /*isPause*/, bool /*isHideBanner*/) {}
+  virtual void PopStoreDialog(bool /*isPause*/, bool /*isHideBanner*/) { shell::ShowMsgTip("Language53"); }
   virtual void OpenStoreDialog(const std::string& /*openType*/, const std::string& /*openWay*/, bool /*isPopUp*/) {}
 };
 

@@ -220,6 +220,8 @@ void FailureControl::FinishRevive(const std::string& reviveType, int count) {
     foundation::DispatcherMgr::Emit("ReviveShowAddTime", *reviveInfo_);
     GameManager::Instance().Game()->ResetEnd();
     GameManager::Instance().AddTime(reviveInfo_->AddTimes, false);
+    // The HUD was hidden when this dialog opened, so it has not stopped the clock; it restarts it at the closing.
+    GameManager::Instance().ChangePauseState(true);
     parts_.pDialog->ClickClose();
     shell::AudioMgr::I().ResumeMusic();
     Service<play::LevelAnalyticsPort>().Level_Revive(reviveType, count);

@@ -20,7 +20,7 @@ using kit::Tone;
 
 // The stars hang from the top of the background and the ways on stand on its bottom; the video's rows lie between.
 constexpr auto kTop = kit::Alignment::Top, kBottom = kit::Alignment::Bottom;
-constexpr float kPlainHeight = 680, kVideoHeight = 920;
+constexpr float kPlainHeight = 700, kVideoHeight = 940;
 
 void BuildConfetti(SceneObject& root) {
   const auto base = [](Tone tone) { return kit::ShadesOf(tone).base; };
@@ -106,9 +106,9 @@ void BuildVictoryDialog(SceneObject& root) {
   parts.adBtn = &video->Object();
   parts.adMultipleTex = kit::TextOf(video);
 
-  auto* home = kit::IconButton(bg, "Home", Icon::Home, {-200, 92, 100, 100, kBottom});
-  auto* next = kit::Button(bg, "Next", "Language2101", {65, 92, 380, 116, kBottom});
-  auto* smallNext = kit::Button(bg, "SmallNext", "Language2101", {65, 92, 350, 96, kBottom});
+  auto* home = kit::IconButton(bg, "Home", Icon::Home, {-200, 106, 100, 100, kBottom});
+  auto* next = kit::Button(bg, "Next", "Language2101", {65, 106, 380, 116, kBottom});
+  auto* smallNext = kit::Button(bg, "SmallNext", "Language2101", {65, 106, 350, 96, kBottom});
   parts.hasBgNextBtn = &next->Object();
   parts.noBgNextBtn = &smallNext->Object();
   parts.animationMask = &kit::TouchArea(root, "AnimationMask")->Object();
