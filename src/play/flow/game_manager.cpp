@@ -7,6 +7,8 @@
 #include "engine/scene3d/physics.h"
 #include "engine/tween/tweens.h"
 #include "foundation/time/time_manager.h"
+#include "play/effects/effect_templates.h"
+#include "play/guides/game_play_tutorial.h"
 #include "play/ports/ads_port.h"
 #include "play/views/game_view.h"
 #include "play/views/level_view.h"
@@ -36,6 +38,7 @@ void GameManager::Init() {
   shelfRoot_ = Object().AddChild("ShelfRoot");
   collectorRoot_ = Object().AddChild("CollectorRoot");
   Service<engine::Resources>().Instantiate("Prefabs/Scenes/PlayCamera", &Object());
+  AddSceneEffects(Object());
   builder_.Scene().SetRoots(roomRoot_, shelfRoot_, kStageShelfSpace);
   engine::Provide<puzzle::PlayPort>(std::make_unique<ModelPort>(this));
 
@@ -63,6 +66,7 @@ void GameManager::OnFrame() {
   const auto deltaTime = static_cast<float>(Owner().Time().deltaTime);
   // A copy: a handler may end the level in the middle of the step.
   if (const auto view = gameView_) view->Update(deltaTime);
+  if (gamePlayTutorial_ && gamePlayTutorial_->CurrentPlayTutorialStage() != PlayTutorialStage::Close) return;
   if (game_ && Playing() && !pausing_ && !isInFreeze_) game_->Update(deltaTime);
 }
 

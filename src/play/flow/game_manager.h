@@ -21,6 +21,7 @@ class LayerContent;
 namespace play {
 
 class GameLoading;
+class GamePlayTutorial;
 class GameView;
 struct Revive;
 enum class AddFreePropType;
@@ -50,6 +51,9 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   bool Playing() const { return playing_ && !resettingBoard_; }
   bool Pausing() const { return pausing_; }
   bool IsInFreeze() const { return isInFreeze_; }
+  // The first level's tutorial while one exists.
+  play::GamePlayTutorial* GamePlayTutorial() const { return gamePlayTutorial_.Get(); }
+  void SetGamePlayTutorial(engine::Handle<play::GamePlayTutorial> tutorial) { gamePlayTutorial_ = std::move(tutorial); }
 
   // Entering a level.
   void InitData();
@@ -162,6 +166,7 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   engine::Handle<engine::SceneObject> shelfRoot_, roomRoot_, collectorRoot_, winFireworkEffect_;
   engine::Handle<shell::LayerContent> gamePlayLayer_;
   engine::Handle<GameLoading> gameLoading_;
+  engine::Handle<play::GamePlayTutorial> gamePlayTutorial_;
   bool playing_ = false;
   bool pausing_ = false;
   bool resettingBoard_ = false;

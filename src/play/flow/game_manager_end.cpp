@@ -20,6 +20,7 @@
 #include "play/flow/play_events.h"
 #include "play/flow/win_dialog_queue.h"
 #include "play/flow/win_fireworks.h"
+#include "play/guides/game_play_tutorial.h"
 #include "play/ports/activities_port.h"
 #include "play/ports/gift_port.h"
 #include "play/ports/level_analytics_port.h"
@@ -170,6 +171,7 @@ void GameManager::EndingGame() {
   HideFireworks();
   StartRoutine(DoClearGame());
 
+  if (gamePlayTutorial_) gamePlayTutorial_->CloseTutorial();
   Service<ActivitiesPort>().RefreshRoadToRiches();
   DispatcherMgr::Emit("GamePlay_GameEnded");
   if (game_) game_->Quit();

@@ -12,6 +12,7 @@
 #include "play/flow/play_events.h"
 #include "play/flow/revive_controller.h"
 #include "play/flow/touch_input_reader.h"
+#include "play/guides/game_play_tutorial.h"
 #include "play/hud/combo_word_create.h"
 #include "play/hud/game_stage_progress.h"
 #include "play/hud/star_collect_layer.h"
@@ -21,6 +22,7 @@
 #include "play/ports/level_analytics_port.h"
 #include "play/ports/level_booster_port.h"
 #include "play/ports/vibration_port.h"
+#include "play/props/prop_icon.h"
 #include "play/views/product_view.h"
 #include "puzzle/model/game.h"
 #include "shell/audio/audio_mgr.h"
@@ -40,6 +42,7 @@ using puzzle::Game;
 using shell::LayerEnum;
 using shell::LayerManager;
 
+constexpr int kTutorialLevel = 1;
 constexpr int kLastLevelWithoutPause = 2;
 constexpr int kComboSounds = 6;
 
@@ -141,10 +144,13 @@ void GamePlayLayer::UpdateLevelInfo() {
   (difficult ? nodes_.hardLevelText : nodes_.levelText)->SetText(Format("Lv.{0}", game->CurrentLevel()));
   OnComboChanged();
   nodes_.starCollectLayer->ShowStarCount();
+  nodes_.starIcon->SetSprite(PropIcon(data::PropID::Star));
   nodes_.gameStageProgress->ResetStageProgress(*game);
   nodes_.reviveImage->SetActive(false);
   ShowAdsBtn();
   UpdateTime();
+  if (game->CurrentLevel() == kTutorialLevel)
+    GameManager::Instance().SetGamePlayTutorial(nodes_.inputReader->Object().AddComponent<GamePlayTutorial>());
   SetPropsInteractable(GameManager::Instance().Playing());
   UpdateGoldBlockCount();
 }

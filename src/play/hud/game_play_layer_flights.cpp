@@ -1,7 +1,6 @@
 // What flies from the board and the clock to the HUD's counters.
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "engine/scene3d/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/text/format.h"
@@ -10,6 +9,7 @@
 #include "play/hud/game_play_layer.h"
 #include "play/hud/star_collect_layer.h"
 #include "play/ports/activities_port.h"
+#include "play/screen_points.h"
 #include "puzzle/model/game.h"
 #include "shell/audio/audio_mgr.h"
 
@@ -27,8 +27,7 @@ glm::vec2 Direction(glm::vec2 v) { return glm::length(v) > 1e-5f ? glm::normaliz
 
 // The star layer covers the HUD, so the two share their local space.
 glm::vec2 GamePlayLayer::SceneToLayer(const glm::vec3& world) const {
-  const engine::Camera* camera = engine::Camera::Main();
-  return camera ? nodes_.starCollectLayer->RT().ScreenToLocal(camera->WorldToScreenPoint(world)) : glm::vec2(0);
+  return WorldToLocalPoint(nodes_.starCollectLayer->Object(), world);
 }
 
 glm::vec2 GamePlayLayer::NodeToLayer(const engine::SceneObject& node) const {

@@ -3,8 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/resources.h"
 #include "engine/services.h"
+#include "play/effects/effect_templates.h"
 #include "play/flow/revive_get_prop_controller.h"
 #include "play/flow/touch_input_reader.h"
+#include "play/guides/guide_controller.h"
+#include "play/guides/prop_guid_controller.h"
 #include "play/hud/game_play_layer.h"
 #include "play/hud/star_collect_layer.h"
 #include "play/props/ui_props_item.h"
@@ -85,6 +88,13 @@ SceneObject* AddReviveVeil(SceneObject& root) {
   return &veil;
 }
 
+void AddGuides(SceneObject& root, const GamePlayLayer::Nodes& nodes) {
+  SceneObject& hint = nodes.hintProp->Object();
+  root.AddComponent<GuideController>(hint.GetComponent<UIPropsItem>(), hint.Find("Icon"));
+  root.AddComponent<PropGuidController>(hint.GetComponent<UIPropsItem>(),
+                                        nodes.freezeProp->Object().GetComponent<UIPropsItem>());
+}
+
 void BuildGamePlayLayer(SceneObject& root) {
   kit::Stretch(root);
   GamePlayLayer::Nodes nodes{};
@@ -96,6 +106,8 @@ void BuildGamePlayLayer(SceneObject& root) {
   nodes.comboWordCreate = AddComboWords(root);
   nodes.winningStreakStartTip = kit::Cover(root, "WinningStreakStartTip");
   kit::Node(root, "ReviveGetProp")->AddComponent<ReviveGetPropController>(&nodes.timerText->Object());
+  AddHudEffects(root, nodes.timerText->Object(), *nodes.starIcon);
+  AddGuides(root, nodes);
   root.AddComponent<GamePlayLayer>(nodes, true);
 }
 

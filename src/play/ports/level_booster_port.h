@@ -2,9 +2,7 @@
 // The pre-level boosters and the win-streak booster track. By default they are still locked.
 #include <functional>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/scene_object.h"
 
 namespace play {
 
@@ -18,7 +16,11 @@ class LevelBoosterPort {
   virtual void WinGame() {}
   virtual void GameLose() {}
   // Where goods collected by the shopping car fly; null while there is no car.
-  virtual engine::SceneObject* ShoppingCar() { return nullptr; }
+  virtual engine::SceneObject* ShoppingCar() { return shoppingCar_.Get(); }
+  void SetShoppingCar(engine::SceneObject* car) { shoppingCar_ = car; }
+
+ private:
+  engine::Handle<engine::SceneObject> shoppingCar_;
 };
 
 }  // namespace play

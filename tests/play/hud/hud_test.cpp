@@ -212,7 +212,7 @@ TEST_F(HudTest, ButtonsWaitForPlayToStart) {
   ASSERT_TRUE(Click("Stop"));
   EXPECT_EQ(ContentOn(LayerEnum::Popup), "");
 
-  EventDispatcher::DispatchEvent<StarBoosterEvent>(nullptr, false);
+  EventDispatcher::DispatchEvent<StarBoosterEvent>(nullptr, std::map<data::PropID, int>(), false);
   boosters.start();
   EXPECT_TRUE(On<shell::MButton>("Props/Hint").Interactable());
   EXPECT_TRUE(On<shell::MButton>("Props/Freeze").Interactable());
