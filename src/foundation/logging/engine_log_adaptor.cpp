@@ -1,11 +1,8 @@
 #include "foundation/logging/engine_log_adaptor.h"
 
-#include "engine/log.h"
-
 namespace foundation {
-namespace {
 
-LogLevel LevelOf(engine::LogType type) {
+LogLevel EngineLogAdaptor::LevelOf(engine::LogType type) {
   switch (type) {
     case engine::LogType::Error:
     case engine::LogType::Assert:
@@ -20,10 +17,9 @@ LogLevel LevelOf(engine::LogType type) {
   return LogLevel::Info;
 }
 
-}  // namespace
-
 EngineLogAdaptor::EngineLogAdaptor(std::shared_ptr<Logger> logger)
-    : listenerId_(engine::Log::AddListener(
+    : logger_(logger),
+      listenerId_(engine::Log::AddListener(
           [logger = std::move(logger)](engine::LogType type, const std::string& text, const std::string& stack) {
             if (!text.starts_with('[')) logger->LogOut(LevelOf(type), "{0}\n{1}", text, stack);
           })) {}

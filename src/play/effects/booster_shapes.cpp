@@ -47,7 +47,7 @@ Shape StarShape() {
     const engine::Color color = engine::Color::Hex(rgb);
     return Quad({middle, from, to, to}, {color, color, color, color});
   };
-  const Shape point = facet(notch, tip, 0xFFE45C) + facet(tip, notch * glm::vec3(-1, 1, 1), 0xFFBE1A);
+  const Shape point = facet(notch, tip, 0xFFE45C) + facet(tip, notch * glm::vec3(-1, 1, 1), 0xFFAE14);
   Shape front;
   for (int i = 0; i < 5; ++i) front += point.Turned(0, 0, 72.f * static_cast<float>(i));
   return front + front.Turned(0, 180, 0);

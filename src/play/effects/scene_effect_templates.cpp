@@ -1,3 +1,4 @@
+#include "engine/art/flat_art.h"
 #include "engine/art/goods_art.h"
 #include "engine/particles/particles.h"
 #include "engine/scene3d/mesh_renderer.h"
@@ -23,10 +24,11 @@ constexpr float kDepth = 6;
 constexpr float kUnitsPerCanvasUnit = 0.0204f;
 
 // A node with an animator and the child "Model".
-Animator* AddModel(SceneObject& parent, const char* name, glm::vec2 at, const engine::Shape& shape) {
+Animator* AddModel(SceneObject& parent, const char* name, glm::vec2 at, const engine::Shape& shape,
+                   engine::MaterialPtr material = engine::art::GoodsMaterial()) {
   SceneObject* node = parent.AddChild(name);
   node->GetTransform().SetLocalPosition({at, kDepth});
-  node->AddChild("Model")->AddComponent<engine::MeshRenderer>(shape.ToMesh(), engine::art::GoodsMaterial());
+  node->AddChild("Model")->AddComponent<engine::MeshRenderer>(shape.ToMesh(), std::move(material));
   return node->AddComponent<Animator>();
 }
 
@@ -63,7 +65,7 @@ void AddClock(SceneObject& root) {
 
 void AddStar(SceneObject& root) {
   // Clear of the clock, which may show at the same time.
-  Animator* star = AddModel(root, "Star", {4.4f, -2.5f}, StarShape());
+  Animator* star = AddModel(root, "Star", {4.4f, -2.5f}, StarShape(), engine::art::PaintedMaterial());
   star->AddState(Appearance(StarDoubleRoot::kState, StarDoubleInGameScene::kHandover)
                      .Animate("Model", Animated::RotationY, {{0.1f, 0}, {0.9f, 720, Ease::OutCubic}}));
   AddSparkles(*star);
