@@ -10,7 +10,7 @@
 namespace {
 
 // How long a run lasts that is only there for its screenshot, when no frame count is given.
-constexpr long long kScreenshotFrames = 120;
+constexpr long long kScreenshotFrames = 360;
 
 std::unique_ptr<engine::Backend> MakeBackend(const app::CommandLine& line) {
   if (line.headless) return std::make_unique<engine::HeadlessBackend>();

@@ -37,7 +37,7 @@ Shape Heart(uint32_t color) {
 }  // namespace
 
 Shape Cola() {
-  constexpr uint32_t kDrink = 0x56261A;
+  constexpr uint32_t kDrink = 0x6B2A18;
   return Lathe({{0, 0, kDrink},
                 {.4, 0},
                 {.5, .12},

@@ -15,16 +15,18 @@ Shape Leaf(float length, float halfWidth, uint32_t color = kLeafGreen) {
 
 Shape Apple() {
   const Shape fruit = Lathe({{0, .06, kRed},
-                             {.28, 0},
-                             {.48, .15},
-                             {.65, .48},
-                             {.72, .85},
-                             {.68, 1.15},
-                             {.54, 1.37},
-                             {.34, 1.45},
+                             {.26, 0},
+                             {.43, .08},
+                             {.57, .27},
+                             {.68, .54},
+                             {.72, .83},
+                             {.7, 1.06},
+                             {.62, 1.26},
+                             {.49, 1.4},
+                             {.32, 1.45},
                              {.14, 1.4},
                              {0, 1.3}},
-                            16);
+                            18);
   const Shape stalk = Capsule(.06f, .55f, kBark, 6).Turned(0, 0, -10).At(0, 1.3f);
   return fruit.Scaled(1, 1, .9f) + stalk + Leaf(.72f, .2f).Turned(0, 0, 55).At(0, 1.52f, .05f);
 }

@@ -26,7 +26,7 @@ Shape Donut() {
 
 Shape IceCream() {
   constexpr uint32_t kMint = 0x7DEFC8;
-  const Shape cone = Lathe({{0, 0, 0xF2B15A}, {.08, .03}, {.44, 1.05}}, 12, 0xD98E36);
+  const Shape cone = Lathe({{0, 0, 0xFFD183}, {.08, .03}, {.44, 1.05}}, 12, 0xEFAC52);
   const Shape scoop = Lathe(
       {{.4, .96, kMint}, {.57, 1.02}, {.59, 1.15}, {.52, 1.25}, {.53, 1.46}, {.44, 1.72}, {.25, 1.88}, {0, 1.93}});
   const Shape chips = Ellipse(.06f, .05f, kBark, 5).At(.22f, 1.42f) + Ellipse(.06f, .05f, kBark, 5).At(-.05f, 1.62f) +

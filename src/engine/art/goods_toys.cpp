@@ -20,7 +20,7 @@ Shape Duck() {
 }
 
 Shape Teddy() {
-  constexpr uint32_t kFur = 0xB8692F, kPale = 0xFFD9A6;
+  constexpr uint32_t kFur = 0xEDA552, kPale = 0xFFF0D2;
   const Shape body = Sphere(.46f, kFur, 10).Scaled(1, 1.15f, .9f).WithDecal(Ellipse(.22f, .26f, kPale, 10)).At(0, .56f);
   const Shape head = Sphere(.48f, kFur).Scaled(1.08f, .95f, .92f).WithDecal(Eyes(.21f, .11f)) +
                      Sphere(.2f, kPale, 8)

@@ -18,7 +18,7 @@ constexpr float kLayer = 0.02f;  // between things painted on top of one another
 constexpr float kStripe = 1.1f;
 constexpr int kStripes = 16;
 constexpr float kHalfWidth = kStripe * kStripes / 2;
-constexpr float kBottom = -16.f, kSkirting = -12.f, kWallFoot = -11.4f, kAwningHem = 10.5f, kTop = 14.5f;
+constexpr float kBottom = -16.f, kSkirting = -12.f, kWallFoot = -11.4f, kAwningHem = 9.75f, kTop = 14.5f;
 
 struct Room {
   std::string_view name;
@@ -54,11 +54,12 @@ Shape Wallpaper(const Room& room) {
   });
 }
 
+// Tone on tone, since the HUD lies over it.
 Shape Awning(const Room& room) {
   Shape awning;
   for (int i = 0; i < kStripes; ++i) {
-    const Color cloth = Color::Hex(i % 2 ? 0xFFF8EC : room.awning);
-    const float z = kWallZ + 2 * kLayer, fold = kAwningHem + 0.55f, from = StripeStart(i), to = StripeStart(i + 1);
+    const Color cloth = Lerp(Color::Hex(room.awning), Color::White(), i % 2 ? 0.24f : 0.f);
+    const float z = kWallZ + 2 * kLayer, fold = kAwningHem + 0.15f, from = StripeStart(i), to = StripeStart(i + 1);
     const Color valance = Shaded(cloth, 0.92f);
     awning += Panel({from, fold}, {to, kTop}, z, cloth, Shaded(cloth, 0.8f)) +
               Panel({from, kAwningHem}, {to, fold}, z, valance, valance) +

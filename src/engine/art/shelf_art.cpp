@@ -15,7 +15,7 @@ constexpr float kBack = -2.05f;
 
 constexpr Color kFrameWood = Color::Hex(0xF7CD8E);
 constexpr Color kFloorWood = Color::Hex(0xF0BC7C);
-constexpr Color kWallWood = Color::Hex(0xCB8B52);
+constexpr Color kWallWood = Color::Hex(0xB87845);
 constexpr Color kShadow = Color::Hex(0x2A1838, 0.3f);
 
 // The corners of a rectangle, from the bottom at -X round by +X.

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kDecalLift = 0.022f;
+constexpr float kDecalLift = 0.034f;
 
 float Cross(const glm::vec3& from, const glm::vec3& to, const glm::vec3& point) {
   return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);

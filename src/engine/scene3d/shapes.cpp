@@ -70,11 +70,19 @@ void AddArc(std::vector<ProfilePoint>& profile, glm::vec2 center, float radius, 
   }
 }
 
-// The six sides of a box; `side` makes the one that faces +Z for a box of the given size.
+// The six sides of a box; `side` makes the one that faces +Z for a box of the given size. The axes are swapped
+// rather than turned, so that the sides meet exactly.
 Shape SixSides(glm::vec3 size, const std::function<Shape(glm::vec3)>& side) {
-  const Shape front = side(size), flank = side({size.z, size.y, size.x}), top = side({size.x, size.z, size.y});
-  return front + front.Turned(0, 180, 0) + flank.Turned(0, 90, 0) + flank.Turned(0, -90, 0) + top.Turned(-90, 0, 0) +
-         top.Turned(90, 0, 0);
+  const auto rolled = [](const glm::vec3& v) { return glm::vec3(v.y, v.z, v.x); };
+  Shape box;
+  for (int axis = 0; axis < 3; ++axis, size = rolled(size)) {
+    const Shape front = side(size);
+    box = (box + front + front.Scaled(1.f, 1.f, -1.f)).Edited([&](Vertex& vertex) {
+      vertex.position = rolled(vertex.position);
+      vertex.normal = rolled(vertex.normal);
+    });
+  }
+  return box;
 }
 
 Shape PlainQuad(const std::array<glm::vec3, 4>& corners, uint32_t color) {

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/scene_mgr.h"
+#include "shell/widgets/ui_gradient.h"
 
 namespace play {
 namespace {
@@ -22,16 +23,21 @@ constexpr double kRemoveAfterSeconds = 1;
 
 constexpr Color kPaint = Color::Hex(0x35B8B0), kPaintDark = Color::Hex(0x1E8584), kPaintLight = Color::Hex(0x56CFC4);
 
+void Fade(engine::Image* image, Color bottom, Color top) {
+  image->Object().AddComponent<shell::UIGradientColor>(engine::Gradient::Between(bottom, top));
+}
+
 // `side` is -1 for the left leaf and 1 for the right one.
 void AddLeaf(engine::SceneObject* door, const char* name, float side) {
   engine::SceneObject* leaf = kit::Node(door, name, {side * kLeafWidth / 2, 0, kLeafWidth, kLeafHeight});
-  kit::TouchArea(leaf, "Wood", kPaint);
-  const auto inset = [leaf](const std::string& part, float y, float height, Color fill) {
+  Fade(kit::TouchArea(leaf, "Wood", kit::kWhite), Color::Hex(0x2AA3A6), Color::Hex(0x45CCBD));
+  const auto inset = [leaf](const std::string& part, float y, float height, Color bottom, Color top) {
+    kit::Panel(leaf, part + "Edge", kit::Skin::Rounded, {0, y - 5, 274, height + 26}, kPaintLight);
     kit::Panel(leaf, part + "Frame", kit::Skin::Rounded, {0, y, 268, height + 24}, kPaintDark);
-    kit::Panel(leaf, part, kit::Skin::Rounded, {0, y, 244, height}, fill);
+    Fade(kit::Panel(leaf, part, kit::Skin::Rounded, {0, y, 244, height}), bottom, top);
   };
-  inset("Window", 350, 400, Color::Hex(0xCDEFFF));
-  inset("Panel", -350, 400, kPaintLight);
+  inset("Window", 350, 400, Color::Hex(0xE6F8FF), Color::Hex(0x8FD4FA));
+  inset("Panel", -350, 400, kPaint, kPaintLight);
   kit::Panel(leaf, "BarDown", kit::Skin::Pill, {0, 350, 12, 420}, kPaintDark);
   kit::Panel(leaf, "BarAcross", kit::Skin::Pill, {0, 350, 260, 12}, kPaintDark);
   kit::Picture(leaf, "Shine", kit::Icon::Sparkle, {-62, 470, 84, 84});
@@ -40,6 +46,7 @@ void AddLeaf(engine::SceneObject* door, const char* name, float side) {
 
 void AddSign(engine::SceneObject* door) {
   engine::SceneObject* sign = kit::Node(door, "Sign", {0, 0, 250, 250});
+  kit::Picture(sign, "Shadow", kit::Icon::Circle, {0, -10, 258, 258}, kPaintDark);
   kit::Picture(sign, "Rim", kit::Icon::Circle, {0, 0, 250, 250}, Color::Hex(0xFFB52E));
   kit::Picture(sign, "Face", kit::Icon::Circle, {0, 0, 214, 214}, kit::kCream);
   kit::Picture(sign, "Cart", kit::Icon::ShoppingCar, {0, 0, 156, 156});

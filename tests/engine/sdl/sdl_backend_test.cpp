@@ -60,16 +60,19 @@ TEST(SdlPointers, MapsMouseAndFingersIntoTheLetterboxOfAHighDpiWindow) {
   EXPECT_FALSE(pointers.Translate(Finger(SDL_FINGERUP, 78)));
 }
 
-TEST(SdlBackend, FollowsResizeEscapeAndClose) {
+TEST(SdlBackend, FollowsResizeMouseEscapeAndClose) {
   testing_support::WindowedEngine world({.width = 180, .height = 320});
   SDL_SetWindowSize(world.backend->Window().Native(), 900, 640);
-  SDL_Event event{};
+  SDL_Event event = Mouse(SDL_MOUSEBUTTONDOWN, 450, 100);
+  SDL_PushEvent(&event);
+  event = {};
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = SDLK_ESCAPE;
   SDL_PushEvent(&event);
   world->RunFrame();
   EXPECT_EQ(world.backend->WindowWidth(), 360);
   EXPECT_EQ(world.backend->WindowHeight(), 640);
+  EXPECT_EQ(world->GetInput().PointerPosition(), glm::vec2(180, 100));
   EXPECT_TRUE(world->GetInput().KeyDown(Key::Back));
 
   event.type = SDL_QUIT;
