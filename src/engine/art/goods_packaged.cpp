@@ -127,7 +127,7 @@ Shape Potion() {
                 {.24, 2.16},
                 {0, 2.18}},
                16)
-      .WithDecal(Star(.28f, 0x7B35D9, 4).At(0, .52f));
+      .WithDecal(Star(.27f, 0x7B35D9, 4).At(0, .62f));
 }
 
 }  // namespace engine::art

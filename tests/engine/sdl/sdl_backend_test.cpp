@@ -72,7 +72,7 @@ TEST(SdlBackend, FollowsResizeMouseEscapeAndClose) {
   world->RunFrame();
   EXPECT_EQ(world.backend->WindowWidth(), 360);
   EXPECT_EQ(world.backend->WindowHeight(), 640);
-  EXPECT_EQ(world->GetInput().PointerPosition(), glm::vec2(180, 100));
+  EXPECT_EQ(world->GetInput().Pointers().at(0).position, glm::vec2(180, 100));
   EXPECT_TRUE(world->GetInput().KeyDown(Key::Back));
 
   event.type = SDL_QUIT;
