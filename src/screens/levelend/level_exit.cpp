@@ -15,6 +15,13 @@ namespace screens {
 using economy::EnergyManager;
 using engine::Service;
 
+void LevelExit::CloseWhenLevelEnds(shell::LayerContent* content) {
+  subscriber_.Subscribe<puzzle::Game::GameEndResultEvent>(content, [this, content] {
+    begun_ = true;
+    content->Close();
+  });
+}
+
 bool LevelExit::Begin() { return !std::exchange(begun_, true); }
 
 LevelExit::Step LevelExit::WhileAlive(Step step) const {

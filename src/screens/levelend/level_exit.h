@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/component.h"
+#include "foundation/events/event_subscriber.h"
 #include "play/ports/ads_port.h"
+#include "shell/ui/layer_content.h"
 
 namespace screens {
 
@@ -15,6 +17,9 @@ class LevelExit {
 
   // No step runs once the dialog has been destroyed.
   explicit LevelExit(engine::Component& dialog) : dialog_(dialog) {}
+
+  // For a dialog over a level in play, whose last drop may still land and end it: the content closes then.
+  void CloseWhenLevelEnds(shell::LayerContent* content);
 
   // False when the dialog is already being left.
   bool Begin();
@@ -35,6 +40,7 @@ class LevelExit {
 
   engine::Component& dialog_;
   bool begun_ = false;
+  foundation::EventSubscriber subscriber_;
 };
 
 }  // namespace screens

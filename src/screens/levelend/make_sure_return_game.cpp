@@ -8,6 +8,7 @@ namespace screens {
 
 void MakeSureReturnGame::OnCreated() {
   DialogShow::OnCreated();
+  exit_.CloseWhenLevelEnds(this);
   Show();
 }
 

@@ -18,6 +18,7 @@ PauseControl::PauseControl(shell::DialogShow* frame)
 void PauseControl::OnCreated() {
   Service<AdsPort>().HideBanner();
   pause_ = GamePauseHold("Pause");
+  exit_.CloseWhenLevelEnds(pDialog_.Get());
   pDialog_->func_callback_close = [this] {
     Service<AdsPort>().ShowBanner();
     pause_.Release();

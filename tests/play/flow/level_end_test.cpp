@@ -10,6 +10,7 @@
 #include "play/flow/recorded_ports.h"
 #include "play/ports/win_dialogs_port.h"
 #include "support/level_player.h"
+#include "support/pointer_driver.h"
 #include "support/ui_layers.h"
 
 namespace play {
@@ -117,6 +118,21 @@ TEST_F(LevelEnd, NothingOfTheWinShowsOnceTheLevelIsLeft) {
   game.Frames(12, 0.25);
   EXPECT_THAT(exchanges, IsEmpty());
   EXPECT_EQ(ContentOn(LayerEnum::Popup), "");
+}
+
+TEST_F(LevelEnd, AnEndThatComesUnderThePauseDialogClosesIt) {
+  const auto& dialogs = *shell::LayerManager::Instance().GetLayerController(LayerEnum::Popup);
+  ASSERT_TRUE(Click("Stop"));
+  ASSERT_EQ(ContentOn(LayerEnum::Popup), "PauseDialog");
+  Win(0, 1);
+  EXPECT_EQ(dialogs.ContentCount(), 0);
+
+  manager.NextGame();
+  game.AwaitLevel();
+  ASSERT_TRUE(Click("Stop"));
+  game.LoseOnFullBoard();
+  EXPECT_EQ(dialogs.ContentCount(), 1);
+  EXPECT_NE(FindNode("FailureDialog"), nullptr);
 }
 
 TEST_F(LevelEnd, OnlyTheFirstLossOfALevelIsTracked) {
