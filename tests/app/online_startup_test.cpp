@@ -11,6 +11,7 @@
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "foundation/events/event_subscriber.h"
+#include "foundation/text/strings.h"
 #include "packbundles/bundle_packer.h"
 #include "shell/boot/loading_manager.h"
 #include "support/game_service.h"
@@ -25,6 +26,13 @@ using namespace testing_support;
 using data::DataManager;
 using data::DB;
 using shell::LoadingManager;
+
+engine::AssetBundle::Files ShippedLanguageWith(const std::string& text, const std::string& replacement) {
+  const auto bundle = engine::AssetBundle::FromMemory(
+      "config/language", *engine::files::Read(BuiltProgram("StreamingAssets") / "publish/config/language.bytes"));
+  return {{"LanguageConfig.json", *bundle->ReadBytes("LanguageConfig")},
+          {"English.json", foundation::Replace(*bundle->ReadBytes("English"), text, replacement)}};
+}
 
 class OnlineStartup : public testing::Test {
  protected:
@@ -86,6 +94,7 @@ TEST_F(OnlineStartup, APatchIsInForceOnTheStartThatFetchesIt) {
   tools::BundleSet patch;
   patch.version = 1000;
   patch.bundles["config/json"].files = {{"cf_const.json", R"({"nReviveTime": 777})"}, {"UserGroupConfig.json", "{}"}};
+  patch.bundles["config/language"].files = ShippedLanguageWith("Level {0}", "Stage {0}");
   patch.WritePatch(service.PatchDir() / "android" / engine::kAppVersion);
 
   RunningGame game(Online(false));
@@ -97,6 +106,7 @@ TEST_F(OnlineStartup, APatchIsInForceOnTheStartThatFetchesIt) {
   const std::vector<float> nested{3.f / 12, 0, 1, 3.f / 12};
   EXPECT_FALSE(std::ranges::search(bar, nested).empty());
   EXPECT_EQ(data::cf_const::Instance().nReviveTime, 777);
+  EXPECT_EQ(TextAt("LevelButton"), "Stage 3");
 }
 
 }  // namespace

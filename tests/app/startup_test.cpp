@@ -6,11 +6,12 @@
 #include "data/labels/user_label_getters.h"
 #include "data/player_manager.h"
 #include "data/ports/analytics_port.h"
+#include "data/records/bag.h"
 #include "data/records/user.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "foundation/events/dispatcher_mgr.h"
-#include "shell/assets/asset_bundle_manager.h"
+#include "play/flow/game_manager.h"
 #include "shell/boot/application_loader.h"
 #include "shell/boot/conversion_data.h"
 #include "shell/boot/loading_manager.h"
@@ -92,6 +93,44 @@ TEST(Startup, TheLogoFadesThenTheBarFillsThenTheHomeScreenOpens) {
   EXPECT_EQ(TextAt("LevelButton"), "Level 5");
   EXPECT_TRUE(dynamic_cast<StackLayerController*>(LayerManager::Instance().GetLayerController(LayerEnum::Popup)));
   EXPECT_TRUE(TextFilterCenter::Default().CheckWord("shit"));
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST(Startup, TheLevelButtonStartsThePlayersNextLevel) {
+  RunningGame game({.passedLevel = 4});
+  game.Seconds(0.2);
+  auto& manager = play::GameManager::Instance();
+  EXPECT_FALSE(manager.Game());
+  EXPECT_EQ(TextAt("MainScene/Gold"), std::to_string(data::DB::Bag().GetProp(data::PropID::Money)));
+  ASSERT_TRUE(Click("LevelButton"));
+  game.RunUntil([&] { return manager.Playing(); });
+  EXPECT_EQ(manager.CurrentLevel(), 5);
+  EXPECT_FALSE(Shows(LayerEnum::Main));
+}
+
+TEST(Startup, ANewPlayerGoesThroughTheDoorIntoTheFirstLevelWithTheStarterPack) {
+  LogCapture log;
+  RunningGame game;
+  game.Frames(1);
+  EXPECT_FALSE(FindNode("LoadingScene"));
+  EXPECT_TRUE(Shows(LayerEnum::Load));
+  game.RunUntil([] { return play::GameManager::Instance().Playing(); });
+  EXPECT_EQ(play::GameManager::Instance().CurrentLevel(), 1);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+
+  const int gold = data::DB::Bag().GetProp(data::PropID::Money);
+  EXPECT_GT(gold, 0);
+  game.Restart();
+  EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold);
+}
+
+TEST(Startup, AnAccountWipeReloadsIntoTheFirstLevel) {
+  LogCapture log;
+  RunningGame game({.passedLevel = 6});
+  data::PlayerManager::Instance().ClearAccountData();
+  game.FinishLoading();
+  game.RunUntil([] { return play::GameManager::Instance().Playing(); });
+  EXPECT_EQ(play::GameManager::Instance().CurrentLevel(), 1);
   EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 

@@ -27,8 +27,22 @@ void AssetBundleManager::Init(const std::string& localVersionFilePath, std::stri
 }
 
 BundleUpdater& AssetBundleManager::Updater() {
-  BundleUpdater* updater = Object().GetComponent<BundleUpdater>();
-  return updater ? *updater : *Object().AddComponent<BundleUpdater>(*this);
+  if (BundleUpdater* existing = Object().GetComponent<BundleUpdater>()) return *existing;
+  BundleUpdater& updater = *Object().AddComponent<BundleUpdater>(*this);
+  updater.OnAllUpdated.AddListener(this, &AssetBundleManager::ReopenUpdatedBundles);
+  return updater;
+}
+
+// A bundle that was open during an update would otherwise go on serving the old version beside the new one.
+void AssetBundleManager::ReopenUpdatedBundles() {
+  for (const auto& [name, entry] : assetBundleCache_) {
+    const BundleInfo* info = GetBundleInfo(name);
+    if (!info || info->MD5 == entry->MD5 || !entry->AssetBundle) continue;
+    if (const BundlePtr updated = OpenFile(*info, std::launch::deferred).get()) {
+      entry->AssetBundle = updated;
+      entry->MD5 = info->MD5;
+    }
+  }
 }
 
 void AssetBundleManager::OnDestroyed() {
@@ -52,11 +66,12 @@ AssetBundleManager::Entry AssetBundleManager::FindEntry(const std::string& name)
   return it == assetBundleCache_.end() ? nullptr : it->second;
 }
 
-AssetBundleManager::Entry AssetBundleManager::CacheAssetBundle(const std::string& name, bool persistent) {
+AssetBundleManager::Entry AssetBundleManager::CacheAssetBundle(const BundleInfo& info, bool persistent) {
   const Entry entry = std::make_shared<AssetBundleCache>();
-  entry->Name = name;
+  entry->Name = info.Name;
+  entry->MD5 = info.MD5;
   entry->Retain(persistent);
-  return assetBundleCache_[name] = entry;
+  return assetBundleCache_[info.Name] = entry;
 }
 
 AssetBundleManager::BundlePtr AssetBundleManager::GetCachedAssetBundle(const std::string& name) const {
@@ -134,7 +149,7 @@ AssetBundleManager::BundlePtr AssetBundleManager::LoadAssetBundle(const std::str
     return nullptr;
   }
   // The bundle's own file comes first: a failed load then holds no dependency, and a cycle ends at the entry.
-  const Entry entry = CacheAssetBundle(info->Name, persistent);
+  const Entry entry = CacheAssetBundle(*info, persistent);
   entry->Request = OpenFile(*info, std::launch::deferred);
   if (!Collect(entry)) return nullptr;
   for (const std::string& dependency : info->Dependency)
@@ -150,7 +165,7 @@ AssetBundleManager::Entry AssetBundleManager::BeginLoading(const std::string& na
     Log::Error("Asset bundle loading asynchronous error! Bundle info not found by name: " + GetBundleName(name));
     return nullptr;
   }
-  const Entry entry = CacheAssetBundle(info->Name, persistent);
+  const Entry entry = CacheAssetBundle(*info, persistent);
   entry->Request = OpenFile(*info, std::launch::async);
   entry->loading = true;
   StartRoutine(FinishLoading(entry, info->Dependency));

@@ -99,6 +99,7 @@ class AssetBundleManager : public foundation::NodeSingleton<AssetBundleManager>,
 
   struct AssetBundleCache {
     std::string Name;
+    std::string MD5;  // of the file it was read from
     BundlePtr AssetBundle;
     std::shared_future<BundlePtr> Request;  // valid while the file is being read
     bool Persistent = false;
@@ -112,7 +113,8 @@ class AssetBundleManager : public foundation::NodeSingleton<AssetBundleManager>,
   using Entry = std::shared_ptr<AssetBundleCache>;
 
   Entry FindEntry(const std::string& name) const;
-  Entry CacheAssetBundle(const std::string& name, bool persistent);
+  Entry CacheAssetBundle(const BundleInfo& info, bool persistent);
+  void ReopenUpdatedBundles();
   void Drop(Entry entry);
   // Waits for the entry's file; drops the entry when it gave no bundle.
   BundlePtr Collect(const Entry& entry);

@@ -46,7 +46,7 @@ void GoodsShowcase::OnCreated() {
   if (Owner().GetBackend().Headless()) return;  // it is nothing but pixels
   stage_ = Owner().CreateObject("GoodsShowcase");
   stage_->GetTransform().SetLocalPosition(kStagePosition);
-  stage_->SetActive(IsActive());
+  stage_->SetActive(false);
   AddCabinet(*stage_);
 
   // Twice the size it is shown at, for smooth edges.
@@ -61,7 +61,15 @@ void GoodsShowcase::OnCreated() {
 }
 
 void GoodsShowcase::OnActivated() {
-  if (stage_) stage_->SetActive(true);
+  if (stage_) StartRoutine(TakePicture());
+}
+
+// Nothing on the stage moves, so its camera need not draw every frame.
+engine::Routine GoodsShowcase::TakePicture() {
+  stage_->SetActive(true);
+  co_await engine::NextFrame{};
+  co_await engine::EndOfFrame{};
+  if (stage_) stage_->SetActive(false);
 }
 
 void GoodsShowcase::OnDeactivated() {

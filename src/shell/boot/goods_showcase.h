@@ -12,6 +12,8 @@ class GoodsShowcase final : public engine::Component {
   void OnDestroyed() override;
 
  private:
+  engine::Routine TakePicture();
+
   engine::Handle<engine::SceneObject> stage_;
 };
 

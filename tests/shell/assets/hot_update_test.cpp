@@ -124,6 +124,17 @@ TEST_F(HotUpdate, ReportsCountTheDownloadedBytes) {
   EXPECT_EQ(shown, (std::vector{0.5f, 1.f}));
 }
 
+TEST_F(HotUpdate, BundlesThatWereOpenServeTheNewVersionAndKeepTheirCounts) {
+  Bundles().LoadAssetBundle(Name(0), true);
+  Bundles().LoadAssetBundle(Name(1));
+  Change(2);
+  Publish();
+  RunStep();
+  EXPECT_EQ(TextOf(Name(0)), "new 0");
+  EXPECT_EQ(TextOf(Name(1)), "new 1");
+  EXPECT_EQ(Bundles().ReferenceCount(Name(1)), 1);
+}
+
 TEST_F(HotUpdate, ADigestMismatchChangesNothingAndSparesOtherLoads) {
   Change(8);
   Publish();
