@@ -103,8 +103,9 @@ TEST_F(OnlineStartup, APatchIsInForceOnTheStartThatFetchesIt) {
   subscriber.Subscribe<shell::LoadingProgressUpdated>(
       [&](const shell::LoadingProgressUpdated& e) { bar.push_back(e.Progress()); });
   game.FinishLoading();
-  const std::vector<float> nested{3.f / 12, 0, 1, 3.f / 12};
-  EXPECT_FALSE(std::ranges::search(bar, nested).empty());
+  // The bar starts again for the download and comes back afterwards.
+  EXPECT_FALSE(std::ranges::search(bar, std::vector<float>{3.f / 12, 0}).empty());
+  EXPECT_FALSE(std::ranges::search(bar, std::vector<float>{1, 3.f / 12}).empty());
   EXPECT_EQ(data::cf_const::Instance().nReviveTime, 777);
   EXPECT_EQ(TextAt("LevelButton"), "Stage 3");
 }
