@@ -59,7 +59,7 @@ class ScreensReload final : public data::ReloadPort {
 void InstallBootScenes() {
   engine::Engine::Current().RegisterScene(kLogoScene, BuildLogoScene);
   engine::Engine::Current().RegisterScene(kMainScene, BuildMainScene);
-  engine::Service<engine::Resources>().RegisterTemplate(std::string("Prefabs/Scenes/") + kLoadingScreen,
+  engine::Service<engine::Resources>().RegisterTemplate(std::string("Prefabs/Scenes/").append(kLoadingScreen),
                                                         BuildLoadingScreen);
   engine::Provide<data::ReloadPort>(std::make_unique<ScreensReload>());
 }
