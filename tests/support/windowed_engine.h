@@ -18,7 +18,7 @@ struct WindowedEngine {
     auto created = engine::SdlBackend::Create(window);
     if (!created) throw std::runtime_error("no window on the virtual display");
     backend = created.get();
-    const auto streamingAssets = engine::Folders::Default("goodsort").streamingAssets;
+    const auto streamingAssets = BuiltProgram("StreamingAssets");
     engine = std::make_unique<engine::Engine>(
         std::move(created), engine::EngineConfig{engine::Folders::Under(dir.Path(), streamingAssets), 1});
   }
