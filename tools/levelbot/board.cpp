@@ -5,7 +5,7 @@ namespace levelbot {
 void Board::Read(const puzzle::Level& level) {
   rows_.clear();
   places_.clear();
-  counts_.clear();
+  counts_.Clear();
   freeCount_ = 0;
   for (puzzle::ShelfBase* shelf : level.Shelves()) {
     const bool common = shelf->Type() == puzzle::ShelfType::Common;
@@ -16,7 +16,7 @@ void Board::Read(const puzzle::Level& level) {
       puzzle::Product* product = shelf->GetProductWithIndex(tile);
       const int kind = product && !product->Collected() ? product->ID() : 0;
       places_.push_back({shelf, tile, product, kind});
-      if (kind != 0) ++counts_[kind];
+      if (kind != 0) counts_.Add(kind);
       if (!product) ++row.free;
     }
     freeCount_ += row.free;

@@ -60,11 +60,13 @@ std::optional<GreedyPolicy::Triple> GreedyPolicy::FindCheapestTriple() const {
   for (const Row& row : board_.Rows()) {
     for (int first = 0; first + kGroupSize <= row.size; ++first) {
       const std::span<const Place> places = board_.PlacesOf(row).subspan(first, kGroupSize);
+      // Only a finished triple beats one that lacks a single move.
+      if (best && best->moves <= 1 && places.front().kind != places.back().kind) continue;
       if (std::ranges::any_of(places, IsWaitingForCollector)) continue;
       for (const Place& place : places) {
         const int kind = place.product ? place.kind : anyKind->first;
         const int moves = MovesToFill(places, kind);
-        if ((!best || moves < best->moves) && counts.ValueOr(kind) >= kGroupSize) best = Triple{places, kind, moves};
+        if ((!best || moves < best->moves) && counts.CountOf(kind) >= kGroupSize) best = Triple{places, kind, moves};
       }
     }
   }
@@ -106,7 +108,7 @@ std::optional<Move> GreedyPolicy::UncoverGoods() {
     bool makesTriple = false;
     int matches = 0;
     for (const puzzle::Product* product : behind) {
-      const int shown = board_.Counts().ValueOr(product->ID());
+      const int shown = board_.Counts().CountOf(product->ID());
       makesTriple |= shown + std::ranges::count(behind, product->ID(), &puzzle::Product::ID) >= kGroupSize;
       matches += shown;
     }

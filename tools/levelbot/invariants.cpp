@@ -60,7 +60,7 @@ std::optional<std::string> FindBrokenInvariant(const puzzle::Game& game, const P
     return Format("{0} of {1} products are accounted for", products.size(), stash.MadeProducts().size());
 
   puzzle::KindCounts counts;
-  puzzle::CountKinds(products, counts);
+  counts.Add(products);
   for (const auto& [kind, count] : counts) {
     if (count % puzzle::kGroupSize != 0) return Format("kind {0} counts {1} products", kind, count);
   }

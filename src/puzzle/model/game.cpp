@@ -177,9 +177,9 @@ bool Game::CheckIsDead() const {
   if (singlePushGoods && freePlaces != 1) return false;
 
   frontScratch_.clear();
-  countScratch_.clear();
+  countScratch_.Clear();
   level_.AppendFrontProducts(frontScratch_);
-  CountKinds(frontScratch_, countScratch_);
+  countScratch_.Add(frontScratch_);
   return std::ranges::none_of(countScratch_, [](const auto& kind) { return kind.second >= kGroupSize; });
 }
 

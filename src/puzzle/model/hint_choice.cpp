@@ -11,7 +11,7 @@ namespace puzzle {
 
 int GetMaxCountProductId(const ProductList& products, int& maxCount) {
   KindCounts counts;
-  CountKinds(products, counts);
+  counts.Add(products);
   const auto rank = [&](const KindCounts::value_type& kind) {
     const bool allShown = std::ranges::none_of(
         products, [&](const Product* product) { return product->ID() == kind.first && product->IsQuestionMark(); });

@@ -20,12 +20,14 @@ bool IsVacant(const ProductList& row) {
 
 bool CountsAsFree(const Product* tile) { return !tile || tile->Collected(); }
 
+// Every product starts on the first tile of a place.
 template <class Visit>
 void ForEachUncollected(const ProductList& row, Visit visit) {
   const Product* previous = nullptr;
-  for (Product* tile : row) {
-    if (tile != previous && !CountsAsFree(tile)) visit(tile);
-    previous = tile;
+  for (std::size_t tile = 0; tile < row.size(); tile += kPlaceSize) {
+    Product* product = row[tile];
+    if (product != previous && !CountsAsFree(product)) visit(product);
+    previous = product;
   }
 }
 

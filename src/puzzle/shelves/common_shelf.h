@@ -33,6 +33,7 @@ class CommonShelf final : public ShelfBase {
 
   // Puts the products on random places of the row. A list longer than the row goes back to the stash.
   void InitialFillShelf(const ProductList& products, bool front);
+  // `index` is the first tile of a place.
   void AddProduct(int index, Product* product, bool front);
   // The first tiles of up to `productCount` random places, ascending.
   std::vector<int> GetAddProductIndices(int productCount) const;

@@ -40,7 +40,7 @@ bool SpecialBlockCreate::CreateAssimilation() {
   level.AppendAllProducts(candidates);
   std::erase_if(candidates, [](const Product* product) { return !product->IsPlain() || product->Size() < kPlaceSize; });
   KindCounts counts;
-  CountKinds(candidates, counts);
+  counts.Add(candidates);
 
   // Kinds that lack the fewest copies for whole triples come first.
   for (const int remainder : {0, 2, 1}) {

@@ -111,9 +111,9 @@ DynamicStash::PerType DynamicStash::Weights(bool isSinglePush, bool isInit) cons
 const KindCounts& DynamicStash::CountInPlay() {
   productScratch_.clear();
   Level()->AppendAllProducts(productScratch_);
-  nowProducts_.clear();
-  CountKinds(productScratch_, nowProducts_);
-  CountKinds(Level()->Game().Collector().Products(), nowProducts_);
+  nowProducts_.Clear();
+  nowProducts_.Add(productScratch_);
+  nowProducts_.Add(Level()->Game().Collector().Products());
   return nowProducts_;
 }
 
@@ -167,7 +167,7 @@ Product* DynamicStash::PopProduct(ShelfBase* shelf, int maxSize, bool initial) {
   }
   if (!product) return nullptr;
   ++times[static_cast<int>(type)];
-  if (initial) ++initNowProducts_[product->ID()];
+  if (initial) initNowProducts_.Add(product->ID());
   return HandOut(product);
 }
 
