@@ -13,8 +13,7 @@ class GlyphBitmap {
  public:
   static GlyphBitmap Render(TTF_Font* font, char32_t character, int pixelSize);
 
-  // Grown in every direction: a solid backing for an outlined character. (The font library's stroker leaves
-  // holes where a counter is narrower than the stroke.)
+  // Grown in every direction: a solid backing for an outlined character.
   GlyphBitmap Widened(int radius) const;
 
   bool Empty() const { return coverage_.empty(); }
