@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 
 #include "data/store/assemble_db.h"
+#include "data/store/storage_mgr.h"
 #include "engine/services.h"
 
 namespace data {
@@ -20,6 +21,7 @@ void DataManager::DelLocalDataAll() {
 }
 
 void DataManager::WriteLocalDataAll() {
+  const auto together = StorageMgr::Together();
   for (const auto& store : DictCls()) store->WriteLocalData();
 }
 

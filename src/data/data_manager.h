@@ -27,6 +27,8 @@ class DataManager final : public IDispatchServlet {
   void Logined(const std::string& token, const std::string& userId);
   // The service has refused the token: uploads wait for the next sign-in.
   bool TokenExpired() const { return tokenExpired_; }
+  // Nobody is signed in, or a guest is whose token the service has refused, in this run or an earlier one.
+  bool NeedsGuestSignIn() const;
   // CLearData, reported to analytics.
   void Logout();
   // Signs out of the data service.
@@ -38,10 +40,12 @@ class DataManager final : public IDispatchServlet {
   void DequeueDisable();
   void UploadDataAllToRemote();
   bool CanPost() const override { return bLogined && !tokenExpired_ && !urlHot_.empty(); }
+  bool IsFetching() const override { return fetches_ > 0; }
   std::shared_ptr<engine::WebRequest> Post(const std::string& name, const DataInfo& batch,
                                            PostCallback callback) override;
 
   // Gets the save (record name -> the service's copy; possibly empty), or null after any failure.
+  // Uploads wait for the reply: one that crossed the request would be neither in the save nor in the queue.
   using SaveCallback = std::function<void(const Json* save)>;
   std::shared_ptr<engine::WebRequest> HttpGet(SaveCallback callback);
   // Applies a fetched save over the local one and stores the result. Queued changes win over the save.
@@ -54,6 +58,7 @@ class DataManager final : public IDispatchServlet {
 
   std::string urlHot_;
   bool tokenExpired_ = false;
+  int fetches_ = 0;
 };
 
 }  // namespace data

@@ -5,6 +5,7 @@
 #include "data/config/ads_const.h"
 #include "data/config/cf_const.h"
 #include "data/config/config_manager.h"
+#include "data/config/data_cfg.h"
 #include "data/data_manager.h"
 #include "data/db.h"
 #include "data/labels/user_label_manager.h"
@@ -130,6 +131,7 @@ void PlayerManager::Loading() {
   manager.InitLocalDataAll();
   manager.WriteLocalDataAll();
   manager.CLearData();
+  DataCfg::ClearInfo();
   ReloadGame();
 }
 

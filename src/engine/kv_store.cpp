@@ -63,6 +63,15 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
   if (!movedAside_ || Open() != SQLITE_OK) Log::Error("key-value store " + file_.string() + " could not be opened");
 }
 
+KeyValueStore::Transaction::Transaction(KeyValueStore& store) {
+  if (store.db_ && sqlite3_get_autocommit(store.db_) && Exec(store.db_, "BEGIN IMMEDIATE;")) begun_ = store.db_;
+}
+
+KeyValueStore::Transaction::~Transaction() {
+  // Left open, it would hold back every later write too.
+  if (begun_ && !Exec(begun_, "COMMIT;") && !sqlite3_get_autocommit(begun_)) Exec(begun_, "ROLLBACK;");
+}
+
 KeyValueStore::~KeyValueStore() {
   st_.reset();
   if (db_) sqlite3_close(db_);

@@ -11,6 +11,18 @@ namespace engine {
 
 class KeyValueStore {
  public:
+  // The writes made while one lives are committed together when the outermost ends: a killed process keeps all or none.
+  class Transaction {
+   public:
+    explicit Transaction(KeyValueStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    sqlite3* begun_ = nullptr;
+  };
+
   // Opens (or makes) the database. A file that is not a readable database is moved aside
   // under a new name and reported; a fresh store is made in its place.
   explicit KeyValueStore(std::filesystem::path file);

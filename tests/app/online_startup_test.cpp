@@ -7,6 +7,7 @@
 #include "data/db.h"
 #include "data/records/account.h"
 #include "data/records/user.h"
+#include "data/records/user_level.h"
 #include "engine/app_version.h"
 #include "engine/files.h"
 #include "engine/settings.h"
@@ -60,6 +61,36 @@ TEST_F(OnlineStartup, AGuestSignsInOnceAndTheNextStartResumesTheToken) {
   EXPECT_EQ(log.Count("Authentication HTTP Request"), 1);
   EXPECT_FALSE(log.Contains(token) || log.Contains(GameService::kClientSecret));
   EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(OnlineStartup, AnExpiredTokenIsReplacedAtALaterStartAndNoChangeIsLost) {
+  GameOptions options = Online();
+  bool reachable = true;
+  options.prepare = [&] {
+    if (reachable) service.ApplySettings();
+  };
+  RunningGame game(options);
+  const auto scoreAndRestart = [&](int score) {
+    DB::UserLevel().SetUserScore(score);
+    game.Seconds(0.5);
+    SettleWeb();
+    game.Restart();
+  };
+  DB::Account().SetToken("expired");
+  scoreAndRestart(1);
+  reachable = false;
+  scoreAndRestart(2);  // refused
+  reachable = true;
+  scoreAndRestart(3);  // offline
+
+  const std::string token = DB::Account().Token();
+  EXPECT_NE(token, "expired");
+  EXPECT_EQ(DB::UserLevel().UserScore(), 3);
+  game.Seconds(11);
+  SettleWeb();
+  EXPECT_EQ(service.Data("GET", token)["data"]["UserLevel"]["userScore"], 3);
+  game.Restart();
+  EXPECT_EQ(DB::Account().Token(), token);
 }
 
 TEST_F(OnlineStartup, ARefusedOrUnreachableSignInLeavesThePlayerOffline) {

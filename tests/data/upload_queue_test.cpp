@@ -59,6 +59,21 @@ TEST_F(DataServiceTest, AProcessKilledRightAfterASetterUploadsAtItsNextStart) {
   EXPECT_EQ(Save(), Json::parse(R"({"User": {"maxPassedLevel": 7}, "Bag": {"prop": {"Money": 350}}})"));
 }
 
+TEST_F(DataServiceTest, AProcessKilledWhileRestoringASaveKeepsNoPartOfIt) {
+  struct Fatal : IChest {
+    void WriteLocalData() override { std::raise(SIGKILL); }
+  };
+  game.engine.reset();
+  const auto restoreAndDie = [&] {
+    Boot(service.Url("/data"));
+    DataManager::I().Create<Fatal>("Fatal");
+    DataManager::I().LoadRemoteData(Json::parse(R"({"User": {"maxPassedLevel": 12}, "Fatal": {}})"));
+  };
+  EXPECT_EXIT(restoreAndDie(), testing::KilledBySignal(SIGKILL), "");
+  Boot(service.Url("/data"));
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 0);
+}
+
 class UploadQueueTest : public DataServiceTest {
  protected:
   UploadQueueTest() { Boot(proxy.Url("/data")); }
@@ -210,6 +225,30 @@ TEST_F(UploadQueueTest, AnExpiredTokenStopsTheRetriesUntilTheNextSignIn) {
   SignIn(player);
   Advance(11);
   EXPECT_EQ(Save(), Json::parse(R"({"User": {"sumStar": 1}, "Bag": {"prop": {"Hint": 3}}})"));
+}
+
+TEST_F(UploadQueueTest, ARefusedTokenAsksForAGuestSignInButNeverInPlaceOfAPlatformAccount) {
+  player.token = "expired";
+  SignIn(player);
+  EXPECT_FALSE(DataManager::I().NeedsGuestSignIn());
+  RestoreFromService();
+  Boot(proxy.Url("/data"));
+  EXPECT_TRUE(DataManager::I().NeedsGuestSignIn());
+  DB::Account().SetLoginPlatform("google");
+  EXPECT_FALSE(DataManager::I().NeedsGuestSignIn());
+}
+
+TEST_F(UploadQueueTest, NothingIsUploadedWhileTheSaveIsBeingFetched) {
+  service.SetFrozen(true);
+  Json fetched;
+  DataManager::I().HttpGet([&](const Json* save) { fetched = *save; });
+  DB::User().SetSumStar(1);
+  game->Step(0.11);
+  DB::User().SetSumStar(2);
+  game->Step(0.11);
+  Thaw();
+  EXPECT_EQ(fetched, Json::object());
+  EXPECT_EQ(Posted(), Bodies{R"({"User.sumStar":2})"});
 }
 
 TEST_F(UploadQueueTest, ADamagedQueueIsKeptAsideAndItsSoundBatchesAreSent) {

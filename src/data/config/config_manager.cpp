@@ -83,22 +83,23 @@ engine::Routine ConfigManager::LoadConfig(std::string_view name, std::string pat
   });
 }
 
+engine::Routine ConfigManager::LoadTable(std::string_view name, shell::AssetBundleRecorder* bundles) {
+  engine::Log::Info("LoadTable  fileNameProperty:" + std::string(name) + "Config");
+  return LoadConfig(name, std::string(DefaultTableBundle).append(name), false, bundles);
+}
+
+engine::Routine ConfigManager::LoadConst(std::string_view name, shell::AssetBundleRecorder* bundles) {
+  return LoadConfig(name, std::string(DefaultConstBundle).append(name), true, bundles);
+}
+
 engine::Routine ConfigManager::LoadConfigs() {
   needReload_ = false;
   ClearConfigs();
   loaded_ = false;
 
   shell::AssetBundleRecorder bundles;  // each is read once and stays open until the load ends
-  for (const TableFile& table : TableFiles()) {
-    const std::string name(table.name);
-    const std::string path = std::string(DefaultTableBundle) + name;
-    engine::Log::Info("LoadTable  fileNameProperty:" + name + "Config");
-    co_await LoadConfig(table.name, path, false, &bundles);
-  }
-  for (const std::string_view name : ConstFiles()) {
-    const std::string path = std::string(DefaultConstBundle).append(name);
-    co_await LoadConfig(name, path, true, &bundles);
-  }
+  for (const TableFile& table : TableFiles()) co_await LoadTable(table.name, &bundles);
+  for (const std::string_view name : ConstFiles()) co_await LoadConst(name, &bundles);
   for (const auto& [slot, init] : dataInits_)
     Guarded("Data initialisation " + std::to_string(static_cast<int>(slot) + 1), init);
   loaded_ = true;

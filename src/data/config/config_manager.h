@@ -65,6 +65,8 @@ class ConfigManager : public foundation::Singleton<ConfigManager> {
 
  private:
   const ConfigBase* Find(std::string_view name) const;
+  engine::Routine LoadTable(std::string_view name, shell::AssetBundleRecorder* bundles);
+  engine::Routine LoadConst(std::string_view name, shell::AssetBundleRecorder* bundles);
   engine::Routine LoadConfig(std::string_view name, std::string path, bool mergeReplace,
                              shell::AssetBundleRecorder* bundles);
 

@@ -7,6 +7,8 @@
 namespace data::ConfigFields {
 
 struct Vector3 {
+  static const Vector3 Zero;
+
   float x = 0, y = 0, z = 0;
 
   // Anything but three numbers gives (0, 0, 0).

@@ -1,9 +1,10 @@
 #include "data/labels/label_filters.h"
 
+#include <unicode/unistr.h>
+
 #include <algorithm>
 
 #include "foundation/text/parse.h"
-#include "foundation/text/strings.h"
 
 namespace data {
 namespace {
@@ -13,6 +14,11 @@ constexpr std::string_view kIntegerMethods[] = {"Equal", "Between", "Greater", "
 constexpr std::string_view kFloatMethods[] = {"Between", "Greater", "Less"};
 constexpr std::string_view kStringMethods[] = {"Full", "LabelContainTarget", "TargetContainLabel",
                                                "LabelStartWithTarget", "TargetStartWithLabel"};
+
+std::string FoldCase(const std::string& text) {
+  std::string folded;
+  return icu::UnicodeString::fromUTF8(text).foldCase().toUTF8String(folded);
+}
 
 }  // namespace
 
@@ -63,10 +69,9 @@ StringLabelFilter::StringLabelFilter(std::string name, std::string field, std::v
     : UserLabelFilter(std::move(name), std::move(field), std::move(targets), method, kStringMethods) {}
 
 bool StringLabelFilter::Passes(const std::string& value) const {
-  const std::string label = foundation::ToLower(value);
-  return !label.empty() && std::ranges::any_of(Targets(), [&](const std::string& target) {
-    return Matches(label, foundation::ToLower(target));
-  });
+  const std::string label = FoldCase(value);
+  return !label.empty() &&
+         std::ranges::any_of(Targets(), [&](const std::string& target) { return Matches(label, FoldCase(target)); });
 }
 
 bool StringLabelFilter::Matches(const std::string& label, const std::string& target) const {

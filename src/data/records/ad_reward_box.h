@@ -3,9 +3,9 @@
 
 namespace data {
 
-#define DATA_AD_REWARD_BOX_FIELDS(F)                                                   \
-  F(VALUE, int64_t, timeStamp, TimeStamp, 0, Save, Remote) /* expiry, local seconds */ \
-  F(VALUE, int, openLevel, OpenLevel, 0, Save, Remote)                                 \
+#define DATA_AD_REWARD_BOX_FIELDS(F)                                                  \
+  F(TIME, int64_t, timeStamp, TimeStamp, 0, Save, Remote) /* expiry, local seconds */ \
+  F(VALUE, int, openLevel, OpenLevel, 0, Save, Remote)                                \
   F(LIST, int, idList, IdList, {}, Save, Remote)
 
 DATA_DECLARE_ACCESSOR(IAdRewardBox, DATA_AD_REWARD_BOX_FIELDS);

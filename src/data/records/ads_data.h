@@ -14,12 +14,12 @@ namespace data {
   F(VALUE, int, rewardAdvertisingNumber, RewardAdvertisingNumber, 0, Permanent, Remote)             \
   F(VALUE, int, interstitialAdvertisingNumber, InterstitialAdvertisingNumber, 0, Permanent, Remote) \
   F(VALUE, int, bannerAdvertisingNumber, BannerAdvertisingNumber, 0, Permanent, Remote)             \
-  F(VALUE, int64_t, adFreeGoldUtcTime, AdFreeGoldUtcTime, 0, Save, Remote)                          \
-  F(VALUE, int64_t, adFreeGoldUtcDay, AdFreeGoldUtcDay, 0, Save, Remote)                            \
+  F(TIME, int64_t, adFreeGoldUtcTime, AdFreeGoldUtcTime, 0, Save, Remote)                           \
+  F(TIME, int64_t, adFreeGoldUtcDay, AdFreeGoldUtcDay, 0, Save, Remote)                             \
   F(VALUE, int, adFreeGoldTimes, AdFreeGoldTimes, 0, Save, Remote)                                  \
   F(VALUE, int, noAdsPopShowTimes, NoAdsPopShowTimes, 0, Save, Remote)                              \
-  F(VALUE, int64_t, noAdsGamePopNextShowTimes, NoAdsGamePopNextShowTimes, 0, Save, Remote)          \
-  F(VALUE, int64_t, noAdsSettlementPopNextShowTimes, NoAdsSettlementPopNextShowTimes, 0, Save, Remote)
+  F(TIME, int64_t, noAdsGamePopNextShowTimes, NoAdsGamePopNextShowTimes, 0, Save, Remote)           \
+  F(TIME, int64_t, noAdsSettlementPopNextShowTimes, NoAdsSettlementPopNextShowTimes, 0, Save, Remote)
 
 DATA_DECLARE_ACCESSOR(IAdsData, DATA_ADS_DATA_FIELDS);
 

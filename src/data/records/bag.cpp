@@ -21,9 +21,10 @@ using foundation::Format;
 
 constexpr const char* kEntryPrefix = "prop.";
 
-// The sum within the prop's upper bound.
+// The sum within the prop's upper bound. A cap of 0 is one that has not loaded, and must not cost the player's energy.
 int CappedSum(PropID id, int held, int change) {
-  const int cap = id == PropID::Energy ? cf_const::Instance().maxEnergyUpperLimit : std::numeric_limits<int>::max();
+  const int energyCap = cf_const::Instance().maxEnergyUpperLimit;
+  const int cap = id == PropID::Energy && energyCap > 0 ? energyCap : std::numeric_limits<int>::max();
   return static_cast<int>(std::clamp<int64_t>(int64_t{held} + change, std::numeric_limits<int>::min(), cap));
 }
 

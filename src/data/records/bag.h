@@ -5,14 +5,14 @@
 
 namespace data {
 
-#define DATA_BAG_FIELDS(F)                                                                                   \
-  F(VALUE, CountByName, prop, Prop, InitialProps(), None, Remote) /* one local key per entry */              \
-  F(MAP, CountByName, useNum, UseNum, {}, None, Local)            /* spends in this attempt */               \
-  F(VALUE, std::string, energyGainTime, EnergyGainTime, "", Save, Remote)                                    \
-  F(VALUE, std::string, energyUnlimitedTime, EnergyUnlimitedTime, "", Save, Remote)                          \
-  F(VALUE, int64_t, energyRecoverCDStartUTCTime, EnergyRecoverCDStartUTCTime, NowUtcSeconds(), Save, Remote) \
-  F(VALUE, int64_t, energyUnlimitedUTCTime, EnergyUnlimitedUTCTime, 0, Save, Remote)                         \
-  F(VALUE, bool, isGetNoviceProp, IsGetNoviceProp, false, Save, Remote)                                      \
+#define DATA_BAG_FIELDS(F)                                                                                  \
+  F(VALUE, CountByName, prop, Prop, InitialProps(), None, Remote) /* one local key per entry */             \
+  F(MAP, CountByName, useNum, UseNum, {}, None, Local)            /* spends in this attempt */              \
+  F(VALUE, std::string, energyGainTime, EnergyGainTime, "", Save, Remote)                                   \
+  F(VALUE, std::string, energyUnlimitedTime, EnergyUnlimitedTime, "", Save, Remote)                         \
+  F(TIME, int64_t, energyRecoverCDStartUTCTime, EnergyRecoverCDStartUTCTime, NowUtcSeconds(), Save, Remote) \
+  F(TIME, int64_t, energyUnlimitedUTCTime, EnergyUnlimitedUTCTime, 0, Save, Remote)                         \
+  F(VALUE, bool, isGetNoviceProp, IsGetNoviceProp, false, Save, Remote)                                     \
   F(MAP, CountByName, useNumTotal, UseNumTotal, {}, Save, Remote) /* spends ever */
 
 DATA_DECLARE_ACCESSOR(IBag, DATA_BAG_FIELDS);

@@ -7,7 +7,7 @@ namespace data {
   F(VALUE, int, unlockLevel, UnlockLevel, -1, Save, Remote)                                              \
   F(VALUE, int, keyCount, KeyCount, 0, Save, Remote)                                                     \
   F(MAP, CountById, gottenIds, GottenIds, {}, Save, Remote) /* by tier: 1 free, 2 paid reward claimed */ \
-  F(VALUE, int64_t, openTime, OpenTime, 0, Save, Remote)    /* server UTC seconds */                     \
+  F(TIME, int64_t, openTime, OpenTime, 0, Save, Remote)     /* server UTC seconds */                     \
   F(VALUE, bool, sendTeamReward, SendTeamReward, false, Save, Remote)                                    \
   F(VALUE, bool, isBought, IsBought, false, Save, Remote)                                                \
   F(VALUE, bool, isGetUltimateReward, IsGetUltimateReward, false, Save, Remote)                          \

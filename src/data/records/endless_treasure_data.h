@@ -3,12 +3,12 @@
 
 namespace data {
 
-#define DATA_ENDLESS_TREASURE_DATA_FIELDS(F)                                                  \
-  F(VALUE, int64_t, currentStartTime, CurrentStartTime, -1, Save, Remote) /* local seconds */ \
-  F(VALUE, int64_t, currentEndTime, CurrentEndTime, -1, Save, Remote)     /* local seconds */ \
-  F(VALUE, int, currentRewardGroupId, CurrentRewardGroupId, -1, Save, Remote)                 \
-  F(VALUE, int, currentUnlockStep, CurrentUnlockStep, 0, Save, Remote)                        \
-  F(VALUE, bool, isAutoEjected, IsAutoEjected, false, Save, Remote)                           \
+#define DATA_ENDLESS_TREASURE_DATA_FIELDS(F)                                                 \
+  F(TIME, int64_t, currentStartTime, CurrentStartTime, -1, Save, Remote) /* local seconds */ \
+  F(TIME, int64_t, currentEndTime, CurrentEndTime, -1, Save, Remote)     /* local seconds */ \
+  F(VALUE, int, currentRewardGroupId, CurrentRewardGroupId, -1, Save, Remote)                \
+  F(VALUE, int, currentUnlockStep, CurrentUnlockStep, 0, Save, Remote)                       \
+  F(VALUE, bool, isAutoEjected, IsAutoEjected, false, Save, Remote)                          \
   F(VALUE, int, currentIssues, CurrentIssues, -1, Save, Remote)
 
 DATA_DECLARE_ACCESSOR(IEndlessTreasureData, DATA_ENDLESS_TREASURE_DATA_FIELDS);

@@ -3,11 +3,11 @@
 
 namespace data {
 
-#define DATA_ROAD_TO_RICHES_FIELDS(F)                                \
-  F(VALUE, int, playProgress, PlayProgress, 0, Save, Remote)         \
-  F(VALUE, int, issue, Issue, 0, Save, Remote)                       \
-  F(VALUE, int64_t, startTimestamp, StartTimestamp, 0, Save, Remote) \
-  F(VALUE, int64_t, endTimestamp, EndTimestamp, 0, Save, Remote)
+#define DATA_ROAD_TO_RICHES_FIELDS(F)                               \
+  F(VALUE, int, playProgress, PlayProgress, 0, Save, Remote)        \
+  F(VALUE, int, issue, Issue, 0, Save, Remote)                      \
+  F(TIME, int64_t, startTimestamp, StartTimestamp, 0, Save, Remote) \
+  F(TIME, int64_t, endTimestamp, EndTimestamp, 0, Save, Remote)
 
 DATA_DECLARE_ACCESSOR(IRoadToRiches, DATA_ROAD_TO_RICHES_FIELDS);
 

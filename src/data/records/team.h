@@ -4,9 +4,9 @@
 
 namespace data {
 
-#define DATA_TEAM_FIELDS(F)                                                                              \
-  F(VALUE, foundation::DateTime, askEnergyTime, AskEnergyTime, foundation::DateTime::Now(), Save, Local) \
-  F(VALUE, int64_t, addTeamTime, AddTeamTime, 0, Save, Local) /* UTC seconds */
+#define DATA_TEAM_FIELDS(F)                                                                             \
+  F(TIME, foundation::DateTime, askEnergyTime, AskEnergyTime, foundation::DateTime::Now(), Save, Local) \
+  F(TIME, int64_t, addTeamTime, AddTeamTime, 0, Save, Local) /* UTC seconds */
 
 DATA_DECLARE_ACCESSOR(ITeam, DATA_TEAM_FIELDS);
 

@@ -3,14 +3,14 @@
 
 namespace data {
 
-#define DATA_TURNTABLE_FIELDS(F)                                                       \
-  F(VALUE, int, showTimes, ShowTimes, 0, Save, Remote)                                 \
-  F(VALUE, int, currentGroupId, CurrentGroupId, 0, Save, Remote)                       \
-  F(LIST, int, currentGetRewardIds, CurrentGetRewardIds, {}, Save, Remote)             \
-  F(VALUE, int, watchAdTimesOneDay, WatchAdTimesOneDay, 0, Save, Remote)               \
-  F(VALUE, int64_t, dailyInitTime, DailyInitTime, 0, Save, Remote) /* local seconds */ \
-  F(VALUE, int, lastOpenTurntableLevel, LastOpenTurntableLevel, 0, Save, Remote)       \
-  F(VALUE, int, currentTurntableLevelId, CurrentTurntableLevelId, 0, Save, Remote)     \
+#define DATA_TURNTABLE_FIELDS(F)                                                      \
+  F(VALUE, int, showTimes, ShowTimes, 0, Save, Remote)                                \
+  F(VALUE, int, currentGroupId, CurrentGroupId, 0, Save, Remote)                      \
+  F(LIST, int, currentGetRewardIds, CurrentGetRewardIds, {}, Save, Remote)            \
+  F(VALUE, int, watchAdTimesOneDay, WatchAdTimesOneDay, 0, Save, Remote)              \
+  F(TIME, int64_t, dailyInitTime, DailyInitTime, 0, Save, Remote) /* local seconds */ \
+  F(VALUE, int, lastOpenTurntableLevel, LastOpenTurntableLevel, 0, Save, Remote)      \
+  F(VALUE, int, currentTurntableLevelId, CurrentTurntableLevelId, 0, Save, Remote)    \
   F(VALUE, int, currentSkinId, CurrentSkinId, 0, Save, Remote)
 
 DATA_DECLARE_ACCESSOR(ITurntable, DATA_TURNTABLE_FIELDS);

@@ -7,7 +7,7 @@ namespace data {
   F(VALUE, int, highestVictoryNum, HighestVictoryNum, 0, Save, Remote)              \
   F(LIST, int, receivedChests, ReceivedChests, {}, Save, Remote) /* 1 = received */ \
   F(VALUE, bool, isReceivedEnergy, IsReceivedEnergy, false, Save, Remote)           \
-  F(VALUE, int64_t, startTime, StartTime, 0, Save, Remote) /* local seconds */      \
+  F(TIME, int64_t, startTime, StartTime, 0, Save, Remote) /* local seconds */       \
   F(VALUE, int, currentProgress, CurrentProgress, 0, Save, Remote)                  \
   F(VALUE, int, maxProgress, MaxProgress, 0, Save, Remote)                          \
   F(VALUE, int, groupIndex, GroupIndex, 0, Save, Remote)                            \

@@ -1,7 +1,5 @@
 #include "data/store/assemble_db.h"
 
-#include <typeinfo>
-
 #include "data/store/dispatch_servlet.h"
 #include "data/store/storage_mgr.h"
 #include "data/sync/upload_queue.h"
@@ -30,12 +28,14 @@ void IAssembleDB::Save(const std::string& key, const Json& value) {
   if (!field || !field->IsStored()) return;
   // Keys only: values include the bearer token and personal fields.
   engine::Log::Info("AssembleDB<T> Add  sfield:" + name + "   key:" + key + "   alias:" + LocalKey(name));
+  const auto together = StorageMgr::Together();
   Write(*field);
   if (field->IsRemote()) Send(key, value);
 }
 
 void IAssembleDB::SaveForced(const std::string& key, int value) {
-  StorageMgr::SetInt(LocalKey(key), value);
+  const auto together = StorageMgr::Together();
+  Write(key, value);
   Send(key, value);
 }
 
@@ -45,11 +45,21 @@ const std::map<std::string, Json>& IAssembleDB::DataCache() const { return uploa
 
 void IAssembleDB::Write(const FieldInfo& field) { field.codec.Store(LocalKey(field.name), field.In(*data_)); }
 
+void IAssembleDB::Write(std::string_view field) {
+  if (const FieldInfo* info = data_->FindField(field)) Write(*info);
+}
+
+void IAssembleDB::Read(const FieldInfo& field) {
+  const std::string key = LocalKey(field.name);
+  if (StorageMgr::IsHave(key) && !field.codec.Load(key, field.In(*data_))) StorageMgr::ReportUnreadable(key);
+}
+
+void IAssembleDB::ReadValue(std::string_view field) {
+  if (const FieldInfo* info = data_->FindField(field)) Read(*info);
+}
+
 void IAssembleDB::ReadLocalData() {
-  for (const FieldInfo& field : data_->Fields()) {
-    const std::string key = LocalKey(field.name);
-    if (StorageMgr::IsHave(key) && !field.codec.Load(key, field.In(*data_))) StorageMgr::ReportUnreadable(key);
-  }
+  for (const FieldInfo& field : data_->Fields()) Read(field);
   data_->ReadLocalData();
 }
 
@@ -69,7 +79,7 @@ void IAssembleDB::DelLocalData() {
 
 void IAssembleDB::SetData(const Record& other) {
   Record& own = *data_;
-  if (typeid(other) != typeid(own)) {
+  if (typeid(other) != GetClsType()) {
     engine::Log::Error("player data: " + sDBName + " cannot take the fields of " + std::string(other.RecordName()));
     return;
   }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "data/store/record.h"
 
@@ -23,6 +24,7 @@ class IAssembleDB {
   const std::string sDBName;
 
   Record& GetData() const { return *data_; }
+  const std::type_info& GetClsType() const { return typeid(GetData()); }
   // A record of the same class with its initial values and no store link.
   virtual std::unique_ptr<Record> Create() const = 0;
 
@@ -32,6 +34,14 @@ class IAssembleDB {
   void Save(const std::string& key, const Json& value);
   // Stores and uploads a count under a key of its own, whatever the flags.
   void SaveForced(const std::string& key, int value);
+  // Store a field, or a value under a key of its own, with no upload. An unknown field is passed over.
+  void Write(std::string_view field);
+  template <class T>
+  void Write(std::string_view key, const T& value) {
+    CodecOf<T>().Store(LocalKey(key), &value);
+  }
+  // Reads one field from local storage again.
+  void ReadValue(std::string_view field);
   // "Record.key"
   std::string LocalKey(std::string_view key) const;
 
@@ -63,6 +73,7 @@ class IAssembleDB {
 
  private:
   void Write(const FieldInfo& field);
+  void Read(const FieldInfo& field);
 
   std::unique_ptr<Record> data_;
   std::unique_ptr<UploadQueue> uploads_;

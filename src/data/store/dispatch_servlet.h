@@ -31,6 +31,8 @@ class IDispatchServlet {
   using PostCallback = std::function<void(const engine::WebRequest&, int code)>;
   // Whether an upload has any chance of being accepted.
   virtual bool CanPost() const = 0;
+  // Whether the save is being fetched; uploads wait meanwhile.
+  virtual bool IsFetching() const = 0;
   // Sends one batch of the named record.
   virtual std::shared_ptr<engine::WebRequest> Post(const std::string& name, const DataInfo& batch,
                                                    PostCallback callback) = 0;

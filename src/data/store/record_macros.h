@@ -7,6 +7,8 @@
 //   kind    members
 //   VALUE   Property() and SetProperty(value)
 //   MAP     the same, and SetProperty(key, value), which uploads that entry alone
+//   TIME    the same as VALUE, and SetProperty(key, value), which saves the field again unchanged: a time has no
+//           members, and an entry uploaded for it would replace the service's number with an object
 //   OBJECT  the same as VALUE, and a Property() that can be changed in place before a save
 //   LIST    Property(), a DBList over the field; `type` is the element type
 //
@@ -46,6 +48,7 @@
 
 #define DATA_TYPE_VALUE(T) T
 #define DATA_TYPE_MAP(T) T
+#define DATA_TYPE_TIME(T) T
 #define DATA_TYPE_OBJECT(T) T
 #define DATA_TYPE_LIST(T) std::vector<T>
 
@@ -61,6 +64,9 @@
     field##Field_[key] = value;                                      \
     SaveEntry(#field, key, value);                                   \
   }
+#define DATA_PROPERTY_TIME(T, field, Property) \
+  DATA_PROPERTY_VALUE(T, field, Property)      \
+  void Set##Property(const std::string&, T) { SaveField(#field); }
 #define DATA_PROPERTY_OBJECT(T, field, Property) \
   DATA_PROPERTY_VALUE(T, field, Property)        \
   T& Property() { return field##Field_; }

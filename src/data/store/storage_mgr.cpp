@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
-#include "engine/kv_store.h"
 #include "engine/log.h"
 #include "foundation/time/date_text.h"
 
@@ -51,6 +50,8 @@ void StorageMgr::SetBool(const std::string& key, bool value) { SetInt(key, value
 void StorageMgr::SetObject(const std::string& key, const Json& object) { SetString(key, JsonText(object)); }
 void StorageMgr::DelKey(const std::string& key) { Store().DeleteKey(key); }
 bool StorageMgr::IsHave(const std::string& key) { return Store().HasKey(key); }
+
+engine::KeyValueStore::Transaction StorageMgr::Together() { return engine::KeyValueStore::Transaction(Store()); }
 
 void StorageMgr::ReportUnreadable(const std::string& key) {
   engine::Log::Error("player data: the value of '" + key + "' in " + Store().File().filename().string() +

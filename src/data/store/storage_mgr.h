@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/store/field.h"
+#include "engine/kv_store.h"
 #include "foundation/time/date_time.h"
 
 namespace data {
@@ -27,6 +28,9 @@ class StorageMgr {
 
   static void DelKey(const std::string& key);
   static bool IsHave(const std::string& key);
+
+  // Keep the result: the writes made while it lives outlast a killed process all together or not at all.
+  [[nodiscard]] static engine::KeyValueStore::Transaction Together();
 
   // Logs the key of a damaged value, never the value.
   static void ReportUnreadable(const std::string& key);

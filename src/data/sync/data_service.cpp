@@ -2,8 +2,10 @@
 #include "data/data_manager.h"
 #include "data/db.h"
 #include "data/ports/analytics_port.h"
+#include "data/ports/sign_in_port.h"
 #include "data/records/account.h"
 #include "data/store/assemble_db.h"
+#include "data/store/storage_mgr.h"
 #include "data/sync/http_manager.h"
 #include "data/sync/upload_queue.h"
 #include "engine/app_version.h"
@@ -24,6 +26,9 @@ using engine::WebResponse;
 using foundation::RedactedBody;
 namespace service_code = foundation::service_code;
 
+// The refused token itself stays stored, so that the next start goes on queueing its player's changes.
+constexpr const char* kTokenRefusedKey = "DataManager.tokenRefused";
+
 engine::HttpHeaders Headers(const std::string& token) {
   return {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}};
 }
@@ -37,6 +42,12 @@ void DataManager::Logined(const std::string& token, const std::string& userId) {
   sUid = userId;
   for (const auto& store : DictCls()) store->Uploads().InitQueueDispatch(sUid);
   engine::Service<AnalyticsPort>().UserSet({{"loginuser", DB::Account().LoginPlatform()}});
+}
+
+bool DataManager::NeedsGuestSignIn() const {
+  if (!bLogined) return true;
+  return StorageMgr::IsHave(kTokenRefusedKey) &&
+         engine::Service<SignInPort>().GetPlatformID() == SignInPort::kNoPlatform;
 }
 
 void DataManager::Logout() {
@@ -90,8 +101,11 @@ std::shared_ptr<WebRequest> DataManager::HttpGet(SaveCallback callback) {
         NoteReply(code, token);
         const bool success = code == service_code::kSuccess;
         if (success && !save.is_object()) Log::Error("The data service's \"data\" is not a save");
+        --fetches_;
         if (callback) callback(success && save.is_object() ? &save : nullptr);
+        DequeueEanble();
       });
+  ++fetches_;
   request->SetHeaders(Headers(sToken));
   request->Send();
   return request;
@@ -99,12 +113,17 @@ std::shared_ptr<WebRequest> DataManager::HttpGet(SaveCallback callback) {
 
 // A refusal of an earlier sign-in's token says nothing about the present one.
 void DataManager::NoteReply(int code, const std::string& token) {
-  if (code != service_code::kTokenInvalid || !bLogined || token != sToken || tokenExpired_) return;
+  if (!bLogined || token != sToken || tokenExpired_) return;
+  if (code == service_code::kSuccess && StorageMgr::IsHave(kTokenRefusedKey)) StorageMgr::DelKey(kTokenRefusedKey);
+  if (code != service_code::kTokenInvalid) return;
   tokenExpired_ = true;
+  StorageMgr::SetBool(kTokenRefusedKey, true);
   Log::Error("The data service no longer accepts the sign-in; uploads wait for the next one");
 }
 
 void DataManager::LoadRemoteData(const Json& save) {
+  // A start that found the restored level but the initial bag would not restore again.
+  const auto together = StorageMgr::Together();
   for (const auto& store : DictCls()) {
     store->ReadLocalData();
     if (!save.contains(store->sDBName)) continue;

@@ -10,6 +10,7 @@
 #include "data/records/bag.h"
 #include "data/records/user.h"
 #include "data/store/assemble_db.h"
+#include "data/store/storage_mgr.h"
 #include "data/sync/guest_login_state.h"
 #include "data/sync/guest_merge.h"
 #include "engine/services.h"
@@ -43,6 +44,7 @@ void LoginFinishListen::LoginFinishReadData(const Json& save) {
 }
 
 void LoginFinishListen::UploadDoc() {
+  const auto together = StorageMgr::Together();
   DB::Account().RefreshAccount();
   DispatcherMgr::Emit("Update_UserData");
   DataManager::I().UploadDataAllToRemote();
@@ -50,6 +52,7 @@ void LoginFinishListen::UploadDoc() {
 }
 
 void LoginFinishListen::DownloadDoc(const Json& save) {
+  const auto together = StorageMgr::Together();
   online_ = OnlineRecords(save);
   const bool deviceHasProgress = DB::User().MaxPassedLevel() != 0;
   if (deviceHasProgress && Service<SignInPort>().GetPlatformID() != SignInPort::kNoPlatform) {
@@ -78,6 +81,7 @@ void LoginFinishListen::AskPlayer() {
 }
 
 void LoginFinishListen::TakeServerCopy() const {
+  const auto together = StorageMgr::Together();
   for (const auto& store : DataManager::I().DictCls()) online_.OnlineToLocal(store->sDBName);
   DispatcherMgr::Emit("AccountDataSynced");
 }

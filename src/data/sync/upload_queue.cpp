@@ -45,7 +45,7 @@ void UploadQueue::LayOver(nlohmann::json& serverCopy) const {
 }
 
 void UploadQueue::InitQueueDispatch(const std::string& userId) {
-  // A stopped chain does not restart at once: the sign-in first fetches the save that the queue is laid over.
+  // Not at once: a sign-in first asks for the save that the queue is laid over.
   if (!batches_.empty()) After(kRetrySeconds, &UploadQueue::DequeueEanble);
   userId_ = userId;
   open_ = {};
@@ -63,6 +63,7 @@ void UploadQueue::Clear(const std::string& userId) {
 
 void UploadQueue::DequeueEanble() {
   if (request_ || retry_ || batches_.empty() || !dispatch_.CanPost() || userId_ != dispatch_.sUid) return;
+  if (dispatch_.IsFetching()) return;
   sent_ = {*userId_, batches_.front().id};
   request_ = dispatch_.Post(record_, batches_.front(),
                             [self = engine::Handle(this)](const engine::WebRequest& done, int code) {

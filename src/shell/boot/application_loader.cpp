@@ -149,7 +149,7 @@ LoadingStep ApplicationLoader::LoadPreloadAssetBundles() {
 
 LoadingStep ApplicationLoader::LoginDataCenter() {
   return WaitForOptionalWork([](std::function<void()> done) {
-    if (data::DataManager::I().bLogined)
+    if (!data::DataManager::I().NeedsGuestSignIn())
       done();
     else
       Service<LoginPort>().LoginAsGuest(std::move(done));

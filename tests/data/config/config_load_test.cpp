@@ -108,6 +108,21 @@ TEST_F(ConfigLoad, FinishesWithBrokenFilesOrWithoutAny) {
   EXPECT_TRUE(ConfigManager::Instance().Loaded());
 }
 
+struct Opponent {
+  static constexpr const char* ConfigName = "Opponent";
+  int points;
+};
+void from_json(const nlohmann::json& json, Opponent& opponent) { json.at("points").get_to(opponent.points); }
+
+TEST_F(ConfigLoad, AListIsReadFromTheSetNamedAfterItsType) {
+  File("config/json", "Opponent.json") = R"([{"points": 3}])";
+  Start();
+  EXPECT_EQ(DataCfg::LoadJson<Opponent>().value().at(0).points, 3);
+  Replace({{"config/json/Opponent", "segment/Constants"}});
+  EXPECT_FALSE(DataCfg::LoadJson<Opponent>());
+  EXPECT_TRUE(log.Contains("Opponent: "));
+}
+
 TEST_F(ConfigLoad, JsonConstantsFillByExactNameAndRoundTiesToEven) {
   File("config/json", "cf_const.json") = R"({
     "nReviveTime": 2.5, "nFreezeTime": 3.5, "addEnergyTime": "600", "MaxPopupCount": 9, "unknown": 1,

@@ -102,6 +102,13 @@ TEST_F(BagTest, Modify) {
   EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("Money"), testing::HasSubstr("Hint")));
 }
 
+TEST_F(BagTest, ConstantsThatFailedToLoadCostNoEnergy) {
+  cf_const::Instance().maxEnergyUpperLimit = 0;
+  bag.SetProp("Energy", 30);
+  bag.ModifyEnergy(-1, "Game");
+  EXPECT_EQ(bag.GetProp(PropID::Energy), 29);
+}
+
 TEST_F(BagTest, ALiteralDealIdReachesTheAnalyticsEvent) {
   std::string deal;
   events.Subscribe<TrackUpdateItemEvent>([&](const TrackUpdateItemEvent& e) { deal = e.dillId(); });

@@ -127,6 +127,26 @@ TEST_F(StoreTest, AnEntryIsUploadedAloneButStoredWithItsWholeField) {
   EXPECT_EQ(Uploads(DB::WinningStreakRank()), Json({{"winningStreakRankingData.Medals", 5}}));
 }
 
+TEST_F(StoreTest, TheKeyedSetterOfATimeSavesItAgainUnchanged) {
+  DB::BattlePass().SetOpenTime(100);
+  DataManager::I().bLogined = true;
+  DB::BattlePass().SetOpenTime("member", 5);
+  EXPECT_EQ(Uploads(DB::BattlePass()), Json({{"openTime", 100}}));
+}
+
+TEST_F(StoreTest, OneFieldIsWrittenAndReadAgainWithoutAnUpload) {
+  IAssembleDB& store = *DB::Chest().Ass();
+  DataManager::I().bLogined = true;
+  store.Write("num", 4);
+  store.Write("id", 5);
+  for (const char* field : {"num", "nothing"}) store.ReadValue(field);
+  for (const char* field : {"id", "nothing"}) store.Write(field);
+  EXPECT_EQ(DB::Chest().Num(), 4);
+  EXPECT_EQ(Store().GetInt("Chest.id", -1), 0);
+  EXPECT_FALSE(Store().HasKey("Chest.nothing"));
+  EXPECT_TRUE(Uploads(DB::Chest()).empty());
+}
+
 TEST_F(StoreTest, ListEditsSaveTheWholeListWhenAsked) {
   DataManager::I().bLogined = true;
   auto ids = DB::AdRewardBox().IdList();

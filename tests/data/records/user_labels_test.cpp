@@ -68,6 +68,7 @@ TEST(LabelFilters, Texts) {
       EXPECT_FALSE(Passes<StringLabelFilter>(c.method, targets, value));
     }
   }
+  EXPECT_TRUE(Passes<StringLabelFilter>("Full", std::vector<std::string>{"OTOÑO"}, "otoño"));
 }
 
 class UserLabelsTest : public testing_support::PlayerDataTest {
