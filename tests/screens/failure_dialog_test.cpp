@@ -64,7 +64,7 @@ TEST_F(FailureDialogTest, TooLittleGoldLeadsToTheStoreOrToAGiftThatRevives) {
 TEST_F(FailureDialogTest, WithoutAVideoOrGoldThePlayerIsToldAndTheOfferStaysUsable) {
   Start();
   engine::ResetService<play::AdsPort>();
-  engine::ResetService<play::StorePort>();
+  engine::ResetService<shell::StorePort>();
   RunOutOfTime();
   Tap("AdRevive");
   Tap("MsgBoxDialog/Root/Yes");
@@ -110,6 +110,16 @@ TEST_F(FailureDialogTest, OnlyAWatchedVideoRevivesAndUsesTheQuota) {
   RunOutOfTime();
   EXPECT_FALSE(FindNode("AdRevive") || FindNode("FreeGold"));
   EXPECT_TRUE(Click("GoldRevive"));
+}
+
+TEST_F(FailureDialogTest, TheClosingDialogStartsNoSecondVideo) {
+  Start();
+  SetAdQuota(3, 3);
+  RunOutOfTime();
+  Tap("AdRevive");
+  world->ad("succ");
+  FindNode("AdRevive")->GetComponent<shell::MButton>()->ClickSelf();
+  EXPECT_EQ(TakeJournal(), (Lines{"+Failure", "video", "revive Ad1"}));
 }
 
 TEST_F(FailureDialogTest, AUsedUpQuotaCountsDownToLocalMidnightAndRefillsOnANewUtcDay) {

@@ -21,10 +21,10 @@
 #include "play/ports/gift_port.h"
 #include "play/ports/level_analytics_port.h"
 #include "play/ports/progress_port.h"
-#include "play/ports/store_port.h"
 #include "puzzle/model/game.h"
 #include "screens/ports/level_end_widgets_port.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/ports/store_port.h"
 #include "support/config_fixture.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
@@ -44,7 +44,7 @@ struct Neighbours : play::AdsPort,
                     play::GiftPort,
                     play::LevelAnalyticsPort,
                     play::ProgressPort,
-                    play::StorePort,
+                    shell::StorePort,
                     LevelEndWidgetsPort {
   Lines journal;
   void Note(std::string line) { journal.push_back(std::move(line)); }
@@ -112,7 +112,7 @@ struct LevelEndTest : testing::Test {
     world = std::make_shared<Neighbours>();
     game.emplace(passedLevel + 1);
     Stand<play::AdsPort, play::ActivitiesPort, play::EnergyPort, play::GiftPort, play::LevelAnalyticsPort,
-          play::ProgressPort, play::StorePort, LevelEndWidgetsPort>();
+          play::ProgressPort, shell::StorePort, LevelEndWidgetsPort>();
     foundation::DispatcherMgr::On("GamePause", this, [this](bool paused, const std::string& source) {
       world->Note((paused ? "+" : "-") + source);
     });

@@ -123,6 +123,12 @@ TEST_F(PauseDialogTest, ClosingAllDialogsEndsThePauseAndALateAdDoesNothing) {
   EXPECT_EQ(Held(PropID::Energy), 5);
 }
 
+TEST_F(PauseDialogTest, TheButtonOpensNoSecondDialog) {
+  Pause();
+  FindNode("Top/Stop")->GetComponent<shell::MButton>()->ClickSelf();
+  EXPECT_EQ(TakeJournal(), (Lines{"+Pause"}));
+}
+
 TEST_F(PauseDialogTest, TheRetryDialogReportsTheChoice) {
   const auto note = [this](bool retry) { world->Note(retry ? "retry" : "give up"); };
   for (const auto& [message, shown, button] :

@@ -44,9 +44,9 @@ RewardsDialog::RewardsDialog(const Nodes& nodes) : DialogBase(nullptr, kMaskAlph
 
 void RewardsDialog::OnCreated() {
   DialogBase::OnCreated();
-  nodes_.receiveBtn->onClick.AddListener(this, &RewardsDialog::ClickOrdinary);
-  nodes_.adRecriveBtn->onClick.AddListener(this, &RewardsDialog::ClickOrdinary);
-  nodes_.adBtn->onClick.AddListener(this, &RewardsDialog::ClickAd);
+  nodes_.receiveBtn->onClick.AddListener(this, &RewardsDialog::_ordinary);
+  nodes_.adRecriveBtn->onClick.AddListener(this, &RewardsDialog::_ordinary);
+  nodes_.adBtn->onClick.AddListener(this, &RewardsDialog::_ad);
 }
 
 void RewardsDialog::showView(RewardType type, const std::vector<int>& oldCounts, const Rewards& rews,
@@ -134,13 +134,13 @@ void RewardsDialog::ShowButtonsAndTitle() {
   nodes_.title->SetActive(rewardType_ == RewardType::Novice);
 }
 
-void RewardsDialog::ClickOrdinary(shell::MButton* btn) {
+void RewardsDialog::_ordinary(shell::MButton* btn) {
   btn->SetInteractable(false);
   nodes_.adBtn->SetInteractable(false);
   Receive(false);
 }
 
-void RewardsDialog::ClickAd() {
+void RewardsDialog::_ad() {
   SetButtonsInteractable(false);
   const auto onResult = [self = engine::Handle(this)](const std::string& result) {
     if (!self) return;

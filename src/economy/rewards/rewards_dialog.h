@@ -63,8 +63,8 @@ class RewardsDialog final : public shell::DialogBase {
   void Reveal();
   void MoveItems();
   void ShowButtonsAndTitle();
-  void ClickOrdinary(shell::MButton* btn);
-  void ClickAd();
+  void _ordinary(shell::MButton* btn);
+  void _ad();
   void SetButtonsInteractable(bool interactable);
   void Announce(bool isAd) const;
 

@@ -12,6 +12,7 @@
 #include "play/ports/ads_port.h"
 #include "play/views/game_view.h"
 #include "play/views/level_view.h"
+#include "play/views/scene_templates.h"
 #include "play/views/shelf_view.h"
 #include "puzzle/building/level_selector.h"
 #include "puzzle/ports/play_port.h"
@@ -37,7 +38,7 @@ void GameManager::Init() {
   roomRoot_ = Object().AddChild("RoomRoot");
   shelfRoot_ = Object().AddChild("ShelfRoot");
   collectorRoot_ = Object().AddChild("CollectorRoot");
-  Service<engine::Resources>().Instantiate("Prefabs/Scenes/PlayCamera", &Object());
+  Service<engine::Resources>().Instantiate(kPlayCameraResource, &Object());
   AddSceneEffects(Object());
   builder_.Scene().SetRoots(roomRoot_, shelfRoot_, kStageShelfSpace);
   engine::Provide<puzzle::PlayPort>(std::make_unique<ModelPort>(this));

@@ -145,6 +145,7 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   void RecordFirstPass();
   void LoseGame(LoseReason reason);
   void BreakWinStreak(bool manual);
+  void ClearGame();
   engine::Routine DoClearGame();
   void UnloadView();
   void ShowFireworks();

@@ -5,7 +5,9 @@
 #include "data/config/cf_const.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
+#include "data/ports/analytics_port.h"
 #include "data/records/bag.h"
+#include "data/records/tmp.h"
 #include "data/records/track.h"
 #include "data/records/user.h"
 #include "data/store/storage_mgr.h"
@@ -78,7 +80,7 @@ void GameManager::WinGame() {
   activities.AddRoadToRichesProgress();
   DB::Track().SetConsecutiveVictory(DB::Track().ConsecutiveVictory() + 1);
   Service<LevelAnalyticsPort>().Level_Victory(true);
-  if (game_->IsMoreStage()) Service<LevelAnalyticsPort>().Level_Victory_Middle(true);
+  if (game_->IsMoreStage()) Service<data::AnalyticsPort>().Level_Victory_Middle(true);
   Service<ProgressPort>().AddPigBankGold();
 
   AfterInLevel(1, [this, timeStars] {
@@ -160,6 +162,7 @@ void GameManager::ReturnToHome() {
 void GameManager::EndingGame() {
   playing_ = false;
   levelLife_.reset();
+  DB::Tmp().SetPlayingLevel(false);
   foundation::TimeManager::Instance().CancelAlert(timeLeftByFreezeProp_);
   ChangeFreezeStage(false);
 
@@ -169,13 +172,15 @@ void GameManager::EndingGame() {
   engine::tween::Kill(shelfRoot_.Get());
   resettingBoard_ = false;
   HideFireworks();
-  StartRoutine(DoClearGame());
+  ClearGame();
 
   if (gamePlayTutorial_) gamePlayTutorial_->CloseTutorial();
   Service<ActivitiesPort>().RefreshRoadToRiches();
   DispatcherMgr::Emit("GamePlay_GameEnded");
   if (game_) game_->Quit();
 }
+
+void GameManager::ClearGame() { StartRoutine(DoClearGame()); }
 
 engine::Routine GameManager::DoClearGame() {
   UnloadView();

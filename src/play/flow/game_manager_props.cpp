@@ -28,8 +28,6 @@ using engine::Service;
 using foundation::DispatcherMgr;
 using foundation::EventDispatcher;
 
-constexpr PropID kInLevelProps[] = {PropID::Hint, PropID::Refresh, PropID::Magic, PropID::Freeze};
-
 constexpr double kCarStartDelay = 0.1;
 constexpr double kCarTripleInterval = 0.2;
 constexpr double kCarEndDelay = 0.3;

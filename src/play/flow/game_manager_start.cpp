@@ -7,18 +7,20 @@
 #include "foundation/text/format.h"
 #include "play/flow/game_manager.h"
 #include "play/flow/play_events.h"
+#include "play/hud/game_play_layer.h"
 #include "play/ports/ads_port.h"
 #include "play/ports/energy_port.h"
 #include "play/ports/gift_port.h"
 #include "play/ports/level_analytics_port.h"
 #include "play/ports/level_booster_port.h"
 #include "play/ports/progress_port.h"
+#include "play/props/prop_unlock.h"
 #include "play/views/game_loading.h"
 #include "play/views/game_view.h"
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
-#include "puzzle/tables/level_data_const.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/boot/application_loader.h"
+#include "shell/ports/store_port.h"
 #include "shell/ui/scene_mgr.h"
 
 namespace play {
@@ -41,7 +43,7 @@ void GameManager::NewLevel(std::function<void()> enterCallback) {
   if (Service<EnergyPort>().HasEnergy())
     enter();
   else
-    Service<EnergyPort>().OpenGetEnergyBox(enter);
+    Service<EnergyPort>().OpenGetEnergyBox(enter, [] { Service<shell::StorePort>().ClickBtnShop(); });
 }
 
 void GameManager::CreateLevel() {
@@ -57,7 +59,7 @@ engine::Routine GameManager::CreateLevelAsync() {
                                        DB::User().DifficultyLevel()));
   isTrackFuuuTime_ = true;
   HideFireworks();
-  gameLoading_ = shell::SceneMgr::AddNode<GameLoading>("Prefabs/Scenes/GameLoading", LayerEnum::Load);
+  gameLoading_ = shell::SceneMgr::AddNode<GameLoading>(GameLoading::kResource, LayerEnum::Load);
   if (ConfigManager::Instance().NeedReloadConfig())
     co_await ReloadConfig();
   else
@@ -106,10 +108,10 @@ void GameManager::PrepareLoadLevel() {
   Service<GiftPort>().RefreshData();
 
   LayerManager& layers = LayerManager::Instance();
-  if (!gamePlayLayer_) gamePlayLayer_ = layers.LoadContent(LayerEnum::GamePlay, "Prefabs/Scenes/GamePlayLayer");
+  if (!gamePlayLayer_) gamePlayLayer_ = layers.LoadContent(LayerEnum::GamePlay, GamePlayLayer::kPath);
+  if (gamePlayLayer_) gamePlayLayer_->Object().SetActive(false);
   layers.SetLayerVisible(LayerEnum::Main, false);
   layers.SetLayerVisible(LayerEnum::GamePlay, true);
-  if (gamePlayLayer_) gamePlayLayer_->Object().SetActive(false);
 }
 
 engine::Routine GameManager::LoadLevelAsync() {
@@ -142,12 +144,8 @@ void GameManager::StartPlay() {
 }
 
 void GameManager::CheckPropUnlock() {
-  const auto& levels = ConfigManager::GetConfigOrEmpty<puzzle::LevelDataConst>();
-  for (const auto& [prop, unlockLevel] : {std::pair{PropID::Hint, levels.HintUnlockLevel},
-                                          {PropID::Refresh, levels.RefreshUnlockLevel},
-                                          {PropID::Freeze, levels.FreezeUnlockLevel},
-                                          {PropID::Magic, levels.MagicUnlockLevel}})
-    if (CurrentLevel() == unlockLevel) game_->ChangeFreePropCount(prop, 1);
+  for (const PropID prop : kInLevelProps)
+    if (CurrentLevel() == PropUnlockLevel(prop)) game_->ChangeFreePropCount(prop, 1);
 }
 
 void GameManager::ReportGeneratedGoods() {

@@ -1,11 +1,11 @@
 #include "play/flow/revive_prop_item.h"
 
 #include "engine/engine.h"
-#include "engine/resources.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
 #include "foundation/time/time_manager.h"
+#include "play/props/prop_icon.h"
 #include "shell/kit/kit.h"
 
 namespace play {
@@ -30,8 +30,7 @@ void RevivePropItem::SetTimeInfo(float times, engine::SceneObject* target) {
 
 void RevivePropItem::SetInfo(PropID propId, int count, engine::SceneObject* target) {
   propId_ = propId;
-  const std::string path = Format("Sprites/Icon/prop{0}", static_cast<int>(propId));
-  icon_->SetSprite(engine::Service<engine::Resources>().Load<engine::Sprite>(path));
+  icon_->SetSprite(PropIcon(propId));
   count_->SetText(Format("{0}", count));
   targetNode_ = target;
 }

@@ -196,7 +196,9 @@ void GamePlayLayer::UpdateProductCount(puzzle::Product* middle, bool usingHint) 
 }
 
 void GamePlayLayer::Stop() {
-  if (GameManager::Instance().Playing()) shell::SceneMgr::AddTopNode("Prefabs/UI/PauseDialog");
+  // A finger that was on the button before a dialog opened still clicks it.
+  const GameManager& manager = GameManager::Instance();
+  if (manager.Playing() && !manager.Pausing()) shell::SceneMgr::AddTopNode("Prefabs/UI/PauseDialog");
 }
 
 }  // namespace play

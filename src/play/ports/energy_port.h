@@ -10,9 +10,8 @@ class EnergyPort {
 
   virtual bool HasEnergy() { return true; }
   // Offers energy to a player who has none; `callBack` runs only when they got some.
-  // `goldInsufficientCall`, when given, runs when they cannot pay for it.
-  virtual void OpenGetEnergyBox(std::function<void()> /*callBack*/,
-                                std::function<void()> /*goldInsufficientCall*/ = {}) {}
+  // `goldInsufficientCall` runs when they cannot pay for it.
+  virtual void OpenGetEnergyBox(std::function<void()> /*callBack*/, std::function<void()> /*goldInsufficientCall*/) {}
 };
 
 }  // namespace play

@@ -14,7 +14,6 @@ class LevelAnalyticsPort {
   virtual void Level_generate(int /*modelNum*/, bool /*isRepeat*/) {}
   virtual void Good_Eliminate(bool /*isHint*/) {}
   virtual void Level_Victory(bool /*isAll*/) {}
-  virtual void Level_Victory_Middle(bool /*isAll*/) {}
   // Adds 1 to the player's LevelFailCount.
   virtual void Level_Fail(bool isTimeOut, bool trackTimeReaming, float timeReamingPercent);
   // Adds 1 to the player's TotalReviveCount.

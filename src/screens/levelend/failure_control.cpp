@@ -20,7 +20,6 @@
 #include "play/ports/activities_port.h"
 #include "play/ports/gift_port.h"
 #include "play/ports/level_analytics_port.h"
-#include "play/ports/store_port.h"
 #include "play/ports/vibration_port.h"
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "puzzle/model/game.h"
@@ -28,6 +27,7 @@
 #include "screens/levelend/restart_in_fail_dialog.h"
 #include "screens/ports/level_end_widgets_port.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/ports/store_port.h"
 #include "shell/ui/tween_mgr.h"
 #include "shell/widgets/transform_extend.h"
 
@@ -162,7 +162,7 @@ void FailureControl::UpdateButtonInteractable(bool interactable) {
 }
 
 void FailureControl::ClickAdRevive(shell::MButton* /*btn*/) {
-  if (!CanReviveByAd()) return;
+  if (!CanReviveByAd() || exit_.Begun()) return;
   UpdateButtonInteractable(false);
   const auto onResult = [self = engine::Handle(this)](const std::string& result) {
     if (!self) return;
@@ -182,7 +182,7 @@ void FailureControl::ReviveByAd() {
   GameManager& manager = GameManager::Instance();
   manager.GameContinue();
   manager.ReviveByAd(*reviveInfo_, isTimeOut_);
-  FinishRevive("Ad", manager.Game()->Statistics().ReviveByAdCount);
+  _revive("Ad", manager.Game()->Statistics().ReviveByAdCount);
 }
 
 void FailureControl::ClickGoldRevive(shell::MButton* /*btn*/) {
@@ -198,7 +198,7 @@ void FailureControl::ClickGoldRevive(shell::MButton* /*btn*/) {
     if (bought)
       self->ReviveByGold("Gift");
     else
-      Service<play::StorePort>().PopStoreDialog(false, false);
+      Service<shell::StorePort>().PopStoreDialog(false, false);
   };
   Service<GiftPort>().TryAutoPopGift(play::GiftTriggerPosition::ReviveGoldCoinsNotEnough, onGiftClosed);
 }
@@ -208,14 +208,14 @@ void FailureControl::ReviveByGold(const std::string& reviveType) {
   GameManager& manager = GameManager::Instance();
   manager.GameContinue();
   manager.ReviveByGold(*reviveInfo_, isTimeOut_);
-  FinishRevive(reviveType, manager.Game()->Statistics().ReviveCount);
+  _revive(reviveType, manager.Game()->Statistics().ReviveCount);
   Service<play::ActivitiesPort>().AddMedalsByGoldCoinRevive();
   using Difficulty = puzzle::DynamicDifficultyManager;
   Difficulty::Instance().ChangeDifficultyInLevelWithType(Difficulty::ChangeDifficultyType::Gold,
                                                          manager.Game()->CurrentStage() == 0);
 }
 
-void FailureControl::FinishRevive(const std::string& reviveType, int count) {
+void FailureControl::_revive(const std::string& reviveType, int count) {
   try {
     foundation::DispatcherMgr::Emit("ReviveShowAddTime", *reviveInfo_);
     GameManager::Instance().Game()->ResetEnd();

@@ -45,7 +45,7 @@ class FailureControl final : public engine::Component {
   void UpdateButtonInteractable(bool interactable);
   void ReviveByAd();
   void ReviveByGold(const std::string& reviveType);
-  void FinishRevive(const std::string& reviveType, int count);
+  void _revive(const std::string& reviveType, int count);
 
   Parts parts_;
   std::optional<play::Revive> reviveInfo_;  // none without a level or a revive table

@@ -3,12 +3,16 @@
 #include "data/config/cf_const.h"
 #include "data/db.h"
 #include "data/records/bag.h"
+#include "data/records/tmp.h"
 #include "data/records/track.h"
 #include "data/records/user.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "play/flow/play_events.h"
 #include "play/flow/recorded_ports.h"
+#include "play/flow/revive_config.h"
 #include "play/ports/win_dialogs_port.h"
+#include "puzzle/difficulty/difficulty_const.h"
+#include "support/config_fixture.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
 #include "support/ui_layers.h"
@@ -155,13 +159,59 @@ TEST_F(LevelEnd, RestartingOrLeavingEndsTheStreakAndTheFreeze) {
     game.AwaitLevel();
     ports.Take();
     DB::Track().SetConsecutiveVictory(3);
+    DB::Tmp().SetPlayingLevel(true);
     manager.ChangeFreezeStage(true);
     (manager.*wayOut)(true);
     EXPECT_THAT(ports.Take(), ElementsAre("boosters lost", "road cleared", "victories lost"));
     EXPECT_EQ(DB::Track().ConsecutiveVictory(), 0);
     EXPECT_FALSE(manager.IsInFreeze());
+    EXPECT_FALSE(DB::Tmp().PlayingLevel());
   }
   EXPECT_TRUE(shell::LayerManager::Instance().IsLayerVisible(LayerEnum::Main));
+}
+
+TEST_F(LevelEnd, TheDifficultyHearsOfEachWayOfFailing) {
+  auto& difficulty = EditConfig<puzzle::DifficultyConst>();
+  difficulty.StartRecordDifficultyLevel = 0;
+  difficulty.LvDifficultyTimeoutFailedReduceValue = 1;
+  difficulty.LvDifficultyBoxFullFailedReduceValue = 2;
+  difficulty.LvDifficultyGameCloseFailedReduceValue = 3;
+  const struct {
+    std::function<void()> way;
+    int fails, easierBy;
+  } cases[] = {
+      {[&] { game.LoseOnTime(); }, 0, 1},
+      {[&] { game.LoseOnFullBoard(); }, 0, 2},
+      {[&] { manager.ReviveByAd({}, true); }, 1, 0},
+      {[&] { manager.ReplayGame(true); }, 1, 3},
+      {[&] { manager.ExitGame(true); }, 0, 3},
+      {[&] { manager.ExitGame(false); }, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    manager.NextGame();
+    game.AwaitLevel();
+    DB::User().SetCurrentLevelFailCount(3, 0);
+    DB::User().SetNeedReducedDifficultLevel(0);
+    c.way();
+    EXPECT_EQ(DB::User().CurrentLevelFailCount().at(3), c.fails);
+    EXPECT_EQ(DB::User().NeedReducedDifficultLevel(), c.easierBy);
+    shell::LayerManager::Instance().GetLayerController(LayerEnum::Popup)->CloseAll();
+  }
+}
+
+TEST_F(LevelEnd, AMergeThatDoesNotEndTheLevelMayPopAGift) {
+  struct Gifts : GiftPort {
+    bool TryAutoPopGift(GiftTriggerPosition position, std::function<void(bool)>) override {
+      tried.push_back(position);
+      return false;
+    }
+    std::vector<GiftTriggerPosition> tried;
+  };
+  const Gifts& gifts = engine::Provide<GiftPort>(std::make_unique<Gifts>());
+  game.PlayToEnd();
+  EXPECT_THAT(gifts.tried, ::testing::Each(GiftTriggerPosition::UsingPropAfterInGameScene));
+  EXPECT_EQ(std::ssize(gifts.tried), game.Model().AllProductCount() / puzzle::kGroupSize - 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "play/ports/level_booster_port.h"
 #include "play/views/product_view.h"
 #include "puzzle/tables/level_data_const.h"
+#include "shell/ports/store_port.h"
 #include "shell/ui/common_dialogs.h"
 #include "support/config_fixture.h"
 #include "support/level_player.h"
@@ -58,13 +59,23 @@ TEST_F(LevelStart, TheLevelLoadsOnceBehindTheDoorAndIsNewOnlyTheFirstTime) {
 TEST_F(LevelStart, WithoutEnergyTheLevelWaitsForSome) {
   struct NoEnergy : EnergyPort {
     bool HasEnergy() override { return false; }
-    void OpenGetEnergyBox(std::function<void()> callBack, std::function<void()>) override { granted = callBack; }
-    std::function<void()> granted;
+    void OpenGetEnergyBox(std::function<void()> callBack, std::function<void()> goldInsufficientCall) override {
+      granted = callBack;
+      noGold = goldInsufficientCall;
+    }
+    std::function<void()> granted, noGold;
   };
+  struct Store : shell::StorePort {
+    void ClickBtnShop() override { shown = true; }
+    bool shown = false;
+  };
+  const Store& store = engine::Provide<shell::StorePort>(std::make_unique<Store>());
   NoEnergy& energy = engine::Provide<EnergyPort>(std::make_unique<NoEnergy>());
   manager.NewLevel([&] { events.push_back("entered"); });
   game.Seconds(1);
   EXPECT_THAT(events, IsEmpty());
+  energy.noGold();
+  EXPECT_TRUE(store.shown);
   energy.granted();
   game.Seconds(3);
   EXPECT_THAT(events, ElementsAre("entered", "loaded", "open, new"));
