@@ -43,7 +43,7 @@ function(add_test_folder label)
     add_dependencies(${label}_tests bundles)
   endif()
   gtest_discover_tests(${label}_tests
-    PROPERTIES LABELS ${label}
+    PROPERTIES LABELS ${label} ENVIRONMENT LC_ALL=C.UTF-8  # the game follows the system language
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -121,6 +121,10 @@ AssetBundle::Assets AssetBundle::LoadEach(std::type_index type, const std::strin
   return assets;
 }
 
+void AssetBundle::UnloadUnusedAssets() {
+  std::erase_if(objects_, [](const auto& object) { return object.second.use_count() == 1; });
+}
+
 void AssetBundle::Unload() {
   objects_.clear();
   archive_.reset();

@@ -43,6 +43,8 @@ class AssetBundle {
     return LoadEach(type, &assetName);
   }
 
+  // Lets go of the loaded objects that nobody else holds.
+  void UnloadUnusedAssets();
   // Closes the archive and lets go of the loaded objects; each lives on while someone else holds it.
   void Unload();
   bool Unloaded() const { return !archive_; }

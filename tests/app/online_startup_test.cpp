@@ -13,12 +13,15 @@
 #include "engine/settings.h"
 #include "foundation/events/event_subscriber.h"
 #include "foundation/text/strings.h"
+#include "online/install.h"
 #include "packbundles/bundle_packer.h"
 #include "shell/boot/loading_manager.h"
+#include "shell/ports/login_port.h"
 #include "support/game_service.h"
 #include "support/log_capture.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
+#include "support/scripted_server.h"
 #include "support/web_wait.h"
 
 namespace {
@@ -106,6 +109,32 @@ TEST_F(OnlineStartup, ARefusedOrUnreachableSignInLeavesThePlayerOffline) {
   service.Stop();
   game.Restart();
   EXPECT_FALSE(DataManager::I().bLogined);
+  EXPECT_EQ(TextAt("LevelButton"), "Level 3");
+}
+
+TEST(GuestSignIn, AMalformedTokenReplyLeavesThePlayerOffline) {
+  ScriptedServer server;
+  HeadlessEngine game;
+  online::Install();
+  engine::Service<engine::Settings>().Set("ServiceUrl", server.Url());
+  const std::string bottomless = R"({"code":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+  for (const std::string& reply :
+       {std::string("<html>"), std::string(R"({"code":1,"data":{"token":7}})"), bottomless}) {
+    server.ReplyOnce(reply);
+    bool ended = false;
+    engine::Service<shell::LoginPort>().LoginAsGuest([&] { ended = true; });
+    StepUntil([&] { return ended; });
+    EXPECT_FALSE(DataManager::I().bLogined);
+  }
+}
+
+TEST_F(OnlineStartup, ASignedInPlayerWhoHasPassedNoLevelGetsTheServicesSave) {
+  RunningGame game(Online());
+  game.Seconds(0.5);
+  SettleWeb();
+  DataManager::I().Logout();  // so that the loss is not uploaded
+  DB::User().SetMaxPassedLevel(0);
+  game.Restart();
   EXPECT_EQ(TextAt("LevelButton"), "Level 3");
 }
 

@@ -19,7 +19,7 @@
 #include "shell/language/text_filter.h"
 #include "shell/ports/login_port.h"
 #include "shell/ports/sdk_port.h"
-#include "shell/ports/store_start_port.h"
+#include "shell/ports/store_port.h"
 #include "shell/ui/scene_mgr.h"
 #include "support/log_capture.h"
 #include "support/pointer_driver.h"
@@ -58,7 +58,7 @@ struct SilentLogin : LoginPort {
   std::function<void()> answer;
 };
 
-struct SilentStore : StoreStartPort {
+struct SilentStore : StorePort {
   void Init(std::function<void(bool)> callback) override { answer = std::move(callback); }
   void QueryIncompletePurchase() override { ++queries; }
   std::function<void(bool)> answer;
@@ -164,7 +164,7 @@ TEST(Startup, CallsComeInTheirFixedOrderAndAReloadLeavesThePlugInsAlone) {
 TEST(Startup, ASilentSignInAndASilentStoreCostTwoSecondsOfFrameTimeEach) {
   HeadlessEngine game;
   auto& login = Provide<LoginPort>(std::make_unique<SilentLogin>());
-  auto& store = Provide<StoreStartPort>(std::make_unique<SilentStore>());
+  auto& store = Provide<StorePort>(std::make_unique<SilentStore>());
   game->SetTimeScale(0.5);
   game.Frames(1, 1.0);
   const auto reports = [](LoadingStep step, const std::function<void()>& afterFirst) {

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/web/url.h"
 #include "engine/web/web_request.h"
+#include "engine/web/wire_json.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/http/service_settings.h"
 #include "foundation/text/format.h"
@@ -35,7 +36,7 @@ std::optional<Authentication::Data> ReadAccount(const engine::WebRequest& reques
     engine::Log::Warning("Guest sign-in got no reply from /connect/token");
     return std::nullopt;
   }
-  const Json reply = Json::parse(request.Response()->text, nullptr, false);
+  const Json reply = engine::wire_json::Parse(request.Response()->text);
   if (const Json& code = Member(reply, "code"); code != 1)
     engine::Log::Error(foundation::Format("Request own server code:{0} error:{1}", code.dump(), Text(reply, "msg")));
 

@@ -66,12 +66,23 @@ AssetBundleManager::Entry AssetBundleManager::FindEntry(const std::string& name)
   return it == assetBundleCache_.end() ? nullptr : it->second;
 }
 
-AssetBundleManager::Entry AssetBundleManager::CacheAssetBundle(const BundleInfo& info, bool persistent) {
+AssetBundleManager::Entry AssetBundleManager::AddEntry(const std::string& name, bool persistent) {
   const Entry entry = std::make_shared<AssetBundleCache>();
-  entry->Name = info.Name;
-  entry->MD5 = info.MD5;
+  entry->Name = name;
   entry->Retain(persistent);
-  return assetBundleCache_[info.Name] = entry;
+  return assetBundleCache_[name] = entry;
+}
+
+AssetBundleManager::BundlePtr AssetBundleManager::CacheAssetBundle(const std::string& name, BundlePtr bundle,
+                                                                   bool persistent) {
+  const Entry cached = FindEntry(name);
+  if (cached && (cached->AssetBundle || !bundle)) {
+    Log::Error("Cache asset bundle duplicated! name:" + cached->Name);
+    return cached->AssetBundle;
+  }
+  const Entry entry = cached ? cached : AddEntry(GetBundleName(name), persistent);
+  entry->Request = {};
+  return entry->AssetBundle = std::move(bundle);
 }
 
 AssetBundleManager::BundlePtr AssetBundleManager::GetCachedAssetBundle(const std::string& name) const {
@@ -88,11 +99,14 @@ void AssetBundleManager::Drop(Entry entry) {
   if (std::exchange(entry->dropped, true)) return;
   assetBundleCache_.erase(entry->Name);
   if (const BundlePtr bundle = std::exchange(entry->AssetBundle, nullptr)) bundle->Unload();
-  for (const std::string& dependency : entry->dependencies) UnloadAssetBundle(dependency);
+  for (const auto& dependency : entry->dependencies) Release(dependency.lock(), 1);
 }
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& bundleName, int refCount) {
-  const Entry entry = FindEntry(bundleName);
+  Release(FindEntry(bundleName), refCount);
+}
+
+void AssetBundleManager::Release(const Entry& entry, int refCount) {
   if (!entry || entry->Persistent) return;
   entry->referenceCount -= refCount;
   if (entry->referenceCount <= 0) Drop(entry);
@@ -105,6 +119,12 @@ void AssetBundleManager::ReleaseBundle(const std::string& bundleName, int refCou
 void AssetBundleManager::UnloadAllAssetBundles(bool includePersistent) {
   for (const auto& [name, entry] : std::map(assetBundleCache_))
     if (includePersistent || !entry->Persistent) Drop(entry);
+  UnloadUnusedAssets();
+}
+
+void AssetBundleManager::UnloadUnusedAssets() {
+  for (const auto& [name, entry] : assetBundleCache_)
+    if (entry->AssetBundle) entry->AssetBundle->UnloadUnusedAssets();
 }
 
 // ---- reading files ------------------------------------------------------------------------
@@ -118,6 +138,14 @@ std::shared_future<AssetBundleManager::BundlePtr> AssetBundleManager::OpenFile(c
     if (bytes && info.Encrypted) bytes = xxtea::Decrypt(*bytes, key);
     return bytes ? engine::AssetBundle::FromMemory(info.Name, std::move(*bytes)) : nullptr;
   });
+}
+
+AssetBundleManager::Entry AssetBundleManager::BeginReading(const BundleInfo& info, bool persistent,
+                                                           std::launch policy) {
+  const Entry entry = AddEntry(info.Name, persistent);
+  entry->MD5 = info.MD5;
+  entry->Request = OpenFile(info, policy);
+  return entry;
 }
 
 AssetBundleManager::BundlePtr AssetBundleManager::Collect(const Entry& entry) {
@@ -149,11 +177,10 @@ AssetBundleManager::BundlePtr AssetBundleManager::LoadAssetBundle(const std::str
     return nullptr;
   }
   // The bundle's own file comes first: a failed load then holds no dependency, and a cycle ends at the entry.
-  const Entry entry = CacheAssetBundle(*info, persistent);
-  entry->Request = OpenFile(*info, std::launch::deferred);
+  const Entry entry = BeginReading(*info, persistent, std::launch::deferred);
   if (!Collect(entry)) return nullptr;
   for (const std::string& dependency : info->Dependency)
-    if (LoadAssetBundle(dependency, persistent)) entry->dependencies.push_back(dependency);
+    if (LoadAssetBundle(dependency, persistent)) entry->dependencies.push_back(FindEntry(dependency));
   return entry->AssetBundle;
 }
 
@@ -165,8 +192,7 @@ AssetBundleManager::Entry AssetBundleManager::BeginLoading(const std::string& na
     Log::Error("Asset bundle loading asynchronous error! Bundle info not found by name: " + GetBundleName(name));
     return nullptr;
   }
-  const Entry entry = CacheAssetBundle(*info, persistent);
-  entry->Request = OpenFile(*info, std::launch::async);
+  const Entry entry = BeginReading(*info, persistent, std::launch::async);
   entry->loading = true;
   StartRoutine(FinishLoading(entry, info->Dependency));
   return entry;
@@ -177,11 +203,10 @@ engine::Routine AssetBundleManager::FinishLoading(Entry entry, std::vector<std::
     if (entry->dropped) break;
     if (const Entry cached = FindEntry(name)) {
       cached->Retain(entry->Persistent);
-      entry->dependencies.push_back(name);
+      entry->dependencies.push_back(cached);
     } else if (const Entry started = BeginLoading(name, entry->Persistent)) {
-      entry->dependencies.push_back(name);
+      entry->dependencies.push_back(started);
       while (started->loading) co_await engine::NextFrame{};
-      if (started->dropped) std::erase(entry->dependencies, name);
     }
   }
   // The file is read during one frame and collected in the next, so a load takes the same frames on every machine.

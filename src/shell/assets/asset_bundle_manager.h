@@ -31,6 +31,11 @@ class AssetBundleManager : public foundation::NodeSingleton<AssetBundleManager>,
   static void ReleaseBundle(const std::string& bundleName, int refCount = 1);
   // Whatever the counts. Assets that someone still holds live on; the others go with their bundle.
   void UnloadAllAssetBundles(bool includePersistent);
+  // Frees the assets of the open bundles that nobody holds.
+  void UnloadUnusedAssets();
+  // Takes in a bundle that was made elsewhere, with one reference. A name that is cached already keeps its count,
+  // and also its bundle (which is logged) unless that is still being read. Answers the name's bundle.
+  BundlePtr CacheAssetBundle(const std::string& name, BundlePtr bundle, bool persistent);
   BundlePtr GetCachedAssetBundle(const std::string& name) const;
   int ReferenceCount(const std::string& name) const;
 
@@ -104,16 +109,19 @@ class AssetBundleManager : public foundation::NodeSingleton<AssetBundleManager>,
     std::shared_future<BundlePtr> Request;  // valid while the file is being read
     bool Persistent = false;
     int referenceCount = 0;
-    std::vector<std::string> dependencies;  // those this entry holds a reference on
-    bool loading = false;                   // an asynchronous load is under way
-    bool dropped = false;                   // no longer in the cache
+    // Those it holds a reference on; by entry, since a name may be dropped and loaded anew by someone else.
+    std::vector<std::weak_ptr<AssetBundleCache>> dependencies;
+    bool loading = false;  // an asynchronous load is under way
+    bool dropped = false;  // no longer in the cache
 
     void Retain(bool persistent);
   };
   using Entry = std::shared_ptr<AssetBundleCache>;
 
   Entry FindEntry(const std::string& name) const;
-  Entry CacheAssetBundle(const BundleInfo& info, bool persistent);
+  Entry AddEntry(const std::string& name, bool persistent);
+  Entry BeginReading(const BundleInfo& info, bool persistent, std::launch policy);
+  void Release(const Entry& entry, int refCount);
   void ReopenUpdatedBundles();
   void Drop(Entry entry);
   // Waits for the entry's file; drops the entry when it gave no bundle.

@@ -39,6 +39,7 @@ class BundleUpdater : public engine::Component {
   engine::UiEvent<uint32_t> OnUpdateNeeded;  // the total size; the downloads wait for StartUpdating
   engine::UiEvent<const UpdateInfo&> OnOneUpdateStart, OnOneUpdated, OnAllUpdated, OnUpdateFailed, OnOneVerifying,
       OnOneVerified;
+  engine::UiEvent<const UpdateInfo&> OnOneUpdating;  // never raised: progress moves by whole bundles
 
   // The address of the remote version file, without its suffix. Ends any earlier update.
   void CheckUpdate(const std::string& remoteVersionFileUrl);

@@ -22,8 +22,12 @@ std::optional<std::string> LoadMgr::LoadText(const std::string& s_file, const st
   return engine::Service<engine::Resources>().ReadBytes(s_file);
 }
 
-std::optional<nlohmann::json> LoadMgr::LoadJson(const std::string& s_file) {
-  return ParseJsonText(LoadText(s_file, ".json"), s_file);
+void LoadMgr::ReadJson(const std::string& s_file, const std::function<void(const nlohmann::json&)>& read) {
+  try {
+    if (const auto json = ParseJsonText(LoadText(s_file, ".json"), s_file)) read(*json);
+  } catch (const nlohmann::json::exception& error) {
+    engine::Log::Error(s_file + " has the wrong shape: " + error.what());
+  }
 }
 
 void LoadMgr::LoadAtlas(const std::string& path) {

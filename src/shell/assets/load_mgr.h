@@ -1,5 +1,6 @@
 #pragma once
 // Loads the package's resources by path. A missing one gives null, without a message.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,8 +41,13 @@ class LoadMgr {
   }
   // The file s_file + type in this version's data folder when there is one, else the packaged text.
   static std::optional<std::string> LoadText(const std::string& s_file, const std::string& type);
-  // A text that is not valid JSON is logged.
-  static std::optional<nlohmann::json> LoadJson(const std::string& s_file);
+  // A text that is not valid JSON, or not a T, is logged.
+  template <class T = nlohmann::json>
+  static std::optional<T> LoadJson(const std::string& s_file) {
+    std::optional<T> value;
+    ReadJson(s_file, [&](const auto& json) { value.emplace(json.template get<T>()); });
+    return value;
+  }
   static engine::SpritePtr LoadSprite(const std::string& s_file) { return Load<engine::Sprite>(s_file); }
 
   // The cache of atlases.
@@ -51,6 +57,9 @@ class LoadMgr {
   // Null when the path is not cached.
   static engine::SpritePtr FindSpriteFormBuffer(const std::string& path, const std::string& name);
   static engine::SpritePtr SpriteFormAtlas(const Atlas& objects, const std::string& name);
+
+ private:
+  static void ReadJson(const std::string& s_file, const std::function<void(const nlohmann::json&)>& read);
 };
 
 }  // namespace shell

@@ -28,7 +28,7 @@
 #include "shell/language/text_filter.h"
 #include "shell/ports/login_port.h"
 #include "shell/ports/sdk_port.h"
-#include "shell/ports/store_start_port.h"
+#include "shell/ports/store_port.h"
 #include "shell/ui/scene_mgr.h"
 
 namespace shell {
@@ -197,9 +197,9 @@ LoadingStep ApplicationLoader::LoadConfig(engine::Component* runner) {
 
 LoadingStep ApplicationLoader::InitIAP() {
   return WaitForOptionalWork([](std::function<void()> done) {
-    Service<StoreStartPort>().Init([done](bool success) {
+    Service<StorePort>().Init([done](bool success) {
       done();
-      if (success) Service<StoreStartPort>().QueryIncompletePurchase();
+      if (success) Service<StorePort>().QueryIncompletePurchase();
     });
   });
 }

@@ -15,7 +15,7 @@ namespace shell {
 void SceneLoading::OnStarted() {
   ShowProgress(0);
   subscriber_.Subscribe<LoadingProgressUpdated>(this, &SceneLoading::OnLoadingProgressUpdated);
-  ApplicationLoader::StartLoading([screen = engine::Handle(this)] { JumpScene(screen); });
+  ApplicationLoader::StartLoading([screen = engine::Handle(this)] { _jumpScene(screen); });
 }
 
 void SceneLoading::ShowProgress(float progress) {
@@ -23,7 +23,7 @@ void SceneLoading::ShowProgress(float progress) {
   textProgress_->SetText(foundation::Format("{0:##0.00}%", progress * 100));
 }
 
-void SceneLoading::JumpScene(engine::Handle<SceneLoading> screen) {
+void SceneLoading::_jumpScene(engine::Handle<SceneLoading> screen) {
   SceneMgr::LoadMainScene([] {
     const bool isNew = data::DB::AdsData().PlayDays() == 1;
     engine::Service<data::AnalyticsPort>().Track("Start_Begin_Game", {{"IsNew", isNew}}, false);

@@ -19,7 +19,7 @@ class SceneLoading final : public LayerContent {
  private:
   void OnLoadingProgressUpdated(const LoadingProgressUpdated& evt) { ShowProgress(evt.Progress()); }
   void ShowProgress(float progress);
-  static void JumpScene(engine::Handle<SceneLoading> screen);
+  static void _jumpScene(engine::Handle<SceneLoading> screen);
 
   engine::Handle<engine::Image> imgProgress_;
   engine::Handle<engine::Text> textProgress_;

@@ -6,6 +6,8 @@
 
 namespace shell {
 
+class MButton;
+
 class LanguageItem final : public engine::Component {
  public:
   engine::Handle<engine::Toggle> toggle;
@@ -15,6 +17,9 @@ class LanguageItem final : public engine::Component {
   void SetLineStatus(bool showLine) {
     if (lineObject) lineObject->SetActive(showLine);
   }
+  // For the row's template to bind; the choice itself is the screen's business.
+  void ClickToggle(bool /*on*/) {}
+  void ClickBtn(MButton* /*btn*/) {}
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 // The store, as the shell, the play scene and the screens use it. By default there is none.
+#include <functional>
 #include <string>
 
 #include "shell/ui/common_dialogs.h"
@@ -10,6 +11,9 @@ class StorePort {
  public:
   virtual ~StorePort() = default;
 
+  // A store that fails to start may never call back.
+  virtual void Init(std::function<void(bool success)> callback) { callback(true); }
+  virtual void QueryIncompletePurchase() {}
   // The store has returned its products and can sell.
   virtual bool IsInitialized() const { return false; }
 

@@ -130,6 +130,46 @@ TEST_F(BundleManager, ABundleReleasedWhileLoadingEndsWithoutABundle) {
   }
 }
 
+TEST_F(BundleManager, ADependencyThatFailedIsNotReleasedFromALaterHolder) {
+  const auto file = Bundles().GetInPackagePath("base");
+  const std::string intact = *files::Read(file);
+  files::Write(file, "not an archive");
+  Bundles().LoadAssetBundleAsync("base");
+  Bundles().LoadAssetBundleAsync("ui/skin");
+  Frames(4);
+  files::Write(file, intact);
+  Bundles().LoadAssetBundle("base");
+  Bundles().UnloadAssetBundle("ui/skin");
+  EXPECT_EQ(Counts(), (std::vector{0, 0, 1}));
+}
+
+TEST_F(BundleManager, ABundleMadeElsewhereIsCachedUnlessItsNameHasOne) {
+  const auto make = [] {
+    return engine::AssetBundle::FromMemory("made", *engine::AssetBundle::Pack({{"a.txt", "x"}}));
+  };
+  const auto made = make(), early = make();
+  Bundles().CacheAssetBundle("made", made, false);
+  EXPECT_EQ(Bundles().CacheAssetBundle("made", make(), false), made);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"Cache asset bundle duplicated! name:made"});
+  Bundles().UnloadAssetBundle("made");
+  EXPECT_TRUE(made->Unloaded());
+
+  const auto load = Bundles().LoadAssetBundleAsync("base");
+  Bundles().CacheAssetBundle("base", early, false);
+  Frames(3);
+  EXPECT_EQ(load->bundle, early);
+  EXPECT_EQ(Bundles().ReferenceCount("base"), 1);
+}
+
+TEST_F(BundleManager, TheSweepFreesOnlyTheAssetsThatNobodyHolds) {
+  const auto held = Bundles().LoadAsset<TextAsset>("many", "a");
+  const std::weak_ptr<TextAsset> unused = Bundles().LoadAsset<TextAsset>("many", "ab");
+  ASSERT_FALSE(unused.expired());
+  Bundles().UnloadUnusedAssets();
+  EXPECT_TRUE(unused.expired());
+  EXPECT_EQ(Bundles().LoadAsset<TextAsset>("many", "a"), held);
+}
+
 TEST_F(BundleManager, BundlesThatDependOnEachOtherStillLoad) {
   package.bundles["base"].dependencies = {"ui/home"};
   EXPECT_TRUE(Start().LoadAssetBundle("ui/home"));
@@ -249,6 +289,9 @@ TEST_F(BundleManager, PackageResourcesComeFromBundlesUnlessALocalFileReplacesThe
   EXPECT_EQ(LoadMgr::LoadJson("Table")->dump(), "[2]");
   EXPECT_FALSE(LoadMgr::LoadJson("Missing") || LoadMgr::LoadRes("Missing") || LoadMgr::LoadSprite("Missing"));
   EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(LoadMgr::LoadJson<std::vector<int>>("Table"), std::vector{2});
+  EXPECT_FALSE(LoadMgr::LoadJson<std::string>("Table"));
+  EXPECT_TRUE(log.Contains("Table has the wrong shape"));
 
   const auto sprite = std::make_shared<engine::Sprite>(nullptr, glm::vec2(1), engine::Insets{}, "coin");
   Service<Resources>().Register("Atlas", std::make_shared<LoadMgr::Atlas>(1, sprite));
