@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/log.h"
 #include "engine/random.h"
 #include "levelbot/command.h"
 #include "levelbot/greedy_policy.h"
@@ -120,6 +121,17 @@ TEST(LevelbotCommand, PrintsALinePerLevelAndASummary) {
   EXPECT_EQ(RunCommand({"--levels", "25", "--seeds", "2", "--policy", "random"}, out, err), 0) << "a loss is no error";
   EXPECT_THAT(out.str(), HasSubstr("level 25: won 0 of 2\n"));
   EXPECT_EQ(err.str(), "");
+}
+
+TEST(LevelbotCommand, AModelErrorIsReportedAndFailsTheRun) {
+  // The shipped data has no fault, so one is logged while the level's dynamic stash is made.
+  const int fault = engine::Log::AddListener([](engine::LogType, const std::string& text, const std::string&) {
+    if (text.starts_with("_difficultyId")) engine::Log::Error("broken stash");
+  });
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommand({"--levels", "6", "--seeds", "1"}, out, err), 1);
+  engine::Log::RemoveListener(fault);
+  EXPECT_EQ(err.str(), "level 6 seed 0: broken stash\n");
 }
 
 TEST(LevelbotCommand, RefusesBadArguments) {

@@ -49,6 +49,8 @@ TEST(ValidateData, EachFaultNamesItsFileAndRow) {
          EditConfig<LevelDataConst>().ShelfLockRandomCount = {3, 1};
        },
        "LevelDataConst: ShelfLockRandomCount"},
+      {[] { EditConfig<LevelDataConst>().ReviveRoundsEmptyPlaceCount[1] = 9; }, "LevelData 101: ReviveRounds"},
+      {[] { EditConfig<LevelDataConst>().ReviveRoundsEmptyPlaceCount[0] = 2; }, "LevelDataConst: ReviveRounds"},
       {[] { EditConfig<HardDifficultyConst>().MaxLevel += 1; }, "HardDifficultyConst: no DifficultyLevel row"},
   };
   for (const auto& [damage, fault] : cases) {

@@ -13,8 +13,6 @@ namespace {
 
 using namespace puzzle;
 
-constexpr int kOutsideBands = 999;
-
 template <class Accept>
 bool AnyRow(Accept accept) {
   return std::ranges::any_of(Loaded<DifficultyLevelConfig>().Rows(), accept);

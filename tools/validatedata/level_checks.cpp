@@ -82,6 +82,10 @@ void CheckStageShelves(Report& report, const LevelData& stage) {
   report.Require(!empty.empty() && empty[0] >= kMinFreePlaces, "RoundsEmptyPlaceCount leaves too few free places");
   for (const int count : empty)
     report.Require(count <= sparePlaces, "RoundsEmptyPlaceCount {0} exceeds the {1} spare places", count, sparePlaces);
+  for (const int count : Loaded<LevelDataConst>().ReviveRoundsEmptyPlaceCount) {
+    report.Require(count <= sparePlaces, "ReviveRoundsEmptyPlaceCount {0} exceeds the {1} spare places", count,
+                   sparePlaces);
+  }
   report.Require(sizes.size() == layout->Shelves.size() || stage.SinglePushMaxRoundCount > 0,
                  "SinglePushMaxRoundCount leaves the single-push shelves empty");
 
@@ -124,6 +128,8 @@ void CheckConstants(Report& report) {
                  "OpenQuestionMarkBlockCountRandomRange is no range");
   report.Require(level.ShelfUnlockCondition > 0, "ShelfUnlockCondition must be positive");
   report.Require(level.ReviveRoundsEmptyPlaceCount.size() == 2, "ReviveRoundsEmptyPlaceCount needs two numbers");
+  report.Require(level.ReviveRoundsEmptyPlaceCount.empty() || level.ReviveRoundsEmptyPlaceCount[0] >= kMinFreePlaces,
+                 "ReviveRoundsEmptyPlaceCount leaves too few free places");
 
   const LevelViewConst& view = report.Open<LevelViewConst>();
   report.Require(view.ProductWaitingDestroyTime > 0, "ProductWaitingDestroyTime must be positive");

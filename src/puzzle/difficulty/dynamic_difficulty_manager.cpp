@@ -27,9 +27,6 @@ using engine::Log;
 using foundation::Format;
 using foundation::TimeUtils;
 
-// Rows of this stage belong to no band.
-constexpr int kOutsideBands = 999;
-
 const std::vector<DifficultyLevel>& Rows() {
   return data::ConfigManager::GetConfigOrEmpty<DifficultyLevelConfig>().Rows();
 }
@@ -78,13 +75,16 @@ bool DynamicDifficultyManager::LoadStage(int stage) {
   return true;
 }
 
+bool DynamicDifficultyManager::CheckLoginFixOpen(int fixDay) const {
+  const DifficultyConst& c = Const();
+  return c.DifficultyLoginFixOn == 1 && DB::User().DifficultyLevel() > c.DifficultyLoginFixOpenStage &&
+         fixDay > c.DifficultyLoginFixMinDay;
+}
+
 void DynamicDifficultyManager::InitLoginFix(int fixDay) {
+  if (fixDay <= 0 || !CheckLoginFixOpen(fixDay)) return;
   const DifficultyConst& c = Const();
   data::User& user = DB::User();
-  if (fixDay <= 0 || c.DifficultyLoginFixOn != 1 || user.DifficultyLevel() <= c.DifficultyLoginFixOpenStage ||
-      fixDay <= c.DifficultyLoginFixMinDay) {
-    return;
-  }
   user.SetDifficultyLoginFixCount(
       std::min(c.DifficultyLoginFixNum * (fixDay - c.DifficultyLoginFixMinDay), c.DifficultyLoginFixNumlimit));
   user.SetDifficultyLoginFixLevelCount(DifficultyLoginFixLevelCount());
@@ -167,14 +167,16 @@ void DynamicDifficultyManager::SetRunningStage(int groupNum, const puzzle::Diffi
   difficultyLevel_ = row;
 }
 
+bool DynamicDifficultyManager::CheckInLevelPurchaseOpen() const {
+  return Const().InLevelPurchaseDifficultyIsOn == 1 &&
+         DB::User().MaxPassedLevel() >= Const().InLevelPurchaseDifficultyUnlockLevel;
+}
+
 void DynamicDifficultyManager::ChangeDifficultyInLevelWithType(ChangeDifficultyType type, bool isFirstStage) {
   // A hard level keeps to its own rows.
   if (HardDifficultyManager::Instance().IsHard()) return;
+  if (!IsDynamicDifficultyControl() || !CheckInLevelPurchaseOpen()) return;
   const DifficultyConst& c = Const();
-  if (!IsDynamicDifficultyControl() || c.InLevelPurchaseDifficultyIsOn != 1 ||
-      DB::User().MaxPassedLevel() < c.InLevelPurchaseDifficultyUnlockLevel) {
-    return;
-  }
   const int value = type == ChangeDifficultyType::Gold ? c.InLevelPurchaseDifficultyGoldFixValue
                                                        : c.InLevelPurchaseDifficultyCashFixValue;
   difficultyInLevelPurchase_ = ClampLevel(difficultyInLevelPurchase_ + value, 0, c.InLevelPurchaseDifficultyFixLimit);
@@ -191,13 +193,16 @@ void DynamicDifficultyManager::AddFailCount(int value) {
   user.SetCurrentLevelFailCount(entry->first, entry->second + value);
 }
 
+void DynamicDifficultyManager::DifficultyLevelInit() {
+  if (DB::User().IsDifficultyLevelInit()) return;
+  SetDefaultDifficultyLevel();
+  DB::User().SetIsDifficultyLevelInit(true);
+}
+
 void DynamicDifficultyManager::OnPassLevel(float leftTime) {
   if (!IsDynamicDifficultyRecord()) return;
+  DifficultyLevelInit();
   data::User& user = DB::User();
-  if (!user.IsDifficultyLevelInit()) {
-    SetDefaultDifficultyLevel();
-    user.SetIsDifficultyLevelInit(true);
-  }
   if (IsLoginFix()) user.SetDifficultyLoginFixLevelCount(user.DifficultyLoginFixLevelCount() - 1);
 
   int change = -NeedReducedDifficultLevel();
@@ -216,7 +221,10 @@ void DynamicDifficultyManager::OnPassLevel(float leftTime) {
 void DynamicDifficultyManager::OnLevelFailed(bool isTimeOut, float residual) {
   if (!IsDynamicDifficultyRecord()) return;
   SetReducedLevel(isTimeOut ? TimeoutFailedReduceValue() : BoxFullFailedReduceValue());
+  AddConsecutiveFailTimes(residual);
+}
 
+void DynamicDifficultyManager::AddConsecutiveFailTimes(float residual) {
   const DifficultyConst& c = Const();
   if (residual <= c.LvDifficultyGameFailedProportion) return;
   data::User& user = DB::User();
@@ -254,7 +262,7 @@ void DynamicDifficultyManager::UpOrDownDifficultyStage(int lv) {
                       thresholds.size()));
     return;
   }
-  const float sum = WeightedSampleFails(Const());
+  const float sum = CalculateUpOrDownStageThreshold(Const());
   const auto [down, up] = thresholds[stage - 1];
   if (sum < down) {
     ResetDifficultyData(stage - 1);

@@ -69,13 +69,17 @@ class DynamicDifficultyManager : public foundation::Singleton<DynamicDifficultyM
   static const DifficultyConst& Const();
 
   bool IsDynamicDifficultyRecord() const;
+  bool CheckLoginFixOpen(int fixDay) const;
+  bool CheckInLevelPurchaseOpen() const;
   void SetUpStage();
   bool LoadStage(int stage);
   void InitLoginFix(int fixDay);
   const puzzle::DifficultyLevel* GetDifficultyLevel(bool isFirstStage);
+  void DifficultyLevelInit();
   void SetDefaultDifficultyLevel();
   void SetDifficultyLevel(int value);
   void SetReducedLevel(int value);
+  void AddConsecutiveFailTimes(float residual);
   void ResetDifficultyData(int stage);
 
   std::vector<const puzzle::DifficultyLevel*> difficultyConfigs_;  // the rows of the player's stage

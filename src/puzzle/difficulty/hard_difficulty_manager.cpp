@@ -121,6 +121,10 @@ void HardDifficultyManager::CountTowards(const DownStep& step) {
 
 void HardDifficultyManager::LowerCurrentLevel(int count) {
   currentLevel_ = ClampLevel(currentLevel_ - count, Const().MinLevel, Const().MaxLevel);
+  OnCurrentLevelChange();
+}
+
+void HardDifficultyManager::OnCurrentLevelChange() {
   if (const DifficultyLevel* row = GetHardDifficultyLevel(currentLevel_)) {
     foundation::EventDispatcher::DispatchEvent<DynamicDifficultyManager::ChangeLevelEvent>(this, row);
   }
@@ -150,7 +154,11 @@ void HardDifficultyManager::SetLevelPass() {
                            record.PurchaseDownLevelCount() > 0;
   const int direction = steppedDown ? -1 : (isRepeat_ || isUseProp_ ? 0 : 1);
   record.SetPassFixedLevel(PassFixLevel() + direction * Const().UpLevelCount);
+  PassLevelReset();
+}
 
+void HardDifficultyManager::PassLevelReset() {
+  Counters& record = DB::HardDifficulty();
   isRepeat_ = isUseProp_ = false;
   for (const auto reset :
        {&Counters::SetUserPropTimes, &Counters::SetUserPropDownLevelCount, &Counters::SetGoldEnergyTimes,

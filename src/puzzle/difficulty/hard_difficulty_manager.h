@@ -48,6 +48,8 @@ class HardDifficultyManager : public foundation::Singleton<HardDifficultyManager
   bool ChooseLevel(bool isHard, bool isRepeat, int hardLevelValue, int& hardLevel);
   void CountTowards(const DownStep& step);
   void LowerCurrentLevel(int count);
+  void OnCurrentLevelChange();
+  void PassLevelReset();
 
   std::map<int, const DifficultyLevel*> hardDifficultyLevels_;
   int currentLevel_ = 0;

@@ -20,7 +20,7 @@ bool RecordSampleLevel(const DifficultyConst& constants, int failCount, float bo
   return fails.Count() >= constants.SampleLevelStatisticsNum;
 }
 
-float WeightedSampleFails(const DifficultyConst& constants) {
+float CalculateUpOrDownStageThreshold(const DifficultyConst& constants) {
   const data::User& user = data::DB::User();
   const auto& fails = user.DifficultySampleLevelsFailCount();
   const auto& boosters = user.BoosterVictoryValueOfSampleLevels();

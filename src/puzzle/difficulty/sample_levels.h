@@ -9,6 +9,6 @@ struct DifficultyConst;
 bool RecordSampleLevel(const DifficultyConst& constants, int failCount, float boosterWeight);
 
 // The sum over the window of position weight x fails x booster weight.
-float WeightedSampleFails(const DifficultyConst& constants);
+float CalculateUpOrDownStageThreshold(const DifficultyConst& constants);
 
 }  // namespace puzzle

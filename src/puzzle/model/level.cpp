@@ -36,6 +36,24 @@ void ClearPlans(const ShelfList& shelves) {
   }
 }
 
+void InitShelvesRound(const ShelfList& shelves, const LevelData& row) {
+  const int remaining = RoundPlanner::RefreshSinglePushShelfRoundSize(
+      OfType(shelves, ShelfType::Single), row.TotalProductCount * kGroupSize, row.SinglePushMaxRoundCount);
+  RoundPlanner::FromConfig(IsFirstLevel())
+      .RefreshCommonShelfRoundSize(OfType(shelves, ShelfType::Common), remaining, row.RoundsEmptyPlaceCount);
+}
+
+// Pools the next round of every common shelf in the dealer. Answers how many goods each shelf gave, by its index.
+std::vector<int> GetProductsByCommonShelf(const ShelfList& shelves, RowDealer& dealer) {
+  std::vector<int> counts(shelves.size());
+  for (ShelfBase* shelf : OfType(shelves, ShelfType::Common)) {
+    const ProductList products = shelf->RequestNextRoundPush(true);
+    counts[shelf->Index()] = static_cast<int>(products.size());
+    dealer.Add(products);
+  }
+  return counts;
+}
+
 int RandomLockCount(const LevelDataConst& constants) {
   const data::IntList& range = constants.ShelfLockRandomCount;
   if (range.size() >= 2) return ModelRandom::Instance().Range(range[0], range[1]);
@@ -68,12 +86,7 @@ void Level::AddStage(const StageInfo& info) {
     shelves.back()->SetLockStateAndCondition(false, 0);
   }
 
-  const LevelData& row = *info.LevelData;
-  const int remaining = RoundPlanner::RefreshSinglePushShelfRoundSize(
-      OfType(shelves, ShelfType::Single), row.TotalProductCount * kGroupSize, row.SinglePushMaxRoundCount);
-  RoundPlanner::FromConfig(IsFirstLevel())
-      .RefreshCommonShelfRoundSize(OfType(shelves, ShelfType::Common), remaining, row.RoundsEmptyPlaceCount);
-
+  InitShelvesRound(shelves, *info.LevelData);
   append(std::make_unique<puzzle::NoPushShelf>(*this, kNoPushShelfSize, nextIndex()));
 }
 
@@ -127,13 +140,7 @@ void Level::FillAllShelves() {
 void Level::FillRows(bool front) {
   const ShelfList& shelves = Shelves();
   RowDealer dealer(IsFirstLevel());
-  std::vector<int> counts(shelves.size());
-  for (ShelfBase* shelf : shelves) {
-    if (shelf->Type() != ShelfType::Common) continue;
-    const ProductList products = shelf->RequestNextRoundPush(true);
-    counts[shelf->Index()] = static_cast<int>(products.size());
-    dealer.Add(products);
-  }
+  const std::vector<int> counts = GetProductsByCommonShelf(shelves, dealer);
   for (ShelfBase* shelf : shelves) {
     if (shelf->Type() == ShelfType::Common)
       static_cast<CommonShelf*>(shelf)->InitialFillShelf(dealer.GetFixedCountProducts(counts[shelf->Index()]), front);

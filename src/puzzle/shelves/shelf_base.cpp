@@ -97,6 +97,9 @@ ProductList ShelfBase::RequestNextRoundPush(bool initial) {
 
 bool ShelfBase::AcceptPutBack(Product* product, int index) {
   if (!isLocked_) return false;
+  // It will be dealt again, so it gives up the tiles it kept while collected and counts as in play once more.
+  if (ShelfBase* origin = product->Shelf()) origin->RemoveProduct(product);
+  product->SetCollected(false);
   level_.Stash().AddProduct(product);
   product->PutOnShelf(this, index, true);
   EventDispatcher::DispatchEvent<ProductReturnToShelfEvent>(this, this, product);

@@ -26,6 +26,10 @@ void Despawn(shell::AssetRef& asset, const engine::Handle<engine::SceneObject>& 
   asset.Release();
 }
 
+bool CheckAssimilationProductCount(const Level& level, int productId, int onShelves) {
+  return onShelves + level.Stash().GetProductCountWithId(productId) >= kGroupSize;
+}
+
 }  // namespace
 
 SpecialBlockCreate::SpecialBlockCreate()
@@ -34,8 +38,10 @@ SpecialBlockCreate::SpecialBlockCreate()
 bool SpecialBlockCreate::CreateAssimilation() {
   const PlayPort& play = engine::Service<PlayPort>();
   if (!play.Playing() || !play.RunningGame() || !assimilationProductData_) return false;
-  Level& level = play.RunningGame()->Level();
+  return DoAssimilation(play.RunningGame()->Level());
+}
 
+bool SpecialBlockCreate::DoAssimilation(Level& level) {
   ProductList candidates;
   level.AppendAllProducts(candidates);
   std::erase_if(candidates, [](const Product* product) { return !product->IsPlain() || product->Size() < kPlaceSize; });
@@ -45,7 +51,7 @@ bool SpecialBlockCreate::CreateAssimilation() {
   // Kinds that lack the fewest copies for whole triples come first.
   for (const int remainder : {0, 2, 1}) {
     for (const auto& [id, count] : counts) {
-      if (count % kGroupSize != remainder || count + level.Stash().GetProductCountWithId(id) < kGroupSize) continue;
+      if (count % kGroupSize != remainder || !CheckAssimilationProductCount(level, id, count)) continue;
       AssimilationProduct(level, candidates, id);
       return true;
     }

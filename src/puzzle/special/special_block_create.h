@@ -40,6 +40,7 @@ class SpecialBlockCreate : public foundation::Singleton<SpecialBlockCreate> {
     engine::Handle<engine::SceneObject> object;
   };
 
+  bool DoAssimilation(Level& level);
   void AssimilationProduct(Level& level, const ProductList& onShelves, int productId);
   void ChangeProductConfig(Product* product);
   void PlayCreateEffect(Product* product);

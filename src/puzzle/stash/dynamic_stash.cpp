@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "foundation/text/format.h"
 #include "puzzle/difficulty/difficulty_level.h"
-#include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "puzzle/model/game.h"
 #include "puzzle/model_random.h"
 #include "puzzle/product_unlock_manager.h"
@@ -44,10 +43,11 @@ DynamicStash::DynamicStash(const LevelData& levelData, const DifficultyLevel& di
   engine::Log::Info(Format("_difficultyId {0} ", difficultyLevel.Id));
   engine::Log::Info(Format("_difficultyLevel {0} ", difficultyLevel.LevelIndex));
   FillPools(levelData);
-  using ChangeLevelEvent = DynamicDifficultyManager::ChangeLevelEvent;
-  subscriber_.Subscribe<ChangeLevelEvent>([this](const ChangeLevelEvent& event) {
-    if (event.DifficultyLevel()) difficultyLevel_ = event.DifficultyLevel();
-  });
+  subscriber_.Subscribe<DynamicDifficultyManager::ChangeLevelEvent>(this, &DynamicStash::OnChangeLevelEvent);
+}
+
+void DynamicStash::OnChangeLevelEvent(const DynamicDifficultyManager::ChangeLevelEvent& event) {
+  if (event.DifficultyLevel()) difficultyLevel_ = event.DifficultyLevel();
 }
 
 void DynamicStash::FillPools(const LevelData& levelData) {
@@ -157,13 +157,13 @@ Product* DynamicStash::PopProduct(ShelfBase* shelf, int maxSize, bool initial) {
       product = PopNewProduct(maxSize, initial);
       break;
     case PopProductType::PopDouble:
-      if ((product = PopCompleting(inPlay, 2, maxSize))) break;
-      [[fallthrough]];
+      product = PopDoubleProduct(inPlay, maxSize);
+      break;
     case PopProductType::PopSingle:
-      if ((product = PopCompleting(inPlay, 1, maxSize))) break;
-      [[fallthrough]];
+      product = PopSingleProduct(inPlay, maxSize);
+      break;
     case PopProductType::PopCache:
-      product = PopRandomCached(maxSize);
+      product = PopCachedOfKind(RandomCachedProductWithinSize(maxSize));
   }
   if (!product) return nullptr;
   ++times[static_cast<int>(type)];
@@ -172,7 +172,7 @@ Product* DynamicStash::PopProduct(ShelfBase* shelf, int maxSize, bool initial) {
 }
 
 Product* DynamicStash::PopHeldBack(int maxSize) {
-  Product* product = PopRandomCached(maxSize);
+  Product* product = PopCachedOfKind(RandomCachedProductWithinSize(maxSize));
   if (!product && createProductCount_ < createProductMax_) product = PopNewProduct(maxSize, false);
   return HandOut(product);
 }
@@ -181,20 +181,30 @@ Product* DynamicStash::PopNewProduct(int size, bool isInit) {
   ModelRandom& random = ModelRandom::Instance();
   for (Kinds& pool : pools_) {
     std::erase_if(pool, [this](const ProductData* kind) { return Contains(createdKinds_, kind); });
-    if (!pool.empty()) return CreateProduct(*random.Pick(pool), size, isInit);
+    if (!pool.empty()) return CreateProductWithId(*random.Pick(pool), size, isInit);
   }
-  if (!createdKinds_.empty()) return CreateProduct(*random.Pick(createdKinds_), size, isInit);
+  if (!createdKinds_.empty()) return CreateProductWithId(*random.Pick(createdKinds_), size, isInit);
   engine::Log::Error(Format("CreateProduct not have new product size{0}", size));
   return nullptr;
 }
 
-Product* DynamicStash::CreateProduct(const ProductData& kind, int size, bool isInit) {
+Product* DynamicStash::CreateProductWithId(const ProductData& kind, int size, bool isInit) {
   const ProductList group = MakeGroup(kind, createProductMax_ - createProductCount_, isInit, stageIndex_);
   engine::Log::Info(Format("CreateProductWithId new product size{0}", size));
   ++createProductCount_;
   if (!Contains(createdKinds_, &kind)) createdKinds_.push_back(&kind);
   cache_.insert(cache_.end(), group.begin(), group.end() - 1);
   return group.back();
+}
+
+Product* DynamicStash::PopDoubleProduct(const KindCounts& inPlay, int maxSize) {
+  Product* product = PopCompleting(inPlay, 2, maxSize);
+  return product ? product : PopSingleProduct(inPlay, maxSize);
+}
+
+Product* DynamicStash::PopSingleProduct(const KindCounts& inPlay, int maxSize) {
+  Product* product = PopCompleting(inPlay, 1, maxSize);
+  return product ? product : PopCachedOfKind(RandomCachedProductWithinSize(maxSize));
 }
 
 Product* DynamicStash::PopCompleting(const KindCounts& inPlay, int remainder, int maxSize) {
@@ -207,12 +217,12 @@ Product* DynamicStash::PopCompleting(const KindCounts& inPlay, int remainder, in
   return idScratch_.empty() ? nullptr : PopCachedOfKind(ModelRandom::Instance().Pick(idScratch_));
 }
 
-Product* DynamicStash::PopRandomCached(int maxSize) {
+int DynamicStash::RandomCachedProductWithinSize(int maxSize) {
   idScratch_.clear();
   for (const Product* product : cache_) {
     if (product->Size() <= maxSize && !Contains(idScratch_, product->ID())) idScratch_.push_back(product->ID());
   }
-  return idScratch_.empty() ? nullptr : PopCachedOfKind(ModelRandom::Instance().Pick(idScratch_));
+  return idScratch_.empty() ? 0 : ModelRandom::Instance().Pick(idScratch_);
 }
 
 Product* DynamicStash::PopCachedOfKind(int productId) {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "foundation/events/event_subscriber.h"
+#include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "puzzle/model/kind_counts.h"
 #include "puzzle/stash/stash_base.h"
 
 namespace puzzle {
 
-struct DifficultyLevel;
 struct LevelData;
 
 class DynamicStash : public StashBase {
@@ -39,6 +39,7 @@ class DynamicStash : public StashBase {
   using PerType = std::array<int, 4>;  // by PopProductType
   using Kinds = std::vector<const ProductData*>;
 
+  void OnChangeLevelEvent(const DynamicDifficultyManager::ChangeLevelEvent& event);
   void FillPools(const LevelData& levelData);
   PerType Weights(bool isSinglePush, bool isInit) const;
   int Bracket() const;
@@ -46,10 +47,14 @@ class DynamicStash : public StashBase {
   PopProductType RollType(const PerType& weights, const PerType& times, const KindCounts& inPlay) const;
 
   Product* PopNewProduct(int size, bool isInit);
-  Product* CreateProduct(const ProductData& kind, int size, bool isInit);
+  Product* CreateProductWithId(const ProductData& kind, int size, bool isInit);
+  // A double that finds nothing falls back to a single, and a single to any waiting copy.
+  Product* PopDoubleProduct(const KindCounts& inPlay, int maxSize);
+  Product* PopSingleProduct(const KindCounts& inPlay, int maxSize);
   // A further copy of a random kind whose count in play leaves `remainder` when divided by three.
   Product* PopCompleting(const KindCounts& inPlay, int remainder, int maxSize);
-  Product* PopRandomCached(int maxSize);
+  // The id of a kind with a waiting copy; 0 when there is none.
+  int RandomCachedProductWithinSize(int maxSize);
   Product* PopCachedOfKind(int productId);
 
   int stageIndex_;

@@ -76,5 +76,19 @@ TEST_F(CollectorTest, OnlyLockedShelvesTakeGoodsBack) {
   EXPECT_EQ(Letters(Stash().AllProducts()), "DCB");
 }
 
+TEST_F(CollectorTest, AProductGivenBackFreesItsPlaceAndCanStillMerge) {
+  Deal({"AAA", "...", "..."});
+  game->Collector().HintCollectProduct(At(0, 2), false);
+  Shelf(1).SetLockStateAndCondition(true, 1);
+  game->ReturnCollectedProduct(1);
+  EXPECT_EQ(Text(0), "AA./...");
+
+  Shelf(2).PushProductsAndReFillShelf();
+  ASSERT_EQ(Shelf(2).FrontProductCount(), 1);
+  ASSERT_TRUE(Drop(Shelf(2).FrontProducts()[0], 0, 2));
+  controller->Settle();
+  EXPECT_EQ(controller->Won(), true);
+}
+
 }  // namespace
 }  // namespace puzzle_test

@@ -78,6 +78,17 @@ TEST_F(DynamicStashTest, WaitingCopiesComeWhenNoOtherTypeCan) {
   EXPECT_NE(Shelf(0).RequestNextPush(false), nullptr) << "a refill gets goods whatever the weights";
 }
 
+// Why the deal after a revive can merge by itself: with no new kind left, only completing a kind is a candidate.
+TEST_F(DynamicStashTest, GoodsTakenBackAfterTheLastNewKindComeOutInThrees) {
+  AddDynamicStage(3);
+  StartDynamic();
+  ASSERT_EQ(Pop(3), "xyz");
+  Shelf(0).ReturnProductsToStash(Shelf(0).AllProducts(), true);
+  seen.clear();
+  SetWeights(kOverwhelming, 1, 1);
+  EXPECT_EQ(Pop(9), "xxxyyyzzz");
+}
+
 TEST_F(DynamicStashTest, TheCorrectionDropsATypeThatCameTooOften) {
   EditConfig<LevelDataConst>().PopProductFluctuationCoefficient = 1;
   for (int attempt = 0; attempt < 10; ++attempt) {
