@@ -24,9 +24,6 @@ std::string LocaleName() {
   return {};
 }
 
-}  // namespace
-namespace {
-
 bool IsValidId(const std::string& s) {
   if (s.size() != 32) return false;
   for (char c : s)
@@ -51,10 +48,17 @@ const std::string& Device::UniqueId() {
     std::string s = *stored;
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
     if (IsValidId(s)) return id_ = s;
-    Log::Error("device id file " + path.string() + " is damaged; making a new id");
   }
+  // The id is the key to the guest's account on the game service: it is never overwritten, and only its owner reads it.
   id_ = NewId();
-  if (!files::Write(path, id_)) Log::Error("cannot store the device id in " + path.string());
+  bool vacant = !files::Exists(path);
+  if (!vacant) {
+    Log::Error("device id file " + path.string() + " cannot be read; it is kept as \".damaged\" and a new id is made");
+    vacant = files::Move(path, path.string() + ".damaged");
+  }
+  if (!vacant || !files::Write(path, id_)) Log::Error("cannot store the device id in " + path.string());
+  std::error_code ignored;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
   return id_;
 }
 

@@ -4,13 +4,29 @@
 #include <cassert>
 #include <exception>
 
+#include "engine/guarded.h"
 #include "engine/headless_backend.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 
 namespace engine {
 namespace {
+
 Engine* g_current = nullptr;
+
+// A component that throws loses that call; the frame, or the teardown, goes on.
+template <class... Args>
+void Call(Component& c, void (Component::*method)(Args...), Args... args) {
+  if (!Guarded("component", [&] { (c.*method)(args...); }))
+    Log::Error("the failing component is on " + c.Object().Path());
+}
+
+template <class... Args>
+void CallEach(const std::vector<Component*>& registry, void (Component::*method)(Args...), Args... args) {
+  for (std::size_t i = 0, n = registry.size(); i < n; ++i)
+    if (Component* c = registry[i]; c && !c->Destroyed()) Call(*c, method, args...);
+}
+
 }  // namespace
 
 Engine::Engine(std::unique_ptr<Backend> backend, EngineConfig config)
@@ -27,7 +43,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineConfig config)
   randomSeed_ = config.randomSeed ? config.randomSeed : static_cast<uint32_t>(clock_->UtcMillis());
   random_.Seed(randomSeed_);
   lastRealNow_ = backend_->RealSeconds();
-  routineClock_.realTime = lastRealNow_;
+  routineClock_.realTime = time_.realtimeSinceStartup = lastRealNow_;
 }
 
 Engine::~Engine() {
@@ -141,7 +157,7 @@ void Engine::StartPending() {
     Component* c = registry_[i];
     if (!c || c->started_ || !c->activeNotified_) continue;
     c->started_ = true;
-    c->OnStarted();
+    Call(*c, &Component::OnStarted);
   }
 }
 
@@ -151,10 +167,10 @@ void Engine::ForEachLive(void (Component::*method)()) {
     if (!c || !c->activeNotified_) continue;
     if (!c->started_) {  // activated during this frame: start before its first call
       c->started_ = true;
-      c->OnStarted();
+      Call(*c, &Component::OnStarted);
       if (registry_[i] != c || !c->activeNotified_) continue;
     }
-    (c->*method)();
+    Call(*c, method);
   }
 }
 
@@ -221,10 +237,10 @@ void Engine::TearDown(Component& c) {
   c.destroyed_ = true;
   if (c.activeNotified_) {
     c.activeNotified_ = false;
-    if (!tearingDown_) c.OnDeactivated();
+    if (!tearingDown_) Call(c, &Component::OnDeactivated);
   }
   StopRoutines(&c);
-  c.OnDestroyed();
+  Call(c, &Component::OnDestroyed);
   Unregister(c);
   c.MarkDead();
 }
@@ -409,35 +425,25 @@ void Engine::AdvanceRoutines(bool endOfFrame) {
   for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
     auto s = routines_[i];
     if (s->finished || s->stopped || s->running) continue;
-    if (WaitSatisfied(*s, endOfFrame)) Resume(*s);
+    bool due = false;
+    if (!Guarded("routine", [&] { due = WaitSatisfied(*s, endOfFrame); })) s->stopped = true;
+    if (due && !s->stopped) Resume(*s);
   }
-  std::erase_if(routines_, [](const auto& s) {
+  std::vector<std::shared_ptr<RoutineState>> ended;  // freed last: what they hold may start or stop routines
+  std::erase_if(routines_, [&](const auto& s) {
     if (s->running || !(s->finished || s->stopped)) return false;
-    s->DestroyFrames();
+    ended.push_back(s);
     return true;
   });
+  for (const auto& s : ended) s->DestroyFrames();
 }
 
 // ---- application events -------------------------------------------------------------------
 
-namespace {
-template <class F>
-void ForEachRegistered(std::vector<Component*>& registry, F&& f) {
-  for (std::size_t i = 0, n = registry.size(); i < n; ++i)
-    if (Component* c = registry[i]; c && !c->Destroyed()) f(*c);
-}
-}  // namespace
+void Engine::SendAppPause(bool paused) { CallEach(registry_, &Component::OnAppPaused, paused); }
 
-void Engine::SendAppPause(bool paused) {
-  ForEachRegistered(registry_, [&](Component& c) { c.OnAppPaused(paused); });
-}
+void Engine::SendAppFocus(bool focused) { CallEach(registry_, &Component::OnAppFocus, focused); }
 
-void Engine::SendAppFocus(bool focused) {
-  ForEachRegistered(registry_, [&](Component& c) { c.OnAppFocus(focused); });
-}
-
-void Engine::SendAppQuit() {
-  ForEachRegistered(registry_, [&](Component& c) { c.OnAppQuit(); });
-}
+void Engine::SendAppQuit() { CallEach(registry_, &Component::OnAppQuit); }
 
 }  // namespace engine

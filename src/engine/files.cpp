@@ -1,8 +1,8 @@
 #include "engine/files.h"
 
+#include <array>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 namespace engine::files {
@@ -16,10 +16,10 @@ bool Exists(const fs::path& p) {
 std::optional<std::string> Read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
+  std::string data;
+  for (std::array<char, 1 << 16> block; in;) data.append(block.data(), in.read(block.data(), block.size()).gcount());
   if (in.bad()) return std::nullopt;
-  return std::move(s).str();
+  return data;
 }
 
 bool Write(const fs::path& p, std::string_view data) {

@@ -15,9 +15,12 @@ std::filesystem::path ExecutableDir() {
 
 Folders Folders::Default(const std::string& appName) {
   std::filesystem::path data;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) data = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) data = std::filesystem::path(home) / ".local/share";
-  else data = std::filesystem::temp_directory_path();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    data = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    data = std::filesystem::path(home) / ".local/share";
+  else
+    data = std::filesystem::temp_directory_path();
   return Under(data / appName, ExecutableDir() / "StreamingAssets");
 }
 
@@ -34,12 +37,9 @@ bool Folders::Create() const {
   bool ok = true;
   for (const auto& dir : {persistentData, temporary}) {
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec || !fs::is_directory(dir)) {
-      ok = false;
-      continue;
-    }
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+    // A folder that was there before is the user's own, and so are its permissions.
+    if (fs::create_directories(dir, ec)) fs::permissions(dir, fs::perms::owner_all, ec);
+    ok = fs::is_directory(dir, ec) && ok;
   }
   return ok;
 }

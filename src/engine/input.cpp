@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/guarded.h"
+
 namespace engine {
 
 bool Input::KeyDown(Key key) const {
@@ -31,8 +33,10 @@ void Input::Push(const PointerEvent& e) {
   auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.id == e.pointerId; });
   switch (e.type) {
     case PointerEvent::Type::Down:
-      if (it == held_.end()) held_.push_back({e.pointerId, e.position});
-      else it->position = e.position;
+      if (it == held_.end())
+        held_.push_back({e.pointerId, e.position});
+      else
+        it->position = e.position;
       break;
     case PointerEvent::Type::Move:
       if (it != held_.end()) it->position = e.position;
@@ -46,7 +50,7 @@ void Input::Push(const PointerEvent& e) {
 
 void Input::Route() {
   if (!router_) return;
-  for (const auto& e : pointers_) router_(e);
+  for (const auto& e : pointers_) Guarded("pointer handler", [&] { router_(e); });
 }
 
 }  // namespace engine

@@ -47,14 +47,9 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
     fs::path aside = file_;
     aside += ".damaged-" + std::to_string(stamp);
-    fs::rename(file_, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-      fs::path side = file_;
-      side += suffix;
-      fs::path sideAside = aside;
-      sideAside += suffix;
-      if (fs::exists(side, ec)) fs::rename(side, sideAside, ec);
-    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+      if (const std::string part = file_.string() + suffix; !ec && fs::exists(part, ec))
+        fs::rename(part, aside.string() + suffix, ec);
     if (!ec) {
       movedAside_ = aside;
       Log::Error("key-value store " + file_.string() + " could not be read; moved aside to " + aside.string());

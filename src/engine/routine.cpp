@@ -5,6 +5,7 @@ namespace engine {
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(HandleType h) noexcept {
   auto& p = h.promise();
   if (p.parent) {
+    if (p.state && p.state->stopped) return std::noop_coroutine();  // by this very child
     if (p.state) p.state->current = p.parent;
     return p.parent;
   }
@@ -20,11 +21,20 @@ void Routine::WaitAwaiter::await_suspend(HandleType h) {
   if (!s) return;
   if (const FrameClock* c = s->clock) {
     switch (wait.kind) {
-      case RoutineWait::Kind::Frame: wait.frame = c->frame + 1; break;
-      case RoutineWait::Kind::EndOfFrame: wait.frame = c->inEndOfFrame ? c->frame + 1 : c->frame; break;
-      case RoutineWait::Kind::ScaledTime: wait.until += c->scaledTime; break;
-      case RoutineWait::Kind::RealTime: wait.until += c->realTime; break;
-      default: break;
+      case RoutineWait::Kind::Frame:
+        wait.frame = c->frame + 1;
+        break;
+      case RoutineWait::Kind::EndOfFrame:
+        wait.frame = c->inEndOfFrame ? c->frame + 1 : c->frame;
+        break;
+      case RoutineWait::Kind::ScaledTime:
+        wait.until += c->scaledTime;
+        break;
+      case RoutineWait::Kind::RealTime:
+        wait.until += c->realTime;
+        break;
+      default:
+        break;
     }
   }
   s->wait = std::move(wait);
@@ -84,6 +94,7 @@ void RoutineState::DestroyFrames() {
   if (root) root.destroy();
   root = {};
   current = {};
+  wait = {};
 }
 
 }  // namespace engine

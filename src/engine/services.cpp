@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/engine.h"
+#include "engine/guarded.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ void ServiceRegistry::Notify(void (FrameListener::*phase)()) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].listener) continue;
     const Entry held = entries_[i];
-    (held.listener->*phase)();
+    Guarded("frame listener", [&] { (held.listener->*phase)(); });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/headless_engine.h"
+#include "support/log_capture.h"
 
 using engine::Component;
 using engine::Handle;
@@ -32,8 +33,8 @@ struct Recorder : Component {
 
 class Lifecycle : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the engine, whose end is recorded too
   testing_support::HeadlessEngine eng;
-  std::vector<std::string> journal;
 };
 
 TEST_F(Lifecycle, CallsRunInOrderAcrossFrames) {
@@ -41,8 +42,8 @@ TEST_F(Lifecycle, CallsRunInOrderAcrossFrames) {
   o->AddComponent<Recorder>(&journal, "a");
   EXPECT_EQ(journal, (std::vector<std::string>{"a:created", "a:activated"}));
   eng.Frames(2);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:created", "a:activated", "a:started", "a:frame", "a:late",
-                                                "a:frame", "a:late"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:created", "a:activated", "a:started", "a:frame", "a:late", "a:frame",
+                                               "a:late"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectGetsNoFramesAndStartsWhenActivated) {
@@ -186,6 +187,42 @@ TEST_F(Lifecycle, EulerAnglesRoundTrip) {
     glm::vec3 q = o->GetTransform().TransformPoint({1, 2, 3});
     EXPECT_NEAR(glm::distance(p, q), 0, 1e-4) << e.x << "," << e.y << "," << e.z;
   }
+}
+
+TEST_F(Lifecycle, AThrowingHandlerIsLoggedAndTheRestGoesOn) {
+  struct Broken : Component, engine::FrameListener {
+    static void Fail() { throw std::runtime_error("out of order"); }
+    void BeforeFrame() override { Fail(); }
+    void OnStarted() override { Fail(); }
+    void OnFrame() override { Fail(); }
+    void OnAppFocus(bool) override { Fail(); }
+    void OnDestroyed() override { Fail(); }
+  };
+  const testing_support::LogCapture log;
+  const Handle<SceneObject> object = eng->CreateObject("o");
+  object->AddComponent<Broken>();
+  object->AddComponent<Recorder>(&journal, "r");
+  engine::Service<Broken>();
+  eng->GetInput().SetPointerRouter([](const engine::PointerEvent&) { Broken::Fail(); });
+  eng.backend->Inject(engine::PointerEvent{});
+  eng->SendAppFocus(false);
+  eng->Destroy(object.Get());
+  eng.Frames(1);
+  EXPECT_EQ(log.Count("out of order"), 6);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:created", "r:activated", "r:started", "r:frame", "r:late",
+                                               "r:deactivated", "r:destroyed"}));
+  EXPECT_FALSE(object);
+}
+
+TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
+  struct Stepper : Component {
+    void OnFixedFrame() override { ++steps; }
+    int steps = 0;
+  };
+  const auto* stepper = eng->CreateObject("o")->AddComponent<Stepper>();
+  eng->SetTimeScale(0.5);
+  eng.Frames(7, 0.03);
+  EXPECT_EQ(stepper->steps, 5);
 }
 
 }  // namespace

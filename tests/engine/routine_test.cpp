@@ -16,6 +16,15 @@ class Routines : public ::testing::Test {
     co_await After(Seconds{0.5});
     co_await After(NextFrame{});
   }
+  Routine DestroyOwner() {
+    co_await NextFrame{};
+    game->DestroyImmediate(node);
+  }
+  Routine Then(Routine child) {
+    co_await std::move(child);
+    resumedAt.push_back(game->Time().frameCount);
+  }
+  static Routine Holding([[maybe_unused]] std::shared_ptr<void> held) { co_await NextFrame{}; }
   Routine Failing() {
     co_await NextFrame{};
     throw std::runtime_error("expected by the test");
@@ -64,9 +73,30 @@ TEST_F(Routines, EndWithTheirOwner) {
 
 TEST_F(Routines, AFailureEndsOnlyItsOwnRoutine) {
   owner->StartRoutine(Failing());
+  const WaitUntil broken{[]() -> bool { throw std::runtime_error("expected by the test"); }};
+  owner->StartRoutine(After(broken));
   owner->StartRoutine(After(NextFrame{}));
   game.Frames(1);
   EXPECT_EQ(resumedAt.size(), 1u);
+  EXPECT_EQ(game->RunningRoutines(), 0u);
+}
+
+TEST_F(Routines, AParentDoesNotGoOnAfterItsChildDestroyedTheOwner) {
+  owner->StartRoutine(Then(DestroyOwner()));
+  game.Frames(2);
+  EXPECT_TRUE(resumedAt.empty());
+}
+
+TEST_F(Routines, WhatAnEndedRoutineHeldMayStopAndStartOthers) {
+  const auto onRelease = [this](void*) {
+    owner->StopAllRoutines();
+    for (int i = 0; i < 9; ++i) owner->StartRoutine(After(NextFrame{}));  // enough to move the list's storage
+  };
+  owner->StartRoutine(Holding(nullptr));
+  owner->StartRoutine(After(Seconds{9}));
+  owner->StartRoutine(Holding(std::shared_ptr<void>(this, onRelease)));
+  game.Frames(2);
+  EXPECT_EQ(resumedAt, std::vector(9, 2LL));
 }
 
 }  // namespace

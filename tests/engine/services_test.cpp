@@ -67,5 +67,32 @@ TEST(Device, TheIdIsStablePerDataFolder) {
   EXPECT_NE(Device(other.Path()).UniqueId(), id);
 }
 
+TEST(Device, ADamagedIdIsKeptAsideAndTheNewOneIsPrivate) {
+  using std::filesystem::perms;
+  testing_support::TempDir dir;
+  files::Write(dir.Path() / "device-id", "0123?");
+  const std::string id = Device(dir.Path()).UniqueId();
+  EXPECT_EQ(files::Read(dir.Path() / "device-id"), id);
+  EXPECT_EQ(files::Read(dir.Path() / "device-id.damaged"), "0123?");
+  EXPECT_EQ(std::filesystem::status(dir.Path() / "device-id").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST(Folders, OnlyThoseMadeHereAreClosedToOthers) {
+  using std::filesystem::perms;
+  testing_support::TempDir shared;
+  std::filesystem::permissions(shared.Path(), perms::all);
+  const Folders folders = Folders::Under(shared.Path(), {});
+  ASSERT_TRUE(folders.Create());
+  EXPECT_EQ(std::filesystem::status(shared.Path()).permissions(), perms::all);
+  EXPECT_EQ(std::filesystem::status(folders.temporary).permissions(), perms::owner_all);
+}
+
+TEST(Files, AFailedReadIsNotAnEmptyFile) {
+  testing_support::TempDir dir;
+  files::Write(dir.Path() / "empty", "");
+  EXPECT_EQ(files::Read(dir.Path() / "empty"), "");
+  EXPECT_EQ(files::Read(dir.Path()), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine

@@ -118,6 +118,34 @@ TEST_F(WebRequestTest, OnlyASuccessfulDownloadReplacesItsFile) {
   EXPECT_EQ(FilesBesideTarget(), 1);
 }
 
+TEST_F(WebRequestTest, ADownloadMayBeAbortedAndStartedAgainAtOnce) {
+  files::Write(service.PatchDir() / "a.bytes", "new");
+  const auto aborted = Download("/patch/a.bytes");
+  while (aborted->Progress() < 1) std::this_thread::yield();
+  aborted->Abort();
+  const auto again = Download("/patch/a.bytes");
+  while (again->Progress() < 1) std::this_thread::yield();
+  SettleWeb();
+  EXPECT_TRUE(again->Succeeded());
+  EXPECT_EQ(files::Read(target), "new");
+  EXPECT_EQ(FilesBesideTarget(), 1);
+}
+
+TEST_F(WebRequestTest, NotModifiedIsASuccessButNoDownload) {
+  ScriptedServer server;
+  files::Write(target, "old");
+  const auto plain = Make(HttpMethod::Get, server.Url("/a")), download = Make(HttpMethod::Get, server.Url("/a"));
+  download->SetDownloadFile(target);
+  for (const auto& request : {plain, download}) {
+    server.ReplyOnce("", 304);
+    request->Send();
+  }
+  SettleWeb();
+  EXPECT_TRUE(plain->Succeeded());
+  EXPECT_FALSE(download->Succeeded());
+  EXPECT_EQ(files::Read(target), "old");
+}
+
 TEST_F(WebRequestTest, EndingTheEngineDropsRequestsSilently) {
   files::Write(target, "old");
   service.SetFrozen(true);

@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "foundation/http/http_manager_base.h"
+#include "foundation/http/http_mgr.h"
 #include "foundation/http/own_http_mgr.h"
 #include "foundation/http/requests_mgr.h"
 #include "support/game_service.h"
@@ -148,6 +149,15 @@ TEST_F(HttpClientTest, ACustomTimeOutFailsTheRequestOnce) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].State, RequestState::Fail);
   EXPECT_FALSE(results[0].Response);
+}
+
+TEST_F(HttpClientTest, AQuickRequestHandsOnOnlyASuccessfulResponse) {
+  std::vector<bool> answered;
+  for (const char* path : {"/patch/ok", "/nowhere"}) {
+    HTTPMgr::Request(service.Url(path), [&](auto&, const WebResponse* resp) { answered.push_back(resp); })->Send();
+    SettleWeb();
+  }
+  EXPECT_EQ(answered, (std::vector{true, false}));
 }
 
 TEST(ReplyEnvelope, ReadsDataOnlyFromAWellFormedReply) {

@@ -5,6 +5,7 @@
 #include "clock_fixture.h"
 #include "engine/files.h"
 #include "foundation/logging/engine_log_adaptation.h"
+#include "foundation/logging/engine_log_adaptor.h"
 #include "foundation/logging/log_manager.h"
 #include "foundation/logging/logs.h"
 #include "foundation/logging/m_debug.h"
@@ -108,6 +109,17 @@ TEST_F(Logging, LevelsFilterAndSevereMessagesCarryAStack) {
                                              "Error [:Common] Logger:\"Own/\" already existed. +stack"));
   EXPECT_THROW(LogManager::RegisterAppender(recorder), std::invalid_argument);
   EXPECT_THROW(LogManager::RegisterAppender(nullptr), std::invalid_argument);
+}
+
+TEST_F(Logging, TheAdaptorMapsTheEnginesTypesToLevels) {
+  const auto recorder = std::make_shared<Recorder>();
+  LogManager::RegisterAppender(recorder);
+  const EngineLogAdaptor adaptor(LogManager::GetLogger("Common"));
+  engine::Log::Info("");
+  adaptor.LogFormat(engine::LogType::Assert, "[{0}]", 1);
+  adaptor.LogException(std::runtime_error("{broken}"));
+  EXPECT_THAT(recorder->entries,
+              ElementsAre("Info [:Common] \n", "Error [:Common] [1] +stack", "Exception [:Common] {broken} +stack"));
 }
 
 TEST_F(Logging, TheConsoleFormatterIsSilentUntilEnabled) {

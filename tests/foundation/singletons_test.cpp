@@ -1,3 +1,6 @@
+#include <latch>
+#include <thread>
+
 #include "clock_fixture.h"
 #include "foundation/singletons/g_singleton.h"
 #include "foundation/singletons/node_singleton.h"
@@ -29,6 +32,20 @@ TEST_F(Singletons, AreMadeOncePerRun) {
   EXPECT_EQ(SelfMade::ins().setups, 1);
   Restart();
   EXPECT_EQ(Plain::Instance().value, 0);
+}
+
+TEST_F(Singletons, ThreadsAskingAtOnceGetOneLockedInstance) {
+  std::array<SelfMade*, 4> seen{};
+  std::latch start(seen.size());
+  std::vector<std::jthread> threads;
+  for (SelfMade*& instance : seen)
+    threads.emplace_back([&] {
+      start.arrive_and_wait();
+      instance = &SelfMade::ins();
+    });
+  threads.clear();
+  EXPECT_EQ(std::ranges::count(seen, &SelfMade::ins()), 4);
+  EXPECT_EQ(SelfMade::ins().setups, 1);
 }
 
 TEST_F(Singletons, ANodeSingletonSurvivesSceneChangesAndIsMadeAnewOnceDestroyed) {

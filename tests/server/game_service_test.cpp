@@ -161,4 +161,12 @@ TEST_F(GameServiceTest, DoesNotStartOnATakenPortOrABrokenDatabase) {
   EXPECT_EQ(engine::files::Read(dir.Path() / "broken.db"), garbage);
 }
 
+TEST(GameServiceProgram, PortZeroPicksAFreePortAndPrintsIt) {
+  const TempDir dir;
+  ChildProcess program({BuiltProgram("gameservice"), "--port", "0", "--db", dir.Path() / "service.db"});
+  const auto reply = httplib::Client("127.0.0.1", std::stoi(program.ReadLine().value())).Get("/data");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(json::parse(reply->body)["code"], code::kTokenInvalid);
+}
+
 }  // namespace

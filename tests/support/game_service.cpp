@@ -17,16 +17,34 @@ nlohmann::json Envelope(const httplib::Result& result) {
 
 }  // namespace
 
+GameService::ReservedPort::ReservedPort() : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  const int on = 1;
+  if (::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 || ::bind(socket, generic, size) != 0 ||
+      ::getsockname(socket, generic, &size) != 0)
+    throw std::runtime_error("no free port");
+  number = ntohs(address.sin_port);
+}
+
+GameService::ReservedPort::~ReservedPort() { ::close(socket); }
+
 void GameService::Start(const std::vector<std::string>& extraArguments) {
   std::filesystem::create_directories(PatchDir());
-  std::vector<std::string> arguments = {
-      BuiltProgram("gameservice"), "--port", std::to_string(port_), "--db", DatabaseFile(), "--patch-dir", PatchDir()};
+  std::vector<std::string> arguments = {BuiltProgram("gameservice"),
+                                        "--port",
+                                        std::to_string(port_.number),
+                                        "--db",
+                                        DatabaseFile(),
+                                        "--patch-dir",
+                                        PatchDir()};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
   process_.emplace(arguments, std::vector{std::string("GOODSORT_CLIENT_SECRET=") + kClientSecret,
                                           std::string("GOODSORT_COMMON_SERVICE_TOKEN=") + kServiceToken});
-  const auto port = process_->ReadLine();
-  if (!port) throw std::runtime_error("gameservice did not start");
-  port_ = std::stoi(*port);
+  if (!process_->ReadLine()) throw std::runtime_error("gameservice did not start");
 }
 
 void GameService::ApplySettings() const {

@@ -28,7 +28,9 @@ class GameService {
   // A frozen service accepts connections and answers nothing until it thaws.
   void SetFrozen(bool frozen) { process_->SetFrozen(frozen); }
 
-  std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path = "") const {
+    return "http://127.0.0.1:" + std::to_string(port_.number) + path;
+  }
   // Served under Url("/patch/").
   std::filesystem::path PatchDir() const { return dir_.Path() / "patch"; }
   std::filesystem::path DatabaseFile() const { return dir_.Path() / "service.db"; }
@@ -41,8 +43,19 @@ class GameService {
   nlohmann::json Data(const std::string& method, const std::string& token, const std::string& body = "") const;
 
  private:
+  // A bound socket that never listens: it keeps tests running beside this one off the port while the service is down.
+  struct ReservedPort {
+    ReservedPort();
+    ~ReservedPort();
+    ReservedPort(const ReservedPort&) = delete;
+    ReservedPort& operator=(const ReservedPort&) = delete;
+
+    int socket;
+    int number = 0;
+  };
+
   TempDir dir_;
-  int port_ = 0;
+  ReservedPort port_;
   std::optional<ChildProcess> process_;
 };
 

@@ -1,9 +1,7 @@
 #include "engine/tween/tween_player.h"
 
-#include <exception>
-
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/guarded.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -25,14 +23,12 @@ void TweenPlayer::AfterFrame() {
   for (std::size_t i = 0, n = playing_.size(); i < n; ++i) {
     Timeline& timeline = *playing_[i];
     if (timeline.nested || timeline.killed) continue;
-    try {
+    const auto advance = [&] {
       if (!timeline.paused)
         timeline.Seek(timeline.elapsed + (timeline.unscaled ? time.unscaledDeltaTime : time.deltaTime));
       if (timeline.TargetGone() || (timeline.complete && timeline.autoKill)) timeline.Kill();
-    } catch (const std::exception& e) {
-      timeline.killed = true;
-      Log::Write(LogType::Exception, std::string("tween callback failed: ") + e.what());
-    }
+    };
+    if (!Guarded("tween callback", advance)) timeline.killed = true;
   }
   std::vector<std::shared_ptr<Timeline>> ended;  // freed last: what they captured may start or kill tweens
   std::erase_if(playing_, [&](const auto& timeline) {

@@ -50,7 +50,6 @@ bool Transfer::BuildHeaders() {
 bool Transfer::OpenDownload() {
   if (options_.downloadFile.empty()) return true;
   files::MakeDirs(options_.downloadFile.parent_path());
-  partialPath_ = options_.downloadFile.string() + ".part";
   partial_.open(partialPath_, std::ios::binary | std::ios::trunc);
   return partial_.is_open();
 }
@@ -126,8 +125,11 @@ void Transfer::End(CURLcode code) {
 
 TransferResult Transfer::TakeResult() {
   if (cancelled_) result_ = {WebRequestState::Aborted, {}, {}};
-  if (!partialPath_.empty() && result_.response.IsSuccess() && !files::Move(partialPath_, options_.downloadFile))
-    result_ = {WebRequestState::Error, {}, "cannot replace " + options_.downloadFile.string()};
+  if (!partialPath_.empty() && result_.response.IsSuccess()) {
+    const bool hasBody = result_.response.statusCode != WebResponse::kNotModified;
+    if (!hasBody || !files::Move(partialPath_, options_.downloadFile))
+      result_ = {WebRequestState::Error, {}, "cannot replace " + options_.downloadFile.string()};
+  }
   DiscardDownload();
   return std::move(result_);
 }

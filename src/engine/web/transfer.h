@@ -20,7 +20,9 @@ struct TransferResult {
 
 class Transfer {
  public:
-  explicit Transfer(WebRequestOptions options) : options_(std::move(options)) {}
+  // A download is written to `partialPath`, which is empty for any other request.
+  Transfer(WebRequestOptions options, std::filesystem::path partialPath)
+      : options_(std::move(options)), partialPath_(std::move(partialPath)) {}
   ~Transfer();
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -29,6 +31,7 @@ class Transfer {
   void Cancel() { cancelled_ = true; }
   float Progress() const { return progress_; }
   bool Ended() const { return ended_; }
+  const std::filesystem::path& PartialPath() const { return partialPath_; }
   // Moves a successful download into place and removes any other.
   TransferResult TakeResult();
 

@@ -1,5 +1,6 @@
 #pragma once
 // The engine service behind WebRequest: keeps sent requests alive and completes them during the frame.
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ class WebClient final : public FrameListener {
  private:
   friend class WebRequest;
   void Start(std::shared_ptr<WebRequest> request);
+  std::filesystem::path FreePartialPath(const std::filesystem::path& downloadFile) const;
 
   std::vector<std::shared_ptr<WebRequest>> requests_;  // in sending order
   std::unique_ptr<TransferThread> thread_;             // started by the first request

@@ -45,7 +45,6 @@ void WebRequest::SetForm(const FormFields& fields) {
 void WebRequest::Send() {
   if (state_ != WebRequestState::Initial) return;
   state_ = WebRequestState::Processing;
-  transfer_ = std::make_shared<Transfer>(options_);
   Service<WebClient>().Start(shared_from_this());
 }
 

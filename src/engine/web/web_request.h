@@ -29,11 +29,13 @@ using HttpHeaders = std::map<std::string, std::string>;
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct WebResponse {
+  static constexpr int kNotModified = 304;
+
   int statusCode = 0;
   std::string message;  // the status line's reason phrase
   std::string text;     // the body; empty for a file download
 
-  bool IsSuccess() const { return statusCode >= 200 && statusCode < 300; }
+  bool IsSuccess() const { return (statusCode >= 200 && statusCode < 300) || statusCode == kNotModified; }
 };
 
 struct WebRequestOptions {

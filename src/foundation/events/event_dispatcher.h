@@ -56,9 +56,7 @@ class EventDispatcher {
   static void DispatchEvent(const IEventSender* /*sender*/, const Payload&... payload) {
     Channel& channel = ChannelOf<E>();
     if (channel.handlers->Empty()) return;
-    std::unique_ptr<Event> event = channel.pool.template GetOrCreate<E>();
-    static_cast<E&>(*event).Initialize(payload...);
-    DoFire(channel, std::move(event));
+    DoFire(channel, channel.pool.Get(Witness<E>::_, payload...));
   }
   template <class E, class... Payload>
   static void DispatchEvent(const IEventSender* sender, WitnessOf<E>, const Payload&... payload) {

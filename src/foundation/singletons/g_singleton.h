@@ -19,8 +19,8 @@ template <class T>
 class GSingleton : public ISetup {
  public:
   static T& ins() {
+    const std::lock_guard lock(lockObj);
     Slot& slot = engine::Service<Slot>();
-    const std::lock_guard lock(slot.mutex);
     if (!slot.instance) {
       slot.instance = std::make_unique<T>();
       slot.instance->Setup();
@@ -31,9 +31,10 @@ class GSingleton : public ISetup {
 
  private:
   struct Slot {
-    std::recursive_mutex mutex;  // Setup may ask for the instance
     std::unique_ptr<T> instance;
   };
+
+  static inline std::recursive_mutex lockObj;  // Setup may ask for the instance
 };
 
 }  // namespace foundation

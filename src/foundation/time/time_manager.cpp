@@ -1,11 +1,9 @@
 #include "foundation/time/time_manager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "foundation/text/format.h"
+#include "engine/guarded.h"
 #include "foundation/time/time_utils.h"
 
 namespace foundation {
@@ -29,8 +27,8 @@ int TimeManager::SetupAlert(float delayTime, Callback callback) {
 int TimeManager::SetupAlert(float delayTime, const engine::Lifetimed* owner, Callback callback) {
   const int id = ++engine::Service<AlertIds>().last;
   const double due = Owner().Time().realtimeSinceStartup + delayTime;
-  AddNode({id, due, std::move(callback), owner ? owner->LifetimeToken() : nullptr});
-  return id;
+  const auto add = [&] { AddNode({id, due, std::move(callback), owner ? owner->LifetimeToken() : nullptr}); };
+  return engine::Guarded("setting up an alert", add) ? id : 0;
 }
 
 int TimeManager::SetupAlertUTC(int64_t utcInSeconds, Callback callback) {
@@ -66,12 +64,8 @@ void TimeManager::ExecuteDelayActions() {
   while (!delayActionList_.empty() && now > delayActionList_.front().TimeStamp) {
     const ActionEvent alert = std::move(delayActionList_.front());
     delayActionList_.pop_front();
-    try {
-      alert.Invoke();
-    } catch (const std::exception& error) {
-      engine::Log::Write(engine::LogType::Exception, Format("Alert {0} failed: {1}", alert.ID, error.what()));
-      return;  // the other due alerts run on the next frame
-    }
+    // After a failure the other due alerts run on the next frame.
+    if (!engine::Guarded("alert", [&] { alert.Invoke(); })) return;
   }
 }
 
