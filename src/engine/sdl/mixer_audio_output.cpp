@@ -26,6 +26,8 @@ MixerAudioOutput::MixerAudioOutput() {
     Mix_AllocateChannels(kInitialChannels);
   else
     Log::Warning(std::string("no audio device, playing without sound: ") + SDL_GetError());
+  // The mixer marks a pause with SDL's tick count, and takes a count of 0 for "not paused".
+  while (open_ && SDL_GetTicks() == 0) SDL_Delay(1);
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
