@@ -46,7 +46,6 @@ class Engine {
   // Runs frames until quit, or until maxFrames have run (0: no limit). Returns frames run.
   long long Run(long long maxFrames);
   void Quit() { quitRequested_ = true; }
-  bool QuitRequested() const { return quitRequested_; }
 
   // Time.
   const FrameTime& Time() const { return time_; }
@@ -100,7 +99,6 @@ class Engine {
   void Register(Component* c);
   void OnActiveChanged(SceneObject& object);
   void UpdateActivation(Component& c);
-  Scene* SceneOf(const SceneObject& object) const;
 
  private:
   void Frame(double dt, double realNow);

@@ -14,7 +14,7 @@ bool HeadlessBackend::PollEvents(Engine& engine) {
     input.Push(keys_.front());
     keys_.pop_front();
   }
-  return !quit_;
+  return true;
 }
 
 }  // namespace engine

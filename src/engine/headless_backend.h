@@ -13,7 +13,7 @@ class HeadlessBackend final : public Backend {
 
   bool Headless() const override { return true; }
   bool PollEvents(Engine& engine) override;
-  void Render(Engine&) override { ++renderedFrames_; }
+  void Render(Engine&) override {}
   double RealSeconds() const override { return realSeconds_; }
   void WaitForNextFrame(double) override { realSeconds_ += 1.0 / fps_; }
   int WindowWidth() const override { return width_; }
@@ -32,8 +32,6 @@ class HeadlessBackend final : public Backend {
   void AdvanceRealTime(double seconds) { realSeconds_ += seconds; }
   void Inject(const PointerEvent& e) { pointers_.push_back(e); }
   void Inject(const KeyEvent& e) { keys_.push_back(e); }
-  void RequestQuit() { quit_ = true; }
-  long long RenderedFrames() const { return renderedFrames_; }
   bool ScreenKeptOn() const { return screenOn_; }
 
  private:
@@ -41,9 +39,7 @@ class HeadlessBackend final : public Backend {
   int width_, height_;
   int fps_ = 60;
   bool screenOn_ = false;
-  bool quit_ = false;
   double realSeconds_ = 0;
-  long long renderedFrames_ = 0;
   std::deque<PointerEvent> pointers_;
   std::deque<KeyEvent> keys_;
 };

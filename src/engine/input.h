@@ -27,8 +27,6 @@ class Input {
   const std::vector<PointerEvent>& Pointers() const { return pointers_; }
   const std::vector<KeyEvent>& Keys() const { return keys_; }
   bool KeyDown(Key key) const;
-  bool PointerHeld(int pointerId) const;
-  glm::vec2 PointerPosition(int pointerId = 0) const;
   bool MultiTouch() const { return multiTouch_; }
   void SetMultiTouch(bool on) { multiTouch_ = on; }
 
@@ -42,13 +40,8 @@ class Input {
   void Route();
 
  private:
-  struct Held {
-    int id;
-    glm::vec2 position;
-  };
   std::vector<PointerEvent> pointers_;
   std::vector<KeyEvent> keys_;
-  std::vector<Held> held_;
   std::function<void(const PointerEvent&)> router_;
   bool multiTouch_ = true;
 };

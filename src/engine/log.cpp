@@ -23,11 +23,16 @@ Registry& TheRegistry() {
 
 const char* Label(LogType t) {
   switch (t) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Info: return "info";
-    case LogType::Exception: return "exception";
+    case LogType::Error:
+      return "error";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Info:
+      return "info";
+    case LogType::Exception:
+      return "exception";
   }
   return "?";
 }

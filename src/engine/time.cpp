@@ -23,8 +23,6 @@ int64_t DeviceClock::FromLocal(std::tm local) {
   return static_cast<int64_t>(std::mktime(&local));
 }
 
-int64_t DeviceClock::FromUtc(std::tm utc) { return static_cast<int64_t>(timegm(&utc)); }
-
 long DeviceClock::UtcOffsetAt(int64_t utcSeconds) { return ToLocal(utcSeconds).tm_gmtoff; }
 
 int64_t SystemDeviceClock::UtcMillis() const {

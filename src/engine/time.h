@@ -28,7 +28,6 @@ class DeviceClock {
   static std::tm ToUtc(int64_t utcSeconds);
   // Epoch second of a local broken-down time (DST resolved by the C library).
   static int64_t FromLocal(std::tm local);
-  static int64_t FromUtc(std::tm utc);
   // Seconds east of UTC in effect at a UTC epoch second.
   static long UtcOffsetAt(int64_t utcSeconds);
 };

@@ -66,8 +66,8 @@ void RegisterSceneTemplates() {
   resources.RegisterTemplate(kPlayCameraResource, art::AddShelfCamera);
   resources.Register("res/question_mark_block/QuestionMarkBlockMaterial", QuestionMarkBlockMaterial());
   resources.RegisterTemplate("res/question_mark_block/QuestionMark", BuildQuestionMark);
-  resources.RegisterTemplate(std::string(CollectorView::kPlatformBundle).append("/").append(CollectorView::kPlatformAsset),
-                             BuildPlatform);
+  resources.RegisterTemplate(
+      std::string(CollectorView::kPlatformBundle).append("/").append(CollectorView::kPlatformAsset), BuildPlatform);
 }
 
 }  // namespace play
