@@ -97,7 +97,7 @@ TEST_F(WebRequestTest, AbortReportsOnceInALaterFrame) {
 }
 
 TEST_F(WebRequestTest, OnlyASuccessfulDownloadReplacesItsFile) {
-  const std::string bytes = std::string(300000, '\0') + "end";
+  const std::string bytes = std::string(300000, '\0').append("end");
   files::Write(service.PatchDir() / "ui" / "home.bytes", bytes);
   files::Write(target, "old");
 
