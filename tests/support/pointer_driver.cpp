@@ -31,7 +31,7 @@ void Search(SceneObject& node, const std::string& parentPath, const std::string&
 SceneObject* FindNode(std::string_view pathEnd) {
   SceneObject* found = nullptr;
   for (engine::Scene* scene : {&Engine::Current().ActiveScene(), &Engine::Current().PersistentScene()})
-    for (const auto& root : scene->Roots()) Search(*root, "", "/" + std::string(pathEnd), found);
+    for (const auto& root : scene->Roots()) Search(*root, "", std::string("/").append(pathEnd), found);
   return found;
 }
 

@@ -53,7 +53,7 @@ bool IsSafeBundlePath(std::string_view path) {
   };
   if (std::ranges::any_of(path, forbidden)) return false;
   // Between slashes, an absolute path and an empty path both show as an empty part.
-  const std::string parts = "/" + std::string(path) + "/";
+  const std::string parts = std::string("/").append(path) + "/";
   return std::ranges::none_of(std::initializer_list<const char*>{"..", "//", "/./"},
                               [&](const char* bad) { return parts.find(bad) != std::string::npos; });
 }
