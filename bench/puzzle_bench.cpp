@@ -10,6 +10,7 @@ namespace {
 
 void BuildLevelModel(benchmark::State& state) {
   const levelbot::ModelSession session;
+  if (!session.LoadErrors().empty()) return state.SkipWithError(session.LoadErrors().front().c_str());
   const int level = static_cast<int>(state.range(0));
   levelbot::PreparePlayer(level);
   puzzle::LevelBuilder builder;
@@ -20,6 +21,7 @@ BENCHMARK(BuildLevelModel)->Arg(1)->Arg(5)->Arg(25)->Arg(30)->Arg(200)->Unit(ben
 // Each move counts with its choice and its resolution, each level with its building and filling.
 void PlayLevels(benchmark::State& state) {
   const levelbot::ModelSession session;
+  if (!session.LoadErrors().empty()) return state.SkipWithError(session.LoadErrors().front().c_str());
   levelbot::GreedyPolicy policy;
   uint32_t seed = 0;
   double moves = 0;
