@@ -24,6 +24,7 @@ void ServiceRegistry::Add(Entry entry) {
   Remove(entry.slot);
   if (slots_.size() <= entry.slot) slots_.resize(entry.slot + 1);
   slots_[entry.slot] = entry.service.get();
+  if (entry.listener) listeners_.push_back(entry);
   entries_.push_back(std::move(entry));
 }
 
@@ -33,13 +34,13 @@ void ServiceRegistry::Remove(std::size_t slot) {
   // Unlisted first: its destructor may use the registry.
   const Entry removed = std::move(*it);
   entries_.erase(it);
+  std::erase_if(listeners_, [slot](const Entry& entry) { return entry.slot == slot; });
   slots_[slot] = nullptr;
 }
 
 void ServiceRegistry::Notify(void (FrameListener::*phase)()) {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (!entries_[i].listener) continue;
-    const Entry held = entries_[i];
+  for (std::size_t i = 0; i < listeners_.size(); ++i) {
+    const Entry held = listeners_[i];
     Guarded("frame listener", [&] { (held.listener->*phase)(); });
   }
 }

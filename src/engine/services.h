@@ -69,6 +69,7 @@ class ServiceRegistry {
 
   std::vector<void*> slots_;
   std::vector<Entry> entries_;
+  std::vector<Entry> listeners_;  // the few entries that are called every frame
 };
 
 // The engine's T, default-constructed on first use.

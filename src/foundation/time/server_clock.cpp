@@ -31,10 +31,7 @@ std::optional<DateTime> ReadClock(const engine::WebResponse* response) {
 
 void ServerClock::Request() {
   const std::string url = ServiceSettings::Url("/common/time?format=yyyyMMddHHmmss");
-  if (url.empty()) {
-    nextTryAt_ = RealTime() + kFirstRetryDelay;
-    return;
-  }
+  if (url.empty()) return BackOff();
   engine::HttpHeaders& headers = HttpManagerBase::Instance().headers;
   headers = {{"client-version", engine::kAppVersion},
              {"CommonServiceToken", ServiceSettings::CommonServiceToken()},
@@ -51,13 +48,14 @@ void ServerClock::Step() {
 
 double ServerClock::UtcSeconds() const { return RealTime() - startTimestamp_ + startUtc_; }
 
+void ServerClock::BackOff() {
+  nextTryAt_ = RealTime() + retryDelay_;
+  retryDelay_ = std::min(retryDelay_ * 2, kMaxRetryDelay);
+}
+
 void ServerClock::OnReply(const engine::WebResponse* response) {
   const std::optional<DateTime> time = ReadClock(response);
-  if (!time) {
-    nextTryAt_ = RealTime() + retryDelay_;
-    retryDelay_ = std::min(retryDelay_ * 2, kMaxRetryDelay);
-    return;
-  }
+  if (!time) return BackOff();
   startUtc_ = static_cast<double>(TimeUtils::TotalSeconds(*time));
   startTimestamp_ = RealTime();
   isSynced_ = true;

@@ -27,6 +27,7 @@ class ServerClock {
   static constexpr double kFirstRetryDelay = 1;
   static constexpr double kMaxRetryDelay = 60;
 
+  void BackOff();
   void OnReply(const engine::WebResponse* response);
 
   const engine::Lifetimed& owner_;

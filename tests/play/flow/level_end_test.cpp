@@ -155,13 +155,13 @@ TEST_F(LevelEnd, OnlyTheFirstLossOfALevelIsTracked) {
 }
 
 TEST_F(LevelEnd, RestartingOrLeavingEndsTheStreakAndTheFreeze) {
-  for (const auto wayOut : {&GameManager::ReplayGame, &GameManager::ExitGame}) {
+  for (const bool leave : {false, true}) {
     game.AwaitLevel();
     ports.Take();
     DB::Track().SetConsecutiveVictory(3);
     DB::Tmp().SetPlayingLevel(true);
     manager.ChangeFreezeStage(true);
-    (manager.*wayOut)(true);
+    leave ? manager.ExitGame(true) : manager.ReplayGame(true);
     EXPECT_THAT(ports.Take(), ElementsAre("boosters lost", "road cleared", "victories lost"));
     EXPECT_EQ(DB::Track().ConsecutiveVictory(), 0);
     EXPECT_FALSE(manager.IsInFreeze());
