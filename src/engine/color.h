@@ -1,5 +1,6 @@
 #pragma once
 // RGBA colour, each channel 0..1, not premultiplied.
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -22,6 +23,9 @@ struct Color {
   constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
 };
+
+// One channel as 0..255, rounded to nearest.
+constexpr uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
 
 constexpr Color Lerp(const Color& from, const Color& to, float t) { return from + (to - from) * t; }
 

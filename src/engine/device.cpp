@@ -10,6 +10,7 @@
 #include <random>
 
 #include "engine/files.h"
+#include "engine/hex.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -24,18 +25,10 @@ std::string LocaleName() {
   return {};
 }
 
-bool IsValidId(const std::string& s) {
-  if (s.size() != 32) return false;
-  for (char c : s)
-    if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 std::string NewId() {
   std::random_device rd;
-  static const char* hex = "0123456789abcdef";
   std::string id;
-  for (int i = 0; i < 32; ++i) id += hex[rd() & 15u];
+  for (int i = 0; i < 32; ++i) id += kHexDigits[rd() & 15u];
   return id;
 }
 
@@ -47,7 +40,7 @@ const std::string& Device::UniqueId() {
   if (auto stored = files::Read(path)) {
     std::string s = *stored;
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-    if (IsValidId(s)) return id_ = s;
+    if (IsHex(s, 32)) return id_ = s;
   }
   // The id is the key to the guest's account on the game service: it is never overwritten, and only its owner reads it.
   id_ = NewId();

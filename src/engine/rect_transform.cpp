@@ -19,13 +19,6 @@ void RectTransform::Stretch(Insets margins) {
   SetOffsets({margins.left, margins.bottom}, {-margins.right, -margins.top});
 }
 
-void RectTransform::CopyFrom(const RectTransform& other) {
-  SetAnchors(other.anchorMin_, other.anchorMax_);
-  pivot_ = other.pivot_;
-  anchoredPosition_ = other.anchoredPosition_;
-  sizeDelta_ = other.sizeDelta_;
-}
-
 Rect RectTransform::ParentRect() const {
   const SceneObject* parent = owner_.Parent();
   return parent && parent->Rect() ? parent->Rect()->GetRect() : Rect{};

@@ -38,8 +38,6 @@ class RectTransform {
   void Stretch(Insets margins = {});
   // Gives the rectangle this size whatever its anchors are.
   void SetSize(glm::vec2 size) { sizeDelta_ += size - Size(); }
-  // Takes over anchors, pivot, position and size.
-  void CopyFrom(const RectTransform& other);
 
   // The rectangle in the node's own space (the pivot is the origin).
   Rect GetRect() const { return RectWithin(ParentRect()); }

@@ -25,7 +25,6 @@ class SkeletonFigure : public Component {
   // An image, which takes no touches, on the bone of that path; missing bones are made.
   Image* AddPart(const std::string& path, SpritePtr sprite, glm::vec2 size, glm::vec2 position = {0, 0});
   void AddAnimation(const AnimationClip& clip);
-  bool HasAnimation(const std::string& name) const { return animations_.contains(name); }
   // A skin dresses the figure: it sets the sprites, texts or colours of its parts.
   void AddSkin(const std::string& name, Callback dress) { skins_[name] = std::move(dress); }
 

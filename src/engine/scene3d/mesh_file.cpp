@@ -41,8 +41,6 @@ T Take(std::string_view& bytes) {
   return record;
 }
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
-
 MeshPtr Refuse(const std::string& name, const std::string& reason) {
   Log::Error("mesh file '" + name + "' " + reason);
   return nullptr;

@@ -47,7 +47,6 @@ void Timeline::Play(double time, bool forward) {
   while (loopsDone_ < reached && !Stopped()) {
     Show(loopsDone_++, 1, true);
     if (loopsDone_ != count && loopType == LoopType::Restart && !Stopped()) Rewind();
-    Call(onStepComplete);
   }
   if (Stopped()) return;
   if (reached != count) Show(reached, std::max(0.0, time / duration - reached), forward);

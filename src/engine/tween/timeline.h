@@ -32,8 +32,7 @@ class Timeline {
   std::string id;
   std::shared_ptr<Lifetime> target;
   bool unscaled = false;
-  bool autoKill = true;
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  std::function<void()> onStart, onUpdate, onComplete, onKill;
 
   double elapsed = 0;
   bool paused = false;

@@ -28,10 +28,8 @@ Tween Tween::SetTarget(const Lifetimed* target) const {
   return target ? Set(&Timeline::target, target->LifetimeToken()) : *this;
 }
 Tween Tween::SetUnscaled(bool unscaled) const { return Set(&Timeline::unscaled, unscaled); }
-Tween Tween::SetAutoKill(bool autoKill) const { return Set(&Timeline::autoKill, autoKill); }
 Tween Tween::OnStart(Callback callback) const { return Set(&Timeline::onStart, std::move(callback)); }
 Tween Tween::OnUpdate(Callback callback) const { return Set(&Timeline::onUpdate, std::move(callback)); }
-Tween Tween::OnStepComplete(Callback callback) const { return Set(&Timeline::onStepComplete, std::move(callback)); }
 Tween Tween::OnComplete(Callback callback) const { return Set(&Timeline::onComplete, std::move(callback)); }
 Tween Tween::OnKill(Callback callback) const { return Set(&Timeline::onKill, std::move(callback)); }
 
@@ -45,14 +43,6 @@ void Tween::Kill(bool complete) const {
 
 void Tween::Pause() const { Set(&Timeline::paused, true); }
 void Tween::Play() const { Set(&Timeline::paused, false); }
-
-void Tween::Restart() const {
-  const auto timeline = Live();
-  if (!timeline) return;
-  timeline->Seek(-1);
-  timeline->elapsed = 0;
-  timeline->paused = false;
-}
 
 bool Tween::IsPlaying() const {
   const auto timeline = Live();
@@ -87,9 +77,6 @@ Sequence Sequence::Join(const Tween& tween) const {
 Sequence Sequence::AppendInterval(double seconds) const { return Append(tween::DelayedCall(seconds, {})); }
 Sequence Sequence::AppendCallback(Callback callback) const {
   return Append(tween::DelayedCall(0, std::move(callback)));
-}
-Sequence Sequence::InsertCallback(double at, Callback callback) const {
-  return Insert(at, tween::DelayedCall(0, std::move(callback)));
 }
 
 }  // namespace engine

@@ -27,11 +27,8 @@ class Tween {
   // The scene object or component it dies with.
   Tween SetTarget(const Lifetimed* target) const;
   Tween SetUnscaled(bool unscaled = true) const;
-  // Off: it stays after completing and can be restarted.
-  Tween SetAutoKill(bool autoKill) const;
   Tween OnStart(Callback callback) const;
   Tween OnUpdate(Callback callback) const;
-  Tween OnStepComplete(Callback callback) const;
   Tween OnComplete(Callback callback) const;
   Tween OnKill(Callback callback) const;
 
@@ -39,7 +36,6 @@ class Tween {
   void Kill(bool complete = false) const;
   void Pause() const;
   void Play() const;
-  void Restart() const;
 
   bool IsActive() const { return Live() != nullptr; }
   bool IsPlaying() const;
@@ -67,7 +63,6 @@ class Sequence : public Tween {
   Sequence Insert(double at, const Tween& tween) const;
   Sequence AppendInterval(double seconds) const;
   Sequence AppendCallback(Callback callback) const;
-  Sequence InsertCallback(double at, Callback callback) const;
 
  private:
   std::shared_ptr<SequenceTimeline> Items() const;

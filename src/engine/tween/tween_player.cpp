@@ -26,7 +26,7 @@ void TweenPlayer::AfterFrame() {
     const auto advance = [&] {
       if (!timeline.paused)
         timeline.Seek(timeline.elapsed + (timeline.unscaled ? time.unscaledDeltaTime : time.deltaTime));
-      if (timeline.TargetGone() || (timeline.complete && timeline.autoKill)) timeline.Kill();
+      if (timeline.TargetGone() || timeline.complete) timeline.Kill();
     };
     if (!Guarded("tween callback", advance)) timeline.killed = true;
   }

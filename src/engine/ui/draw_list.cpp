@@ -7,11 +7,6 @@
 #include "engine/ui/text/glyph_source.h"
 
 namespace engine {
-namespace {
-
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
-
-}  // namespace
 
 void DrawList::Build(const std::vector<CanvasItem>& items) {
   vertices_.clear();

@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/hex.h"
 #include "engine/log.h"
 
 namespace shell {
 namespace {
 
 using Json = nlohmann::json;
-constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 template <class T>
 T ReadInteger(const Json& object, const char* key) {
@@ -34,7 +34,7 @@ BundleInfo ReadBundle(const Json& entry) {
   info.Name = entry.at("Name").get<std::string>();
   RequireSafePath("Name", info.Name);
   info.MD5 = entry.at("MD5").get<std::string>();
-  if (info.MD5.size() != 32 || info.MD5.find_first_not_of(kHexDigits) != std::string::npos)
+  if (!engine::IsHex(info.MD5, 32))
     throw std::invalid_argument("MD5 of " + info.Name + " is not 32 lower-case hexadecimal digits");
   info.Size = ReadInteger<uint32_t>(entry, "Size");
   if (entry.contains("CRC")) info.CRC = ReadInteger<uint32_t>(entry, "CRC");
@@ -62,9 +62,7 @@ std::string BundleInfo::EncryptMD5(std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
-  std::string hex;
-  for (unsigned int i = 0; i < size; ++i) hex += {kHexDigits[digest[i] >> 4], kHexDigits[digest[i] & 15]};
-  return hex;
+  return engine::ToHex({digest, size});
 }
 
 std::string BundleInfo::GetUpdatedBundleName() const {

@@ -73,12 +73,6 @@ void LoadWordList() {
   TextFilterCenter::Default().LoadKeyWords(foundation::Split(foundation::Replace(*words, "\r\n", "\n"), '\n'));
 }
 
-std::string LabelText(const data::LabelValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  if (const auto* number = std::get_if<int>(&value)) return std::to_string(*number);
-  return {};
-}
-
 }  // namespace
 
 void ApplicationLoader::StartLoading(std::function<void()> callback) {
@@ -181,7 +175,7 @@ void ApplicationLoader::UpdateUserSetLabelInfo() {
   const auto& labels = data::UserLabelManager::Instance();
   data::AnalyticsPort::Properties properties;
   for (const auto& [field, value] : labels.Labels().Labels())
-    properties.emplace_back("Label_" + field, LabelText(value));
+    properties.emplace_back("Label_" + field, data::LabelText(value));
   properties.emplace_back("group", labels.MatchedRule() ? labels.MatchedRule()->Name() : "");
   Service<data::AnalyticsPort>().UserSet(properties);
 }
