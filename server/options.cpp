@@ -31,8 +31,8 @@ std::string Environment(const char* name) {
 const char* const kUsage =
     "usage: gameservice --port N --db FILE [--patch-dir DIR] [--token-lifetime SECONDS]\n"
     "Listens on 127.0.0.1 and prints its port (0 picks a free one).\n"
-    "  GOODSORT_CLIENT_SECRET         the secret that sign-ins must present\n"
-    "  GOODSORT_COMMON_SERVICE_TOKEN  when set, the token that clock requests must present\n";
+    "  TROVIX_CLIENT_SECRET         the secret that sign-ins must present\n"
+    "  TROVIX_COMMON_SERVICE_TOKEN  when set, the token that clock requests must present\n";
 
 std::optional<Options> ReadOptions(std::span<char* const> arguments) {
   Options options;
@@ -40,8 +40,8 @@ std::optional<Options> ReadOptions(std::span<char* const> arguments) {
   for (std::size_t i = 0; i < arguments.size(); i += 2)
     if (!ReadOption(arguments[i], arguments[i + 1], options)) return std::nullopt;
   if (options.database.empty()) return std::nullopt;
-  options.clientSecret = Environment("GOODSORT_CLIENT_SECRET");
-  options.serviceToken = Environment("GOODSORT_COMMON_SERVICE_TOKEN");
+  options.clientSecret = Environment("TROVIX_CLIENT_SECRET");
+  options.serviceToken = Environment("TROVIX_COMMON_SERVICE_TOKEN");
   return options;
 }
 

@@ -13,7 +13,7 @@ class Engine;
 class Texture;
 
 struct WindowConfig {
-  std::string title = "Goods Sort";
+  std::string title = "Trovix 3D";
   int width = 720;
   int height = 1280;
   int targetFps = 60;

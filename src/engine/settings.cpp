@@ -24,7 +24,7 @@ std::string Settings::Get(const std::string& name, const std::string& fallback) 
 }
 
 std::string Settings::EnvironmentName(const std::string& name) {
-  std::string out = "GOODSORT_";
+  std::string out = "TROVIX_";
   bool afterLower = false;
   for (const unsigned char c : name) {
     if (std::isupper(c) && afterLower) out += '_';

@@ -7,7 +7,7 @@
 namespace engine {
 
 // A name is looked up in this order: values given to Set, the environment ("ServiceUrl" is
-// GOODSORT_SERVICE_URL), "settings.json" in the data folder, "settings.json" beside the binary.
+// TROVIX_SERVICE_URL), "settings.json" in the data folder, "settings.json" beside the binary.
 class Settings {
  public:
   Settings();

@@ -13,13 +13,13 @@ using testing_support::ChildProcess;
 
 TEST(GameBinary, RunsHeadlessAndExitsCleanly) {
   testing_support::TempDir dir;
-  EXPECT_EQ(ChildProcess({BuiltProgram("goodsort"), "--headless", "--frames", "600", "--data-dir", dir.Path()}).Wait(),
+  EXPECT_EQ(ChildProcess({BuiltProgram("trovix"), "--headless", "--frames", "600", "--data-dir", dir.Path()}).Wait(),
             0);
 }
 
 int TakeScreenshot(const std::string& file, const std::string& frames) {
   testing_support::TempDir dir;
-  return ChildProcess({BuiltProgram("goodsort"), "--screenshot", file, "--frames", frames, "--data-dir", dir.Path()})
+  return ChildProcess({BuiltProgram("trovix"), "--screenshot", file, "--frames", frames, "--data-dir", dir.Path()})
       .Wait();
 }
 
@@ -46,7 +46,7 @@ TEST(GameBinary, RefusesArgumentsThatMakeNoSense) {
   const std::vector<std::string> cases[] = {
       {"--what"}, {"--frames"}, {"--frames", "6x"}, {"--headless", "--screenshot", "a.png"}};
   for (auto arguments : cases) {
-    arguments.insert(arguments.begin(), BuiltProgram("goodsort"));
+    arguments.insert(arguments.begin(), BuiltProgram("trovix"));
     EXPECT_EQ(ChildProcess(arguments).Wait(), 2) << arguments[1];
   }
 }

@@ -18,10 +18,10 @@ class RunWithService : public testing::Test {
   void SetUp() override {
     for (const char* name : {"gameservice", "run-with-service"})
       fs::create_symlink(BuiltProgram(name), bin.Path() / name);
-    engine::files::Write(bin.Path() / "goodsort",
-                         "#!/bin/sh\nprintf '%s\\n' \"$GOODSORT_SERVICE_URL\" \"$GOODSORT_CLIENT_SECRET\" \"$*\"\n"
+    engine::files::Write(bin.Path() / "trovix",
+                         "#!/bin/sh\nprintf '%s\\n' \"$TROVIX_SERVICE_URL\" \"$TROVIX_CLIENT_SECRET\" \"$*\"\n"
                          "exec sleep 60\n");
-    fs::permissions(bin.Path() / "goodsort", fs::perms::owner_all);
+    fs::permissions(bin.Path() / "trovix", fs::perms::owner_all);
   }
 
   ChildProcess Launch(std::vector<std::string> environment = {}) {
@@ -59,7 +59,7 @@ TEST_F(RunWithService, TheServiceLivesAsLongAsTheGameAndKeepsItsSecretPrivate) {
 }
 
 TEST_F(RunWithService, AnAddressThatIsAlreadySetIsLeftAlone) {
-  EXPECT_EQ(Launch({"GOODSORT_SERVICE_URL=https://game.invalid"}).ReadLine(), "https://game.invalid");
+  EXPECT_EQ(Launch({"TROVIX_SERVICE_URL=https://game.invalid"}).ReadLine(), "https://game.invalid");
   EXPECT_FALSE(fs::exists(data.Path() / "service"));
 }
 

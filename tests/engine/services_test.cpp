@@ -34,12 +34,12 @@ TEST(Services, AreTickedReplacedAndEndWithTheEngine) {
 TEST(Settings, TheEnvironmentBeatsTheFileAndABrokenValueIsSkipped) {
   testing_support::HeadlessEngine game;
   files::Write(game->GetFolders().persistentData / "settings.json", R"({"TestUrl":"file","TestKey":"k","Bad":1})");
-  ::setenv("GOODSORT_TEST_URL", "environment", 1);
+  ::setenv("TROVIX_TEST_URL", "environment", 1);
   const Settings& settings = Service<Settings>();
   EXPECT_EQ(settings.Get("TestUrl"), "environment");
   EXPECT_EQ(settings.Get("TestKey"), "k");
   EXPECT_EQ(settings.Get("Bad", "fallback"), "fallback");
-  ::unsetenv("GOODSORT_TEST_URL");
+  ::unsetenv("TROVIX_TEST_URL");
 }
 
 TEST(Templates, ComponentsAreActivatedOnceTheWholeTreeStands) {

@@ -42,8 +42,8 @@ void GameService::Start(const std::vector<std::string>& extraArguments) {
                                         "--patch-dir",
                                         PatchDir()};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-  process_.emplace(arguments, std::vector{std::string("GOODSORT_CLIENT_SECRET=") + kClientSecret,
-                                          std::string("GOODSORT_COMMON_SERVICE_TOKEN=") + kServiceToken});
+  process_.emplace(arguments, std::vector{std::string("TROVIX_CLIENT_SECRET=") + kClientSecret,
+                                          std::string("TROVIX_COMMON_SERVICE_TOKEN=") + kServiceToken});
   if (!process_->ReadLine()) throw std::runtime_error("gameservice did not start");
 }
 

@@ -19,7 +19,7 @@ class TempDir {
   TempDir() {
     std::random_device rd;
     path_ = std::filesystem::temp_directory_path() /
-            ("goodsort-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+            ("trovix-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
   }
   ~TempDir() {

@@ -28,7 +28,7 @@ ModelSession::ModelSession() : dataDir_(MakeTempDir()), consoleWasEnabled_(engin
   engine::Log::SetConsoleEnabled(false);
   ErrorRecorder log;
   engine::EngineConfig config;
-  config.folders = engine::Folders::Under(dataDir_, engine::Folders::Default("goodsort").streamingAssets);
+  config.folders = engine::Folders::Under(dataDir_, engine::Folders::Default("trovix").streamingAssets);
   config.randomSeed = 1;
   engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(), std::move(config));
 

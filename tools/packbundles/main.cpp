@@ -12,7 +12,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: packbundles --out DIR [--patch VERSION] SOURCE...\n"
                "  --patch writes a patch root of that version in place of a package.\n"
-               "  Enciphered bundles take their key from GOODSORT_BUNDLE_KEY.\n";
+               "  Enciphered bundles take their key from TROVIX_BUNDLE_KEY.\n";
   return 2;
 }
 

@@ -8,8 +8,8 @@ namespace app {
 namespace {
 
 std::nullopt_t Refuse(const std::string& why) {
-  std::cerr << "goodsort: " << why << "\n"
-            << "usage: goodsort [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n";
+  std::cerr << "trovix: " << why << "\n"
+            << "usage: trovix [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n";
   return std::nullopt;
 }
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   if (!line) return 2;
 
   engine::EngineConfig config;
-  config.folders = engine::Folders::Default("goodsort");
+  config.folders = engine::Folders::Default("trovix");
   if (!line->dataDir.empty()) config.folders = engine::Folders::Under(line->dataDir, config.folders.streamingAssets);
 
   auto backend = MakeBackend(*line);

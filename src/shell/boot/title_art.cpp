@@ -86,7 +86,7 @@ void AddTitleArt(engine::SceneObject& screen) {
 
   kit::Node(screen, "Showcase", {0, -20, 640, 600})->AddComponent<GoodsShowcase>();
   // The game's name is the same in every language.
-  kit::Label(screen, "Title", "Goods Sort", {0, 385, 680, 160}, kit::Outlined(112, kit::kGold));
+  kit::Label(screen, "Title", "Trovix 3D", {0, 385, 680, 160}, kit::Outlined(112, kit::kGold));
   AddSparkles(screen);
 }
 

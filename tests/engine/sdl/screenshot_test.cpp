@@ -1,5 +1,5 @@
 // Compares a fixed scene with reference/shop_dialog.png. After an intended change of its look, run the test with
-// GOODSORT_UPDATE_REFERENCE=1 and check the new picture.
+// TROVIX_UPDATE_REFERENCE=1 and check the new picture.
 #include <gtest/gtest.h>
 
 #include "engine/art/goods_art.h"
@@ -92,7 +92,7 @@ TEST(Screenshot, ShopWithADialogMatchesTheReference) {
   const Texture picture = world.Capture();
 
   const auto path = std::filesystem::path(__FILE__).parent_path() / "reference/shop_dialog.png";
-  if (std::getenv("GOODSORT_UPDATE_REFERENCE")) SavePng(picture, path);
+  if (std::getenv("TROVIX_UPDATE_REFERENCE")) SavePng(picture, path);
   const TexturePtr reference = LoadPng(path);
   ASSERT_TRUE(reference);
   ASSERT_EQ(glm::ivec2(picture.Width(), picture.Height()), glm::ivec2(reference->Width(), reference->Height()));
