@@ -3,6 +3,7 @@
 #include "data/install.h"
 #include "economy/install.h"
 #include "online/install.h"
+#include "platform/install.h"
 #include "play/install.h"
 #include "puzzle/install.h"
 #include "screens/install.h"
@@ -20,6 +21,7 @@ void InstallGame() {
   economy::Install();
   screens::Install();
   online::Install();
+  platform::Install();
 }
 
 }  // namespace app

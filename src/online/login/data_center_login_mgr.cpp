@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
+#include "data/ports/analytics_port.h"
 #include "data/db.h"
 #include "data/records/account.h"
 #include "data/records/user.h"
@@ -47,6 +48,7 @@ void DataCenterLoginMgr::LoginFinish(std::optional<data::Authentication::Data> a
   pAuth = std::move(auth);
   if (!pAuth) return LoginFail();
   DB::Account().SetLoginPlatform("guest");
+  engine::Service<data::AnalyticsPort>().LogInFinish("guest");
   DataManager::I().Logined(pAuth->token, pAuth->user.UserId);
   DataManager::I().HttpGet([this](const data::Json* save) { OnSaveFetched(save); });
 }
@@ -62,6 +64,8 @@ void DataCenterLoginMgr::OnSaveFetched(const data::Json* save) {
 }
 
 void DataCenterLoginMgr::SignOut() {
+  if (const std::string platform = DB::Account().LoginPlatform(); !platform.empty())
+    engine::Service<data::AnalyticsPort>().LogInOut(platform);
   DB::Account().SetToken("");
   pAuth.reset();
   DataManager::I().Logout();

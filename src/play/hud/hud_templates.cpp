@@ -12,6 +12,7 @@
 #include "play/hud/star_collect_layer.h"
 #include "play/props/ui_props_item.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/log_event_button_click.h"
 
 namespace play {
 namespace {
@@ -44,6 +45,7 @@ void AddTopBar(SceneObject& root, GamePlayLayer::Nodes& nodes) {
   kit::Picture(nodes.hardLevelText->Object().Parent(), "Flame", Icon::Flame, {84, 20, 48, 48});
   nodes.timerText = kit::Counter(bar, "Clock", Icon::Clock, {10, kFirstRow, 200, 66, Alignment::Top});
   nodes.stopButton = kit::IconButton(bar, "Stop", Icon::Pause, {-58, kFirstRow, 82, 82, Alignment::TopRight});
+  nodes.stopButton->Object().AddComponent<shell::LogEventButtonClick>(shell::LogEventButtonClick::kButtonClick, "LevelPause");
 
   engine::Text* stars = kit::Counter(bar, "Stars", Icon::Star, {112, kSecondRow, 150, 46, Alignment::TopLeft});
   nodes.starIcon = bar.Find("Stars/Icon")->GetComponent<engine::Image>();

@@ -7,6 +7,9 @@ class VibrationPort {
  public:
   virtual ~VibrationPort() = default;
 
+  // Whether impacts are played; the settings screens store the flag themselves.
+  virtual bool IsShockdOn() const { return false; }
+  virtual void SetShockOn(bool /*b_open*/) {}
   virtual void ImpactL() {}
   virtual void Impact() {}
   virtual void ImpactH() {}

@@ -11,6 +11,7 @@
 #include "shell/boot/title_art.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
+#include "shell/widgets/log_event_button_click.h"
 
 namespace screens {
 
@@ -35,6 +36,7 @@ void SimpleHome::Build(engine::SceneObject& root) {
   engine::tween::Scale(holder, 1.05f, 0.9).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
   shell::MButton* button = kit::Button(holder, "LevelButton", "", {0, 0, 440, 140});
   button->onClick.AddListener(home, &SimpleHome::ClickLevel);
+  button->Object().AddComponent<shell::LogEventButtonClick>(shell::LogEventButtonClick::kButtonClick, "HomeLevel");
   home->level_ = kit::TextOf(button);
 }
 

@@ -4,6 +4,7 @@
 #include "screens/levelend/failure_info_root.h"
 #include "screens/levelend/level_end_templates.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/log_event_button_click.h"
 
 namespace screens {
 namespace {
@@ -41,6 +42,8 @@ void BuildOffer(SceneObject& bg, FailureControl::Parts& parts) {
                               kit::Outlined(64, kit::kGold, kit::ShadesOf(Tone::Orange).dark));
 
   parts.goldRevive = kit::Button(bg, "GoldRevive", "Language2104", {0, -570, 460, 112, kTop});
+  parts.goldRevive->Object().AddComponent<shell::LogEventButtonClick>(shell::LogEventButtonClick::kButtonClick,
+                                                                     "FailureGoldRevive");
   shell::TransformExtend::SetAnchorPosX(kit::TextOf(parts.goldRevive), -95);
   kit::TextOf(parts.goldRevive)->RT().SetSize({220, 80});
   kit::Picture(parts.goldRevive, "Coin", Icon::Coin, {60, 5, 64, 64});

@@ -7,6 +7,7 @@
 #include "screens/levelend/victory_control.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
+#include "shell/widgets/log_event_button_click.h"
 
 namespace screens {
 namespace {
@@ -110,6 +111,8 @@ void BuildVictoryDialog(SceneObject& root) {
   auto* next = kit::Button(bg, "Next", "Language2101", {65, 106, 380, 116, kBottom});
   auto* smallNext = kit::Button(bg, "SmallNext", "Language2101", {65, 106, 350, 96, kBottom});
   parts.hasBgNextBtn = &next->Object();
+  for (auto* button : {next, smallNext})
+    button->Object().AddComponent<shell::LogEventButtonClick>(shell::LogEventButtonClick::kButtonClick, "VictoryNext");
   parts.noBgNextBtn = &smallNext->Object();
   parts.animationMask = &kit::TouchArea(root, "AnimationMask")->Object();
   parts.pDialog = root.AddComponent<shell::DialogShow>(panel, kLevelEndMaskAlpha);

@@ -7,6 +7,7 @@
 #include "shell/boot/init_manager.h"
 #include "shell/boot/logo_intro.h"
 #include "shell/boot/scene_loading.h"
+#include "shell/boot/startup_hooks.h"
 #include "shell/boot/title_art.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/pop_dialog_manager.h"
@@ -25,6 +26,7 @@ void BuildLogoScene(engine::Scene& /*scene*/) {
 
 void BuildMainScene(engine::Scene& scene) {
   scene.Owner().CreateObject("InitManager")->AddComponent<InitManager>(kLoadingScreen);
+  StartupHooks::Run(StartupHook::MainScene);
 }
 
 void BuildLoadingScreen(engine::SceneObject& root) {

@@ -17,6 +17,7 @@ enum class StartupHook {
   BattlePass,        // BattlePassController.RefreshData
   NoviceProps,       // RewardManager.AddNoviceProps
   FirstLevel,        // GameManager.CreateLevel, for a player who has passed no level
+  MainScene,         // apart from the order: the main scene's persistent services (VibrationController)
 };
 
 class StartupHooks {

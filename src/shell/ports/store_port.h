@@ -1,6 +1,7 @@
 #pragma once
 // The store, as the shell, the play scene and the screens use it. By default there is none.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/ui/common_dialogs.h"
@@ -23,6 +24,8 @@ class StorePort {
   virtual void OpenStoreDialog(const std::string& /*openType*/, const std::string& /*openWay*/, bool /*isPopUp*/) {}
   // Turns the home screen to its store tab.
   virtual void ClickBtnShop() {}
+  // The store id of the catalogue item with that product id; none when the catalogue has no such item.
+  virtual std::optional<int> FindStoreId(const std::string& /*productId*/) const { return std::nullopt; }
 };
 
 }  // namespace shell

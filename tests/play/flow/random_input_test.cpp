@@ -67,8 +67,9 @@ TEST_P(RandomInput, NeverBreaksOrStrandsTheGame) {
       ASSERT_EQ(game.Model().TotalProductCount() % puzzle::kGroupSize, 0) << "round " << round;
     }
   }
-  // The round planner reports a board that is dealt again with only a few goods left.
-  EXPECT_THAT(log.Errors(), ::testing::Each(::testing::HasSubstr("product count not enough")));
+  // The round planner reports a board that is dealt again with only a few goods left; a lost level logs its time.
+  EXPECT_THAT(log.Errors(), ::testing::Each(::testing::AnyOf(::testing::HasSubstr("product count not enough"),
+                                                             ::testing::HasSubstr(" timeReamingPercent :"))));
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1, 5, 9, 14, 19, 29, 35, 43));
 

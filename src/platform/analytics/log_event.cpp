@@ -1,0 +1,70 @@
+#include "platform/analytics/log_event.h"
+
+#include <algorithm>
+
+#include "data/db.h"
+#include "data/records/track.h"
+#include "engine/services.h"
+#include "platform/bridges/analytics_sdks.h"
+#include "platform/bridges/appsflyer_sdk.h"
+
+namespace platform {
+
+LogEvent& LogEvent::I() { return dynamic_cast<LogEvent&>(engine::Service<data::AnalyticsPort>()); }
+
+void LogEvent::Track(const std::string& name, const Properties& properties, bool sendFireBase) {
+  Track(name);
+  for (const auto& [key, value] : properties) AddValue(key, value);
+  Send(sendFireBase);
+}
+
+void LogEvent::UserSet(const Properties& properties) {
+  Track("");
+  for (const auto& [key, value] : properties) AddValue(key, value);
+  UserSet();
+}
+
+data::AnalyticsPort& LogEvent::Track(const std::string& name) {
+  name_ = name;
+  map_.clear();
+  return *this;
+}
+
+data::AnalyticsPort& LogEvent::AddValue(const std::string& key, Value value) {
+  const auto it = std::find_if(map_.begin(), map_.end(), [&](const auto& entry) { return entry.first == key; });
+  if (it != map_.end())
+    it->second = std::move(value);
+  else
+    map_.emplace_back(key, std::move(value));
+  return *this;
+}
+
+void LogEvent::Send(bool sendFireBase) {
+  ThinkingAnalyticsSDK::Track(name_, &map_);
+  if (sendFireBase) SendFireBase();
+}
+
+void LogEvent::SendFireBase() { FirebaseSDK::LogEvent(name_, &map_); }
+void LogEvent::SendAF() { AppsflyerSDK::SendEvent(name_, &map_); }
+void LogEvent::UserSet() { ThinkingAnalyticsSDK::UserSet(map_); }
+void LogEvent::UserSetOnce() { ThinkingAnalyticsSDK::UserSetOnce(map_); }
+void LogEvent::UserAdd() { ThinkingAnalyticsSDK::UserAdd(map_); }
+void LogEvent::TimeEvent(const std::string& name) { ThinkingAnalyticsSDK::TimeEvent(name); }
+void LogEvent::SetSuperProperties(const Properties& properties) { ThinkingAnalyticsSDK::SetSuperProperties(properties); }
+void LogEvent::SetUserProperty(const std::string& name, const std::string& value) {
+  FirebaseSDK::SetUserProperty(name, value);
+}
+
+void LogEvent::Init() {
+  Track("");
+  Add("TeamStatus", data::DB::Track().TeamStatus());
+  UserSet();
+}
+
+void LogEvent::setTeamStatus(TeamStatus status) {
+  static constexpr const char* kNames[] = {"None", "Leader", "Member", "Player"};
+  if (status != TeamStatus::None) data::DB::Track().SetTeamStatus(kNames[static_cast<int>(status)]);
+  Init();
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/desktop/analytics_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace platform::desktop {
+namespace {
+
+std::string UtcTimeText(int64_t millis) {
+  const std::tm utc = engine::DeviceClock::ToUtc(millis / 1000);
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis % 1000));
+  return text;
+}
+
+}  // namespace
+
+AnalyticsJournal::AnalyticsJournal()
+    : path_(engine::Engine::Current().GetFolders().persistentData / kFileName) {}
+
+AnalyticsJournal::~AnalyticsJournal() { Close(); }
+
+bool AnalyticsJournal::Open() {
+  if (fd_ >= 0) return true;
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  struct stat status {};
+  if (fd_ < 0 || ::fstat(fd_, &status) != 0) {
+    Close();
+    if (!std::exchange(failureLogged_, true)) engine::Log::Error("cannot write " + path_.string());
+    return false;
+  }
+  size_ = static_cast<std::size_t>(status.st_size);
+  return true;
+}
+
+void AnalyticsJournal::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void AnalyticsJournal::Append(const std::string& service, const std::string& method, const std::string& name,
+                              const nlohmann::json& properties) {
+  nlohmann::json line = {{"time", UtcTimeText(engine::Engine::Current().Clock().UtcMillis())},
+                         {"service", service},
+                         {"method", method},
+                         {"name", name},
+                         {"properties", properties}};
+  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (!Open()) return;
+  if (size_ > 0 && size_ + text.size() > kMaxBytes) {
+    Close();
+    std::error_code ignored;
+    std::filesystem::rename(path_, path_.string() + ".1", ignored);
+    if (!Open()) return;
+  }
+  if (::write(fd_, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
+    size_ += text.size();
+  } else if (!std::exchange(failureLogged_, true)) {
+    engine::Log::Error("cannot write " + path_.string());
+  }
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,101 @@
+#include "platform/install.h"
+
+#include "data/config/config_manager.h"
+#include "data/ports/region_port.h"
+#include "engine/engine.h"
+#include "platform/analytics/event_code_tables.h"
+#include "platform/analytics/log_event.h"
+#include "platform/analytics/log_event_item.h"
+#include "platform/analytics/log_event_login.h"
+#include "platform/bridges/analytics_sdks.h"
+#include "platform/bridges/appsflyer_sdk.h"
+#include "platform/bridges/facebook_sdk.h"
+#include "platform/bridges/native_platform_helper.h"
+#include "platform/bridges/qel_utils.h"
+#include "platform/bridges/vendor_packages.h"
+#include "platform/desktop/install_stand_ins.h"
+#include "platform/vibration/vibration_controller.h"
+#include "play/ports/item_analytics_port.h"
+#include "play/ports/vibration_port.h"
+#include "shell/boot/startup_hooks.h"
+#include "shell/ports/sdk_port.h"
+
+namespace platform {
+namespace {
+
+class Sdks final : public shell::SdkPort {
+ public:
+  void InitUtilities(TextCallback onTrackingPermission) override {
+    QelUtils::Initialize();
+    QelUtils::Delegate().OnATTTrackDelegate = std::move(onTrackingPermission);
+  }
+  void InitHelperAndAnalytics() override {
+    NativePlatform::Helper::Init();
+    ThinkingAnalyticsSDK::Initialize();
+  }
+  void InitAttribution(TextCallback onConversionData) override {
+    AppsflyerConversionDelegate conversion;
+    conversion.OnConversionDataSuccess = std::move(onConversionData);
+    AppsflyerSDK::Initialize(std::move(conversion), [] { AppsFlyerAdRevenueSDK::Init(); });
+  }
+  void InitSocialServices() override {
+    AdjustSDK::Initialize();
+    FirebaseSDK::Initialize();
+    FacebookSDK::Initialize();
+  }
+  void InitAdQuality(const std::string& appId, const std::string& userId, bool testMode, int logLevel) override {
+    AdQualitySDK::Initialize(appId, userId, testMode, logLevel);
+  }
+  void InitLogEvent() override { LogEvent::I().Init(); }
+  void InitLogEventLogin() override { LogEventLogin::Init(); }
+  void InitTrackEventData() override { LogEvent::I().InitTrackEventData(); }
+};
+
+class Region final : public data::RegionPort {
+ public:
+  std::string GetCountryCode() const override {
+    const NativePlatform::Helper* helper = NativePlatform::Helper::Instance();
+    return helper ? helper->GetCountryCode().value_or("") : "";
+  }
+};
+
+class ItemAnalytics final : public play::ItemAnalyticsPort {
+ public:
+  void Deduct_Energy(int left) override { LogEvent::I().Deduct_Energy(left); }
+  void UsingItemOnFree(const std::string& itemType) override { LogEventItem::I().UsingItemOnFree(itemType); }
+  void GetItemOnFree(int number, const std::string& itemType, const std::string& orderId) override {
+    LogEventItem::I().GetItemOnFree(number, itemType, orderId);
+  }
+  void SetEnergyTimeCache(int minutes) override { LogEventItem::I().CacheEnergyTime = minutes; }
+};
+
+class Vibration final : public play::VibrationPort {
+ public:
+  bool IsShockdOn() const override { return VibrationController::I() && VibrationController::I()->IsShockdOn(); }
+  void SetShockOn(bool b_open) override {
+    if (VibrationController* controller = VibrationController::I()) controller->SetShockOn(b_open);
+  }
+  void ImpactL() override { Each(&VibrationController::ImpactL); }
+  void Impact() override { Each(&VibrationController::Impact); }
+  void ImpactH() override { Each(&VibrationController::ImpactH); }
+
+ private:
+  static void Each(void (VibrationController::*impact)() const) {
+    if (const VibrationController* controller = VibrationController::I()) (controller->*impact)();
+  }
+};
+
+}  // namespace
+
+void Install() {
+  data::ConfigManager::Attach<AdjustEventCodesConfig, FacebookEventCodesConfig>();
+  engine::Provide<data::AnalyticsPort>(std::make_unique<LogEvent>());
+  engine::Provide<shell::SdkPort>(std::make_unique<Sdks>());
+  engine::Provide<data::RegionPort>(std::make_unique<Region>());
+  engine::Provide<play::ItemAnalyticsPort>(std::make_unique<ItemAnalytics>());
+  engine::Provide<play::VibrationPort>(std::make_unique<Vibration>());
+  shell::StartupHooks::Set(shell::StartupHook::MainScene, &VibrationController::Create);
+  desktop::InstallStandIns();
+}
+
+}  // namespace platform
