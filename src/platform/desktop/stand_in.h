@@ -27,7 +27,7 @@ class StandIn {
   // One scripted answer in place of a usual reply: sent `times` times under `method` (empty: the usual one),
   // `delay` seconds later; no text withholds it.
   struct Reply {
-    std::string method;
+    std::string method = {};
     std::optional<std::string> text = "";
     double delay = 0;
     int times = 1;
