@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "levelbot/model_session.h"
+#include "validatedata/event_code_checks.h"
 #include "validatedata/play_checks.h"
 #include "validatedata/table_checks.h"
 
@@ -12,6 +13,7 @@ int main() {
   const levelbot::ModelSession session;
   std::vector<std::string> faults = session.LoadErrors();
   if (faults.empty()) faults = validatedata::CheckTables();
+  if (faults.empty()) faults = validatedata::CheckShippedEventCodes();
   if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
 
   for (const std::string& fault : faults) std::cerr << fault << '\n';

@@ -1,1 +1,1 @@
-set(TOOL_DEPS levelbot_lib)
+set(TOOL_DEPS levelbot_lib platform)
