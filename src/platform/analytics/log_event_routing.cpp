@@ -10,6 +10,7 @@
 #include "platform/analytics/event_code_tables.h"
 #include "platform/analytics/log_event.h"
 #include "platform/bridges/facebook_sdk.h"
+#include "platform/bridges/published_event_names.h"
 #include "platform/bridges/vendor_packages.h"
 #include "shell/ports/store_port.h"
 
@@ -39,7 +40,7 @@ void LogEvent::Milestone(const char* afFormat, const char* ggFormat, int value, 
 }
 
 void LogEvent::AF_Level(int level) {
-  Track("af_level").Add("Level", level);
+  Track(AFInAppEventParameterName::LEVEL).Add("Level", level);
   SendAF();
   Milestone("af_level_{0}", "gg_level_{0}", level, kLevelInfo);
 }
@@ -150,6 +151,7 @@ void LogEvent::InitTrackEventData() {
   facebookPurchase_.clear();
 
   const std::string appToken = AdjustSDK::AppToken();
+  if (appToken.empty()) engine::Log::Warning("setting AdjustSetting.AppToken is empty: no Adjust event is sent");
   for (const auto& row : data::ConfigManager::GetConfigOrEmpty<AdjustEventCodesConfig>().Rows()) {
     if (row.AppId != appToken) continue;
     if (!adjustEventCodes_.emplace(row.EventName, row.EventCode).second)

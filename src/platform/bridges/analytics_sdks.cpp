@@ -1,6 +1,7 @@
 #include "platform/bridges/analytics_sdks.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/native/native_bridge.h"
 #include "engine/settings.h"
 #include "platform/bridges/android_classes.h"
@@ -29,6 +30,8 @@ ThinkingAnalyticsSetting ThinkingAnalyticsSetting::Load() {
 
 void ThinkingAnalyticsSDK::Initialize() {
   const ThinkingAnalyticsSetting setting = ThinkingAnalyticsSetting::Load();
+  if (setting.AppKey.empty()) engine::Log::Warning("setting ThinkingAnalyticsSetting.AppKey is empty");
+  if (setting.ServerUrl.empty()) engine::Log::Warning("setting ThinkingAnalyticsSetting.ServerUrl is empty");
   Analytics("initialize", {setting.AppKey, setting.ServerUrl});
   Identify(engine::Engine::Current().GetDevice().UniqueId());
   EnableAutoTrack();

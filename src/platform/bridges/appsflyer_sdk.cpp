@@ -1,6 +1,7 @@
 #include "platform/bridges/appsflyer_sdk.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/native/native_bridge.h"
 #include "engine/native/native_receiver.h"
 #include "engine/settings.h"
@@ -27,6 +28,7 @@ AppsflyerSetting AppsflyerSetting::Load() {
 
 void AppsflyerSDK::Initialize(AppsflyerConversionDelegate conversionDelegate, std::function<void()> initFinishAction) {
   const AppsflyerSetting setting = AppsflyerSetting::Load();
+  if (setting.AndroidAppKey.empty()) engine::Log::Warning("setting AppsflyerSetting.AndroidAppKey is empty");
   Kept& kept = engine::Service<Kept>();
   kept = {std::move(conversionDelegate), std::move(initFinishAction)};
 
