@@ -46,9 +46,9 @@ class Sdks final : public shell::SdkPort {
   void InitAdQuality(const std::string& appId, const std::string& userId, bool testMode, int logLevel) override {
     AdQualitySDK::Initialize(appId, userId, testMode, logLevel);
   }
-  void InitLogEvent() override { LogEvent::I().Init(); }
+  void InitLogEvent() override { engine::Service<data::AnalyticsPort>().Init(); }
   void InitLogEventLogin() override { LogEventLogin::Init(); }
-  void InitTrackEventData() override { LogEvent::I().InitTrackEventData(); }
+  void InitTrackEventData() override { engine::Service<data::AnalyticsPort>().InitTrackEventData(); }
 };
 
 class Region final : public data::RegionPort {
@@ -61,7 +61,7 @@ class Region final : public data::RegionPort {
 
 class ItemAnalytics final : public play::ItemAnalyticsPort {
  public:
-  void Deduct_Energy(int left) override { LogEvent::I().Deduct_Energy(left); }
+  void Deduct_Energy(int left) override { engine::Service<data::AnalyticsPort>().Deduct_Energy(left); }
   void UsingItemOnFree(const std::string& itemType) override { LogEventItem::I().UsingItemOnFree(itemType); }
   void GetItemOnFree(int number, const std::string& itemType, const std::string& orderId) override {
     LogEventItem::I().GetItemOnFree(number, itemType, orderId);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/settings.h"
+#include "data/labels/user_label_getters.h"
 #include "engine/native/native_bridge.h"
 #include "engine/settings.h"
 #include "journal_lines.h"
@@ -90,9 +91,23 @@ TEST(Startup, AMalformedOrUnsolicitedReplyIsLoggedAndChangesNothing) {
   bridge.SendMessage("QelUtils", "TrackATT", "authorized");
   game.Frames(3);
   EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("unknown method: AppsflyerSDK.OnSomethingElse")));
+  EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("conversion data is not a JSON object")));
   const auto userSets = engine::Service<desktop::ThinkingAnalyticsStandIn>().CallsOf("userSet");
   EXPECT_TRUE(std::any_of(userSets.begin(), userSets.end(), [](const StandIn::Call& call) {
     return call.properties == nlohmann::json({{"AttActive", "authorized"}});
+  }));
+}
+
+TEST(Startup, AScriptedCampaignBecomesTheUsersLabel) {
+  RunningGame game({.prepare = [] {
+    engine::Service<AppsflyerStandIn>().Script("OnConversionDataSuccess",
+                                               {{.text = R"({"media_source":"ads","campaign":"spring"})"}});
+  }});
+  game.Frames(3);
+  EXPECT_EQ(data::UserLabelGetters::Campaign(), "spring");
+  const auto userSets = engine::Service<desktop::ThinkingAnalyticsStandIn>().CallsOf("userSet");
+  EXPECT_TRUE(std::any_of(userSets.begin(), userSets.end(), [](const StandIn::Call& call) {
+    return call.properties.contains("Label_campaign") && call.properties["Label_campaign"] == "spring";
   }));
 }
 
