@@ -8,6 +8,8 @@
 #include "data/records/track.h"
 #include "data/records/user.h"
 #include "data/store/storage_mgr.h"
+#include "foundation/time/date_time.h"
+#include "foundation/time/time_utils.h"
 #include "journal_lines.h"
 #include "platform/analytics/log_event_item.h"
 #include "platform/analytics/log_event_login.h"
@@ -65,13 +67,17 @@ TEST(AppStart, OpensAndPlayDaysOverTwoDaysAndAYearLater) {
 }
 
 TEST(AppStart, AbsentDaysBecomeLoginFixDays) {
+  const ScopedTimeZone zone("America/New_York");
   RunningGame game;
-  const int64_t before = DB::User().DifficultyLoginTimestamp();
-  EXPECT_GT(before, 0);
-  game.clock->Advance(3 * kDay);
-  game.Restart();
-  // The step stores now; three days had passed since the stored date.
-  EXPECT_EQ(DB::User().DifficultyLoginTimestamp() - before, 3 * 86'400);
+  auto& difficulty = puzzle::DynamicDifficultyManager::Instance();
+  const int64_t now = foundation::TimeUtils::TotalSeconds(foundation::DateTime::Now());
+  for (const auto& [stored, days] : {std::pair<int64_t, int>{now - 3 * 86'400, 3}, {now, 0}, {0, 0}}) {
+    difficulty.SetLoginFixDay(0);
+    DB::User().SetDifficultyLoginTimestamp(stored);
+    LogEventLogin::Init();
+    EXPECT_EQ(difficulty.LoginFixDay(), days) << stored;
+    EXPECT_EQ(DB::User().DifficultyLoginTimestamp(), now);
+  }
 }
 
 TEST(AppStart, AReloadCountsAnOpenAndSubscribesNoSecondTime) {
@@ -113,7 +119,7 @@ TEST(ItemTracking, EachChangeSendsItsEventsAndTheUserProperty) {
       EXPECT_TRUE(user.empty());
     } else {
       ASSERT_EQ(user.size(), 1u);
-      EXPECT_EQ(user[0].properties, nlohmann::json({{data::ToString(c.id), c.nowCount}}));
+      EXPECT_EQ(user[0].properties, engine::native::Json({{data::ToString(c.id), c.nowCount}}));
     }
   }
 }

@@ -36,14 +36,14 @@ TEST_F(Builder, SendReachesAnalyticsAndFirebaseAndAFollowingSendAFCarriesTheSame
   Log().Track("Test").Add("x", 1).Send(true);
   Log().SendAF();
   ASSERT_EQ(Tracks().size(), 1u);
-  EXPECT_EQ(Tracks()[0].properties, nlohmann::json({{"x", 1}}));
+  EXPECT_EQ(Tracks()[0].properties, engine::native::Json({{"x", 1}}));
   const auto firebase = engine::Service<FirebaseStandIn>().CallsOf("logEvent");
   ASSERT_EQ(firebase.size(), 1u);
   EXPECT_EQ(firebase[0].name, "Test");
   const auto appsflyer = engine::Service<AppsflyerStandIn>().CallsOf("sendEvent");
   ASSERT_EQ(appsflyer.size(), 1u);
   EXPECT_EQ(appsflyer[0].name, "Test");
-  EXPECT_EQ(appsflyer[0].properties, nlohmann::json({{"x", 1}}));
+  EXPECT_EQ(appsflyer[0].properties, engine::native::Json({{"x", 1}}));
   EXPECT_EQ(JournalCalls(), (std::vector<std::string>{"ThinkingAnalytics track Test", "Firebase logEvent Test",
                                                       "AppsFlyer sendEvent Test"}));
 }
@@ -73,7 +73,7 @@ TEST_F(Builder, UserPropertiesGoWithoutTheName) {
   for (const char* method : {"userSet", "userSetOnce", "userAdd"}) {
     const auto calls = analytics.CallsOf(method);
     ASSERT_EQ(calls.size(), 1u) << method;
-    EXPECT_EQ(calls[0].properties, nlohmann::json({{"TeamStatus", "Leader"}}));
+    EXPECT_EQ(calls[0].properties, engine::native::Json({{"TeamStatus", "Leader"}}));
   }
 }
 
@@ -90,7 +90,7 @@ TEST_F(Builder, TheTeamStatusIsStoredUnlessNone) {
   Log().setTeamStatus(data::AnalyticsPort::TeamStatus::None);
   const auto calls = engine::Service<ThinkingAnalyticsStandIn>().CallsOf("userSet");
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[1].properties, nlohmann::json({{"TeamStatus", "Leader"}}));
+  EXPECT_EQ(calls[1].properties, engine::native::Json({{"TeamStatus", "Leader"}}));
 }
 
 TEST_F(Builder, IsNewHoldsOnPlayDayOneOnly) {
@@ -103,7 +103,7 @@ TEST_F(Builder, IsNewHoldsOnPlayDayOneOnly) {
 
 TEST_F(Builder, GroupsWithoutALevelOrADifficultyRow) {
   Log().Track("E").CurrentUI().LevelGameType().DifficultyLevelAndId().DifficultyDetails();
-  const nlohmann::json expected = {{"OpenUI", "Unknown"},          {"LevelGameType", "Normal"},
+  const engine::native::Json expected = {{"OpenUI", "Unknown"},          {"LevelGameType", "Normal"},
                                    {"DifficultyLevel", 0},          {"DifficultyId", 0},
                                    {"LevelDifficultyType", "Normal"}, {"UserDifficultyLevel", 0},
                                    {"DifficultyStage", 0},          {"isSample", 0},

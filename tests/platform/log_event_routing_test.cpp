@@ -85,7 +85,7 @@ TEST_F(Routing, LevelMilestonesReachAppsFlyerAndFirebase) {
             (std::vector<std::string>{"af_level", "af_level_15", "af_level"}));
   EXPECT_EQ(Names("logEvent", engine::Service<desktop::FirebaseStandIn>()), std::vector<std::string>{"gg_level_15"});
   EXPECT_EQ(engine::Service<desktop::AppsflyerStandIn>().CallsOf("sendEvent")[0].properties,
-            nlohmann::json({{"Level", 15}}));
+            engine::native::Json({{"Level", 15}}));
 }
 
 TEST_F(Routing, AdjustRevenueIsReadFromThePriceText) {

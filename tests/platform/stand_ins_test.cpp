@@ -94,7 +94,7 @@ TEST(Startup, AMalformedOrUnsolicitedReplyIsLoggedAndChangesNothing) {
   EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("conversion data is not a JSON object")));
   const auto userSets = engine::Service<desktop::ThinkingAnalyticsStandIn>().CallsOf("userSet");
   EXPECT_TRUE(std::any_of(userSets.begin(), userSets.end(), [](const StandIn::Call& call) {
-    return call.properties == nlohmann::json({{"AttActive", "authorized"}});
+    return call.properties == engine::native::Json({{"AttActive", "authorized"}});
   }));
 }
 

@@ -74,7 +74,7 @@ Value NativeBridge::CallInstance(const std::string& className, const std::string
 }
 
 std::optional<JsonObject> NativeBridge::NewJsonObject(const std::string& text) {
-  auto parsed = nlohmann::json::parse(text, nullptr, false);
+  auto parsed = Json::parse(text, nullptr, false);
   if (!parsed.is_object()) {
     Log::Error("org.json.JSONObject: not a JSON object");
     return std::nullopt;

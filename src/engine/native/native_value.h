@@ -14,9 +14,12 @@ namespace engine::native {
 
 class NativeObject;
 
+// JSON that keeps the order of its keys.
+using Json = nlohmann::ordered_json;
+
 // An "org.json.JSONObject".
 struct JsonObject {
-  nlohmann::json value = nlohmann::json::object();
+  Json value = Json::object();
 };
 
 using Value = std::variant<std::monostate, std::string, int64_t, double, bool, JsonObject, std::shared_ptr<NativeObject>>;

@@ -22,13 +22,13 @@ double ShortestOf(float value) {
 }
 
 struct ToJsonValue {
-  nlohmann::json operator()(int v) const { return v; }
-  nlohmann::json operator()(int64_t v) const { return v; }
-  nlohmann::json operator()(float v) const { return ShortestOf(v); }
-  nlohmann::json operator()(double v) const { return v; }
-  nlohmann::json operator()(bool v) const { return v; }
-  nlohmann::json operator()(const std::string& v) const { return v; }
-  nlohmann::json operator()(const data::AnalyticsJson& v) const { return v.value; }
+  engine::native::Json operator()(int v) const { return v; }
+  engine::native::Json operator()(int64_t v) const { return v; }
+  engine::native::Json operator()(float v) const { return ShortestOf(v); }
+  engine::native::Json operator()(double v) const { return v; }
+  engine::native::Json operator()(bool v) const { return v; }
+  engine::native::Json operator()(const std::string& v) const { return v; }
+  engine::native::Json operator()(const data::AnalyticsJson& v) const { return engine::native::Json(v.value); }
 };
 
 }  // namespace
@@ -45,8 +45,8 @@ void QelUtils::Initialize() {
 
 QelUtilsDelegate& QelUtils::Delegate() { return engine::Service<QelUtilsDelegate>(); }
 
-nlohmann::json QelUtils::ToJson(const data::AnalyticsPort::Properties& map) {
-  nlohmann::json out = nlohmann::json::object();
+engine::native::Json QelUtils::ToJson(const data::AnalyticsPort::Properties& map) {
+  engine::native::Json out = engine::native::Json::object();
   for (const auto& [key, value] : map) out[key] = std::visit(ToJsonValue{}, value);
   return out;
 }

@@ -26,7 +26,7 @@ class QelUtils {
   static std::optional<engine::native::JsonObject> ConvertDictionaryToJsonObject(
       const data::AnalyticsPort::Properties* map);
   // The map as JSON; throws what the serialiser throws.
-  static nlohmann::json ToJson(const data::AnalyticsPort::Properties& map);
+  static engine::native::Json ToJson(const data::AnalyticsPort::Properties& map);
 };
 
 // An argument for a plug-in call: the object, or none.

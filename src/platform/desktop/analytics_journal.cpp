@@ -48,13 +48,13 @@ void AnalyticsJournal::Close() {
 }
 
 void AnalyticsJournal::Append(const std::string& service, const std::string& method, const std::string& name,
-                              const nlohmann::json& properties) {
-  nlohmann::json line = {{"time", UtcTimeText(engine::Engine::Current().Clock().UtcMillis())},
+                              const engine::native::Json& properties) {
+  engine::native::Json line = {{"time", UtcTimeText(engine::Engine::Current().Clock().UtcMillis())},
                          {"service", service},
                          {"method", method},
                          {"name", name},
                          {"properties", properties}};
-  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  const std::string text = line.dump(-1, ' ', false, engine::native::Json::error_handler_t::replace) + "\n";
   if (!Open()) return;
   if (size_ > 0 && size_ + text.size() > kMaxBytes) {
     Close();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/native/native_value.h"
 
 namespace platform::desktop {
 
@@ -21,7 +21,7 @@ class AnalyticsJournal {
 
   // Writes {"time", "service", "method", "name", "properties"}; properties may be null.
   void Append(const std::string& service, const std::string& method, const std::string& name,
-              const nlohmann::json& properties);
+              const engine::native::Json& properties);
   const std::filesystem::path& Path() const { return path_; }
 
  private:

@@ -39,7 +39,7 @@ std::shared_ptr<NativeObject> RecordingObject(const char* className, StandIn& st
 
 }  // namespace
 
-nlohmann::json PropertiesArg(const Args& args, std::size_t index) {
+engine::native::Json PropertiesArg(const Args& args, std::size_t index) {
   if (index < args.size())
     if (const auto* object = std::get_if<engine::native::JsonObject>(&args[index])) return object->value;
   return nullptr;
@@ -65,7 +65,7 @@ void FirebaseStandIn::Register() {
                                 {{"initialize", false, -1}, {"logEvent", true, 1}});
   for (const char* method : {"setUserProperty", "logCrash"})
     object->Define(method, [this, method](const Args& args) {
-      Record(method, Text(args, 0), nlohmann::json{{Text(args, 0), Text(args, 1)}});
+      Record(method, Text(args, 0), engine::native::Json{{Text(args, 0), Text(args, 1)}});
       return Value{};
     });
   NativeBridge::Instance().Register(android::kFirebase).SetInstance(std::move(object));
@@ -79,7 +79,7 @@ void AppsflyerStandIn::Register() {
     engine::KeyValueStore& store = engine::Engine::Current().Store();
     const bool firstLaunch = !store.HasKey(kLaunchedKey);
     store.SetInt(kLaunchedKey, 1);
-    nlohmann::json conversion = {{"af_status", "Organic"}, {"media_source", "Organic"}};
+    engine::native::Json conversion = {{"af_status", "Organic"}, {"media_source", "Organic"}};
     if (firstLaunch) conversion["is_first_launch"] = true;
     Answer(kObject, "OnStartWithCompletion", "");
     Answer(kObject, "OnConversionDataSuccess", conversion.dump());
@@ -95,7 +95,7 @@ void AdjustStandIn::Register() {
     return Value{};
   });
   adjust.DefineStatic("trackEvent", [this](const Args& args) {
-    nlohmann::json properties = nullptr;
+    engine::native::Json properties = nullptr;
     if (args.size() >= 3) properties = {{"revenue", Arg<double>(args, 1)}, {"currency", Text(args, 2)}};
     Record("trackEvent", Text(args, 0), properties);
     return Value{};

@@ -9,7 +9,7 @@
 namespace platform::desktop {
 
 // The properties argument at `index`: its JSON, or null.
-nlohmann::json PropertiesArg(const engine::native::Args& args, std::size_t index);
+engine::native::Json PropertiesArg(const engine::native::Args& args, std::size_t index);
 
 class ThinkingAnalyticsStandIn final : public StandIn {
  public:

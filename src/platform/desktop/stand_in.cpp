@@ -23,7 +23,7 @@ bool StandIn::HasScript(const std::string& reply) const {
   return it != scripts_.end() && !it->second.empty();
 }
 
-void StandIn::Record(const std::string& method, const std::string& name, const nlohmann::json& properties,
+void StandIn::Record(const std::string& method, const std::string& name, const engine::native::Json& properties,
                      bool journal) {
   if (journal) engine::Service<AnalyticsJournal>().Append(service_, method, name, properties);
   if (calls_.size() == kMaxCalls) calls_.pop_front();

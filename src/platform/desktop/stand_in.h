@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/native/native_value.h"
 
 namespace platform::desktop {
 
@@ -22,7 +22,7 @@ class StandIn {
   struct Call {
     std::string method;
     std::string name;
-    nlohmann::json properties;
+    engine::native::Json properties;
   };
   // One scripted answer in place of a usual reply: sent `times` times under `method` (empty: the usual one),
   // `delay` seconds later; no text withholds it.
@@ -49,7 +49,7 @@ class StandIn {
 
   // Each call of the plug-in records itself.
   void Record(const std::string& method, const std::string& name = "",
-              const nlohmann::json& properties = nullptr, bool journal = true);
+              const engine::native::Json& properties = nullptr, bool journal = true);
   // Sends the scripted reply when one is waiting, else the usual one (none when `usual` is empty).
   void Answer(const std::string& object, const std::string& reply, std::optional<std::string> usual,
               double usualDelay = 0);

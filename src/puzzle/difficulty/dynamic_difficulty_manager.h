@@ -23,6 +23,7 @@ class DynamicDifficultyManager : public foundation::Singleton<DynamicDifficultyM
 
   // Days of absence found at start-up; the next InitData turns them into an easier spell.
   void SetLoginFixDay(int fixDay) { loginFixDay_ = fixDay; }
+  int LoginFixDay() const { return loginFixDay_; }
   void InitData();
 
   // Level building.
