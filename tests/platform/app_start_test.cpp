@@ -101,10 +101,13 @@ TEST(ItemTracking, EachChangeSendsItsEventsAndTheUserProperty) {
   RunningGame game;
   LogEventItem::I().CacheEnergyTime = 30;
   const std::vector<ItemCase> cases = {
-      {PropID::Hint, 1, 3, {"Item_Get"}},      {PropID::Hint, 3, 2, {"Item_Use"}},
-      {PropID::Energy, 2, 5, {"Get_Energy"}},  {PropID::Energy, 5, 4, {}},
+      {PropID::Hint, 1, 3, {"Item_Get"}},
+      {PropID::Hint, 3, 2, {"Item_Use"}},
+      {PropID::Energy, 2, 5, {"Get_Energy"}},
+      {PropID::Energy, 5, 4, {}},
       {PropID::EnergyTime, 0, 30, {"Get_Energy", "Item_Get"}},
-      {PropID::Money, 10, 60, {"Coins_Get"}},  {PropID::Money, 60, 20, {"Coins_Use"}},
+      {PropID::Money, 10, 60, {"Coins_Get"}},
+      {PropID::Money, 60, 20, {"Coins_Use"}},
       {PropID::Freeze, 4, 4, {}},
   };
   auto& analytics = engine::Service<desktop::ThinkingAnalyticsStandIn>();

@@ -35,8 +35,10 @@ TEST(AnalyticsJournal, WritesOwnerOnlyLinesAndMovesAsideWhenFull) {
   std::string line;
   std::getline(first, line);
   EXPECT_EQ(nlohmann::json::parse(line)["name"], "A");
-  EXPECT_THAT(line, ::testing::MatchesRegex(
-                        R"(\{"time":"[-0-9T:.]+Z","service":"ThinkingAnalytics","method":"track","name":"A","properties":\{"x":1\}\})"));
+  EXPECT_THAT(
+      line,
+      ::testing::MatchesRegex(
+          R"(\{"time":"[-0-9T:.]+Z","service":"ThinkingAnalytics","method":"track","name":"A","properties":\{"x":1\}\})"));
 }
 
 TEST(AnalyticsJournal, AnUnwritableFileIsLoggedOnce) {

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "data/db.h"
+#include "data/ports/region_port.h"
 #include "data/records/user.h"
 #include "engine/settings.h"
-#include "puzzle/difficulty/difficulty_level.h"
-#include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "platform/desktop/analytics_stand_ins.h"
 #include "platform/desktop/device_stand_ins.h"
-#include "data/ports/region_port.h"
+#include "puzzle/difficulty/difficulty_level.h"
+#include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
 
@@ -75,9 +75,7 @@ TEST(LevelEvents, TheButtonsCarryTheirClickEvent) {
 }
 
 TEST(Region, TheGameActivityGivesTheSettingOrNone) {
-  testing_support::RunningGame game({.prepare = [] {
-    engine::Service<engine::Settings>().Set("CountryCode", "mx");
-  }});
+  testing_support::RunningGame game({.prepare = [] { engine::Service<engine::Settings>().Set("CountryCode", "mx"); }});
   EXPECT_EQ(engine::Service<data::RegionPort>().GetCountryCode(), "mx");
   engine::Service<engine::Settings>().Set("CountryCode", "");
   EXPECT_EQ(engine::Service<data::RegionPort>().GetCountryCode(), "");

@@ -61,7 +61,8 @@ TEST_F(Builder, ValuesOfEveryKindAreWrittenAsJson) {
   Log().Track("Kinds").Add("i", 3).Add("l", int64_t{1} << 40).Add("f", 0.03f).Add("d", 0.1).Add("b", false);
   Log().Add("o", std::optional<double>()).Add("j", nlohmann::json{{"a", 1}}).Add("t", "x").Send(false);
   const auto line = JournalLines().back();
-  EXPECT_EQ(line["properties"].dump(), R"({"b":false,"d":0.1,"f":0.03,"i":3,"j":{"a":1},"l":1099511627776,"o":0.0,"t":"x"})");
+  EXPECT_EQ(line["properties"].dump(),
+            R"({"b":false,"d":0.1,"f":0.03,"i":3,"j":{"a":1},"l":1099511627776,"o":0.0,"t":"x"})");
   EXPECT_THAT(line["time"].get<std::string>(), ::testing::EndsWith("Z"));
 }
 
@@ -103,11 +104,16 @@ TEST_F(Builder, IsNewHoldsOnPlayDayOneOnly) {
 
 TEST_F(Builder, GroupsWithoutALevelOrADifficultyRow) {
   Log().Track("E").CurrentUI().LevelGameType().DifficultyLevelAndId().DifficultyDetails();
-  const engine::native::Json expected = {{"OpenUI", "Unknown"},          {"LevelGameType", "Normal"},
-                                   {"DifficultyLevel", 0},          {"DifficultyId", 0},
-                                   {"LevelDifficultyType", "Normal"}, {"UserDifficultyLevel", 0},
-                                   {"DifficultyStage", 0},          {"isSample", 0},
-                                   {"DifficultyDetailsNormal", "None"}, {"DifficultyDetailsPush", "None"}};
+  const engine::native::Json expected = {{"OpenUI", "Unknown"},
+                                         {"LevelGameType", "Normal"},
+                                         {"DifficultyLevel", 0},
+                                         {"DifficultyId", 0},
+                                         {"LevelDifficultyType", "Normal"},
+                                         {"UserDifficultyLevel", 0},
+                                         {"DifficultyStage", 0},
+                                         {"isSample", 0},
+                                         {"DifficultyDetailsNormal", "None"},
+                                         {"DifficultyDetailsPush", "None"}};
   EXPECT_EQ(QelUtils::ToJson(Log().PendingProperties()), expected);
 }
 

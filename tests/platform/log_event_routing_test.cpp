@@ -89,9 +89,9 @@ TEST_F(Routing, LevelMilestonesReachAppsFlyerAndFirebase) {
 }
 
 TEST_F(Routing, AdjustRevenueIsReadFromThePriceText) {
-  for (const auto& [text, amount] : {std::pair{"$ 4.99", 4.99}, std::pair{"4,99 €", 4.99},
-                                     std::pair{"1.234,56 €", 1234.56}, std::pair{"₩1,200", 1200.0},
-                                     std::pair{"free", 0.0}}) {
+  for (const auto& [text, amount] :
+       {std::pair{"$ 4.99", 4.99}, std::pair{"4,99 €", 4.99}, std::pair{"1.234,56 €", 1234.56},
+        std::pair{"₩1,200", 1200.0}, std::pair{"free", 0.0}}) {
     engine::Service<desktop::AdjustStandIn>().ClearCalls();
     Log().Adjust_Purchase(text, "USD");
     const auto calls = engine::Service<desktop::AdjustStandIn>().CallsOf("trackEvent");
@@ -132,8 +132,8 @@ TEST_F(Routing, TheFirstDayPurchaseEventIsSentOnPlayDayOne) {
 
 TEST(ThresholdNames, FollowTheSuffixRule) {
   const std::vector<std::pair<float, std::string>> cases = {
-      {0.1f, "01"},  {0.3f, "03"},   {0.7f, "07"},  {1.1f, "11"},  {0.01f, "001"}, {0.04f, "004"}, {0.09f, "009"},
-      {0.05f, "005"}, {0.45f, "045"}, {0.15f, "015"}, {0.2f, "02"}, {0.4f, "04"},   {0.9f, "09"},  {1.4f, "14"}};
+      {0.1f, "01"},   {0.3f, "03"},   {0.7f, "07"},   {1.1f, "11"}, {0.01f, "001"}, {0.04f, "004"}, {0.09f, "009"},
+      {0.05f, "005"}, {0.45f, "045"}, {0.15f, "015"}, {0.2f, "02"}, {0.4f, "04"},   {0.9f, "09"},   {1.4f, "14"}};
   for (const auto& [amount, suffix] : cases) EXPECT_EQ(LogEvent::GetStringInfo(amount), suffix) << amount;
 }
 
@@ -162,8 +162,8 @@ TEST_F(Routing, TheUsCombinedWalkSharesTheCacheAndJapanSendsNone) {
   SetRegion("US");
   Log().Facebook_PurchaseAndAdEarningsReport(0.5f);
   Log().Facebook_PurchaseAndAdEarningsReport(0.5f);
-  EXPECT_EQ(Facebook(), (std::vector<std::string>{"us_iaa_iap_revenue015", "us_iaa_iap_revenue04",
-                                                  "us_iaa_iap_revenue09"}));
+  EXPECT_EQ(Facebook(),
+            (std::vector<std::string>{"us_iaa_iap_revenue015", "us_iaa_iap_revenue04", "us_iaa_iap_revenue09"}));
   EXPECT_EQ(data::DB::FacebookLogEvent().CacheValue().Count(), 3);
 }
 

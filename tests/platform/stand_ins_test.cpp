@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/records/settings.h"
 #include "data/labels/user_label_getters.h"
+#include "data/records/settings.h"
 #include "engine/native/native_bridge.h"
 #include "engine/settings.h"
 #include "journal_lines.h"
@@ -126,9 +126,8 @@ TEST(FacebookStandIn, ShareAnswersByItselfHeadlessAndAsScripted) {
 
 TEST(Vibration, AFreshInstallStartsOnOnlyWithHaptics) {
   for (const bool haptics : {true, false}) {
-    RunningGame game({.prepare = [haptics] {
-      engine::Service<engine::Settings>().Set("Haptics", haptics ? "1" : "0");
-    }});
+    RunningGame game(
+        {.prepare = [haptics] { engine::Service<engine::Settings>().Set("Haptics", haptics ? "1" : "0"); }});
     ASSERT_TRUE(VibrationController::I());
     EXPECT_EQ(engine::Service<play::VibrationPort>().IsShockdOn(), haptics);
   }
@@ -160,8 +159,8 @@ TEST(HeadlessGame, TheFirstLevelWonWritesItsLinesAndARestartAppends) {
   game.Seconds(3);
   const auto calls = JournalCalls();
   const std::vector<std::string> expected = {
-      "ThinkingAnalytics track Start_Login",      "ThinkingAnalytics track Start_Begin_Game",
-      "ThinkingAnalytics track Level_Start",      "ThinkingAnalytics track Level_generate",
+      "ThinkingAnalytics track Start_Login", "ThinkingAnalytics track Start_Begin_Game",
+      "ThinkingAnalytics track Level_Start", "ThinkingAnalytics track Level_generate",
       "ThinkingAnalytics track Level_Victory"};
   std::vector<std::string> seen;
   for (const auto& call : calls)

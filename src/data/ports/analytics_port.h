@@ -51,7 +51,9 @@ class AnalyticsPort {
   AnalyticsPort& Add(const std::string& key, bool value) { return AddValue(key, value); }
   // An absent value is sent as 0.
   AnalyticsPort& Add(const std::string& key, std::optional<double> value) { return AddValue(key, value.value_or(0)); }
-  AnalyticsPort& Add(const std::string& key, const nlohmann::json& value) { return AddValue(key, AnalyticsJson{value}); }
+  AnalyticsPort& Add(const std::string& key, const nlohmann::json& value) {
+    return AddValue(key, AnalyticsJson{value});
+  }
   // The senders leave the pending event as it is.
   virtual void Send(bool /*sendFireBase*/) {}
   virtual void SendFireBase() {}

@@ -22,7 +22,8 @@ struct JsonObject {
   Json value = Json::object();
 };
 
-using Value = std::variant<std::monostate, std::string, int64_t, double, bool, JsonObject, std::shared_ptr<NativeObject>>;
+using Value =
+    std::variant<std::monostate, std::string, int64_t, double, bool, JsonObject, std::shared_ptr<NativeObject>>;
 using Args = std::vector<Value>;
 using Method = std::function<Value(const Args&)>;
 

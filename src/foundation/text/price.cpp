@@ -13,8 +13,8 @@ double GetPriceWithString(std::string_view text) {
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ',') kept += c;
   const std::size_t comma = kept.rfind(',');
   const std::size_t decimals = comma == std::string::npos ? 0 : kept.size() - comma - 1;
-  const bool decimalComma = comma != std::string::npos && decimals >= 1 && decimals <= 2 &&
-                            kept.find('.', comma) == std::string::npos;
+  const bool decimalComma =
+      comma != std::string::npos && decimals >= 1 && decimals <= 2 && kept.find('.', comma) == std::string::npos;
   std::string number;
   for (std::size_t i = 0; i < kept.size(); ++i) {
     if (kept[i] == ',') {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "data/ports/analytics_port.h"
 #include "data/db.h"
+#include "data/ports/analytics_port.h"
 #include "data/records/account.h"
 #include "data/records/user.h"
 #include "data/sync/guest_login_state.h"

@@ -50,7 +50,9 @@ void LogEvent::UserSet() { ThinkingAnalyticsSDK::UserSet(map_); }
 void LogEvent::UserSetOnce() { ThinkingAnalyticsSDK::UserSetOnce(map_); }
 void LogEvent::UserAdd() { ThinkingAnalyticsSDK::UserAdd(map_); }
 void LogEvent::TimeEvent(const std::string& name) { ThinkingAnalyticsSDK::TimeEvent(name); }
-void LogEvent::SetSuperProperties(const Properties& properties) { ThinkingAnalyticsSDK::SetSuperProperties(properties); }
+void LogEvent::SetSuperProperties(const Properties& properties) {
+  ThinkingAnalyticsSDK::SetSuperProperties(properties);
+}
 void LogEvent::SetUserProperty(const std::string& name, const std::string& value) {
   FirebaseSDK::SetUserProperty(name, value);
 }

@@ -62,7 +62,10 @@ void LogEvent::HomeFrameOpen(const std::string& name, bool isInitiative) {
     openWay = "Home";
   else if (layers && layers->IsLayerVisible(shell::LayerEnum::GamePlay))
     openWay = "Level";
-  Track("Home_Frame_Open").Add("Name", name).Add("OpenWay", openWay).Add("OpenType", isInitiative ? "Initiative" : "Click");
+  Track("Home_Frame_Open")
+      .Add("Name", name)
+      .Add("OpenWay", openWay)
+      .Add("OpenType", isInitiative ? "Initiative" : "Click");
   Common(true).Send(false);
 }
 

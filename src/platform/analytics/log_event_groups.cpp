@@ -58,8 +58,7 @@ data::AnalyticsPort& LogEvent::LogOpenUI(int layer) {
   const shell::LayerManager* layers = shell::LayerManager::InstanceOrNull();
   const shell::LayerControllerBase* controller = layers ? layers->GetLayerController(layer) : nullptr;
   if (controller && controller->ContentCount() > 0)
-    if (const shell::LayerContent* content = controller->CurrentContent())
-      AddValue("OpenUI", content->Object().Name());
+    if (const shell::LayerContent* content = controller->CurrentContent()) AddValue("OpenUI", content->Object().Name());
   return *this;
 }
 

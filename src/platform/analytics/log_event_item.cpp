@@ -19,9 +19,10 @@ LogEventItem& LogEventItem::I() { return engine::Service<LogEventItem>(); }
 void LogEventItem::Init() {
   LogEventItem& item = I();
   if (std::exchange(item.subscribed_, true)) return;
-  foundation::EventDispatcher::Register<data::TrackUpdateItemEvent>(&item, [&item](const data::TrackUpdateItemEvent& e) {
-    item.TrackUpdateItem(e.propID(), e.oldCount(), e.nowCOunt(), e.splace(), e.dillId());
-  });
+  foundation::EventDispatcher::Register<data::TrackUpdateItemEvent>(
+      &item, [&item](const data::TrackUpdateItemEvent& e) {
+        item.TrackUpdateItem(e.propID(), e.oldCount(), e.nowCOunt(), e.splace(), e.dillId());
+      });
 }
 
 void LogEventItem::TrackUpdateItem(PropID id, int oldCount, int nowCount, const std::string& s_place,
@@ -60,8 +61,13 @@ void LogEventItem::TrackUpdateItem(PropID id, int oldCount, int nowCount, const 
 }
 
 void LogEventItem::UsingItemOnFree(const std::string& itemType) {
-  Log().Track("Item_Use").Add("ItemType", itemType).Add("UseType", "Free").CommonAttr(false).ResourceVersion().Send(
-      false);
+  Log()
+      .Track("Item_Use")
+      .Add("ItemType", itemType)
+      .Add("UseType", "Free")
+      .CommonAttr(false)
+      .ResourceVersion()
+      .Send(false);
 }
 
 void LogEventItem::GetItemOnFree(int number, const std::string& itemType, const std::string& dillId) {

@@ -57,7 +57,8 @@ void LogEventLogin::Init() {
 
 void LogEventLogin::NewDay() {
   data::AdsData& ads = DB::AdsData();
-  if (DB::Track().BuyInterval().empty()) DB::Track().SetBuyInterval(DateTime::Now().ToString(TimeUtils::TimeFormatFull));
+  if (DB::Track().BuyInterval().empty())
+    DB::Track().SetBuyInterval(DateTime::Now().ToString(TimeUtils::TimeFormatFull));
   ads.SetLastLoginDay(DateTime::UtcNow().DayOfYear());
   ads.SetPlayDays(ads.PlayDays() + 1);
   DB::Account().SetPopLoginTimes(0);

@@ -17,11 +17,13 @@
 namespace platform {
 namespace {
 
-const std::vector<int> kLevelInfo = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  15,  20,  25,  30,  35,  40,
+const std::vector<int> kLevelInfo = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  15,  20,  25,  30,  35,  40,
                                      45, 50, 60, 70, 80, 90, 100, 130, 150, 180, 200, 250, 300, 400, 500, 800};
 const std::vector<int> kAdMilestones = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 18, 20, 25, 40, 80};
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 std::string Numbered(const std::string& format, int value) {
   std::string out = format;

@@ -18,9 +18,8 @@ namespace {
 
 const std::map<std::string, std::vector<float>>& CountryInfo() {
   static const std::map<std::string, std::vector<float>> kInfo = {
-      {"US", {0.1f, 0.3f, 0.7f, 1.1f}},        {"MX", {0.01f, 0.04f, 0.07f}},
-      {"BR", {0.01f, 0.02f, 0.05f, 0.09f}},    {"GB", {0.05f, 0.1f, 0.3f, 0.45f}},
-      {"FR", {0.05f, 0.1f, 0.15f}},            {"DE", {0.05f, 0.1f, 0.2f, 0.3f}},
+      {"US", {0.1f, 0.3f, 0.7f, 1.1f}},   {"MX", {0.01f, 0.04f, 0.07f}}, {"BR", {0.01f, 0.02f, 0.05f, 0.09f}},
+      {"GB", {0.05f, 0.1f, 0.3f, 0.45f}}, {"FR", {0.05f, 0.1f, 0.15f}},  {"DE", {0.05f, 0.1f, 0.2f, 0.3f}},
   };
   return kInfo;
 }

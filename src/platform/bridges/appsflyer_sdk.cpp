@@ -38,12 +38,12 @@ void AppsflyerSDK::Initialize(AppsflyerConversionDelegate conversionDelegate, st
     engine.MakePersistent(object);
     auto* receiver = object->AddComponent<engine::native::NativeReceiver>();
     using Member = AppsflyerConversionDelegate::Callback AppsflyerConversionDelegate::*;
-    for (const auto& [reply, member] : {std::pair<const char*, Member>{"OnConversionDataSuccess",
-                                                                       &AppsflyerConversionDelegate::OnConversionDataSuccess},
-                                        {"OnConversionDataFail", &AppsflyerConversionDelegate::OnConversionDataFail},
-                                        {"OnAppOpenAttribution", &AppsflyerConversionDelegate::OnAppOpenAttribution},
-                                        {"OnAppOpenAttributionFailure",
-                                         &AppsflyerConversionDelegate::OnAppOpenAttributionFailure}})
+    for (const auto& [reply, member] :
+         {std::pair<const char*, Member>{"OnConversionDataSuccess",
+                                         &AppsflyerConversionDelegate::OnConversionDataSuccess},
+          {"OnConversionDataFail", &AppsflyerConversionDelegate::OnConversionDataFail},
+          {"OnAppOpenAttribution", &AppsflyerConversionDelegate::OnAppOpenAttribution},
+          {"OnAppOpenAttributionFailure", &AppsflyerConversionDelegate::OnAppOpenAttributionFailure}})
       receiver->On(reply, [member = member](const std::string& text) {
         if (const auto& callback = engine::Service<Kept>().delegate.*member) callback(text);
       });

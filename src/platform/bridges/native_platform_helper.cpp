@@ -44,4 +44,3 @@ std::optional<std::string> Helper::GetCountryCode() const {
 }
 
 }  // namespace platform::NativePlatform
-

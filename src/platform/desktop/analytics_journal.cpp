@@ -24,8 +24,7 @@ std::string UtcTimeText(int64_t millis) {
 
 }  // namespace
 
-AnalyticsJournal::AnalyticsJournal()
-    : path_(engine::Engine::Current().GetFolders().persistentData / kFileName) {}
+AnalyticsJournal::AnalyticsJournal() : path_(engine::Engine::Current().GetFolders().persistentData / kFileName) {}
 
 AnalyticsJournal::~AnalyticsJournal() { Close(); }
 
@@ -50,10 +49,10 @@ void AnalyticsJournal::Close() {
 void AnalyticsJournal::Append(const std::string& service, const std::string& method, const std::string& name,
                               const engine::native::Json& properties) {
   engine::native::Json line = {{"time", UtcTimeText(engine::Engine::Current().Clock().UtcMillis())},
-                         {"service", service},
-                         {"method", method},
-                         {"name", name},
-                         {"properties", properties}};
+                               {"service", service},
+                               {"method", method},
+                               {"name", name},
+                               {"properties", properties}};
   const std::string text = line.dump(-1, ' ', false, engine::native::Json::error_handler_t::replace) + "\n";
   if (!Open()) return;
   if (size_ > 0 && size_ + text.size() > kMaxBytes) {

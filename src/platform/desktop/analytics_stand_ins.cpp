@@ -1,7 +1,7 @@
 #include "platform/desktop/analytics_stand_ins.h"
 
-#include "engine/kv_store.h"
 #include "engine/engine.h"
+#include "engine/kv_store.h"
 #include "engine/native/native_bridge.h"
 #include "platform/bridges/android_classes.h"
 
@@ -31,7 +31,7 @@ std::shared_ptr<NativeObject> RecordingObject(const char* className, StandIn& st
   for (const Recorded& m : methods)
     object->Define(m.method, [&standIn, m](const Args& args) {
       standIn.Record(m.method, m.named ? Text(args, 0) : "",
-             m.propertiesAt >= 0 ? PropertiesArg(args, static_cast<std::size_t>(m.propertiesAt)) : nullptr);
+                     m.propertiesAt >= 0 ? PropertiesArg(args, static_cast<std::size_t>(m.propertiesAt)) : nullptr);
       return Value{};
     });
   return object;
@@ -61,8 +61,7 @@ void ThinkingAnalyticsStandIn::Register() {
 }
 
 void FirebaseStandIn::Register() {
-  auto object = RecordingObject(android::kFirebase, *this,
-                                {{"initialize", false, -1}, {"logEvent", true, 1}});
+  auto object = RecordingObject(android::kFirebase, *this, {{"initialize", false, -1}, {"logEvent", true, 1}});
   for (const char* method : {"setUserProperty", "logCrash"})
     object->Define(method, [this, method](const Args& args) {
       Record(method, Text(args, 0), engine::native::Json{{Text(args, 0), Text(args, 1)}});
@@ -72,8 +71,7 @@ void FirebaseStandIn::Register() {
 }
 
 void AppsflyerStandIn::Register() {
-  auto object = RecordingObject(android::kAppsflyer, *this,
-                                {{"setCustomerUserId", false, -1}, {"sendEvent", true, 1}});
+  auto object = RecordingObject(android::kAppsflyer, *this, {{"setCustomerUserId", false, -1}, {"sendEvent", true, 1}});
   object->Define("initialize", [this](const Args&) {
     Record("initialize");
     engine::KeyValueStore& store = engine::Engine::Current().Store();

@@ -1,10 +1,10 @@
 #include "platform/desktop/share_panel.h"
 
-#include "engine/engine.h"
-#include "engine/ui/canvas.h"
 #include <memory>
 #include <tuple>
 #include <utility>
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
 
 #include "shell/kit/kit.h"
 
@@ -28,7 +28,8 @@ void ShowSharePanel(const std::string& link, const std::string& quote, std::func
   };
   for (const auto& [name, text, x, shared] :
        {std::tuple{"Share", "Share", 130.f, true}, std::tuple{"Cancel", "Cancel", -130.f, false}}) {
-    shell::MButton* button = kit::Button(panel, name, "", {x, -140, 220, 90}, shared ? kit::Tone::Blue : kit::Tone::Red);
+    shell::MButton* button =
+        kit::Button(panel, name, "", {x, -140, 220, 90}, shared ? kit::Tone::Blue : kit::Tone::Red);
     kit::TextOf(button)->SetText(text);
     button->onClick.AddListener([answer, shared = shared] { answer(shared); });
   }

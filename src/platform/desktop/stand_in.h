@@ -48,8 +48,8 @@ class StandIn {
   bool HasScript(const std::string& reply) const;
 
   // Each call of the plug-in records itself.
-  void Record(const std::string& method, const std::string& name = "",
-              const engine::native::Json& properties = nullptr, bool journal = true);
+  void Record(const std::string& method, const std::string& name = "", const engine::native::Json& properties = nullptr,
+              bool journal = true);
   // Sends the scripted reply when one is waiting, else the usual one (none when `usual` is empty).
   void Answer(const std::string& object, const std::string& reply, std::optional<std::string> usual,
               double usualDelay = 0);

@@ -45,7 +45,8 @@ void AddTopBar(SceneObject& root, GamePlayLayer::Nodes& nodes) {
   kit::Picture(nodes.hardLevelText->Object().Parent(), "Flame", Icon::Flame, {84, 20, 48, 48});
   nodes.timerText = kit::Counter(bar, "Clock", Icon::Clock, {10, kFirstRow, 200, 66, Alignment::Top});
   nodes.stopButton = kit::IconButton(bar, "Stop", Icon::Pause, {-58, kFirstRow, 82, 82, Alignment::TopRight});
-  nodes.stopButton->Object().AddComponent<shell::LogEventButtonClick>(shell::LogEventButtonClick::kButtonClick, "LevelPause");
+  nodes.stopButton->Object().AddComponent<shell::LogEventButtonClick>(shell::LogEventButtonClick::kButtonClick,
+                                                                      "LevelPause");
 
   engine::Text* stars = kit::Counter(bar, "Stars", Icon::Star, {112, kSecondRow, 150, 46, Alignment::TopLeft});
   nodes.starIcon = bar.Find("Stars/Icon")->GetComponent<engine::Image>();

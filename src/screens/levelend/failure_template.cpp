@@ -43,7 +43,7 @@ void BuildOffer(SceneObject& bg, FailureControl::Parts& parts) {
 
   parts.goldRevive = kit::Button(bg, "GoldRevive", "Language2104", {0, -570, 460, 112, kTop});
   parts.goldRevive->Object().AddComponent<shell::LogEventButtonClick>(shell::LogEventButtonClick::kButtonClick,
-                                                                     "FailureGoldRevive");
+                                                                      "FailureGoldRevive");
   shell::TransformExtend::SetAnchorPosX(kit::TextOf(parts.goldRevive), -95);
   kit::TextOf(parts.goldRevive)->RT().SetSize({220, 80});
   kit::Picture(parts.goldRevive, "Coin", Icon::Coin, {60, 5, 64, 64});

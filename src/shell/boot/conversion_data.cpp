@@ -17,7 +17,8 @@ std::string TextOf(const nlohmann::json& value) { return value.is_string() ? val
 void OnConversionDataSuccess(const std::string& conversionData) {
   using data::UserLabelGetters;
   const auto report = nlohmann::json::parse(conversionData, nullptr, false);
-  if (!report.is_object()) return engine::Log::Error("OnConversionDataSuccess: the conversion data is not a JSON object");
+  if (!report.is_object())
+    return engine::Log::Error("OnConversionDataSuccess: the conversion data is not a JSON object");
 
   const std::string source = report.contains("media_source") ? TextOf(report["media_source"]) : "Organic";
   UserLabelGetters::SetOrganic(source == "Organic");
