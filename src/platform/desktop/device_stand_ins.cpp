@@ -34,8 +34,11 @@ void GameActivityStandIn::Register() {
 
 void HapticsStandIn::Register() {
   auto& haptics = NativeBridge::Instance().Register(android::kHaptics);
-  haptics.DefineStatic("isSupported",
-                       [](const Args&) -> Value { return engine::Service<engine::Settings>().Get("Haptics") == "1"; });
+  haptics.DefineStatic("isSupported", [this](const Args&) -> Value {
+    const bool supported = engine::Service<engine::Settings>().Get("Haptics") == "1";
+    Record("isSupported", supported ? "true" : "false");
+    return supported;
+  });
   haptics.DefineStatic("impact", [this](const Args& args) {
     Record("impact", Arg<std::string>(args, 0));
     return Value{};
