@@ -5,6 +5,7 @@
 #include "data/ports/region_port.h"
 #include "data/records/user.h"
 #include "engine/settings.h"
+#include "platform/analytics/log_event.h"
 #include "platform/desktop/analytics_stand_ins.h"
 #include "platform/desktop/device_stand_ins.h"
 #include "puzzle/difficulty/difficulty_level.h"
@@ -62,6 +63,22 @@ TEST(LevelEvents, ALossCountsTheFailureAndBucketsTheTimeLeft) {
   EXPECT_EQ(failed[0].properties["FailNum"], fails + 1);
   EXPECT_EQ(failed[0].properties["FUUUTime"], 1);
   EXPECT_EQ(data::DB::User().LevelFailCount(), fails + 1);
+}
+
+TEST(LevelEvents, TheCurrentScreenIsTheTopVisibleLayersContent) {
+  LevelGame game(4);
+  auto& log = engine::Service<data::AnalyticsPort>();
+  const auto openUi = [&] {
+    log.Track("E").CurrentUI();
+    const auto& properties = dynamic_cast<LogEvent&>(log).PendingProperties();
+    return properties.empty() ? std::string("none") : std::get<std::string>(properties[0].second);
+  };
+  EXPECT_EQ(openUi(), "GamePlayLayer");
+  ASSERT_TRUE(testing_support::Click("Stop"));
+  game.Seconds(1);
+  EXPECT_EQ(openUi(), "PauseDialog");
+  EXPECT_EQ(Tracked("Game_Pause").size(), 1u);
+  EXPECT_EQ(Tracked("Button_Click").back().properties["Type"], "LevelPause");
 }
 
 TEST(LevelEvents, TheButtonsCarryTheirClickEvent) {
