@@ -3,14 +3,21 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "data/config/config_manager.h"
+#include "data/config/load_order.h"
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
+#include "engine/app_version.h"
+#include "engine/asset_bundle.h"
 #include "engine/files.h"
 #include "engine/random.h"
 #include "foundation/logging/engine_log_adaptation.h"
 #include "foundation/text/strings.h"
+#include "packbundles/bundle_packer.h"
 #include "play/flow/game_manager.h"
+#include "play/flow/revive_config.h"
+#include "support/game_service.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
 
@@ -20,6 +27,16 @@ namespace fs = std::filesystem;
 using namespace testing_support;
 using data::DB;
 using testing::HasSubstr;
+
+// The entries of the run's log file at the level of errors.
+std::vector<std::string> LoggedErrors() {
+  std::vector<std::string> errors;
+  for (const std::string& line :
+       foundation::Split(engine::files::Read(foundation::EngineLogAdaptation::FilePath()).value_or(""), '\n'))
+    if (line.find(") [Error]") != std::string::npos || line.find(") [Exception]") != std::string::npos)
+      errors.push_back(line);
+  return errors;
+}
 
 class BadFiles : public testing::Test {
  protected:
@@ -31,15 +48,6 @@ class BadFiles : public testing::Test {
 
   fs::path Data() const { return game.dir.Path() / "data"; }
   fs::path Save() const { return Data() / "store.db"; }
-  // The entries of the run's log file at the level of errors.
-  static std::vector<std::string> LoggedErrors() {
-    std::vector<std::string> errors;
-    for (const std::string& line :
-         foundation::Split(engine::files::Read(foundation::EngineLogAdaptation::FilePath()).value_or(""), '\n'))
-      if (line.find(") [Error]") != std::string::npos || line.find(") [Exception]") != std::string::npos)
-        errors.push_back(line);
-    return errors;
-  }
   std::vector<fs::path> KeptAside() const {
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(Data()))
@@ -125,6 +133,43 @@ TEST_F(BadFiles, SettingsOfTheWrongTypesAreEachOneErrorAndTheRestIsRead) {
     game.engine.reset();
     EXPECT_EQ(engine::files::Read(settings), c.json);
   }
+}
+
+// A table of an update with lines of garbage among its rows: each such line is one error naming the table and
+// the line, and the rows around them are read.
+TEST(BadTables, AnUpdatedTableWithGarbageLinesKeepsItsGoodRowsAndTheGamePlays) {
+  const std::string shipped =
+      *engine::files::Read(BuiltProgram("StreamingAssets") / "publish/config/tables.bytes");
+  const auto bundle = engine::AssetBundle::FromMemory("config/tables", shipped);
+  tools::BundleSet patch;
+  patch.version = 1000;
+  for (const data::TableFile& table : data::TableFiles())
+    if (const auto text = bundle->ReadBytes(std::string(table.name)))
+      patch.bundles["config/tables"].files[std::string(table.name) + ".csv"] = *text;
+  std::string& revive = patch.bundles["config/tables"].files.at("Revive.csv");
+  const int lines = static_cast<int>(std::ranges::count(revive, '\n'));
+  engine::Random random(5);
+  std::string noise(300, '\0');
+  for (char& c : noise) c = static_cast<char>(random.Range(1, 256));
+  std::ranges::replace(noise, '\n', 'x');
+  const std::vector<std::string> garbage{noise, std::string("7,\0,1,", 6) + "2", "8,1,99999999999999999999,60",
+                                         "9,one,100,60", ",,,,,,,,", std::string(100'000, ','), "\xff\xfe,\x80,\xc3,\x28"};
+  const std::size_t afterFirstRow = revive.find('\n', revive.find('\n') + 1) + 1;  // after the header and a row
+  std::string rows = revive.substr(0, afterFirstRow);
+  for (const std::string& line : garbage) rows += line + "\n";
+  revive = rows + revive.substr(afterFirstRow);
+
+  GameService service;
+  patch.WritePatch(service.PatchDir() / "android" / engine::kAppVersion);
+  RunningGame game({.passedLevel = 2, .prepare = [&] { service.ApplySettings(); }});
+  const auto errors = LoggedErrors();
+  ASSERT_EQ(errors.size(), garbage.size()) << testing::PrintToString(errors);
+  for (std::size_t i = 0; i < errors.size(); ++i)
+    EXPECT_THAT(errors[i], HasSubstr("Config:Revive line:" + std::to_string(i + 3))) << i;
+  EXPECT_EQ(data::ConfigManager::GetConfig<play::ReviveConfig>()->GetRowCount(), lines - 1);
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 2);
+  ASSERT_TRUE(Click("LevelButton"));
+  game.RunUntil([] { return play::GameManager::Instance().Playing(); });
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ int RunsOfShard(int shard) {
 // Microseconds from the start of a phase to the kill: at most about as long as the phase lasts.
 int KillWindow(const std::string& phase) {
   if (phase == "play") return 15'000;
-  if (phase == "upload") return 2'000;
-  return 40'000;  // a boot
+  if (phase == "signin") return 20'000;
+  return 3'000;
 }
 
 std::string IntegrityOf(const fs::path& file) {
@@ -145,7 +145,7 @@ TEST_P(Soak, AKilledGameKeepsASoundSaveAndPlaysOn) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
   std::string kills;
-  for (const char* phase : {"signin", "update", "play", "upload", "exit"})
+  for (const char* phase : {"start", "signin", "update", "play", "upload", "exit"})
     kills += " " + std::string(phase) + " " + std::to_string(figures_.kills[phase]);
   std::printf("soak shard %d: runs %d, kills%s, not killed %d, failures %d, levels saved %d, %.1f s\n",
               GetParam(), figures_.runs, kills.c_str(), figures_.notKilled, figures_.failures, committed_,

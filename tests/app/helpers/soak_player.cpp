@@ -1,12 +1,14 @@
 // One start of the game for the crash soak: boots against a game service, plays the player's next level with the
 // pointer and sends what it changed, saying where it is on standard output:
-//   phase start|signin|update   booting; "signin" signs in anew, "update" fetches a patch
+//   phase start                 booting
+//   phase signin, phase update  the sign-in request has gone out; the download of a patch begins
 //   start N R                   booted: the save says N levels are passed; the constants give R seconds a revive
 //   phase play, phase upload    in the level; sending what it changed
 //   committed N                 the win of level N is saved
 //   done | lost                 the run is over
 //   failed TEXT                 it could not go on
-// Arguments: DATA_DIR SERVICE_URL RUN (the seed, and hours past the first run's clock) start|signin|update|play|upload
+// Arguments: DATA_DIR SERVICE_URL RUN (the seed, and hours past the first run's clock) KIND ("signin" forgets the
+// token first, so that the boot signs in anew)
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,6 +19,8 @@
 #include "data/records/user.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "shell/assets/asset_bundle_manager.h"
+#include "shell/assets/bundle_updater.h"
 #include "shell/ui/layer_manager.h"
 #include "support/game_service.h"
 #include "support/level_player.h"
@@ -77,7 +81,10 @@ int main(int argc, char** argv) {
   const int run = std::stoi(argv[3]);
   engine::Log::SetConsoleEnabled(false);  // the run's log file has it all
   try {
-    Say("phase " + std::string(kind == "signin" || kind == "update" ? kind : "start"));
+    Say("phase start");
+    engine::Log::AddListener([](engine::LogType, const std::string& message, const std::string&) {
+      if (message.starts_with("Authentication HTTP Request")) Say("phase signin");
+    });
     const GameOptions options{
         // A new sign-in is made when the player has no token.
         .preset = [&] { if (kind == "signin") DB::Account().SetToken(""); },
@@ -86,6 +93,8 @@ int main(int argc, char** argv) {
               // An hour later each run, so that energy spent on lost levels comes back.
               engine::Engine::Current().SetDeviceClock(
                   std::make_shared<engine::ManualDeviceClock>(kStartMillis + int64_t{run} * 3'600'000));
+              shell::AssetBundleManager::Instance().Updater().OnUpdateNeeded.AddListener(
+                  [](uint32_t) { Say("phase update"); });
               auto& settings = engine::Service<engine::Settings>();
               settings.Set("ServiceUrl", url);
               settings.Set("ClientSecret", GameService::kClientSecret);
