@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/config/config_manager.h"
 #include "data/config/load_order.h"
 #include "data/db.h"
+#include "data/records/account.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
 #include "engine/app_version.h"
@@ -20,6 +23,7 @@
 #include "support/game_service.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
+#include "support/web_wait.h"
 
 namespace {
 
@@ -108,6 +112,30 @@ TEST_F(BadFiles, ASaveLockedByAnotherProgramIsLeftAloneAndNothingIsWrittenOverIt
   EXPECT_EQ(DB::User().MaxPassedLevel(), 7);
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold);
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+}
+
+TEST(BadSave, OnlineALockedSaveTakesTheServicesCopyAndLosesNothingOfEither) {
+  GameService service;
+  RunningGame game({.passedLevel = 7, .prepare = [&] { service.ApplySettings(); }});
+  game.Seconds(0.5);
+  SettleWeb();
+  const std::string token = DB::Account().Token();
+  game.engine.reset();
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((game.dataDir / "store.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  game.Restart();
+  EXPECT_EQ(TextAt("LevelButton"), "Level 8");
+  game.Seconds(0.5);
+  SettleWeb();
+  game.engine.reset();
+  sqlite3_close(other);
+
+  EXPECT_EQ(service.Data("GET", token)["data"]["User"]["maxPassedLevel"], 7);
+  game.Restart();
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 7);
+  EXPECT_EQ(DB::Account().Token(), token);
 }
 
 TEST_F(BadFiles, SettingsOfTheWrongTypesAreEachOneErrorAndTheRestIsRead) {
