@@ -58,7 +58,8 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
     Log::Error("key-value store " + file_.string() + " could not be read (" + reason + "); it is kept as " +
                movedAside_->string() + " and a new one is started");
   else
-    Log::Error("key-value store " + file_.string() + " could not be opened (" + reason + "); nothing is saved this run");
+    Log::Error("key-value store " + file_.string() + " could not be opened (" + reason +
+               "); nothing is saved this run");
 }
 
 KeyValueStore::Transaction::Transaction(KeyValueStore& store) {
@@ -88,10 +89,11 @@ int KeyValueStore::Open(std::string& reason) {
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(db, 2000);
     // WAL keeps every committed write across a crash of the process; NORMAL sync is enough for that.
-    rc = sqlite3_exec(db,
-                      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                      "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;",
-                      nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(
+        db,
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;",
+        nullptr, nullptr, nullptr);
   }
   bool checkFailed = false;
   if (rc == SQLITE_OK) {
@@ -99,7 +101,8 @@ int KeyValueStore::Open(std::string& reason) {
     rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr);
     if (rc == SQLITE_OK) {
       const int step = sqlite3_step(check);
-      checkFailed = step != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) != "ok";
+      checkFailed =
+          step != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) != "ok";
       if (checkFailed) rc = step == SQLITE_ROW || step == SQLITE_DONE ? SQLITE_CORRUPT : step;
     }
     sqlite3_finalize(check);

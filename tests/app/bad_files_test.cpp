@@ -99,7 +99,8 @@ TEST_F(BadFiles, ASaveThatIsGarbageOrTruncatedIsKeptAsideAndANewOneStarted) {
 TEST_F(BadFiles, ASaveLockedByAnotherProgramIsLeftAloneAndNothingIsWrittenOverIt) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(Save().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   game.Restart();
   EXPECT_THAT(LoggedErrors(), testing::ElementsAre(HasSubstr("key-value store " + Save().string() +
                                                              " could not be opened (database is locked)")));
@@ -124,7 +125,8 @@ TEST(BadSave, OnlineALockedSaveTakesTheServicesCopyAndLosesNothingOfEither) {
 
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open((game.dataDir / "store.db").c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   game.Restart();
   EXPECT_EQ(TextAt("LevelButton"), "Level 8");
   game.Seconds(0.5);
@@ -166,8 +168,7 @@ TEST_F(BadFiles, SettingsOfTheWrongTypesAreEachOneErrorAndTheRestIsRead) {
 // A table of an update with lines of garbage among its rows: each such line is one error naming the table and
 // the line, and the rows around them are read.
 TEST(BadTables, AnUpdatedTableWithGarbageLinesKeepsItsGoodRowsAndTheGamePlays) {
-  const std::string shipped =
-      *engine::files::Read(BuiltProgram("StreamingAssets") / "publish/config/tables.bytes");
+  const std::string shipped = *engine::files::Read(BuiltProgram("StreamingAssets") / "publish/config/tables.bytes");
   const auto bundle = engine::AssetBundle::FromMemory("config/tables", shipped);
   tools::BundleSet patch;
   patch.version = 1000;
@@ -180,8 +181,9 @@ TEST(BadTables, AnUpdatedTableWithGarbageLinesKeepsItsGoodRowsAndTheGamePlays) {
   std::string noise(300, '\0');
   for (char& c : noise) c = static_cast<char>(random.Range(1, 256));
   std::ranges::replace(noise, '\n', 'x');
-  const std::vector<std::string> garbage{noise, std::string("7,\0,1,", 6) + "2", "8,1,99999999999999999999,60",
-                                         "9,one,100,60", ",,,,,,,,", std::string(100'000, ','), "\xff\xfe,\x80,\xc3,\x28"};
+  const std::vector<std::string> garbage{
+      noise,      std::string("7,\0,1,", 6) + "2", "8,1,99999999999999999999,60", "9,one,100,60",
+      ",,,,,,,,", std::string(100'000, ','),       "\xff\xfe,\x80,\xc3,\x28"};
   const std::size_t afterFirstRow = revive.find('\n', revive.find('\n') + 1) + 1;  // after the header and a row
   std::string rows = revive.substr(0, afterFirstRow);
   for (const std::string& line : garbage) rows += line + "\n";

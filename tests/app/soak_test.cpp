@@ -64,8 +64,8 @@ class Soak : public testing::TestWithParam<int> {
   void OfferPatch() {
     tools::BundleSet patch;
     patch.version = ++patchVersion_;
-    patch.bundles["config/json"].files = {{"cf_const.json", R"({"nReviveTime": )" + std::to_string(patchVersion_) + "}"},
-                                          {"UserGroupConfig.json", "{}"}};
+    patch.bundles["config/json"].files = {
+        {"cf_const.json", R"({"nReviveTime": )" + std::to_string(patchVersion_) + "}"}, {"UserGroupConfig.json", "{}"}};
     patch.WritePatch(service_.PatchDir() / "android" / engine::kAppVersion);
   }
 
@@ -105,7 +105,8 @@ class Soak : public testing::TestWithParam<int> {
       ++figures_.notKilled;
     if (end.starts_with("failed") || (!killed && (code != 0 || end.empty()))) {
       ++figures_.failures;
-      ADD_FAILURE() << "run " << run << " (" << kind << ") " << (end.empty() ? "ended early" : end) << ", code " << code;
+      ADD_FAILURE() << "run " << run << " (" << kind << ") " << (end.empty() ? "ended early" : end) << ", code "
+                    << code;
     }
     const fs::path save = dataDir_ / "store.db";
     if (const std::string integrity = IntegrityOf(save); integrity != "ok") {
@@ -147,9 +148,8 @@ TEST_P(Soak, AKilledGameKeepsASoundSaveAndPlaysOn) {
   std::string kills;
   for (const char* phase : {"start", "signin", "update", "play", "upload", "exit"})
     kills += " " + std::string(phase) + " " + std::to_string(figures_.kills[phase]);
-  std::printf("soak shard %d: runs %d, kills%s, not killed %d, failures %d, levels saved %d, %.1f s\n",
-              GetParam(), figures_.runs, kills.c_str(), figures_.notKilled, figures_.failures, committed_,
-              seconds);
+  std::printf("soak shard %d: runs %d, kills%s, not killed %d, failures %d, levels saved %d, %.1f s\n", GetParam(),
+              figures_.runs, kills.c_str(), figures_.notKilled, figures_.failures, committed_, seconds);
   EXPECT_EQ(figures_.failures, 0);
 }
 

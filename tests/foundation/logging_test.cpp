@@ -81,9 +81,9 @@ TEST_F(Logging, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
 TEST_F(Logging, OnlyTheNewestTenRunFilesAreKept) {
   // Older by name than the run's own 2024.03.10_01.30.00.log; a second run in one second is "_2", then "_10".
   const std::vector<std::string> older{"2024.03.09_10.00.00_10", "2023.12.31_23.59.59", "2024.03.09_10.00.00",
-                                       "2024.03.09_10.00.00_2", "2024.03.01_00.00.00", "2024.03.02_00.00.00",
-                                       "2024.03.03_00.00.00", "2024.03.04_00.00.00", "2024.03.05_00.00.00",
-                                       "2024.03.06_00.00.00", "2024.03.07_00.00.00"};
+                                       "2024.03.09_10.00.00_2",  "2024.03.01_00.00.00", "2024.03.02_00.00.00",
+                                       "2024.03.03_00.00.00",    "2024.03.04_00.00.00", "2024.03.05_00.00.00",
+                                       "2024.03.06_00.00.00",    "2024.03.07_00.00.00"};
   for (const std::string& name : older) engine::files::Write(LogFolder() / (name + ".log"), "old");
   engine::files::Write(LogFolder() / "notes.txt", "not a log");
   Logs::Init();
@@ -124,8 +124,9 @@ TEST_F(Logging, ARepeatedErrorIsWrittenOnceWithItsCount) {
         << count;
   EXPECT_EQ(Count(during, "in all)"), 0);
   EXPECT_EQ(Count(closing, "\n"), 4);
-  EXPECT_THAT(closing, testing::AllOf(HasSubstr("[Error][:Engine] Can't get row data by key:7 Config:Stores (1234 times in all)"),
-                                      HasSubstr("[Warning][:Net] slow reply (3 times in all)")));
+  EXPECT_THAT(closing, testing::AllOf(
+                           HasSubstr("[Error][:Engine] Can't get row data by key:7 Config:Stores (1234 times in all)"),
+                           HasSubstr("[Warning][:Net] slow reply (3 times in all)")));
 }
 
 TEST_F(Logging, AFileStopsAtItsCapWithANoteThatItIsFull) {

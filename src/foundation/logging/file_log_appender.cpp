@@ -31,10 +31,10 @@ FileLogAppender::FileLogAppender(const std::filesystem::path& folder, const std:
 }
 
 void FileLogAppender::Append(LogLevel level, const std::string& message, const std::string& stackTrace) {
-  std::string text = Redact(message);
+  const std::string text = Redact(message);
   const std::lock_guard lock(mutex_);
   if (!file_) return;
-  if (level > LogLevel::Warning) return Write(level, text, stackTrace);
+  if (level > LogLevel::Warning || text.size() > kMaxCountedLength) return Write(level, text, stackTrace);
   const auto known = repeats_.find({level, text});
   if (known == repeats_.end()) {
     if (repeats_.size() < kMaxCounted) repeats_[{level, text}].count = 1;

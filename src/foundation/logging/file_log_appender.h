@@ -33,7 +33,7 @@ class FileLogAppender final : public ILogAppender {
     long long count = 0;
     long long written = 0;  // the count last written
   };
-  static constexpr std::size_t kMaxCounted = 1000;
+  static constexpr std::size_t kMaxCounted = 1000, kMaxCountedLength = 4096;  // entries of the count, and their size
   static constexpr std::size_t kNoteBytes = 200;  // kept free for the note that the file is full
 
   std::string Header() const;

@@ -49,8 +49,7 @@ void PlayOneLevel(RunningGame& game) {
   const int level = Manager().CurrentLevel();
   Say("phase play");
   for (int turn = 0; !LevelGame::Model().IsEnd(); ++turn) {
-    if (turn > 1000)
-      throw std::runtime_error("level " + std::to_string(level) + " stalled");
+    if (turn > 1000) throw std::runtime_error("level " + std::to_string(level) + " stalled");
     // The first level with stages shows a guide over it.
     if (Click("StageInGuideDialog/Root/Ok")) {
       game.Seconds(1);
@@ -87,7 +86,10 @@ int main(int argc, char** argv) {
     });
     const GameOptions options{
         // A new sign-in is made when the player has no token.
-        .preset = [&] { if (kind == "signin") DB::Account().SetToken(""); },
+        .preset =
+            [&] {
+              if (kind == "signin") DB::Account().SetToken("");
+            },
         .prepare =
             [&] {
               // An hour later each run, so that energy spent on lost levels comes back.
