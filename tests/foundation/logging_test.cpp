@@ -78,28 +78,35 @@ TEST_F(Logging, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("/Logs")));
 }
 
-TEST_F(Logging, OnlyTheNewestTenRunFilesAreKept) {
-  // Older by name than the run's own 2024.03.10_01.30.00.log; a second run in one second is "_2", then "_10".
-  const std::vector<std::string> older{"2024.03.09_10.00.00_10", "2023.12.31_23.59.59", "2024.03.09_10.00.00",
-                                       "2024.03.09_10.00.00_2",  "2024.03.01_00.00.00", "2024.03.02_00.00.00",
-                                       "2024.03.03_00.00.00",    "2024.03.04_00.00.00", "2024.03.05_00.00.00",
-                                       "2024.03.06_00.00.00",    "2024.03.07_00.00.00"};
-  for (const std::string& name : older) engine::files::Write(LogFolder() / (name + ".log"), "old");
+TEST_F(Logging, OnlyTheTenRunFilesWrittenLastAreKept) {
+  // Least recently written first. The first three were written at one moment, by runs in one second, so their
+  // order is that of their names. A name that has been freed is taken again: the last is the newest.
+  const std::vector<std::string> byAge{"2024.03.09_10.00.00_10", "2024.03.09_10.00.00", "2024.03.09_10.00.00_2",
+                                       "2024.03.01_00.00.00",    "2024.03.02_00.00.00", "2024.03.03_00.00.00",
+                                       "2024.03.04_00.00.00",    "2024.03.05_00.00.00", "2024.03.06_00.00.00",
+                                       "2024.03.07_00.00.00",    "2023.12.31_23.59.59"};
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::size_t i = 0; i < byAge.size(); ++i) {
+    const auto file = LogFolder() / (byAge[i] + ".log");
+    engine::files::Write(file, "old");
+    std::filesystem::last_write_time(file, now - std::chrono::hours(byAge.size() - std::max<std::size_t>(i, 2)));
+  }
   engine::files::Write(LogFolder() / "notes.txt", "not a log");
   Logs::Init();
 
   std::set<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(LogFolder())) left.insert(entry.path().stem());
   EXPECT_EQ(left, (std::set<std::string>{"notes", "2024.03.10_01.30.00", "2024.03.09_10.00.00_10",
-                                         "2024.03.09_10.00.00_2", "2024.03.09_10.00.00", "2024.03.07_00.00.00",
-                                         "2024.03.06_00.00.00", "2024.03.05_00.00.00", "2024.03.04_00.00.00",
-                                         "2024.03.03_00.00.00", "2024.03.02_00.00.00"}));
-  // A clock set back makes the run's file the oldest by name: it stays all the same.
+                                         "2024.03.01_00.00.00", "2024.03.02_00.00.00", "2024.03.03_00.00.00",
+                                         "2024.03.04_00.00.00", "2024.03.05_00.00.00", "2024.03.06_00.00.00",
+                                         "2024.03.07_00.00.00", "2023.12.31_23.59.59"}));
+  // A clock set back gives the run's file the oldest name: it stays all the same.
   Restart();
   SetUtc({2020, 1, 1, 0, 0, 0});
   Logs::Init();
   EXPECT_TRUE(std::filesystem::exists(EngineLogAdaptation::FilePath()));
-  EXPECT_FALSE(std::filesystem::exists(LogFolder() / "2024.03.02_00.00.00.log"));
+  EXPECT_FALSE(std::filesystem::exists(LogFolder() / "2024.03.09_10.00.00_10.log"));
+  EXPECT_TRUE(std::filesystem::exists(LogFolder() / "2024.03.01_00.00.00.log"));
 }
 
 TEST_F(Logging, ARepeatedErrorIsWrittenOnceWithItsCount) {

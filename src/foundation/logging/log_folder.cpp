@@ -10,8 +10,13 @@ namespace foundation {
 namespace fs = std::filesystem;
 namespace {
 
+struct LogFile {
+  fs::path path;
+  fs::file_time_type written;
+};
+
 // The date part and the run number of a name: "x_2.log" is ("x", 2), "x.log" is ("x", 1).
-std::tuple<std::string, int, std::string> AgeKey(const fs::path& file) {
+std::tuple<std::string, int, std::string> NameKey(const fs::path& file) {
   const std::string stem = file.stem().string();
   const auto cut = stem.rfind('_');
   int number = 0;
@@ -26,14 +31,16 @@ std::tuple<std::string, int, std::string> AgeKey(const fs::path& file) {
 
 void KeepNewestLogFiles(const fs::path& folder, std::size_t count, const fs::path& current) {
   std::error_code ec;
-  std::vector<fs::path> others;
+  std::vector<LogFile> others;
   for (const auto& entry : fs::directory_iterator(folder, ec))
     if (entry.path().extension() == ".log" && entry.is_regular_file(ec) && !fs::equivalent(entry.path(), current, ec))
-      others.push_back(entry.path());
+      others.push_back({entry.path(), entry.last_write_time(ec)});
   if (others.size() < count) return;
-  std::ranges::sort(others, {}, AgeKey);
+  std::ranges::sort(others, [](const LogFile& a, const LogFile& b) {
+    return a.written != b.written ? a.written < b.written : NameKey(a.path) < NameKey(b.path);
+  });
   const std::size_t excess = others.size() - (count > 0 ? count - 1 : 0);
-  for (std::size_t i = 0; i < excess; ++i) fs::remove(others[i], ec);
+  for (std::size_t i = 0; i < excess; ++i) fs::remove(others[i].path, ec);
 }
 
 }  // namespace foundation
