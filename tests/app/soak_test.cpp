@@ -147,7 +147,7 @@ TEST_P(Soak, AKilledGameKeepsASoundSaveAndPlaysOn) {
 
   std::string kills;
   for (const char* phase : {"start", "signin", "update", "play", "upload", "exit"})
-    kills += " " + std::string(phase) + " " + std::to_string(figures_.kills[phase]);
+    kills.append(" ").append(phase).append(" ").append(std::to_string(figures_.kills[phase]));
   std::printf("soak shard %d: runs %d, kills%s, not killed %d, failures %d, levels saved %d, %.1f s\n", GetParam(),
               figures_.runs, kills.c_str(), figures_.notKilled, figures_.failures, committed_, seconds);
   EXPECT_EQ(figures_.failures, 0);

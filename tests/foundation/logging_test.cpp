@@ -110,6 +110,7 @@ TEST_F(Logging, OnlyTheTenRunFilesWrittenLastAreKept) {
 }
 
 TEST_F(Logging, ARepeatedErrorIsWrittenOnceWithItsCount) {
+  engine::Log::SetConsoleEnabled(false);  // as while the game runs
   Logs::Init();
   const auto path = EngineLogAdaptation::FilePath();
   for (int press = 0; press < 1234; ++press) {
@@ -120,6 +121,7 @@ TEST_F(Logging, ARepeatedErrorIsWrittenOnceWithItsCount) {
   Logs::Game().Error("Can't get row data by key:8 Config:Stores");
   const std::string during = FileText();
   Logs::Destroy();
+  engine::Log::SetConsoleEnabled(true);
   const std::string closing = engine::files::Read(path)->substr(during.size());
 
   EXPECT_EQ(Count(during, "[Info][:Game] Press 1\n"), 617);  // information is never counted
