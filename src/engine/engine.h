@@ -9,6 +9,7 @@
 
 #include "engine/backend.h"
 #include "engine/device.h"
+#include "engine/early_log.h"
 #include "engine/folders.h"
 #include "engine/input.h"
 #include "engine/random.h"
@@ -93,6 +94,8 @@ class Engine {
   ServiceRegistry& Services() { return services_; }
   const Folders& GetFolders() const { return folders_; }
   KeyValueStore& Store();
+  // The warnings and errors of this run that came before its log file.
+  EarlyLog& Early() { return earlyLog_; }
   Device& GetDevice() { return device_; }
 
   // Called by scene objects and components.
@@ -117,6 +120,7 @@ class Engine {
   void CompactRegistry();
   void SwapScene();
 
+  EarlyLog earlyLog_;  // first, to hold what the others report
   std::unique_ptr<Backend> backend_;
   Folders folders_;
   FrameTime time_;

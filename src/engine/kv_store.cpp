@@ -37,7 +37,8 @@ bool Exec(sqlite3* db, const char* sql) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
-  const int result = Open();
+  std::string reason;
+  const int result = Open(reason);
   if (result == SQLITE_OK) return;
   // A file that is only locked or out of reach is sound and stays where it is.
   const bool damaged = result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
@@ -50,12 +51,15 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
     for (const char* suffix : {"", "-wal", "-shm"})
       if (const std::string part = file_.string() + suffix; !ec && fs::exists(part, ec))
         fs::rename(part, aside.string() + suffix, ec);
-    if (!ec) {
-      movedAside_ = aside;
-      Log::Error("key-value store " + file_.string() + " could not be read; moved aside to " + aside.string());
-    }
+    if (!ec) movedAside_ = aside;
   }
-  if (!movedAside_ || Open() != SQLITE_OK) Log::Error("key-value store " + file_.string() + " could not be opened");
+  std::string ignored;
+  if (movedAside_ && Open(ignored) == SQLITE_OK)
+    Log::Error("key-value store " + file_.string() + " could not be read (" + reason + "); it is kept as " +
+               movedAside_->string() + " and a new one is started");
+  else
+    Log::Error("key-value store " + file_.string() + " could not be opened (" + reason +
+               "); nothing is saved this run");
 }
 
 KeyValueStore::Transaction::Transaction(KeyValueStore& store) {
@@ -72,7 +76,7 @@ KeyValueStore::~KeyValueStore() {
   if (db_) sqlite3_close(db_);
 }
 
-int KeyValueStore::Open() {
+int KeyValueStore::Open(std::string& reason) {
   st_.reset();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
@@ -82,34 +86,39 @@ int KeyValueStore::Open() {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   umask(old);
-  if (rc != SQLITE_OK) {
-    sqlite3_close(db);
-    return rc;
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 2000);
+    // WAL keeps every committed write across a crash of the process; NORMAL sync is enough for that.
+    rc = sqlite3_exec(
+        db,
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;",
+        nullptr, nullptr, nullptr);
   }
-  sqlite3_busy_timeout(db, 2000);
-  // WAL keeps every committed write across a crash of the process; NORMAL sync is enough for that.
-  bool ok =
-      Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=NORMAL;") &&
-      Exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;");
-  if (ok) {
+  bool checkFailed = false;
+  if (rc == SQLITE_OK) {
     sqlite3_stmt* check = nullptr;
-    ok = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
-         sqlite3_step(check) == SQLITE_ROW &&
-         std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr);
+    if (rc == SQLITE_OK) {
+      const int step = sqlite3_step(check);
+      checkFailed =
+          step != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) != "ok";
+      if (checkFailed) rc = step == SQLITE_ROW || step == SQLITE_DONE ? SQLITE_CORRUPT : step;
+    }
     sqlite3_finalize(check);
   }
   auto st = std::make_unique<Statements>();
-  ok = ok &&
-       sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?);", -1, &st->put, nullptr) ==
-           SQLITE_OK &&
-       sqlite3_prepare_v2(db, "SELECT type, value FROM kv WHERE key = ?;", -1, &st->get, nullptr) == SQLITE_OK &&
-       sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?;", -1, &st->del, nullptr) == SQLITE_OK &&
-       sqlite3_prepare_v2(db, "DELETE FROM kv;", -1, &st->clear, nullptr) == SQLITE_OK;
-  if (!ok) {
-    rc = sqlite3_errcode(db);
+  if (rc == SQLITE_OK)
+    for (auto [sql, statement] : {std::pair{"INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?);", &st->put},
+                                  {"SELECT type, value FROM kv WHERE key = ?;", &st->get},
+                                  {"DELETE FROM kv WHERE key = ?;", &st->del},
+                                  {"DELETE FROM kv;", &st->clear}})
+      if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, sql, -1, statement, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = checkFailed && rc == SQLITE_CORRUPT ? "its check found damage" : sqlite3_errstr(rc);
     st.reset();
     sqlite3_close(db);
-    return rc == SQLITE_OK ? SQLITE_CORRUPT : rc;  // no error code: the check found damage
+    return rc;
   }
   ::chmod(file_.c_str(), 0600);
   db_ = db;

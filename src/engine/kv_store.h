@@ -24,7 +24,8 @@ class KeyValueStore {
   };
 
   // Opens (or makes) the database. A file that is not a readable database is moved aside
-  // under a new name and reported; a fresh store is made in its place.
+  // under a new name and a fresh store is made in its place; one that is locked stays and nothing is saved.
+  // Either is one error in the log that names the file.
   explicit KeyValueStore(std::filesystem::path file);
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
@@ -51,7 +52,7 @@ class KeyValueStore {
 
  private:
   struct Statements;
-  int Open();  // an SQLite result code
+  int Open(std::string& reason);  // an SQLite result code, and the reason of a failure
   std::filesystem::path file_;
   std::optional<std::filesystem::path> movedAside_;
   sqlite3* db_ = nullptr;

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 #include "clock_fixture.h"
 #include "engine/files.h"
+#include "engine/settings.h"
 #include "foundation/logging/engine_log_adaptation.h"
 #include "foundation/logging/engine_log_adaptor.h"
+#include "foundation/logging/file_log_appender.h"
 #include "foundation/logging/log_manager.h"
 #include "foundation/logging/logs.h"
 #include "foundation/logging/m_debug.h"
@@ -29,6 +32,12 @@ struct Recorder : ILogAppender {
 class Logging : public ClockFixture {
  protected:
   static std::string FileText() { return engine::files::Read(EngineLogAdaptation::FilePath()).value_or(""); }
+  static int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+  }
+  std::filesystem::path LogFolder() { return engine->GetFolders().persistentData / "Logs"; }
 };
 
 TEST_F(Logging, WritesTheRunsFileFromInitToDestroy) {
@@ -67,6 +76,100 @@ TEST_F(Logging, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
   Logs::Game().Error("goes nowhere");
   Logs::Destroy();
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("/Logs")));
+}
+
+TEST_F(Logging, OnlyTheTenRunFilesWrittenLastAreKept) {
+  // Least recently written first. The first three were written at one moment, by runs in one second, so their
+  // order is that of their names. A name that has been freed is taken again: the last is the newest.
+  const std::vector<std::string> byAge{"2024.03.09_10.00.00_10", "2024.03.09_10.00.00", "2024.03.09_10.00.00_2",
+                                       "2024.03.01_00.00.00",    "2024.03.02_00.00.00", "2024.03.03_00.00.00",
+                                       "2024.03.04_00.00.00",    "2024.03.05_00.00.00", "2024.03.06_00.00.00",
+                                       "2024.03.07_00.00.00",    "2023.12.31_23.59.59"};
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::size_t i = 0; i < byAge.size(); ++i) {
+    const auto file = LogFolder() / (byAge[i] + ".log");
+    engine::files::Write(file, "old");
+    std::filesystem::last_write_time(file, now - std::chrono::hours(byAge.size() - std::max<std::size_t>(i, 2)));
+  }
+  engine::files::Write(LogFolder() / "notes.txt", "not a log");
+  Logs::Init();
+
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(LogFolder())) left.insert(entry.path().stem());
+  EXPECT_EQ(left, (std::set<std::string>{"notes", "2024.03.10_01.30.00", "2024.03.09_10.00.00_10",
+                                         "2024.03.01_00.00.00", "2024.03.02_00.00.00", "2024.03.03_00.00.00",
+                                         "2024.03.04_00.00.00", "2024.03.05_00.00.00", "2024.03.06_00.00.00",
+                                         "2024.03.07_00.00.00", "2023.12.31_23.59.59"}));
+  // A clock set back gives the run's file the oldest name: it stays all the same.
+  Restart();
+  SetUtc({2020, 1, 1, 0, 0, 0});
+  Logs::Init();
+  EXPECT_TRUE(std::filesystem::exists(EngineLogAdaptation::FilePath()));
+  EXPECT_FALSE(std::filesystem::exists(LogFolder() / "2024.03.09_10.00.00_10.log"));
+  EXPECT_TRUE(std::filesystem::exists(LogFolder() / "2024.03.01_00.00.00.log"));
+}
+
+TEST_F(Logging, ARepeatedErrorIsWrittenOnceWithItsCount) {
+  engine::Log::SetConsoleEnabled(false);  // as while the game runs
+  Logs::Init();
+  const auto path = EngineLogAdaptation::FilePath();
+  for (int press = 0; press < 1234; ++press) {
+    Logs::Game().Info("Press {0}", press % 2);
+    engine::Log::Error("Can't get row data by key:7 Config:Stores");
+    if (press < 3) Logs::Net().Warning("slow reply");
+  }
+  Logs::Game().Error("Can't get row data by key:8 Config:Stores");
+  const std::string during = FileText();
+  Logs::Destroy();
+  engine::Log::SetConsoleEnabled(true);
+  const std::string closing = engine::files::Read(path)->substr(during.size());
+
+  EXPECT_EQ(Count(during, "[Info][:Game] Press 1\n"), 617);  // information is never counted
+  EXPECT_EQ(Count(during, "key:7 Config:Stores\n"), 1);
+  EXPECT_EQ(Count(during, "key:8 Config:Stores\n"), 1);
+  EXPECT_EQ(Count(during, "slow reply\n"), 1);
+  for (const char* count : {"(10 times so far)", "(100 times so far)", "(1000 times so far)"})
+    EXPECT_EQ(Count(during, std::string("[Error][:Engine] Can't get row data by key:7 Config:Stores ") + count), 1)
+        << count;
+  EXPECT_EQ(Count(during, "in all)"), 0);
+  EXPECT_EQ(Count(closing, "\n"), 4);
+  EXPECT_THAT(closing, testing::AllOf(
+                           HasSubstr("[Error][:Engine] Can't get row data by key:7 Config:Stores (1234 times in all)"),
+                           HasSubstr("[Warning][:Net] slow reply (3 times in all)")));
+}
+
+TEST_F(Logging, AFileStopsAtItsCapWithANoteThatItIsFull) {
+  FileLogAppender file(LogFolder(), "capped.log", 3000);
+  for (int i = 0; i < 100; ++i) file.Append(LogLevel::Info, Format("entry {0} {1}", i, std::string(80, '.')), "");
+  file.Close();
+  const std::string text = *engine::files::Read(file.Path());
+  EXPECT_LE(text.size(), 3000u);
+  EXPECT_GT(text.size(), 2700u);
+  EXPECT_THAT(text, testing::EndsWith(" bytes; later entries are dropped.\n\n"));
+  EXPECT_EQ(Count(text, "The log file is full"), 1);
+  EXPECT_EQ(FileLogAppender::kMaxBytes, 5u << 20);
+}
+
+TEST_F(Logging, SettingsErrorsReachTheFileOnceWhetherReadBeforeOrAfterItOpens) {
+  const auto settings = engine->GetFolders().persistentData / "settings.json";
+  struct Case {
+    const char* json;
+    const char* error;
+  };
+  for (const Case& c : {Case{R"({"ServiceUrl": 5, "PatchUrl": "x"})", "the value of \"ServiceUrl\" is not a text"},
+                        Case{"[1, 2]", "is not a JSON object"}, Case{"{broken", "is not a JSON object"}})
+    for (const bool readFirst : {true, false}) {
+      Restart();
+      engine::files::Write(settings, c.json);
+      if (readFirst) engine::Service<engine::Settings>();
+      Logs::Init();
+      engine::Service<engine::Settings>().Get("PatchUrl");
+      const std::string text = FileText();
+      EXPECT_EQ(Count(text, "[Error][:Engine] settings file " + settings.string()), 1) << c.json << readFirst;
+      EXPECT_EQ(Count(text, c.error), 1) << c.json << readFirst;
+      Logs::Destroy();
+    }
+  EXPECT_EQ(engine::files::Read(settings), "{broken");
 }
 
 TEST_F(Logging, EntriesOfWorkerThreadsAreWholeAndInTheShortForm) {

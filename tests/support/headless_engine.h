@@ -36,17 +36,22 @@ class TempDir {
 
 struct HeadlessEngine {
   TempDir dir;
+  // The player's data folder: by default in `dir`.
+  std::filesystem::path dataDir = dir.Path() / "data";
   engine::HeadlessBackend* backend = nullptr;
   std::unique_ptr<engine::Engine> engine;
 
-  explicit HeadlessEngine(uint32_t seed = 1) { Restart(seed); }
+  explicit HeadlessEngine(uint32_t seed = 1, std::filesystem::path data = {}) {
+    if (!data.empty()) dataDir = std::move(data);
+    Restart(seed);
+  }
   // A new engine over the same data folder, as after a restart of the program.
   void Restart(uint32_t seed = 1) {
     engine.reset();
     auto b = std::make_unique<engine::HeadlessBackend>();
     backend = b.get();
     engine::EngineConfig config;
-    config.folders = engine::Folders::Under(dir.Path() / "data", BuiltProgram("StreamingAssets"));
+    config.folders = engine::Folders::Under(dataDir, BuiltProgram("StreamingAssets"));
     config.randomSeed = seed;
     engine = std::make_unique<engine::Engine>(std::move(b), std::move(config));
   }

@@ -5,6 +5,7 @@
 //   ASSERT_TRUE(Click("LevelButton"));
 //   game.RunUntil([] { return GameManager::Instance().Playing(); });
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,8 @@ struct GameOptions {
   bool showLogo = false;
   // Off: stops before the first frame; step the engine yourself or call FinishLoading.
   bool load = true;
+  // Empty: a fresh temporary folder.
+  std::filesystem::path dataDir = {};
 };
 
 class RunningGame : public HeadlessEngine {

@@ -8,12 +8,14 @@
 #include "engine/services.h"
 #include "foundation/logging/engine_log_adaptor.h"
 #include "foundation/logging/file_log_appender.h"
+#include "foundation/logging/log_folder.h"
 #include "foundation/logging/log_manager.h"
 
 namespace foundation {
 namespace {
 
 constexpr const char* kCaptureLogger = "Engine";
+constexpr std::size_t kKeptFiles = 10;
 
 struct Capture {
   ~Capture() {
@@ -27,7 +29,9 @@ struct Capture {
 std::shared_ptr<FileLogAppender> OpenRunFile() {
   const auto folder = engine::Engine::Current().GetFolders().persistentData / "Logs";
   try {
-    return std::make_shared<FileLogAppender>(folder, DateTime::Now().ToString("yyyy.MM.dd_HH.mm.ss") + ".log");
+    auto file = std::make_shared<FileLogAppender>(folder, DateTime::Now().ToString("yyyy.MM.dd_HH.mm.ss") + ".log");
+    KeepNewestLogFiles(folder, kKeptFiles, file->Path());
+    return file;
   } catch (const std::filesystem::filesystem_error& error) {
     engine::Log::Error(Format("No log file can be written in {0}: {1}", folder.string(), error.code().message()));
     return nullptr;
@@ -43,6 +47,9 @@ void EngineLogAdaptation::Initialize() {
   capture.file = OpenRunFile();
   if (capture.file) LogManager::RegisterAppender(capture.file);
   capture.adaptor.emplace(LogManager::CreateLogger(kCaptureLogger, LogLevel::Info, LogStackTraceMode::None));
+  // Settings and the save are read before the file opens.
+  for (const auto& [type, message] : engine::Engine::Current().Early().Take())
+    if (!message.starts_with('[')) capture.adaptor->LogFormat(type, "{0}", message);
 }
 
 void EngineLogAdaptation::Destroy() {

@@ -1,0 +1,158 @@
+// The crash soak: the game plays levels against the local service and is killed (SIGKILL) at random moments of
+// a sign-in, a hot update, play and an upload. After every kill the save passes SQLite's integrity check, the
+// next start has every level the game said it had saved, and it plays on.
+// TROVIX_SOAK_RUNS sets the number of runs over all shards (scripts/soak N); ./test makes 20.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <thread>
+
+#include "engine/app_version.h"
+#include "engine/random.h"
+#include "packbundles/bundle_packer.h"
+#include "support/game_service.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+constexpr int kShards = 8;
+constexpr const char* kPhases[] = {"signin", "update", "play", "upload"};
+
+int RunsOfShard(int shard) {
+  const char* setting = std::getenv("TROVIX_SOAK_RUNS");
+  const int total = setting ? std::atoi(setting) : 20;
+  return total / kShards + (shard < total % kShards ? 1 : 0);
+}
+
+// Microseconds from the start of a phase to the kill: at most about as long as the phase lasts.
+int KillWindow(const std::string& phase) {
+  if (phase == "play") return 15'000;
+  if (phase == "signin") return 20'000;
+  return 3'000;
+}
+
+std::string IntegrityOf(const fs::path& file) {
+  if (!fs::exists(file)) return "ok";
+  sqlite3* db = nullptr;
+  std::string result = "cannot be opened";
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &check, nullptr) == SQLITE_OK)
+    result = sqlite3_step(check) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                                               : sqlite3_errmsg(db);
+  sqlite3_finalize(check);
+  sqlite3_close(db);
+  return result;
+}
+
+// What one shard saw.
+struct Figures {
+  int runs = 0;
+  std::map<std::string, int> kills;  // by the phase the game was in; "exit" once the run was over
+  int notKilled = 0;
+  int failures = 0;
+};
+
+class Soak : public testing::TestWithParam<int> {
+ protected:
+  // The service offers a newer patch, which the next start fetches.
+  void OfferPatch() {
+    tools::BundleSet patch;
+    patch.version = ++patchVersion_;
+    patch.bundles["config/json"].files = {
+        {"cf_const.json", R"({"nReviveTime": )" + std::to_string(patchVersion_) + "}"}, {"UserGroupConfig.json", "{}"}};
+    patch.WritePatch(service_.PatchDir() / "android" / engine::kAppVersion);
+  }
+
+  // One start of the game; killed once it has been in `target` for a random while, unless `kill` is off.
+  void Run(int run, const std::string& kind, const std::string& target, bool kill) {
+    ChildProcess game({BuiltProgram("soak_player"), dataDir_, service_.Url(), std::to_string(run), kind},
+                      {"TMPDIR=" + tmp_.Path().string()});
+    std::string phase = "none", end;
+    const auto take = [&](const std::string& line) {
+      const auto space = line.find(' ');
+      const std::string word = line.substr(0, space), rest = space == line.npos ? "" : line.substr(space + 1);
+      if (word == "phase") phase = rest;
+      if (word == "start") revive_ = std::stoi(rest.substr(rest.find(' ') + 1));
+      if (word == "start" && std::stoi(rest) < committed_) {
+        ++figures_.failures;
+        ADD_FAILURE() << "run " << run << " started with " << rest << " levels passed, after " << committed_
+                      << " were saved";
+      }
+      if (word == "committed") committed_ = std::max(committed_, std::stoi(rest));
+      if (word == "done" || word == "lost" || word == "failed") end = line;
+    };
+    while (const auto line = game.ReadLine()) {
+      take(*line);
+      if (kill && *line == "phase " + target) break;
+    }
+    if (kill) {
+      std::this_thread::sleep_for(std::chrono::microseconds(random_.Range(0, KillWindow(target))));
+      game.Kill();
+      while (const auto line = game.ReadLine()) take(*line);
+    }
+    const int code = game.Wait();
+    const bool killed = kill && code == -1;
+    ++figures_.runs;
+    if (killed)
+      ++figures_.kills[end.empty() ? phase : "exit"];
+    else
+      ++figures_.notKilled;
+    if (end.starts_with("failed") || (!killed && (code != 0 || end.empty()))) {
+      ++figures_.failures;
+      ADD_FAILURE() << "run " << run << " (" << kind << ") " << (end.empty() ? "ended early" : end) << ", code "
+                    << code;
+    }
+    const fs::path save = dataDir_ / "store.db";
+    if (const std::string integrity = IntegrityOf(save); integrity != "ok") {
+      ++figures_.failures;
+      ADD_FAILURE() << "run " << run << " killed in " << phase << ": the save fails its check: " << integrity;
+    }
+    for (const auto& entry : fs::directory_iterator(dataDir_))
+      if (entry.path().filename().string().starts_with("store.db.damaged")) {
+        ++figures_.failures;
+        ADD_FAILURE() << "run " << run << " killed in " << phase << ": the save was taken for damaged";
+        fs::remove(entry.path());
+      }
+  }
+
+  GameService service_;
+  TempDir dir_, tmp_;
+  fs::path dataDir_ = dir_.Path() / "data";
+  engine::Random random_{static_cast<uint32_t>(GetParam() + 1)};
+  int patchVersion_ = 1000;
+  int committed_ = 0;  // the highest level that the game said it had saved
+  int revive_ = 0;     // what the last start read from the constants
+  Figures figures_;
+};
+
+TEST_P(Soak, AKilledGameKeepsASoundSaveAndPlaysOn) {
+  const auto began = std::chrono::steady_clock::now();
+  const int runs = RunsOfShard(GetParam());
+  for (int run = 0; run < runs; ++run) {
+    const std::string target = kPhases[random_.Range(0, 4)];
+    if (target == "update") OfferPatch();
+    Run(run, target == "signin" || target == "update" ? target : "start", target, true);
+  }
+  // The start after the last kill fetches an update and plays a level to its end.
+  OfferPatch();
+  Run(runs, "update", "", false);
+  EXPECT_EQ(revive_, patchVersion_) << "the last update is not in force";
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+  std::string kills;
+  for (const char* phase : {"start", "signin", "update", "play", "upload", "exit"})
+    kills.append(" ").append(phase).append(" ").append(std::to_string(figures_.kills[phase]));
+  std::printf("soak shard %d: runs %d, kills%s, not killed %d, failures %d, levels saved %d, %.1f s\n", GetParam(),
+              figures_.runs, kills.c_str(), figures_.notKilled, figures_.failures, committed_, seconds);
+  EXPECT_EQ(figures_.failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, Soak, testing::Range(0, kShards));
+
+}  // namespace
