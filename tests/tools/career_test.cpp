@@ -10,9 +10,8 @@
 #include "levelbot/command.h"
 #include "levelbot/model_session.h"
 #include "puzzle/difficulty/difficulty_const.h"
-#include "puzzle/difficulty/difficulty_level.h"
-#include "puzzle/tables/level_tables.h"
 #include "support/config_fixture.h"
+#include "tools/career_fixture.h"
 
 namespace levelbot {
 namespace {
@@ -20,24 +19,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::EditConfig;
-
-// Level 2 has one second a group, except at difficulty level 1; two losses far from the goal take the next tries
-// two levels lower, so a player at difficulty 5 loses four times and wins the fifth.
-void EaseOnlyAtTheBottom() {
-  auto& constants = EditConfig<puzzle::DifficultyConst>();
-  constants.StartRecordDifficultyLevel = 0;
-  constants.DifficultyLevelControl = 0;
-  constants.LvDifficultyVictoryAddLevelByTime = {};
-  constants.LvDifficultyGameFailedProportion = 0.3f;
-  constants.LvDifficultyGameFailedTime = 2;
-  constants.LvDifficultyGameFailedReduceValueTime = 3;
-  constants.LvDifficultyGameFailedReduceValue = 2;
-  for (const auto& row : EditConfig<puzzle::DifficultyLevelConfig>().Rows())
-    const_cast<puzzle::DifficultyLevel&>(row).GroupDuration = row.LevelIndex == 1 ? 100 : 1;
-  const_cast<puzzle::LevelData*>(EditConfig<puzzle::LevelDataConfig>().FindRow(201))->Time = 0;
-  data::DB::User().SetIsDifficultyLevelInit(true);
-  data::DB::User().SetDifficultyLevel(5);
-}
 
 TEST(Career, RetriesALevelUntilTheDifficultyHasEasedItEnough) {
   const ModelSession session;
@@ -73,7 +54,7 @@ TEST(Career, ALevelNeverWonEndsTheCareer) {
 TEST(Career, TheCommandPrintsALinePerLevelAndASummary) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCommand({"--career", "1-3", "--seeds", "2", "--move-seconds", "3", "--skill", "0.1"}, out, err), 0);
-  EXPECT_THAT(out.str(), testing::MatchesRegex("level 1: tries 1.00, first-try win 100%, time left [0-9]+\n"
+  EXPECT_THAT(out.str(), testing::MatchesRegex("level 1: tries 1.00, first-try win 100%, time left [0-9]+, most tries 1\n"
                                                "level 2: .*\nlevel 3: .*\n"
                                                "career: levels 1-3, tries [0-9.]+ a level, first-try win [0-9]+%, "
                                                "longest losing run [0-9]+ at level [0-3], .*distinct boards 3, "

@@ -5,6 +5,7 @@
 #include "foundation/text/format.h"
 #include "levelbot/error_recorder.h"
 #include "levelbot/model_controller.h"
+#include "levelbot/model_session.h"
 #include "levelbot/play_driver.h"
 #include "levelbot/skilled_policy.h"
 #include "puzzle/building/level_builder.h"
@@ -77,6 +78,20 @@ Career PlayCareer(const CareerOptions& options, uint32_t seed) {
     if (!record.won) break;
   }
   return career;
+}
+
+std::vector<Career> PlayCareers(const CareerOptions& options, int seeds, std::vector<std::string>& errors,
+                                const std::function<void()>& prepare) {
+  std::vector<Career> careers;
+  for (int seed = 0; seed < seeds; ++seed) {
+    const ModelSession session;
+    if (prepare) prepare();
+    careers.push_back(PlayCareer(options, seed));
+    for (const std::string& error : session.LoadErrors()) errors.push_back(foundation::Format("seed {0}: {1}", seed, error));
+    for (const std::string& error : careers.back().errors)
+      errors.push_back(foundation::Format("seed {0}: {1}", seed, error));
+  }
+  return careers;
 }
 
 }  // namespace levelbot

@@ -3,6 +3,7 @@
 // builder for that player and its end told to the dynamic and the hard difficulty as the game tells them.
 // Needs a running engine with the puzzle's configuration loaded and a player who has not played yet.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,10 @@ struct Career {
 };
 
 Career PlayCareer(const CareerOptions& options, uint32_t seed);
+
+// One career per seed, each by a new player on a fresh save; `prepare` runs once the data of each has loaded.
+// `errors` receives what was logged while loading and playing, each line headed by its seed.
+std::vector<Career> PlayCareers(const CareerOptions& options, int seeds, std::vector<std::string>& errors,
+                                const std::function<void()>& prepare = {});
 
 }  // namespace levelbot

@@ -12,7 +12,7 @@ namespace {
 using foundation::Format;
 
 struct LevelSums {
-  int plays = 0, tries = 0, firstTryWins = 0, wins = 0;
+  int plays = 0, tries = 0, mostTries = 0, firstTryWins = 0, wins = 0;
   double secondsLeft = 0;
   bool isDifficult = false, isHard = false;
 };
@@ -24,6 +24,7 @@ std::map<int, LevelSums> SumByLevel(const std::vector<Career>& careers) {
       LevelSums& sums = levels[level.level];
       ++sums.plays;
       sums.tries += level.tries;
+      sums.mostTries = std::max(sums.mostTries, level.tries);
       sums.firstTryWins += level.won && level.tries == 1;
       sums.wins += level.won;
       sums.secondsLeft += level.won ? level.secondsLeft : 0;
@@ -68,9 +69,9 @@ CareerSummary Summarize(const std::vector<Career>& careers) {
 
 void PrintCareers(const CareerOptions& options, const std::vector<Career>& careers, std::ostream& out) {
   for (const auto& [level, sums] : SumByLevel(careers)) {
-    out << Format("level {0}: tries {1:F2}, first-try win {2:F0}%, time left {3:F0}{4}{5}\n", level,
+    out << Format("level {0}: tries {1:F2}, first-try win {2:F0}%, time left {3:F0}, most tries {4}{5}{6}\n", level,
                   static_cast<double>(sums.tries) / sums.plays, 100.0 * sums.firstTryWins / sums.plays,
-                  sums.wins > 0 ? sums.secondsLeft / sums.wins : 0.0, sums.isDifficult ? ", difficult" : "",
+                  sums.wins > 0 ? sums.secondsLeft / sums.wins : 0.0, sums.mostTries, sums.isDifficult ? ", difficult" : "",
                   sums.isHard ? ", hard" : "");
   }
   const CareerSummary s = Summarize(careers);

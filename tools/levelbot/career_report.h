@@ -20,7 +20,7 @@ struct CareerSummary {
 
 CareerSummary Summarize(const std::vector<Career>& careers);
 
-// A line per level (`level N: tries T, first-try win W, time left L`), then the summary line.
+// A line per level (`level N: tries T, first-try win W, time left L, most tries M`), then the summary line.
 void PrintCareers(const CareerOptions& options, const std::vector<Career>& careers, std::ostream& out);
 
 }  // namespace levelbot

@@ -60,23 +60,16 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& arguments) {
   return request.firstLevel > 0 && request.seeds > 0 ? std::optional(request) : std::nullopt;
 }
 
-// Each seed is a new player on a fresh save.
 int RunCareers(const Request& request, std::ostream& out, std::ostream& err) {
   const CareerOptions options{.firstLevel = request.firstLevel,
                               .lastLevel = request.lastLevel,
                               .moveSeconds = request.options.moveSeconds,
                               .slip = request.slip};
-  std::vector<Career> careers;
-  std::size_t errors = 0;
-  for (int seed = 0; seed < request.seeds; ++seed) {
-    const ModelSession session;
-    for (const std::string& error : session.LoadErrors()) err << error << '\n';
-    careers.push_back(PlayCareer(options, seed));
-    for (const std::string& error : careers.back().errors) err << Format("seed {0}: {1}\n", seed, error);
-    errors += session.LoadErrors().size() + careers.back().errors.size();
-  }
+  std::vector<std::string> errors;
+  const std::vector<Career> careers = PlayCareers(options, request.seeds, errors);
+  for (const std::string& error : errors) err << error << '\n';
   PrintCareers(options, careers, out);
-  return errors == 0 && Summarize(careers).unfinished == 0 ? 0 : 1;
+  return errors.empty() && Summarize(careers).unfinished == 0 ? 0 : 1;
 }
 
 }  // namespace
