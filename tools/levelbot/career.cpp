@@ -9,6 +9,7 @@
 #include "levelbot/play_driver.h"
 #include "levelbot/skilled_policy.h"
 #include "puzzle/building/level_builder.h"
+#include "puzzle/building/level_selector.h"
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "puzzle/difficulty/level_outcome.h"
 #include "puzzle/model_random.h"
@@ -37,6 +38,7 @@ Try PlayTry(int level, MovePolicy& policy, const CareerOptions& options, LevelCa
   if (record.tries == 0) {
     record.isDifficult = builder.IsDifficult();
     record.isHard = builder.IsHard();
+    record.isGenerated = puzzle::LevelSelector::FindFixedLevel(level) == nullptr;
     for (const puzzle::StageInfo& stage : game->StageInfos()) record.stages.push_back(stage.LevelData->Id);
   }
   ModelController controller(game);

@@ -24,6 +24,7 @@ struct LevelCareer {
   float secondsLeft = 0;  // of the winning try
   bool isDifficult = false;
   bool isHard = false;
+  bool isGenerated = false;  // no hand-made level
   std::vector<int> stages;  // LevelData ids of the first try
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // Sums up the careers of several players who play the same levels.
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -18,9 +19,13 @@ struct CareerSummary {
   int unfinished = 0;  // careers that ended at a level never won
 };
 
-CareerSummary Summarize(const std::vector<Career>& careers);
+// Over the levels that `counts` accepts, all by default.
+CareerSummary Summarize(const std::vector<Career>& careers,
+                        const std::function<bool(const LevelCareer&)>& counts = nullptr);
 
-// A line per level (`level N: tries T, first-try win W, time left L, most tries M`), then the summary line.
+// A line per level (`level N: tries T, first-try win W, time left L, most tries M`), then the summary line, the
+// summaries of the hand-made and the generated levels, and how the levels shown as difficult compare with the others
+// within 5 of them.
 void PrintCareers(const CareerOptions& options, const std::vector<Career>& careers, std::ostream& out);
 
 }  // namespace levelbot
