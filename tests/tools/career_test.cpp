@@ -54,14 +54,16 @@ TEST(Career, ALevelNeverWonEndsTheCareer) {
 TEST(Career, TheCommandPrintsALinePerLevelAndASummary) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCommand({"--career", "1-3", "--seeds", "2", "--move-seconds", "3", "--skill", "0.1"}, out, err), 0);
-  EXPECT_THAT(out.str(), testing::MatchesRegex("level 1: tries 1.00, first-try win 100%, time left [0-9]+, most tries 1\n"
-                                               "level 2: .*\nlevel 3: .*\n"
-                                               "career: levels 1-3, tries [0-9.]+ a level, first-try win [0-9]+%, "
-                                               "longest losing run [0-9]+ at level [0-3], .*distinct boards 3, "
-                                               "0 unfinished\n"));
+  EXPECT_THAT(out.str(),
+              testing::MatchesRegex("level 1: tries 1.00, first-try win 100%, time left [0-9]+, most tries 1\n"
+                                    "level 2: .*\nlevel 3: .*\n"
+                                    "career: levels 1-3, tries [0-9.]+ a level, first-try win [0-9]+%, "
+                                    "longest losing run [0-9]+ at level [0-3], .*distinct boards 3, "
+                                    "0 unfinished\n"));
   EXPECT_EQ(err.str(), "");
-  for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--career", "1-3", "--seeds", "1", "--skill", "2"},
-                                                {"--career", "1-3", "--seeds", "1", "--policy", "random"}}) {
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--career", "1-3", "--seeds", "1", "--skill", "2"},
+        {"--career", "1-3", "--seeds", "1", "--policy", "random"}}) {
     EXPECT_EQ(RunCommand(wrong, out, err), 2);
   }
 }

@@ -89,7 +89,8 @@ std::vector<Career> PlayCareers(const CareerOptions& options, int seeds, std::ve
     const ModelSession session;
     if (prepare) prepare();
     careers.push_back(PlayCareer(options, seed));
-    for (const std::string& error : session.LoadErrors()) errors.push_back(foundation::Format("seed {0}: {1}", seed, error));
+    for (const std::string& error : session.LoadErrors())
+      errors.push_back(foundation::Format("seed {0}: {1}", seed, error));
     for (const std::string& error : careers.back().errors)
       errors.push_back(foundation::Format("seed {0}: {1}", seed, error));
   }

@@ -25,7 +25,7 @@ struct LevelCareer {
   bool isDifficult = false;
   bool isHard = false;
   bool isGenerated = false;  // no hand-made level
-  std::vector<int> stages;  // LevelData ids of the first try
+  std::vector<int> stages;   // LevelData ids of the first try
 };
 
 struct Career {

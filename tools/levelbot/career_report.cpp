@@ -59,7 +59,8 @@ CareerSummary Summarize(const std::vector<Career>& careers, const std::function<
         summary.mostTriesLevel = level.level;
       }
     }
-    summary.unfinished += !career.levels.empty() && !career.levels.back().won && (!counts || counts(career.levels.back()));
+    summary.unfinished +=
+        !career.levels.empty() && !career.levels.back().won && (!counts || counts(career.levels.back()));
   }
   if (plays > 0) {
     summary.triesPerLevel = static_cast<double>(tries) / plays;
@@ -73,8 +74,8 @@ void PrintCareers(const CareerOptions& options, const std::vector<Career>& caree
   for (const auto& [level, sums] : SumByLevel(careers)) {
     out << Format("level {0}: tries {1:F2}, first-try win {2:F0}%, time left {3:F0}, most tries {4}{5}{6}\n", level,
                   static_cast<double>(sums.tries) / sums.plays, 100.0 * sums.firstTryWins / sums.plays,
-                  sums.wins > 0 ? sums.secondsLeft / sums.wins : 0.0, sums.mostTries, sums.isDifficult ? ", difficult" : "",
-                  sums.isHard ? ", hard" : "");
+                  sums.wins > 0 ? sums.secondsLeft / sums.wins : 0.0, sums.mostTries,
+                  sums.isDifficult ? ", difficult" : "", sums.isHard ? ", hard" : "");
   }
   const auto print = [&](std::string_view name, int first, int last, const CareerSummary& s) {
     out << Format(

@@ -13,7 +13,8 @@ std::vector<std::string> CheckCareers(const CareerLimits& limits) {
   for (std::size_t seed = 0; seed < careers.size(); ++seed) {
     for (const levelbot::LevelCareer& level : careers[seed].levels) {
       if (!level.won) {
-        faults.push_back(foundation::Format("seed {0} level {1}: not won in {2} tries", seed, level.level, level.tries));
+        faults.push_back(
+            foundation::Format("seed {0} level {1}: not won in {2} tries", seed, level.level, level.tries));
         continue;
       }
       const auto limit = std::ranges::lower_bound(limits.losingRuns, std::pair(level.level, 0));

@@ -59,7 +59,8 @@ void CheckVariety(Report& report, const VarietyRules& rules) {
                  bySequence.size(), rules.leastSequences);
 
   std::set<int> handMade;
-  for (const LevelFixed& level : Loaded<LevelFixedConfig>().Rows()) handMade.insert(level.LevelIds.begin(), level.LevelIds.end());
+  for (const LevelFixed& level : Loaded<LevelFixedConfig>().Rows())
+    handMade.insert(level.LevelIds.begin(), level.LevelIds.end());
   std::set<std::string> layoutsPlayed;
   for (const LevelData& stage : Loaded<LevelDataConfig>().Rows()) {
     if (played.contains(stage.Id)) layoutsPlayed.insert(LayoutOf(stage));

@@ -50,9 +50,9 @@ TEST(SampleLevels, MoveTheStageByTheirFailsAndAHardLevelAfterOneIsNoSample) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.losses);
     LevelGame game(level, {.preset = [&] {
-                             auto fails = DB::User().DifficultySampleLevelsFailCount();
-                             for (const int count : c.before) fails.Add(count);
-                           }});
+                     auto fails = DB::User().DifficultySampleLevelsFailCount();
+                     for (const int count : c.before) fails.Add(count);
+                   }});
     const LogCapture log;
     const int stageBefore = DB::User().DifficultyStage();
     WinAfter(game, c.losses);
