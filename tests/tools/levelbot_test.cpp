@@ -129,9 +129,9 @@ TEST(LevelbotCommand, AModelErrorIsReportedAndFailsTheRun) {
     if (text.starts_with("_difficultyId")) engine::Log::Error("broken stash");
   });
   std::ostringstream out, err;
-  EXPECT_EQ(RunCommand({"--levels", "6", "--seeds", "1"}, out, err), 1);
+  EXPECT_EQ(RunCommand({"--levels", "31", "--seeds", "1"}, out, err), 1);
   engine::Log::RemoveListener(fault);
-  EXPECT_EQ(err.str(), "level 6 seed 0: broken stash\n");
+  EXPECT_EQ(err.str(), "level 31 seed 0: broken stash\n");
 }
 
 TEST(LevelbotCommand, RefusesBadArguments) {

@@ -11,6 +11,7 @@
 #include "puzzle/tables/level_view_const.h"
 #include "shell/assets/asset_ref.h"
 #include "validatedata/report.h"
+#include "validatedata/variety_checks.h"
 
 namespace validatedata {
 namespace {
@@ -39,6 +40,7 @@ void CheckScene(Report& report, const LevelSceneData& scene) {
   if (!report.Require(layout != nullptr, "ShelfRes names no shelf layout")) return;
   const std::vector<int> sizes = CommonSizes(*layout);
   if (!report.Require(!sizes.empty(), "the layout has no common shelf")) return;
+  CheckCommonShelves(report, *layout);
   // Refill rounds are handed to the shelves at random.
   report.Require(std::ranges::min(sizes) == std::ranges::max(sizes), "common shelves differ in size");
   report.Require(sizes[0] % kPlaceSize == 0 && sizes[0] >= kGroupSize * kPlaceSize, "a common shelf holds no triple");

@@ -1,7 +1,8 @@
-// Checks the packed puzzle data: the tables, then that the bot can win the first 200 levels.
+// Checks the packed puzzle data: the tables, that the bot can win the first 200 levels, and a short career.
 #include <iostream>
 
 #include "levelbot/model_session.h"
+#include "validatedata/career_checks.h"
 #include "validatedata/event_code_checks.h"
 #include "validatedata/play_checks.h"
 #include "validatedata/table_checks.h"
@@ -10,11 +11,15 @@ int main() {
   constexpr int kLastLevel = 200;
   constexpr int kSeeds = 5;
 
-  const levelbot::ModelSession session;
-  std::vector<std::string> faults = session.LoadErrors();
-  if (faults.empty()) faults = validatedata::CheckTables();
-  if (faults.empty()) faults = validatedata::CheckShippedEventCodes();
-  if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
+  std::vector<std::string> faults;
+  {
+    const levelbot::ModelSession session;
+    faults = session.LoadErrors();
+    if (faults.empty()) faults = validatedata::CheckTables();
+    if (faults.empty()) faults = validatedata::CheckShippedEventCodes();
+    if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
+  }
+  if (faults.empty()) faults = validatedata::CheckCareers();
 
   for (const std::string& fault : faults) std::cerr << fault << '\n';
   std::cout << faults.size() << " faults\n";

@@ -1,6 +1,7 @@
 #include "validatedata/table_checks.h"
 
 #include "validatedata/report.h"
+#include "validatedata/variety_checks.h"
 
 namespace validatedata {
 
@@ -9,6 +10,7 @@ std::vector<std::string> CheckTables() {
   CheckGoods(report);
   CheckLevels(report);
   CheckDifficulty(report);
+  CheckVariety(report);
   return report.Faults();
 }
 

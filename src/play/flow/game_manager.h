@@ -144,7 +144,7 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   void WinGame();
   void RecordFirstPass();
   void LoseGame(LoseReason reason);
-  void BreakWinStreak(bool manual);
+  void BreakWinStreak();
   void ClearGame();
   engine::Routine DoClearGame();
   void UnloadView();

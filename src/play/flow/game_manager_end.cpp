@@ -31,7 +31,7 @@
 #include "play/views/game_loading.h"
 #include "play/views/game_view.h"
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
-#include "puzzle/difficulty/hard_difficulty_manager.h"
+#include "puzzle/difficulty/level_outcome.h"
 #include "puzzle/tables/level_data_const.h"
 #include "shell/assets/asset_ref.h"
 #include "shell/audio/audio_mgr.h"
@@ -44,7 +44,6 @@ using engine::Service;
 using foundation::DispatcherMgr;
 using foundation::EventDispatcher;
 using puzzle::DynamicDifficultyManager;
-using puzzle::HardDifficultyManager;
 using shell::LayerEnum;
 using shell::LayerManager;
 
@@ -93,16 +92,12 @@ void GameManager::WinGame() {
 }
 
 void GameManager::RecordFirstPass() {
-  data::User& user = DB::User();
-  DynamicDifficultyManager::Instance().UpOrDownDifficultyStage(user.MaxPassedLevel());
-  user.SetMaxPassedLevel(CurrentLevel());
-  EventDispatcher::DispatchEvent<MaxPassedLevelChangeEvent>(this);
-  Service<GiftPort>().AddPassLevel(1);
-  if (IsHard())
-    HardDifficultyManager::Instance().SetLevelPass();
-  else
-    DynamicDifficultyManager::Instance().OnPassLevel(Timer());
+  puzzle::RecordFirstWin(CurrentLevel(), Timer(), IsHard(), [this] {
+    EventDispatcher::DispatchEvent<MaxPassedLevelChangeEvent>(this);
+    Service<GiftPort>().AddPassLevel(1);
+  });
 
+  data::User& user = DB::User();
   const int stars = StarCount();
   user.SetSumStar(user.SumStar() + stars);
   DB::Bag().Modify(data::PropID::Star, stars, "Game");
@@ -116,7 +111,7 @@ void GameManager::LoseGame(LoseReason reason) {
   const bool isTimeOut = reason == LoseReason::TimeOut;
   playing_ = false;
   EventDispatcher::DispatchEvent<GameLoseEvent>(this);
-  if (!IsHard()) DynamicDifficultyManager::Instance().OnLevelFailed(isTimeOut, game_->GetGameRemainingProgress());
+  puzzle::RecordLoss(IsHard(), isTimeOut, game_->GetGameRemainingProgress());
   LayerManager::Instance().SetLayerVisible(LayerEnum::GamePlay, false);
   Service<LevelAnalyticsPort>().Level_Fail(isTimeOut, std::exchange(isTrackFuuuTime_, false),
                                            game_->ReamingTimePercent());
@@ -130,27 +125,24 @@ void GameManager::NextGame() {
 }
 
 void GameManager::ReplayGame(bool manual) {
-  if (IsHard())
-    HardDifficultyManager::Instance().SetLevelRestart();
-  else
-    DynamicDifficultyManager::Instance().AddFailCount(1);
-  BreakWinStreak(manual);
+  puzzle::RecordRestart(IsHard(), manual);
+  BreakWinStreak();
   NextGame();
   pausing_ = false;
   shell::AudioMgr::I().ResumeMusic();
 }
 
 void GameManager::ExitGame(bool manual) {
-  BreakWinStreak(manual);
+  BreakWinStreak();
+  if (manual) DynamicDifficultyManager::Instance().OnReplayGameOrBackHome();
   ReturnToHome();
 }
 
-void GameManager::BreakWinStreak(bool manual) {
+void GameManager::BreakWinStreak() {
   Service<LevelBoosterPort>().GameLose();
   DB::Track().SetConsecutiveVictory(0);
   Service<ActivitiesPort>().ClearRoadToRichesProgress();
   Service<ActivitiesPort>().SetVictoriesData(false);
-  if (manual) DynamicDifficultyManager::Instance().OnReplayGameOrBackHome();
 }
 
 void GameManager::ReturnToHome() {

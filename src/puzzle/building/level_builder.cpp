@@ -176,7 +176,10 @@ bool LevelBuilder::SelectStages(Draft& draft) {
     draft.difficultyCorrection = step->DifficultyCorrection;
   }
   isDifficult_ = rules.isDifficult;
-  if (!isHard_) DynamicDifficultyManager::Instance().SetDifficultyStageData(rules.isSample);
+  if (isHard_)
+    DynamicDifficultyManager::Instance().SetHardLevel();
+  else
+    DynamicDifficultyManager::Instance().SetDifficultyStageData(rules.isSample);
 
   draft.stages = MakeStages(draft.levelID, rules);
   if (draft.stages.empty()) Log::Error("not have stageInfos");

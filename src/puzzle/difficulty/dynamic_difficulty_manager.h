@@ -29,6 +29,8 @@ class DynamicDifficultyManager : public foundation::Singleton<DynamicDifficultyM
   // Level building.
   bool IsDynamicDifficultyControl() const;
   void DifficultyLevelChange(int count);
+  // A hard level is no sample level: it keeps no fail count, so its first win must not judge one.
+  void SetHardLevel() { isSampleLevel_ = false; }
   void SetDifficultyStageData(bool isSampleLevel);
   // The row for one stage of the level being built, or null when the table has none.
   const puzzle::DifficultyLevel* InitLevelDifficulty(int difficultyLevelFix, int groupNum, bool isFirstStage);
