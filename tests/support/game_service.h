@@ -1,5 +1,6 @@
 #pragma once
 // The real `gameservice` on a free port of 127.0.0.1, with a database and a patch folder of its own.
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ class GameService {
     std::string token;
   };
 
-  GameService() { Start(); }
+  explicit GameService(const std::vector<std::string>& extraArguments = {}) { Start(extraArguments); }
 
   // Starts it again, on the same port and database.
   void Start(const std::vector<std::string>& extraArguments = {});
@@ -28,6 +29,7 @@ class GameService {
   // A frozen service accepts connections and answers nothing until it thaws.
   void SetFrozen(bool frozen) { process_->SetFrozen(frozen); }
 
+  int Port() const { return port_.number; }
   std::string Url(const std::string& path = "") const {
     return "http://127.0.0.1:" + std::to_string(port_.number) + path;
   }
@@ -39,6 +41,8 @@ class GameService {
 
   // Blocking calls that go around the game's client.
   Player SignInGuest(const std::string& deviceId) const;
+  // The reply envelope of a guest's token request with some fields replaced.
+  nlohmann::json RequestToken(std::map<std::string, std::string> fields) const;
   // The reply envelope of a request to "/data".
   nlohmann::json Data(const std::string& method, const std::string& token, const std::string& body = "") const;
 
