@@ -65,8 +65,10 @@ struct Client {
     if (token.empty()) ++errors;
     httplib::Client kept(url);
     kept.set_keep_alive(true);
+    kept.set_tcp_nodelay(true);  // as the game's client
     for (int i = 0; i < kRequestsPerClient && Clock::now() < end; ++i) {
       httplib::Client single(url);
+      single.set_tcp_nodelay(true);
       httplib::Client& http = keepAlive ? kept : single;
       if (i % 3 != 2) {
         Send(http, "GET", "");

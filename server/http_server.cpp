@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -397,6 +399,9 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
     ::close(socket);
     return false;
   }
+  // A reply goes out in several writes: none of them may wait for the peer's delayed acknowledgement.
+  const int on = 1;
+  ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   room_->Enter(std::make_shared<Connection>(socket, room_->Open()));
   return true;
 }

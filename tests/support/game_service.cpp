@@ -43,7 +43,8 @@ void GameService::Start(const std::vector<std::string>& extraArguments) {
                                         PatchDir()};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
   process_.emplace(arguments, std::vector{std::string("TROVIX_CLIENT_SECRET=") + kClientSecret,
-                                          std::string("TROVIX_COMMON_SERVICE_TOKEN=") + kServiceToken});
+                                          std::string("TROVIX_COMMON_SERVICE_TOKEN=") + kServiceToken},
+                   captureOutput_ ? OutputFile() : std::filesystem::path());
   if (!process_->ReadLine()) throw std::runtime_error("gameservice did not start");
 }
 

@@ -25,6 +25,12 @@ class GameService {
 
   // Starts it again, on the same port and database.
   void Start(const std::vector<std::string>& extraArguments = {});
+  // Starts it again with its standard error going to OutputFile(), as it does at every later start.
+  void CaptureOutput() {
+    captureOutput_ = true;
+    Start();
+  }
+  std::filesystem::path OutputFile() const { return dir_.Path() / "service-output.txt"; }
   void Stop() { process_.reset(); }
   // A frozen service accepts connections and answers nothing until it thaws.
   void SetFrozen(bool frozen) { process_->SetFrozen(frozen); }
@@ -61,6 +67,7 @@ class GameService {
   TempDir dir_;
   ReservedPort port_;
   std::optional<ChildProcess> process_;
+  bool captureOutput_ = false;
 };
 
 }  // namespace testing_support
