@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <unordered_map>
 
 namespace server {
@@ -11,8 +12,11 @@ namespace server {
 namespace {
 
 constexpr const char* kSetUp =
-    "PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON";
+    "PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+    " PRAGMA wal_autocheckpoint = 0";
 constexpr const char* kReaderSetUp = "PRAGMA busy_timeout = 5000; PRAGMA query_only = ON";
+constexpr const char* kCheckpointSetUp = "PRAGMA busy_timeout = 5000";
+constexpr auto kCheckpointInterval = std::chrono::milliseconds(500);
 
 void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
   if (result != expected) throw DatabaseError(sqlite3_errmsg(connection));
@@ -84,6 +88,16 @@ class Connection {
 Database::Database(const std::filesystem::path& file) : file_(file) {
   if (const int created = ::open(file.c_str(), O_CREAT | O_RDWR, S_IRUSR | S_IWUSR); created >= 0) ::close(created);
   writer_ = std::make_unique<Connection>(file, kSetUp);
+  checkpoints_ = std::jthread([checkpointer = std::make_shared<Connection>(file, kCheckpointSetUp)](std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+      if (stop.stop_requested()) return;
+      sqlite3_wal_checkpoint_v2(checkpointer->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+  });
 }
 
 Database::~Database() = default;

@@ -2,7 +2,8 @@
 // The service's SQLite database. Every failure is a DatabaseError.
 //
 // One connection writes, under a lock; reads run on connections of their own and see the last commit
-// (WAL), so a long write never holds them up. Statements are prepared once per connection.
+// (WAL), so a long write never holds them up. Statements are prepared once per connection. The log is
+// copied back into the database by a thread of its own, so that no write waits for that.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -40,6 +42,7 @@ class Database {
   std::mutex writerMutex_;
   std::vector<std::unique_ptr<Connection>> idleReaders_;
   std::mutex readersMutex_;
+  std::jthread checkpoints_;  // last, so that it ends first
 };
 
 // Statements inside one SQLite transaction.

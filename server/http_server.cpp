@@ -60,6 +60,20 @@ std::optional<std::string_view> HeaderValue(std::string_view head, std::string_v
   return std::nullopt;
 }
 
+// Whether the bytes hold a whole request that needs nothing more of the peer: no chunks, no continue.
+bool IsWhole(std::string_view pending, std::size_t headerBytes, std::size_t bodyBytes) {
+  const std::size_t blank = pending.find("\r\n\r\n");
+  if (blank == std::string_view::npos || blank + 4 > headerBytes) return false;
+  const std::string_view head = pending.substr(0, blank + 2);
+  if (HeaderValue(head, "Transfer-Encoding") || HeaderValue(head, "Expect")) return false;
+  std::size_t length = 0;
+  if (const auto value = HeaderValue(head, "Content-Length")) {
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), length);
+    if (error != std::errc() || end != value->data() + value->size()) return false;
+  }
+  return length <= bodyBytes && pending.size() >= blank + 4 + length;
+}
+
 // Waits until the socket is ready for the events or the deadline has passed.
 bool WaitFor(int socket, short events, Clock::time_point deadline) {
   for (;;) {
@@ -402,7 +416,17 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
   // A reply goes out in several writes: none of them may wait for the peer's delayed acknowledgement.
   const int on = 1;
   ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  room_->Enter(std::make_shared<Connection>(socket, room_->Open()));
+  auto connection = std::make_shared<Connection>(socket, room_->Open());
+  // A small request has mostly arrived by now: then it goes to a worker at once, without waiting in the room.
+  char buffer[16 << 10];
+  if (const ssize_t got = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT); got > 0) {
+    connection->received.assign(buffer, static_cast<std::size_t>(got));
+    if (IsWhole(connection->received, limits_.headerBytes, payload_max_length_)) {
+      workers_->enqueue([this, connection] { Serve(connection); });
+      return true;
+    }
+  }
+  room_->Enter(std::move(connection));
   return true;
 }
 
