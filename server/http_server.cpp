@@ -60,18 +60,32 @@ std::optional<std::string_view> HeaderValue(std::string_view head, std::string_v
   return std::nullopt;
 }
 
-// Whether the bytes hold a whole request that needs nothing more of the peer: no chunks, no continue.
-bool IsWhole(std::string_view pending, std::size_t headerBytes, std::size_t bodyBytes) {
+// What the header of a request says of its body.
+struct Head {
+  std::size_t bytes;      // up to and with the blank line
+  std::size_t bodyBytes;  // by Content-Length
+  // Chunks, an expected continue or a length that is not a number: the library reads or refuses it.
+  bool forTheLibrary;
+};
+
+// Nothing while the header has not arrived whole.
+std::optional<Head> ReadHead(std::string_view pending, std::size_t headerBytes) {
   const std::size_t blank = pending.find("\r\n\r\n");
-  if (blank == std::string_view::npos || blank + 4 > headerBytes) return false;
-  const std::string_view head = pending.substr(0, blank + 2);
-  if (HeaderValue(head, "Transfer-Encoding") || HeaderValue(head, "Expect")) return false;
-  std::size_t length = 0;
-  if (const auto value = HeaderValue(head, "Content-Length")) {
-    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), length);
-    if (error != std::errc() || end != value->data() + value->size()) return false;
+  if (blank == std::string_view::npos || blank + 4 > headerBytes) return std::nullopt;
+  const std::string_view lines = pending.substr(0, blank + 2);
+  Head head{blank + 4, 0, HeaderValue(lines, "Transfer-Encoding") || HeaderValue(lines, "Expect")};
+  if (const auto value = HeaderValue(lines, "Content-Length")) {
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), head.bodyBytes);
+    head.forTheLibrary = head.forTheLibrary || error != std::errc() || end != value->data() + value->size();
   }
-  return length <= bodyBytes && pending.size() >= blank + 4 + length;
+  return head;
+}
+
+// Whether the bytes hold a whole request that needs nothing more of the peer.
+bool IsWhole(std::string_view pending, std::size_t headerBytes, std::size_t bodyBytes) {
+  const auto head = ReadHead(pending, headerBytes);
+  return head && !head->forTheLibrary && head->bodyBytes <= bodyBytes &&
+         pending.size() >= head->bytes + head->bodyBytes;
 }
 
 // Waits until the socket is ready for the events or the deadline has passed.
@@ -325,26 +339,19 @@ class HttpServer::WaitingRoom {
   bool Examine(Connection& connection) {
     const std::string_view pending = connection.Pending();
     if (connection.phase == Connection::Phase::Body) return pending.size() >= connection.wholeRequest;
-    const std::size_t blank = pending.find("\r\n\r\n");
-    if (blank == std::string_view::npos || blank + 4 > limits_.headerBytes) {
+    const auto head = ReadHead(pending, limits_.headerBytes);
+    if (!head) {
       if (pending.size() > limits_.headerBytes)
         Refuse(connection, Reply("431 Request Header Fields Too Large", "text/plain", ""));
       return false;
     }
-    const std::string_view head = pending.substr(0, blank + 2);
-    // The library answers an expected continue and reads a chunked body itself, within the body time.
-    if (HeaderValue(head, "Transfer-Encoding") || HeaderValue(head, "Expect")) return true;
-    std::size_t length = 0;
-    if (const auto value = HeaderValue(head, "Content-Length")) {
-      const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), length);
-      if (error != std::errc() || end != value->data() + value->size()) return true;  // the library refuses it
-    }
-    if (length > bodyBytes_) {
+    if (head->forTheLibrary) return true;  // it reads the rest within the body time
+    if (head->bodyBytes > bodyBytes_) {
       Refuse(connection, tooLarge_);
       return false;
     }
     connection.phase = Connection::Phase::Body;
-    connection.wholeRequest = blank + 4 + length;
+    connection.wholeRequest = head->bytes + head->bodyBytes;
     connection.deadline = Clock::now() + limits_.bodyTime;
     return pending.size() >= connection.wholeRequest;
   }

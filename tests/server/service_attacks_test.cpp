@@ -105,6 +105,27 @@ TEST_F(ServiceAttacks, KeepAliveAndPipelinedRequestsAreServedInOrder) {
   EXPECT_EQ(std::ranges::count(replies, 'H'), 3) << "three replies";
 }
 
+TEST_F(ServiceAttacks, RequestsBeyondTheLimitsAreAnsweredAndClosed) {
+  const std::string auth = "Authorization: Bearer " + ann.token + "\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"GET /data HTTP/1.1\r\nX-Big: " + std::string(20'000, 'x') + "\r\n\r\n", "HTTP/1.1 431"},
+      {"POST /data HTTP/1.1\r\n" + auth + "Content-Length: 1000000000\r\n\r\n{",
+       R"({"code":400,"data":null,"msg":"the body is larger than 2097152 bytes"})"},
+      {"POST /data HTTP/1.1\r\n" + auth + "Expect: 100-continue\r\nContent-Length: 16\r\nConnection: close\r\n\r\n"
+       R"({"User.level":5})",
+       R"({"code":1,"data":null,"msg":"success"})"},
+  };
+  for (const auto& [request, answer] : cases) {
+    RawConnection connection(service.Port());
+    connection.Send(request);
+    bool closed = false;
+    const std::string reply = connection.ReadToEnd(20s, &closed);
+    EXPECT_TRUE(closed) << answer;
+    EXPECT_NE(reply.find(answer), std::string::npos) << reply;
+  }
+  EXPECT_EQ(SaveOf(ann)["User"]["level"], 5);
+}
+
 TEST_F(ServiceAttacks, AnAccountKeepsItsNewestTokensAndExpiredOnesArePurged) {
   std::vector<GameService::Player> sessions;
   for (int i = 0; i < 12; ++i) sessions.push_back(service.SignInGuest("ann's device"));
