@@ -31,8 +31,15 @@ struct Load {
   double perSecond = 0;
   double p50Ms = 0;
   double p99Ms = 0;
+  double writeP99Ms = 0;  // of the POSTs alone
   int errors = 0;
 };
+
+double Percentile(std::vector<double> values, int percent) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() * percent / 100];
+}
 
 // One player: signs in, then two reads for every write, each on a connection of its own unless kept alive.
 // Its last written number is `last`.
@@ -43,6 +50,7 @@ struct Client {
   int last = -1;
   int errors = 0;
   std::vector<double> latencies;
+  std::vector<double> writeLatencies;
 
   bool Send(httplib::Client& http, const std::string& method, const std::string& body) {
     const auto start = Clock::now();
@@ -53,6 +61,7 @@ struct Client {
     request.body = body;
     const auto reply = http.send(request);
     latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (method == "POST") writeLatencies.push_back(latencies.back());
     const bool answered = reply && reply->status == 200;
     if (!answered) ++errors;
     return answered;
@@ -81,23 +90,24 @@ struct Client {
 
 Load Drive(const std::string& url, int clients, bool keepAlive, const std::function<std::string()>& signIn,
            std::vector<Client>& players) {
-  players.assign(clients, Client{.url = url, .keepAlive = keepAlive, .token = {}, .latencies = {}});
+  players.assign(clients, Client{.url = url, .keepAlive = keepAlive, .token = {}, .latencies = {}, .writeLatencies = {}});
   const auto start = Clock::now();
   {
     std::vector<std::jthread> threads;
     for (auto& player : players) threads.emplace_back([&] { player.Run(signIn, start + kRunTime); });
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::vector<double> latencies;
+  std::vector<double> latencies, writeLatencies;
   Load load;
   for (const auto& player : players) {
     latencies.insert(latencies.end(), player.latencies.begin(), player.latencies.end());
+    writeLatencies.insert(writeLatencies.end(), player.writeLatencies.begin(), player.writeLatencies.end());
     load.errors += player.errors;
   }
-  std::ranges::sort(latencies);
   load.perSecond = static_cast<double>(latencies.size()) / seconds;
-  load.p50Ms = latencies[latencies.size() / 2];
-  load.p99Ms = latencies[latencies.size() * 99 / 100];
+  load.p50Ms = Percentile(latencies, 50);
+  load.p99Ms = Percentile(latencies, 99);
+  load.writeP99Ms = Percentile(writeLatencies, 99);
   return load;
 }
 
@@ -164,6 +174,7 @@ void ServiceUnderLoad(benchmark::State& state) {
   state.counters["req/s"] = load.perSecond;
   state.counters["p50_ms"] = load.p50Ms;
   state.counters["p99_ms"] = load.p99Ms;
+  state.counters["write_p99_ms"] = load.writeP99Ms;
   state.counters["errors"] = load.errors;
   state.counters["lost_writes"] = lost;
   state.counters["noop_req/s"] = baseline.perSecond;

@@ -447,6 +447,7 @@ void HttpServer::Serve(std::shared_ptr<Connection> connection) {
   }
   connection->received.erase(0, connection->read);
   connection->read = 0;
+  if (connection->received.empty()) connection->received.shrink_to_fit();  // an upload's room is not kept
   if (answered && !closed && !last && is_running()) room_->Enter(std::move(connection));
 }
 
