@@ -42,30 +42,33 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-// The value of a header in the lines after the request line.
-std::optional<std::string_view> HeaderValue(std::string_view head, std::string_view name) {
-  for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start + 2 < head.size();) {
+// The line of a header (without its line end) among those after the request line.
+std::optional<std::string_view> HeaderLine(std::string_view lines, std::string_view name) {
+  for (std::size_t start = lines.find("\r\n"); start != std::string_view::npos && start + 2 < lines.size();) {
     start += 2;
-    const std::size_t end = head.find("\r\n", start);
-    std::string_view line = head.substr(start, end - start);
+    const std::size_t end = lines.find("\r\n", start);
+    const std::string_view line = lines.substr(start, end - start);
     const std::size_t colon = line.find(':');
-    if (colon != std::string_view::npos && SameLetters(line.substr(0, colon), name)) {
-      line.remove_prefix(colon + 1);
-      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-      while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-      return line;
-    }
+    if (colon != std::string_view::npos && SameLetters(line.substr(0, colon), name)) return line;
     start = end;
   }
   return std::nullopt;
 }
 
+std::string_view ValueOf(std::string_view line) {
+  line.remove_prefix(line.find(':') + 1);
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return line;
+}
+
 // What the header of a request says of its body.
 struct Head {
-  std::size_t bytes;      // up to and with the blank line
-  std::size_t bodyBytes;  // by Content-Length
-  // Chunks, an expected continue or a length that is not a number: the library reads or refuses it.
-  bool forTheLibrary;
+  std::size_t bytes = 0;      // up to and with the blank line
+  std::size_t bodyBytes = 0;  // by Content-Length
+  bool chunked = false;
+  bool badLength = false;
+  std::optional<std::string_view> expectLine;  // the peer waits for "100 Continue" before its body
 };
 
 // Nothing while the header has not arrived whole.
@@ -73,10 +76,13 @@ std::optional<Head> ReadHead(std::string_view pending, std::size_t headerBytes) 
   const std::size_t blank = pending.find("\r\n\r\n");
   if (blank == std::string_view::npos || blank + 4 > headerBytes) return std::nullopt;
   const std::string_view lines = pending.substr(0, blank + 2);
-  Head head{blank + 4, 0, HeaderValue(lines, "Transfer-Encoding") || HeaderValue(lines, "Expect")};
-  if (const auto value = HeaderValue(lines, "Content-Length")) {
-    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), head.bodyBytes);
-    head.forTheLibrary = head.forTheLibrary || error != std::errc() || end != value->data() + value->size();
+  Head head{.bytes = blank + 4,
+            .chunked = HeaderLine(lines, "Transfer-Encoding").has_value(),
+            .expectLine = HeaderLine(lines, "Expect")};
+  if (const auto line = HeaderLine(lines, "Content-Length")) {
+    const std::string_view value = ValueOf(*line);
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), head.bodyBytes);
+    head.badLength = error != std::errc() || end != value.data() + value.size();
   }
   return head;
 }
@@ -84,7 +90,7 @@ std::optional<Head> ReadHead(std::string_view pending, std::size_t headerBytes) 
 // Whether the bytes hold a whole request that needs nothing more of the peer.
 bool IsWhole(std::string_view pending, std::size_t headerBytes, std::size_t bodyBytes) {
   const auto head = ReadHead(pending, headerBytes);
-  return head && !head->forTheLibrary && head->bodyBytes <= bodyBytes &&
+  return head && !head->chunked && !head->badLength && !head->expectLine && head->bodyBytes <= bodyBytes &&
          pending.size() >= head->bytes + head->bodyBytes;
 }
 
@@ -345,10 +351,26 @@ class HttpServer::WaitingRoom {
         Refuse(connection, Reply("431 Request Header Fields Too Large", "text/plain", ""));
       return false;
     }
-    if (head->forTheLibrary) return true;  // it reads the rest within the body time
+    // A worker only ever takes a whole request, so nothing is read in chunks of unknown length.
+    if (head->chunked) {
+      Refuse(connection, Reply("411 Length Required", "text/plain", ""));
+      return false;
+    }
+    if (head->badLength) {
+      Refuse(connection, Reply("400 Bad Request", "text/plain", ""));
+      return false;
+    }
     if (head->bodyBytes > bodyBytes_) {
       Refuse(connection, tooLarge_);
       return false;
+    }
+    if (head->expectLine) {  // answered here, and so not again by the library
+      const std::string_view line = *head->expectLine;
+      connection.received.erase(static_cast<std::size_t>(line.data() - connection.received.data()), line.size() + 2);
+      const std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+      [[maybe_unused]] const ssize_t sent =
+          ::send(connection.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      return Examine(connection);
     }
     connection.phase = Connection::Phase::Body;
     connection.wholeRequest = head->bytes + head->bodyBytes;

@@ -33,11 +33,11 @@ struct ConnectionLimits {
   // From the blank line to the body's last byte.
   std::chrono::milliseconds bodyTime{10'000};
   // Writing one reply.
-  std::chrono::milliseconds replyTime{30'000};
+  std::chrono::milliseconds replyTime{10'000};
   std::size_t requestsPerConnection = 100;
   std::size_t headerBytes = 16 << 10;
   std::size_t openConnections = 4'000;
-  std::size_t workers = 32;
+  std::size_t workers = 16;
 };
 
 }  // namespace server

@@ -111,6 +111,8 @@ TEST_F(ServiceAttacks, RequestsBeyondTheLimitsAreAnsweredAndClosed) {
       {"GET /data HTTP/1.1\r\nX-Big: " + std::string(20'000, 'x') + "\r\n\r\n", "HTTP/1.1 431"},
       {"POST /data HTTP/1.1\r\n" + auth + "Content-Length: 1000000000\r\n\r\n{",
        R"({"code":400,"data":null,"msg":"the body is larger than 2097152 bytes"})"},
+      {"POST /data HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{\"User", "HTTP/1.1 411"},
+      {"POST /data HTTP/1.1\r\nContent-Length: 1e9\r\n\r\n", "HTTP/1.1 400"},
       {"POST /data HTTP/1.1\r\n" + auth + "Expect: 100-continue\r\nContent-Length: 16\r\nConnection: close\r\n\r\n"
        R"({"User.level":5})",
        R"({"code":1,"data":null,"msg":"success"})"},
