@@ -17,10 +17,13 @@ Accounts::Accounts(Database& database) : database_(database) {
   transaction.Run(
       "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY,"
       " user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE, expires_at INTEGER NOT NULL)");
+  transaction.Run("CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens (user_id)");
+  transaction.Run("CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires_at)");
   transaction.Commit();
 }
 
-Session Accounts::SignIn(const std::string& provider, const std::string& externalToken, int64_t expiresAt) {
+Session Accounts::SignIn(const std::string& provider, const std::string& externalToken, int64_t now,
+                         int64_t expiresAt) {
   const std::string identity = Digest(externalToken);
   Transaction transaction(database_);
   transaction.Run("INSERT INTO users VALUES (?, ?, ?) ON CONFLICT (provider, identity) DO NOTHING",
@@ -28,12 +31,17 @@ Session Accounts::SignIn(const std::string& provider, const std::string& externa
   const auto users = transaction.Run("SELECT id FROM users WHERE provider = ? AND identity = ?", {provider, identity});
   Session session{users.at(0).at(0), RandomHex(kTokenBytes)};
   transaction.Run("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(session.token), session.userId, expiresAt});
+  transaction.Run("DELETE FROM tokens WHERE expires_at <= ?", {now});
+  transaction.Run(
+      "DELETE FROM tokens WHERE user_id = ?1 AND rowid NOT IN"
+      " (SELECT rowid FROM tokens WHERE user_id = ?1 ORDER BY expires_at DESC, rowid DESC LIMIT ?2)",
+      {session.userId, int64_t{kLiveTokens}});
   transaction.Commit();
   return session;
 }
 
 std::optional<std::string> Accounts::UserOf(const std::string& token, int64_t now) {
-  const auto rows = Transaction(database_).Run("SELECT user_id FROM tokens WHERE digest = ? AND expires_at > ?",
+  const auto rows = Snapshot(database_).Run("SELECT user_id FROM tokens WHERE digest = ? AND expires_at > ?",
                                                {Digest(token), now});
   if (rows.empty()) return std::nullopt;
   return rows[0][0];

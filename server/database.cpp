@@ -4,25 +4,33 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <unordered_map>
+
 namespace server {
+
 namespace {
 
 constexpr const char* kSetUp =
-    "PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON";
+    "PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+    " PRAGMA wal_autocheckpoint = 0";
+constexpr const char* kReaderSetUp = "PRAGMA busy_timeout = 5000; PRAGMA query_only = ON";
+constexpr const char* kCheckpointSetUp = "PRAGMA busy_timeout = 5000";
+constexpr auto kCheckpointInterval = std::chrono::milliseconds(500);
 
 void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
   if (result != expected) throw DatabaseError(sqlite3_errmsg(connection));
 }
 
-int Bind(sqlite3_stmt* statement, int index, const Transaction::Parameter& parameter) {
+int Bind(sqlite3_stmt* statement, int index, const Statements::Parameter& parameter) {
   if (const auto* number = std::get_if<int64_t>(&parameter)) return sqlite3_bind_int64(statement, index, *number);
   const auto text = std::get<std::string_view>(parameter);
   return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
                              SQLITE_UTF8);
 }
 
-Transaction::Row ReadRow(sqlite3_stmt* statement) {
-  Transaction::Row row;
+Statements::Row ReadRow(sqlite3_stmt* statement) {
+  Statements::Row row;
   for (int column = 0; column < sqlite3_column_count(statement); ++column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
@@ -30,37 +38,116 @@ Transaction::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+// Leaves a cached statement ready for its next use, and drops its bound texts, which it does not own.
+struct ResetStatement {
+  void operator()(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+};
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, &sqlite3_close) {
+// One SQLite connection with the statements prepared on it. Used by one thread at a time.
+class Connection {
+ public:
+  Connection(const std::filesystem::path& file, const char* setUp) : handle_(nullptr, &sqlite3_close) {
+    sqlite3* handle = nullptr;
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    handle_.reset(handle);
+    Check(handle, opened);
+    Check(handle, sqlite3_exec(handle, setUp, nullptr, nullptr, nullptr));
+  }
+
+  sqlite3* Handle() const { return handle_.get(); }
+
+  sqlite3_stmt* Prepared(const char* sql) {
+    auto& statement = statements_[sql];
+    if (!statement) {
+      sqlite3_stmt* prepared = nullptr;
+      Check(Handle(), sqlite3_prepare_v3(Handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
+      statement.reset(prepared);
+    }
+    return statement.get();
+  }
+
+  void RollBack() {
+    if (!sqlite3_get_autocommit(Handle())) sqlite3_exec(Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+
+ private:
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  };
+  // Declared first, so that the statements are finalized before the connection closes.
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+  std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements_;
+};
+
+Database::Database(const std::filesystem::path& file) : file_(file) {
   if (const int created = ::open(file.c_str(), O_CREAT | O_RDWR, S_IRUSR | S_IWUSR); created >= 0) ::close(created);
-  sqlite3* connection = nullptr;
-  const int opened = sqlite3_open(file.c_str(), &connection);
-  connection_.reset(connection);
-  Check(connection, opened);
-  Check(connection, sqlite3_exec(connection, kSetUp, nullptr, nullptr, nullptr));
+  writer_ = std::make_unique<Connection>(file, kSetUp);
+  checkpoints_ = std::jthread([checkpointer = std::make_shared<Connection>(file, kCheckpointSetUp)](std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+      if (stop.stop_requested()) return;
+      sqlite3_wal_checkpoint_v2(checkpointer->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+  });
 }
 
-Transaction::Transaction(Database& database) : lock_(database.mutex_), connection_(database.connection_.get()) {
+Database::~Database() = default;
+
+std::unique_ptr<Connection> Database::TakeReader() {
+  {
+    const std::lock_guard lock(readersMutex_);
+    if (!idleReaders_.empty()) {
+      auto reader = std::move(idleReaders_.back());
+      idleReaders_.pop_back();
+      return reader;
+    }
+  }
+  return std::make_unique<Connection>(file_, kReaderSetUp);
+}
+
+void Database::ReturnReader(std::unique_ptr<Connection> reader) {
+  const std::lock_guard lock(readersMutex_);
+  idleReaders_.push_back(std::move(reader));
+}
+
+std::vector<Statements::Row> Statements::Run(const char* sql, std::initializer_list<Parameter> parameters) {
+  sqlite3* handle = connection_.Handle();
+  const std::unique_ptr<sqlite3_stmt, ResetStatement> statement(connection_.Prepared(sql));
+  int index = 0;
+  for (const Parameter& parameter : parameters) Check(handle, Bind(statement.get(), ++index, parameter));
+
+  std::vector<Row> rows;
+  int result = sqlite3_step(statement.get());
+  for (; result == SQLITE_ROW; result = sqlite3_step(statement.get())) rows.push_back(ReadRow(statement.get()));
+  Check(handle, result, SQLITE_DONE);
+  return rows;
+}
+
+Transaction::Transaction(Database& database) : Statements(*database.writer_), lock_(database.writerMutex_) {
+  Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() { connection_.RollBack(); }
+
+Snapshot::Snapshot(Database& database) : Snapshot(database, database.TakeReader()) {}
+
+Snapshot::Snapshot(Database& database, std::unique_ptr<Connection> reader)
+    : Statements(*reader), database_(database), reader_(std::move(reader)) {
   Run("BEGIN");
 }
 
-Transaction::~Transaction() {
-  if (!sqlite3_get_autocommit(connection_)) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-std::vector<Transaction::Row> Transaction::Run(const char* sql, std::initializer_list<Parameter> parameters) {
-  sqlite3_stmt* statement = nullptr;
-  Check(connection_, sqlite3_prepare_v2(connection_, sql, -1, &statement, nullptr));
-  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
-  int index = 0;
-  for (const Parameter& parameter : parameters) Check(connection_, Bind(statement, ++index, parameter));
-
-  std::vector<Row> rows;
-  int result = sqlite3_step(statement);
-  for (; result == SQLITE_ROW; result = sqlite3_step(statement)) rows.push_back(ReadRow(statement));
-  Check(connection_, result, SQLITE_DONE);
-  return rows;
+Snapshot::~Snapshot() {
+  connection_.RollBack();
+  database_.ReturnReader(std::move(reader_));
 }
 
 }  // namespace server

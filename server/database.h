@@ -1,5 +1,9 @@
 #pragma once
 // The service's SQLite database. Every failure is a DatabaseError.
+//
+// One connection writes, under a lock; reads run on connections of their own and see the last commit
+// (WAL), so a long write never holds them up. Statements are prepared once per connection. The log is
+// copied back into the database by a thread of its own, so that no write waits for that.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -8,10 +12,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
-
-struct sqlite3;
 
 namespace server {
 
@@ -19,33 +22,70 @@ struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class Connection;
+
 class Database {
  public:
   // Opens the file, making it (owner-only) when it is missing.
   explicit Database(const std::filesystem::path& file);
+  ~Database();
 
  private:
   friend class Transaction;
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
-  std::mutex mutex_;
+  friend class Snapshot;
+
+  std::unique_ptr<Connection> TakeReader();
+  void ReturnReader(std::unique_ptr<Connection> reader);
+
+  std::filesystem::path file_;
+  std::unique_ptr<Connection> writer_;
+  std::mutex writerMutex_;
+  std::vector<std::unique_ptr<Connection>> idleReaders_;
+  std::mutex readersMutex_;
+  std::jthread checkpoints_;  // last, so that it ends first
 };
 
-// Sole use of the database while it lives; rolled back unless committed.
-class Transaction {
+// Statements inside one SQLite transaction.
+class Statements {
  public:
   using Parameter = std::variant<std::string_view, int64_t>;
   using Row = std::vector<std::string>;
 
-  explicit Transaction(Database& database);
-  ~Transaction();
-
   // Runs one statement with its "?" parameters bound, and returns its rows as text.
   std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+
+ protected:
+  explicit Statements(Connection& connection) : connection_(connection) {}
+  Connection& connection_;
+};
+
+// Sole use of the writing connection while it lives; rolled back unless committed.
+class Transaction : public Statements {
+ public:
+  explicit Transaction(Database& database);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
   void Commit() { Run("COMMIT"); }
 
  private:
   std::lock_guard<std::mutex> lock_;
-  sqlite3* connection_;
+};
+
+// A read-only view of the last commit that later commits do not change.
+class Snapshot : public Statements {
+ public:
+  explicit Snapshot(Database& database);
+  ~Snapshot();
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+
+ private:
+  Snapshot(Database& database, std::unique_ptr<Connection> reader);
+
+  Database& database_;
+  std::unique_ptr<Connection> reader_;
 };
 
 }  // namespace server

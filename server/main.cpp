@@ -1,11 +1,14 @@
 // The local game service: sign-in tokens, saved data, the clock and the patch files.
-#include <httplib.h>
+#include <sys/resource.h>
 
 #include <iostream>
 
 #include "engine/log.h"
+#include "engine/web/wire_json.h"
+#include "foundation/http/service_code.h"
 #include "server/accounts.h"
 #include "server/database.h"
+#include "server/http_server.h"
 #include "server/options.h"
 #include "server/router.h"
 #include "server/routes/routes.h"
@@ -15,7 +18,6 @@ namespace server {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr std::size_t kMaxRequestBytes = 4 << 20;
 
 // The port that was bound, or -1.
 int Bind(httplib::Server& http, int port) {
@@ -36,6 +38,14 @@ int Bind(httplib::Server& http, int port) {
   return port;
 }
 
+// Waiting connections hold a descriptor each.
+void AllowManyDescriptors() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int Fail(const std::string& message) {
   engine::Log::Error("gameservice: " + message);
   return EXIT_FAILURE;
@@ -44,18 +54,20 @@ int Fail(const std::string& message) {
 int Serve(const Options& options) {
   Database database(options.database);
   Accounts accounts(database);
-  Saves saves(database);
+  Saves saves(database, options.requests);
 
-  httplib::Server http;
-  http.set_tcp_nodelay(true).set_payload_max_length(kMaxRequestBytes);
+  const auto tooLarge = Refusal(foundation::service_code::kBadRequest, Larger("the body", options.requests.bodyBytes));
+  HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge));
+  http.set_tcp_nodelay(true);
   Router router(http, accounts);
   AddClockRoutes(router, options);
   AddTokenRoutes(router, options, accounts);
-  AddDataRoutes(router, accounts, saves);
-  if (!options.patchDir.empty() && !http.set_mount_point("/patch/", options.patchDir.string() + "/"))
+  AddDataRoutes(router, options.requests, accounts, saves);
+  if (!options.patchDir.empty() && !AddPatchRoutes(http, options.patchDir))
     return Fail(options.patchDir.string() + " is not a folder");
   if (options.clientSecret.empty()) engine::Log::Warning("gameservice: no client secret is set; nobody can sign in");
 
+  AllowManyDescriptors();
   const int port = Bind(http, options.port);
   if (port < 0) return Fail("cannot listen on port " + std::to_string(options.port));
   std::cout << port << std::endl;

@@ -16,6 +16,8 @@ bool ReadNumber(std::string_view text, int max, int& number) {
 bool ReadOption(std::string_view name, std::string_view value, Options& options) {
   if (name == "--port") return ReadNumber(value, std::numeric_limits<uint16_t>::max(), options.port);
   if (name == "--token-lifetime") return ReadNumber(value, std::numeric_limits<int>::max(), options.tokenLifetime);
+  if (name == "--device-sign-ins") return ReadNumber(value, std::numeric_limits<int>::max(), options.deviceSignIns);
+  if (name == "--address-sign-ins") return ReadNumber(value, std::numeric_limits<int>::max(), options.addressSignIns);
   if (name == "--db") return !(options.database = value).empty();
   if (name == "--patch-dir") return !(options.patchDir = value).empty();
   return false;
@@ -30,7 +32,9 @@ std::string Environment(const char* name) {
 
 const char* const kUsage =
     "usage: gameservice --port N --db FILE [--patch-dir DIR] [--token-lifetime SECONDS]\n"
-    "Listens on 127.0.0.1 and prints its port (0 picks a free one).\n"
+    "                   [--device-sign-ins N] [--address-sign-ins N]\n"
+    "Listens on 127.0.0.1 and prints its port (0 picks a free one). Sign-ins are limited to N a minute\n"
+    "per device id (30) and per address (600); 0 lifts a limit.\n"
     "  TROVIX_CLIENT_SECRET         the secret that sign-ins must present\n"
     "  TROVIX_COMMON_SERVICE_TOKEN  when set, the token that clock requests must present\n";
 

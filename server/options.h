@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "server/request_limits.h"
+
 namespace server {
 
 struct Options {
@@ -14,6 +16,11 @@ struct Options {
   std::filesystem::path patchDir;  // empty: no patch files
   // The game never refreshes its token, so by default a token lasts ten years.
   int tokenLifetime = 10 * 365 * 86400;
+  // Sign-ins a minute, for one device id (or platform token) and for one address; 0 is no limit.
+  int deviceSignIns = 30;
+  int addressSignIns = 600;
+  RequestLimits requests;
+  ConnectionLimits connections;
   std::string clientSecret;  // empty: every sign-in is refused
   std::string serviceToken;  // empty: the clock is open to anyone
 };

@@ -41,6 +41,8 @@ std::string Call::Parameter(const char* name) const { return request_.get_param_
 
 const std::string& Call::Body() const { return request_.body; }
 
+const std::string& Call::Address() const { return request_.remote_addr; }
+
 void Router::Get(const std::string& path, Handler handler) { http_.Get(path, Enveloped(std::move(handler))); }
 
 void Router::Post(const std::string& path, Handler handler) { http_.Post(path, Enveloped(std::move(handler))); }

@@ -26,6 +26,8 @@ class Call {
   std::string Header(const char* name) const;
   std::string Parameter(const char* name) const;
   const std::string& Body() const;
+  // The peer's IP address.
+  const std::string& Address() const;
   // When the request arrived, in UTC epoch seconds.
   int64_t Now() const { return now_; }
 

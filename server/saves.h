@@ -1,7 +1,11 @@
 #pragma once
 // The players' saved data: one JSON object per player and record.
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+
+#include "server/changes.h"
+#include "server/request_limits.h"
 
 namespace server {
 
@@ -10,16 +14,16 @@ class Database;
 class Saves {
  public:
   // Needs the tables of Accounts.
-  explicit Saves(Database& database);
+  Saves(Database& database, const RequestLimits& limits);
 
   // Record name -> the record's copy; empty for a player who has saved nothing.
   nlohmann::json Read(const std::string& userId);
-  // Applies an object of "Record.field" and "Record.field.member" keys, a whole field before its
-  // members. False, with nothing changed, when `changes` is not of that form.
-  bool Apply(const std::string& userId, const nlohmann::json& changes);
+  // Applies the changes in one transaction, all or none: nothing, or why none were applied.
+  std::optional<std::string> Apply(const std::string& userId, const Changes& changes);
 
  private:
   Database& database_;
+  const RequestLimits& limits_;
 };
 
 }  // namespace server

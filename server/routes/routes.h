@@ -1,5 +1,10 @@
 #pragma once
 // The service's endpoints, one group per file. Everything passed in must outlive the server.
+#include <filesystem>
+
+namespace httplib {
+class Server;
+}  // namespace httplib
 
 namespace server {
 
@@ -7,12 +12,15 @@ class Accounts;
 class Router;
 class Saves;
 struct Options;
+struct RequestLimits;
 
 // GET /common/time
 void AddClockRoutes(Router& router, const Options& options);
 // POST /connect/token
 void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts);
 // GET, POST and DELETE /data
-void AddDataRoutes(Router& router, Accounts& accounts, Saves& saves);
+void AddDataRoutes(Router& router, const RequestLimits& limits, Accounts& accounts, Saves& saves);
+// GET /patch/...: the regular files below the folder, which is false when it is not one.
+bool AddPatchRoutes(httplib::Server& http, const std::filesystem::path& folder);
 
 }  // namespace server

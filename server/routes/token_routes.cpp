@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "foundation/http/service_code.h"
 #include "server/accounts.h"
 #include "server/options.h"
+#include "server/rate_limiter.h"
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/secrets.h"
@@ -41,7 +43,9 @@ json TokenReply(const Session& session, const std::string& provider, int lifetim
 // No platform stands behind this service, so a platform's token is itself the player's identity, as
 // the device id is a guest's. A platform account is separate from the guest of the same device.
 void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts) {
-  router.Post("/connect/token", [&options, &accounts](const Call& call) {
+  auto byDevice = std::make_shared<RateLimiter>(options.deviceSignIns);
+  auto byAddress = std::make_shared<RateLimiter>(options.addressSignIns);
+  router.Post("/connect/token", [&options, &accounts, byDevice, byAddress](const Call& call) {
     if (!IsKnownClient(call, options)) return Refusal(code::kClientRefused, "wrong client id or secret");
     if (call.Parameter("grant_type") != "external") return Refusal(code::kBadRequest, "unknown grant_type");
     if (call.Parameter("scope") != kScope) return Refusal(code::kBadRequest, "unknown scope");
@@ -49,8 +53,11 @@ void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts) 
     if (std::ranges::count(kProviders, provider) == 0) return Refusal(code::kBadRequest, "unknown provider");
     const std::string externalToken = call.Parameter("external_token");
     if (externalToken.empty()) return Refusal(code::kBadRequest, "external_token is missing");
+    const auto now = RateLimiter::Clock::now();
+    if (!byAddress->Allow(call.Address(), now) || !byDevice->Allow(Digest(provider + ':' + externalToken), now))
+      return Refusal(code::kTooMany, "too many sign-ins; try again in a minute");
 
-    const Session session = accounts.SignIn(provider, externalToken, call.Now() + options.tokenLifetime);
+    const Session session = accounts.SignIn(provider, externalToken, call.Now(), call.Now() + options.tokenLifetime);
     return TokenReply(session, provider, options.tokenLifetime);
   });
 }

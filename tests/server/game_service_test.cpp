@@ -17,18 +17,7 @@ namespace code = foundation::service_code;
 
 class GameServiceTest : public testing::Test {
  protected:
-  // A guest's token request with some fields replaced.
-  json RequestToken(std::map<std::string, std::string> fields) {
-    fields.insert({{"grant_type", "external"},
-                   {"scope", "all.full_access"},
-                   {"client_id", "trovix3d"},
-                   {"client_secret", GameService::kClientSecret},
-                   {"external_token", "device"},
-                   {"provider", "guest"}});
-    const auto reply = client.Post("/connect/token", httplib::Params(fields.begin(), fields.end()));
-    EXPECT_EQ(reply->status, 200);
-    return json::parse(reply->body);
-  }
+  json RequestToken(std::map<std::string, std::string> fields) { return service.RequestToken(std::move(fields)); }
   json SaveOf(const GameService::Player& player) { return service.Data("GET", player.token)["data"]; }
   int Post(const GameService::Player& player, const std::string& body) {
     return service.Data("POST", player.token, body)["code"];

@@ -17,7 +17,8 @@ std::filesystem::path BuiltProgram(const std::string& name) {
   return engine::ExecutableDir().parent_path() / "bin" / name;
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment) {
+ChildProcess::ChildProcess(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment,
+                           const std::filesystem::path& errorFile) {
   std::vector<char*> argv, envp;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -31,6 +32,8 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::vector<std::
   posix_spawn_file_actions_t actions;
   ::posix_spawn_file_actions_init(&actions);
   ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  if (!errorFile.empty())
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   const int error = ::posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
   ::posix_spawn_file_actions_destroy(&actions);
   ::close(ends[1]);

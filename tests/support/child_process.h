@@ -16,8 +16,10 @@ std::filesystem::path BuiltProgram(const std::string& name);
 
 class ChildProcess {
  public:
-  // The first argument is the program; extraEnvironment holds "NAME=value" entries.
-  explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment = {});
+  // The first argument is the program; extraEnvironment holds "NAME=value" entries. With an error file,
+  // its standard error is appended to that file.
+  explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment = {},
+                        const std::filesystem::path& errorFile = {});
   ~ChildProcess() { Kill(); }
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -43,7 +43,8 @@ void GameService::Start(const std::vector<std::string>& extraArguments) {
                                         PatchDir()};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
   process_.emplace(arguments, std::vector{std::string("TROVIX_CLIENT_SECRET=") + kClientSecret,
-                                          std::string("TROVIX_COMMON_SERVICE_TOKEN=") + kServiceToken});
+                                          std::string("TROVIX_COMMON_SERVICE_TOKEN=") + kServiceToken},
+                   captureOutput_ ? OutputFile() : std::filesystem::path());
   if (!process_->ReadLine()) throw std::runtime_error("gameservice did not start");
 }
 
@@ -55,11 +56,18 @@ void GameService::ApplySettings() const {
 }
 
 GameService::Player GameService::SignInGuest(const std::string& deviceId) const {
-  const httplib::Params form = {{"grant_type", "external"},   {"scope", "all.full_access"},
-                                {"client_id", "trovix3d"},    {"client_secret", kClientSecret},
-                                {"external_token", deviceId}, {"provider", "guest"}};
-  const nlohmann::json data = Envelope(httplib::Client(Url()).Post("/connect/token", form)).at("data");
+  const nlohmann::json data = RequestToken({{"external_token", deviceId}}).at("data");
   return {data.at("user").at("UserId"), data.at("token")};
+}
+
+nlohmann::json GameService::RequestToken(std::map<std::string, std::string> fields) const {
+  fields.insert({{"grant_type", "external"},
+                 {"scope", "all.full_access"},
+                 {"client_id", "trovix3d"},
+                 {"client_secret", kClientSecret},
+                 {"external_token", "device"},
+                 {"provider", "guest"}});
+  return Envelope(httplib::Client(Url()).Post("/connect/token", httplib::Params(fields.begin(), fields.end())));
 }
 
 nlohmann::json GameService::Data(const std::string& method, const std::string& token, const std::string& body) const {

@@ -1,5 +1,6 @@
 #pragma once
 // The real `gameservice` on a free port of 127.0.0.1, with a database and a patch folder of its own.
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -20,14 +21,21 @@ class GameService {
     std::string token;
   };
 
-  GameService() { Start(); }
+  explicit GameService(const std::vector<std::string>& extraArguments = {}) { Start(extraArguments); }
 
   // Starts it again, on the same port and database.
   void Start(const std::vector<std::string>& extraArguments = {});
+  // Starts it again with its standard error going to OutputFile(), as it does at every later start.
+  void CaptureOutput() {
+    captureOutput_ = true;
+    Start();
+  }
+  std::filesystem::path OutputFile() const { return dir_.Path() / "service-output.txt"; }
   void Stop() { process_.reset(); }
   // A frozen service accepts connections and answers nothing until it thaws.
   void SetFrozen(bool frozen) { process_->SetFrozen(frozen); }
 
+  int Port() const { return port_.number; }
   std::string Url(const std::string& path = "") const {
     return "http://127.0.0.1:" + std::to_string(port_.number) + path;
   }
@@ -39,6 +47,8 @@ class GameService {
 
   // Blocking calls that go around the game's client.
   Player SignInGuest(const std::string& deviceId) const;
+  // The reply envelope of a guest's token request with some fields replaced.
+  nlohmann::json RequestToken(std::map<std::string, std::string> fields) const;
   // The reply envelope of a request to "/data".
   nlohmann::json Data(const std::string& method, const std::string& token, const std::string& body = "") const;
 
@@ -57,6 +67,7 @@ class GameService {
   TempDir dir_;
   ReservedPort port_;
   std::optional<ChildProcess> process_;
+  bool captureOutput_ = false;
 };
 
 }  // namespace testing_support
