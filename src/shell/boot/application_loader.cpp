@@ -17,7 +17,6 @@
 #include "foundation/pool/scene_object_pool.h"
 #include "foundation/text/strings.h"
 #include "foundation/time/time_manager.h"
-#include "puzzle/difficulty/hard_difficulty_manager.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/load_mgr.h"
 #include "shell/audio/audio_mgr.h"
@@ -206,7 +205,7 @@ LoadingStep ApplicationLoader::PostProcessData() {
   StartupHooks::Run(StartupHook::AdRewardBox);
   StartupHooks::Run(StartupHook::BattlePass);
   Service<SdkPort>().InitTrackEventData();
-  puzzle::HardDifficultyManager::Instance().InitData();
+  StartupHooks::Run(StartupHook::HardDifficulty);
   co_yield 1;
 }
 
