@@ -161,21 +161,22 @@ TEST(Startup, CallsComeInTheirFixedOrderAndAReloadLeavesThePlugInsAlone) {
   EXPECT_FALSE(Shows(LayerEnum::Load));
 }
 
-TEST(Startup, ASilentSignInAndASilentStoreCostTwoSecondsOfFrameTimeEach) {
+// The wall clock follows the frames here; a slowed game clock does not stretch the wait.
+TEST(Startup, ASilentSignInAndASilentStoreCostTwoSecondsOfTheWallClockEach) {
   HeadlessEngine game;
   auto& login = Provide<LoginPort>(std::make_unique<SilentLogin>());
   auto& store = Provide<StorePort>(std::make_unique<SilentStore>());
-  game->SetTimeScale(0.5);
-  game.Frames(1, 1.0);
-  const auto reports = [](LoadingStep step, const std::function<void()>& afterFirst) {
+  game->SetTimeScale(0.25);
+  const auto reports = [&game](LoadingStep step, const std::function<void()>& afterFirst) {
     std::vector<float> values;
     while (const auto value = step.Advance()) {
       values.push_back(*value);
       if (values.size() == 1) afterFirst();
+      game.Frames(1, 0.5);
     }
     return values;
   };
-  const std::vector<float> timedOut{0.25f, 0.5f, 0.75f, 1, 1}, answered{0.25f, 1};
+  const std::vector<float> timedOut{0, 0.25f, 0.5f, 0.75f, 1}, answered{0, 1};
 
   EXPECT_EQ(reports(ApplicationLoader::LoginDataCenter(), [] {}), timedOut);
   login.answer();  // late, and harmless

@@ -52,7 +52,8 @@ void BundleUpdater::ResetUpdateStatusFields() {
 engine::Routine BundleUpdater::LoadRemoteVersionFile() {
   const auto request = WebRequest::Create(engine::HttpMethod::Get, remoteVersionFileURL_);
   request->Send();
-  for (double waited = 0; !request->IsDone() && waited < RemoteVersionLoadTimeOut; waited += Owner().Time().deltaTime)
+  for (const double deadline = Owner().WallSeconds() + RemoteVersionLoadTimeOut;
+       !request->IsDone() && Owner().WallSeconds() < deadline;)
     co_await engine::NextFrame{};
   if (!request->Succeeded()) co_return Fail("the remote version file did not arrive");
 

@@ -31,7 +31,8 @@ struct UpdateInfo {
 class BundleUpdater : public engine::Component {
  public:
   static constexpr int MaxDownloader = 6;
-  static constexpr double RemoteVersionLoadTimeOut = 5;  // seconds of frame time
+  // Seconds of the wall clock (Engine::WallSeconds).
+  static constexpr double RemoteVersionLoadTimeOut = 5;
   static constexpr double DownloadTimeOut = 60;
 
   explicit BundleUpdater(BundleCatalog& catalog) : catalog_(catalog) {}

@@ -35,7 +35,7 @@ namespace {
 
 using engine::Service;
 
-// Seconds of frame time that the guest sign-in and the store may take.
+// Seconds of the wall clock (Engine::WallSeconds) that the guest sign-in and the store may take.
 constexpr double kOptionalWorkTimeOut = 2;
 
 // Outlives a reload of the game.
@@ -48,9 +48,11 @@ struct StartedPlugIns {
 LoadingStep WaitForOptionalWork(void (*start)(std::function<void()> done)) {
   const auto finished = std::make_shared<bool>(false);
   start([finished] { *finished = true; });
-  for (double timer = 0; timer < kOptionalWorkTimeOut && !*finished;) {
-    timer += engine::Engine::Current().Time().deltaTime;
-    co_yield static_cast<float>(std::min(timer / kOptionalWorkTimeOut, 1.0));
+  const engine::Engine& engine = engine::Engine::Current();
+  for (const double begun = engine.WallSeconds(); !*finished;) {
+    const double waited = engine.WallSeconds() - begun;
+    if (waited >= kOptionalWorkTimeOut) break;
+    co_yield static_cast<float>(std::min(waited / kOptionalWorkTimeOut, 1.0));
   }
   co_yield 1;
 }

@@ -38,7 +38,8 @@ LoadingStep AssetBundleUpdateProcessor::LoadVersionInfo() {
   const auto request = engine::WebRequest::Create(engine::HttpMethod::Get, root + "version.txt");
   request->SetTimeout(kVersionTimeOut);
   request->Send();
-  for (double waited = 0; !request->IsDone() && waited < kVersionTimeOut; waited += engine.Time().deltaTime)
+  for (const double deadline = engine.WallSeconds() + kVersionTimeOut;
+       !request->IsDone() && engine.WallSeconds() < deadline;)
     co_yield request->Progress();
 
   const auto remoteVersion = request->Succeeded() ? foundation::TryParseInt(request->Response()->text) : std::nullopt;

@@ -264,6 +264,32 @@ TEST_F(HotUpdate, ASilentServerCostsThreeSecondsForTheNumberAndFiveForTheFile) {
   EXPECT_EQ(events, Events{"failed"});
 }
 
+// Headless frames are not paced: only the wall clock may end a wait for the service.
+TEST_F(HotUpdate, TheWaitsForTheServiceCountTheWallClockNotFrames) {
+  const auto wall = std::make_shared<double>(0);
+  dynamic_cast<engine::HeadlessBackend&>(engine->GetBackend()).SetWallClock([wall] { return *wall; });
+  Change(1);
+  Publish();
+  service.SetFrozen(true);
+  BeginStep();
+  Frames(600);
+  EXPECT_TRUE(LoadingManager::Instance().IsLoading());
+  service.SetFrozen(false);
+  StepUntil([] { return !LoadingManager::Instance().IsLoading(); });
+  EXPECT_EQ(events, (Events{"needed", "start", "one", "all"}));
+  EXPECT_EQ(TextOf(Name(0)), "new 0");
+
+  service.SetFrozen(true);
+  BeginStep();
+  Frames(600);
+  *wall = 2.9;
+  Frames(1);
+  EXPECT_TRUE(LoadingManager::Instance().IsLoading());
+  *wall = 3;
+  Frames(2);
+  EXPECT_FALSE(LoadingManager::Instance().IsLoading());
+}
+
 TEST_F(HotUpdate, AHotfixFetchesDamagedBundlesAgain) {
   Change(1);
   Publish();
