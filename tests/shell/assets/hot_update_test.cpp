@@ -290,6 +290,49 @@ TEST_F(HotUpdate, TheWaitsForTheServiceCountTheWallClockNotFrames) {
   EXPECT_FALSE(LoadingManager::Instance().IsLoading());
 }
 
+TEST_F(HotUpdate, ADamagedDownloadGivesWayToThePackagedCopyAndIsFetchedWhenTheServiceCan) {
+  Change(2);
+  Publish();
+  RunStep();
+  const std::string downloaded = Bundles().GetUpdatedPath(remote.Bundles[0]).string();
+  const std::string good = *files::Read(downloaded);
+  const std::string otherBundle = *files::Read(Bundles().GetUpdatedPath(remote.Bundles[1]));
+  const std::pair<const char*, std::string> damages[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"random bytes", std::string(good.size(), '\x9d')},
+      {"empty", ""},
+      {"another bundle's bytes", otherBundle},
+  };
+  for (const auto& [what, bytes] : damages) {
+    SCOPED_TRACE(what);
+    files::Write(downloaded, bytes);
+    service.Stop();
+    const int named = log.Count(downloaded);
+    Restart();
+    RunStep();
+    EXPECT_EQ(log.Count(downloaded), named + 1);
+    EXPECT_FALSE(log.Contains("missing or damaged"));
+    EXPECT_EQ(TextOf(Name(0)), "old");
+    EXPECT_EQ(TextOf(Name(1)), "new 1");
+    EXPECT_FALSE(files::Exists(downloaded));
+    EXPECT_EQ(events, Events{});
+
+    // Still waiting at the next start, with nothing more to say; then the service is back.
+    Restart();
+    EXPECT_EQ(log.Count(downloaded), named + 1);
+    service.Start();
+    RunStep();
+    EXPECT_EQ(events, (Events{"needed", "start", "one", "all"}));
+    EXPECT_EQ(TextOf(Name(0)), "new 0");
+    EXPECT_EQ(*files::Read(downloaded), good);
+    Restart();
+    EXPECT_FALSE(Bundles().LocalVersionConfig().NeedFixBundles);
+    EXPECT_EQ(TextOf(Name(0)), "new 0");
+    RunStep();
+    EXPECT_EQ(events, Events{});
+  }
+}
+
 TEST_F(HotUpdate, AHotfixFetchesDamagedBundlesAgain) {
   Change(1);
   Publish();
