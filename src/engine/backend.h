@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/rect.h"
+#include "engine/time.h"
 
 #include "engine/audio/recording_audio_output.h"
 
@@ -28,6 +29,9 @@ class Backend {
   virtual void Render(Engine& engine) = 0;
   // Real seconds since start-up.
   virtual double RealSeconds() const = 0;
+  // Seconds of the device's own clock, which no frame step moves: what network time-outs and retry delays
+  // count, so that they last as long however fast frames are stepped.
+  virtual double WallSeconds() const { return MonotonicSeconds(); }
   // Sleeps what is left of the frame for the target rate.
   virtual void WaitForNextFrame(double /*frameStartSeconds*/) {}
   virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }

@@ -44,6 +44,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineConfig config)
   random_.Seed(randomSeed_);
   lastRealNow_ = backend_->RealSeconds();
   routineClock_.realTime = time_.realtimeSinceStartup = lastRealNow_;
+  routineClock_.wallTime = WallSeconds();
 }
 
 Engine::~Engine() {
@@ -74,6 +75,8 @@ KeyValueStore& Engine::Store() {
   if (!store_) store_ = std::make_unique<KeyValueStore>(folders_.persistentData / "store.db");
   return *store_;
 }
+
+double Engine::WallSeconds() const { return backend_->WallSeconds(); }
 
 // ---- frames -------------------------------------------------------------------------------
 
@@ -109,7 +112,7 @@ void Engine::Frame(double dt, double realNow) {
   time_.realtimeSinceStartup = realNow;
   lastRealNow_ = realNow;
   ++time_.frameCount;
-  routineClock_ = {time_.frameCount, time_.time, time_.realtimeSinceStartup, false};
+  routineClock_ = {time_.frameCount, time_.time, time_.realtimeSinceStartup, false, WallSeconds()};
 
   input_.BeginFrame();
   if (!backend_->PollEvents(*this)) quitRequested_ = true;

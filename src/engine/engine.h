@@ -50,6 +50,8 @@ class Engine {
 
   // Time.
   const FrameTime& Time() const { return time_; }
+  // What network time-outs and retry delays count; see Backend::WallSeconds.
+  double WallSeconds() const;
   void SetTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
   DeviceClock& Clock() { return *clock_; }
   void SetDeviceClock(std::shared_ptr<DeviceClock> clock) { clock_ = std::move(clock); }

@@ -53,6 +53,8 @@ bool Engine::WaitSatisfied(const RoutineState& s, bool endOfFrame) const {
       return time_.time >= w.until;
     case K::RealTime:
       return time_.realtimeSinceStartup >= w.until;
+    case K::WallTime:
+      return WallSeconds() >= w.until;
     case K::Predicate:
       return !w.predicate || w.predicate();
     case K::Operation:

@@ -1,6 +1,8 @@
 #pragma once
-// No window: real time moves only by the steps given, pointer events are injected.
+// No window: real time moves only by the steps given, pointer events are injected. The wall clock follows the
+// steps too unless it is given one: the device's for a program, a hand-driven one for a test.
 #include <deque>
+#include <functional>
 
 #include "engine/backend.h"
 #include "engine/input.h"
@@ -15,6 +17,8 @@ class HeadlessBackend final : public Backend {
   bool PollEvents(Engine& engine) override;
   void Render(Engine&) override {}
   double RealSeconds() const override { return realSeconds_; }
+  double WallSeconds() const override { return wallClock_ ? wallClock_() : realSeconds_; }
+  void SetWallClock(std::function<double()> clock) { wallClock_ = std::move(clock); }
   void WaitForNextFrame(double) override { realSeconds_ += 1.0 / fps_; }
   int WindowWidth() const override { return width_; }
   int WindowHeight() const override { return height_; }
@@ -39,6 +43,7 @@ class HeadlessBackend final : public Backend {
   int width_, height_;
   int fps_ = 60;
   bool screenOn_ = false;
+  std::function<double()> wallClock_;
   double realSeconds_ = 0;
   std::deque<PointerEvent> pointers_;
   std::deque<KeyEvent> keys_;

@@ -33,6 +33,9 @@ void Routine::WaitAwaiter::await_suspend(HandleType h) {
       case RoutineWait::Kind::RealTime:
         wait.until += c->realTime;
         break;
+      case RoutineWait::Kind::WallTime:
+        wait.until += c->wallTime;
+        break;
       default:
         break;
     }
@@ -70,6 +73,7 @@ Routine::WaitAwaiter operator co_await(NextFrame) { return Make(RoutineWait::Kin
 Routine::WaitAwaiter operator co_await(EndOfFrame) { return Make(RoutineWait::Kind::EndOfFrame); }
 Routine::WaitAwaiter operator co_await(Seconds s) { return Make(RoutineWait::Kind::ScaledTime, s.value); }
 Routine::WaitAwaiter operator co_await(RealSeconds s) { return Make(RoutineWait::Kind::RealTime, s.value); }
+Routine::WaitAwaiter operator co_await(WallSeconds s) { return Make(RoutineWait::Kind::WallTime, s.value); }
 Routine::WaitAwaiter operator co_await(WaitUntil w) {
   auto a = Make(RoutineWait::Kind::Predicate);
   a.wait.predicate = std::move(w.predicate);

@@ -5,6 +5,7 @@
 //     co_await NextFrame{};          // one frame
 //     co_await Seconds{0.5};         // scaled frame time
 //     co_await RealSeconds{1.0};     // real time since start-up
+//     co_await WallSeconds{10.0};    // the device's wall clock (Backend::WallSeconds)
 //     co_await EndOfFrame{};         // after this frame has rendered
 //     co_await Child();              // a nested routine, waited on
 //     co_await op;                   // an AsyncOperation
@@ -26,6 +27,7 @@ struct FrameClock {
   double scaledTime = 0;
   double realTime = 0;
   bool inEndOfFrame = false;
+  double wallTime = 0;
 };
 
 struct NextFrame {};
@@ -34,6 +36,9 @@ struct Seconds {
   double value;
 };
 struct RealSeconds {
+  double value;
+};
+struct WallSeconds {
   double value;
 };
 struct WaitUntil {
@@ -50,7 +55,7 @@ class AsyncOperation {
 
 // What the innermost coroutine of a routine waits for.
 struct RoutineWait {
-  enum class Kind { None, Frame, EndOfFrame, ScaledTime, RealTime, Predicate, Operation, Routine };
+  enum class Kind { None, Frame, EndOfFrame, ScaledTime, RealTime, WallTime, Predicate, Operation, Routine };
   Kind kind = Kind::None;
   long long frame = 0;
   double until = 0;
@@ -127,6 +132,7 @@ Routine::WaitAwaiter operator co_await(NextFrame);
 Routine::WaitAwaiter operator co_await(EndOfFrame);
 Routine::WaitAwaiter operator co_await(Seconds);
 Routine::WaitAwaiter operator co_await(RealSeconds);
+Routine::WaitAwaiter operator co_await(WallSeconds);
 Routine::WaitAwaiter operator co_await(WaitUntil);
 Routine::WaitAwaiter operator co_await(std::shared_ptr<AsyncOperation>);
 

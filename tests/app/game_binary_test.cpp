@@ -2,7 +2,12 @@
 
 #include <set>
 
+#include "engine/app_version.h"
+#include "engine/files.h"
 #include "engine/sdl/png_file.h"
+#include "packbundles/bundle_packer.h"
+#include "shell/assets/version_config.h"
+#include "support/game_service.h"
 #include "support/headless_engine.h"
 #include "support/xvfb_display.h"
 
@@ -15,6 +20,26 @@ TEST(GameBinary, RunsHeadlessAndExitsCleanly) {
   testing_support::TempDir dir;
   EXPECT_EQ(ChildProcess({BuiltProgram("trovix"), "--headless", "--frames", "600", "--data-dir", dir.Path()}).Wait(),
             0);
+}
+
+// Frames without a window are not paced, so only a wait on the wall clock gives the patch its time.
+TEST(GameBinary, AHeadlessRunDownloadsAPublishedPatch) {
+  testing_support::GameService service;
+  tools::BundleSet patch;
+  patch.version = 1000;
+  patch.bundles["config/json"].files = {{"cf_const.json", R"({"nReviveTime": 777})"}, {"UserGroupConfig.json", "{}"}};
+  patch.WritePatch(service.PatchDir() / "android" / engine::kAppVersion);
+  testing_support::TempDir dir;
+  ChildProcess game({BuiltProgram("trovix"), "--headless", "--frames", "6000", "--data-dir", dir.Path()},
+                    {"TROVIX_SERVICE_URL=" + service.Url(),
+                     std::string("TROVIX_CLIENT_SECRET=") + testing_support::GameService::kClientSecret,
+                     std::string("TROVIX_COMMON_SERVICE_TOKEN=") + testing_support::GameService::kServiceToken});
+  ASSERT_EQ(game.Wait(), 0);
+  const auto file = engine::files::Read(dir.Path() / engine::kAppVersion / "publish/vc.bytes");
+  ASSERT_TRUE(file);
+  const auto downloaded = shell::VersionConfig::ParseJson(*file, "downloaded version file");
+  ASSERT_TRUE(downloaded);
+  EXPECT_EQ(downloaded->VersionNum, 1000);
 }
 
 int TakeScreenshot(const std::string& file, const std::string& frames) {

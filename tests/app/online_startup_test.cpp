@@ -15,6 +15,8 @@
 #include "foundation/text/strings.h"
 #include "online/install.h"
 #include "packbundles/bundle_packer.h"
+#include "play/flow/game_manager.h"
+#include "shell/assets/asset_bundle_manager.h"
 #include "shell/boot/loading_manager.h"
 #include "shell/ports/login_port.h"
 #include "support/game_service.h"
@@ -168,6 +170,31 @@ TEST_F(OnlineStartup, APatchIsInForceOnTheStartThatFetchesIt) {
   EXPECT_FALSE(std::ranges::search(bar, std::vector<float>{1, 3.f / 12}).empty());
   EXPECT_EQ(data::cf_const::Instance().nReviveTime, 777);
   EXPECT_EQ(TextAt("LevelButton"), "Stage 3");
+}
+
+TEST_F(OnlineStartup, ADamagedDownloadPlaysFromThePackageUntilTheServiceSendsItAgain) {
+  tools::BundleSet patch;
+  patch.version = 1000;
+  patch.bundles["config/json"].files = {{"cf_const.json", R"({"nReviveTime": 777})"}, {"UserGroupConfig.json", "{}"}};
+  patch.WritePatch(service.PatchDir() / "android" / engine::kAppVersion);
+  RunningGame game(Online());
+  ASSERT_EQ(data::cf_const::Instance().nReviveTime, 777);
+  const auto& bundles = shell::AssetBundleManager::Instance();
+  const std::string file = bundles.GetUpdatedPath(*bundles.GetBundleInfo("config/json")).string();
+  engine::files::Write(file, "PK\x03\x04 cut short");
+
+  service.Stop();
+  game.Restart();
+  EXPECT_NE(data::cf_const::Instance().nReviveTime, 777);
+  EXPECT_EQ(log.Count(file), 1);
+  EXPECT_FALSE(log.Contains("missing or damaged"));
+  ASSERT_TRUE(Click("LevelButton"));
+  game.RunUntil([] { return play::GameManager::Instance().Playing(); });
+
+  service.Start();
+  game.Restart();
+  EXPECT_EQ(data::cf_const::Instance().nReviveTime, 777);
+  EXPECT_EQ(log.Count(file), 1);
 }
 
 }  // namespace

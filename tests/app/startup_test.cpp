@@ -144,7 +144,7 @@ TEST(Startup, CallsComeInTheirFixedOrderAndAReloadLeavesThePlugInsAlone) {
       StartupHooks::Set(static_cast<StartupHook>(hook), [&calls, hook] { calls += std::to_string(hook) + " "; });
   };
   RunningGame game({.prepare = prepare});
-  EXPECT_EQ(calls, "0 utilities helper attribution social Ironsource log login 1 2 3 4 5 track 6 7 ");
+  EXPECT_EQ(calls, "0 utilities helper attribution social Ironsource log login 1 2 3 4 5 track 6 7 8 ");
   EXPECT_EQ(std::ranges::count(analytics->events, "Start_Begin_Game"), 1);
   EXPECT_EQ(analytics->user["Label_pass_level"], data::AnalyticsPort::Value("0"));
   EXPECT_EQ(analytics->user["Label_paid"], data::AnalyticsPort::Value(""));
@@ -156,26 +156,27 @@ TEST(Startup, CallsComeInTheirFixedOrderAndAReloadLeavesThePlugInsAlone) {
   data::PlayerManager::Instance().ReloadGame();
   EXPECT_FALSE(Shows(LayerEnum::Main) || Shows(LayerEnum::Popup));
   game.FinishLoading();
-  EXPECT_EQ(calls, "0 log login 1 2 3 4 5 track 6 ");
+  EXPECT_EQ(calls, "0 log login 1 2 3 4 5 track 6 7 ");
   EXPECT_EQ(TextAt("LevelButton"), "Level 4");
   EXPECT_FALSE(Shows(LayerEnum::Load));
 }
 
-TEST(Startup, ASilentSignInAndASilentStoreCostTwoSecondsOfFrameTimeEach) {
+// The wall clock follows the frames here; a slowed game clock does not stretch the wait.
+TEST(Startup, ASilentSignInAndASilentStoreCostTwoSecondsOfTheWallClockEach) {
   HeadlessEngine game;
   auto& login = Provide<LoginPort>(std::make_unique<SilentLogin>());
   auto& store = Provide<StorePort>(std::make_unique<SilentStore>());
-  game->SetTimeScale(0.5);
-  game.Frames(1, 1.0);
-  const auto reports = [](LoadingStep step, const std::function<void()>& afterFirst) {
+  game->SetTimeScale(0.25);
+  const auto reports = [&game](LoadingStep step, const std::function<void()>& afterFirst) {
     std::vector<float> values;
     while (const auto value = step.Advance()) {
       values.push_back(*value);
       if (values.size() == 1) afterFirst();
+      game.Frames(1, 0.5);
     }
     return values;
   };
-  const std::vector<float> timedOut{0.25f, 0.5f, 0.75f, 1, 1}, answered{0.25f, 1};
+  const std::vector<float> timedOut{0, 0.25f, 0.5f, 0.75f, 1}, answered{0, 1};
 
   EXPECT_EQ(reports(ApplicationLoader::LoginDataCenter(), [] {}), timedOut);
   login.answer();  // late, and harmless

@@ -12,6 +12,7 @@
 #include "data/sync/install_sync.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "support/game_service.h"
+#include "support/log_capture.h"
 #include "support/web_wait.h"
 
 namespace data {
@@ -210,6 +211,38 @@ TEST_F(LoginMergeTest, TheServersCopyIsReadWithOldFlagsUpgradedAndQueuedChangesO
       "Other": {"pigBankIsFullShowed": true, "pigBankGold": 7}})"));
   ExpectStored(Json::parse(R"({"Bag": {"prop": {"Money": 350, "Hint": 2}},
       "Other": {"pigBankIsFullShowed": 0, "pigBankGold": 7}, "Chest": {"num": 0}})"));
+}
+
+TEST_F(LoginMergeTest, AMemberOfTheServersCopyThatDoesNotFitCostsOnlyItself) {
+  GameService service;
+  const auto player = service.SignInGuest("device");
+  service.Data("POST", player.token,
+               R"({"Bag.prop.Money": 200, "Bag.prop.Star": 2149, "Bag.prop.Hint": "lots", "Bag.prop.Freeze": 1.5,
+                   "User.currentLevelFailCount": {"4": 2, "x": 1, "5": null}, "User.sumStar": 2149})");
+  LogCapture log;
+  for (const bool atStartUp : {true, false}) {
+    SCOPED_TRACE(atStartUp ? "start-up restore" : "sign-in during play");
+    StartDevice(Json::object());
+    DataManager::I().SetUrl(service.Url("/data"));
+    DataManager::I().Logined(player.token, player.userId);
+    DataManager::I().HttpGet([atStartUp](const Json* save) {
+      ASSERT_TRUE(save);
+      if (atStartUp)
+        DataManager::I().LoadRemoteData(*save);
+      else
+        DispatcherMgr::Emit("LoginFinishReadData", *save);
+    });
+    SettleWeb();
+    EXPECT_EQ(DB::Bag().GetProp(PropID::Money), 200);
+    EXPECT_EQ(DB::Bag().GetProp(PropID::Star), 2149);
+    EXPECT_EQ(DB::Bag().GetProp(PropID::Hint), 0);
+    EXPECT_EQ(DB::User().CurrentLevelFailCount(), (CountById{{4, 2}}));
+    EXPECT_EQ(DB::User().SumStar(), 2149);
+    for (const char* key : {"Bag.prop.Hint", "Bag.prop.Freeze", "User.currentLevelFailCount.x",
+                            "User.currentLevelFailCount.5"})
+      EXPECT_TRUE(log.Contains(std::string("JSON member ") + key + " does not fit its field")) << key;
+    EXPECT_FALSE(log.Contains("JSON member Bag.prop does not fit"));
+  }
 }
 
 }  // namespace

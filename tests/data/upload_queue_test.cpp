@@ -156,6 +156,19 @@ TEST_F(UploadQueueTest, AFailedBatchIsSentAgainUnchangedEveryTenSeconds) {
   EXPECT_EQ(Posted(), expected);
 }
 
+TEST_F(UploadQueueTest, TheRetryWaitsForTheWallClockHoweverFastFramesRun) {
+  const auto wall = std::make_shared<double>(0);
+  game.backend->SetWallClock([wall] { return *wall; });
+  proxy.ReplyOnce("busy", 503);
+  DB::User().SetSumStar(1);
+  Advance(0.11);
+  Advance(60);
+  EXPECT_EQ(Posted().size(), 1u);
+  *wall = 10;
+  Advance(0.02);
+  EXPECT_EQ(Posted().size(), 2u);
+}
+
 TEST_F(UploadQueueTest, AStoredQueueIsSentFirstAfterARestart) {
   service.Stop();
   DB::User().SetSumStar(1);

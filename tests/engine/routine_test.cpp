@@ -45,6 +45,21 @@ TEST_F(Routines, WaitsCountFramesScaledTimeAndRealTime) {
   EXPECT_THAT(resumedAt, ::testing::ElementsAre(1, 4, 8));
 }
 
+// The wall clock follows the steps unless the backend is given one; then no frame moves it.
+TEST_F(Routines, WallClockWaitsIgnoreTheTimeScaleAndCanBeHeldByHand) {
+  game->SetTimeScale(0.5);
+  owner->StartRoutine(After(WallSeconds{1}));
+  game.Frames(10, 0.25);
+  const auto wall = std::make_shared<double>(0);
+  game.backend->SetWallClock([wall] { return *wall; });
+  game.Frames(1);
+  owner->StartRoutine(After(WallSeconds{3}));
+  game.Frames(10, 1);
+  *wall = 3;
+  game.Frames(2, 1);
+  EXPECT_THAT(resumedAt, ::testing::ElementsAre(4, 22));
+}
+
 TEST_F(Routines, AParentWaitsForItsChild) {
   const RoutineHandle parent = owner->StartRoutine(Parent());
   owner->StartRoutine(After(parent));

@@ -13,7 +13,12 @@ namespace {
 constexpr long long kScreenshotFrames = 360;
 
 std::unique_ptr<engine::Backend> MakeBackend(const app::CommandLine& line) {
-  if (line.headless) return std::make_unique<engine::HeadlessBackend>();
+  if (line.headless) {
+    // Frames are not paced here, so a request's time-out must not count them.
+    auto headless = std::make_unique<engine::HeadlessBackend>();
+    headless->SetWallClock(engine::MonotonicSeconds);
+    return headless;
+  }
   return engine::SdlBackend::Create();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "data/config/cf_const.h"
 #include "data/ports/analytics_port.h"
@@ -20,6 +21,8 @@ using foundation::EventDispatcher;
 using foundation::Format;
 
 constexpr const char* kEntryPrefix = "prop.";
+// The names of every stored count, written with them, so that a count under any name is read back.
+constexpr const char* kNamesKey = "propKeys";
 
 // The sum within the prop's upper bound. A cap of 0 is one that has not loaded, and must not cost the player's energy.
 int CappedSum(PropID id, int held, int change) {
@@ -87,7 +90,10 @@ void Bag::CountSpend(PropID id) {
 
 void Bag::SetProp(const std::string& key, int value) {
   propField_[key] = value;
-  if (Ass()) Ass()->SaveForced(kEntryPrefix + key, value);
+  if (!Ass()) return;
+  const auto together = StorageMgr::Together();
+  if (!storedNames_.contains(key)) WriteNames(StoredProps());
+  Ass()->SaveForced(kEntryPrefix + key, value);
 }
 
 int Bag::ModifyShow(PropID id, int raw, int count) const {
@@ -112,18 +118,59 @@ CountByName Bag::StoredProps() const {
   return props;
 }
 
-void Bag::ReadLocalData() {
-  for (const auto& [name, count] : StoredProps()) {
-    propField_[name] = StorageMgr::GetInt(Ass()->LocalKey(kEntryPrefix + name), count);
+std::set<std::string> Bag::ReadNames() const {
+  const std::string key = Ass()->LocalKey(kNamesKey);
+  std::set<std::string> names;
+  if (!StorageMgr::IsHave(key)) return names;
+  const Json list = StorageMgr::GetObject(key, "[]");
+  bool readable = list.is_array();
+  for (const Json& name : readable ? list : Json::array()) {
+    if (name.is_string())
+      names.insert(name.get<std::string>());
+    else
+      readable = false;
   }
+  if (!readable) StorageMgr::ReportUnreadable(key);
+  return names;
 }
 
+void Bag::WriteNames(const CountByName& props) {
+  Json list = Json::array();
+  storedNames_.clear();
+  for (const auto& entry : props) {
+    list.push_back(entry.first);
+    storedNames_.insert(entry.first);
+  }
+  StorageMgr::SetObject(Ass()->LocalKey(kNamesKey), list);
+}
+
+void Bag::ReadLocalData() {
+  CountByName props = StoredProps();
+  for (const std::string& name : ReadNames()) props.emplace(name, 0);
+  for (const auto& [name, count] : props)
+    propField_[name] = StorageMgr::GetInt(Ass()->LocalKey(kEntryPrefix + name), count);
+  storedNames_.clear();
+  for (const auto& entry : props) storedNames_.insert(entry.first);
+}
+
+// A count that the map no longer holds (the server's copy lacked it) leaves local storage too.
 void Bag::WriteLocalData() {
-  for (const auto& [name, count] : StoredProps()) StorageMgr::SetInt(Ass()->LocalKey(kEntryPrefix + name), count);
+  const CountByName props = StoredProps();
+  const auto together = StorageMgr::Together();
+  for (const std::string& name : storedNames_)
+    if (!props.contains(name)) StorageMgr::DelKey(Ass()->LocalKey(kEntryPrefix + name));
+  for (const auto& [name, count] : props) StorageMgr::SetInt(Ass()->LocalKey(kEntryPrefix + name), count);
+  WriteNames(props);
 }
 
 void Bag::DelLocalData() {
-  for (const auto& entry : StoredProps()) StorageMgr::DelKey(Ass()->LocalKey(kEntryPrefix + entry.first));
+  std::set<std::string> names = ReadNames();
+  names.merge(storedNames_);
+  for (const auto& entry : StoredProps()) names.insert(entry.first);
+  const auto together = StorageMgr::Together();
+  for (const std::string& name : names) StorageMgr::DelKey(Ass()->LocalKey(kEntryPrefix + name));
+  StorageMgr::DelKey(Ass()->LocalKey(kNamesKey));
+  storedNames_.clear();
 }
 
 }  // namespace data

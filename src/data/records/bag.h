@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "data/prop_id.h"
 #include "data/store/record_macros.h"
 #include "foundation/events/event.h"
@@ -64,6 +67,11 @@ class Bag final : public IBag, public foundation::IEventSender {
   bool Refuse(PropID id, int count, const std::string& place) const;
   void CountSpend(PropID id);
   CountByName StoredProps() const;
+  std::set<std::string> ReadNames() const;
+  void WriteNames(const CountByName& props);
+
+  // The names of the counts in local storage, as last read or written.
+  std::set<std::string> storedNames_;
 };
 
 }  // namespace data

@@ -33,12 +33,13 @@ enum class DBPutType {
   Remote,  // kept by the game service too
 };
 
-// Reads and writes the values of one field type. A read that fails leaves the value as it was.
+// Reads and writes the values of one field type. A read that fails leaves the value as it was. From JSON a map
+// is read member by member, keeping those that fit and naming the others in `misfits`; a stored one is whole.
 class FieldCodec {
  public:
   virtual ~FieldCodec() = default;
   virtual Json ToJson(const void* value) const = 0;
-  virtual bool FromJson(const Json& json, void* value) const = 0;
+  virtual bool FromJson(const Json& json, void* value, std::vector<std::string>& misfits) const = 0;
   virtual void Store(const std::string& key, const void* value) const = 0;
   virtual bool Load(const std::string& key, void* value) const = 0;
   virtual void Copy(const void* from, void* to) const = 0;

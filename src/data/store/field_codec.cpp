@@ -10,16 +10,29 @@ namespace {
 engine::KeyValueStore& KeyValues() { return engine::Engine::Current().Store(); }
 
 template <class T>
-std::optional<T> Decoded(const Json& json) {
+struct IsMap : std::false_type {};
+template <class K, class V>
+struct IsMap<std::map<K, V>> : std::true_type {};
+
+// With `misfits`, a map keeps the members that fit.
+template <class T>
+std::optional<T> Decoded(const Json& json, std::vector<std::string>* misfits = nullptr) {
   T value{};
-  return field_json::Decode(json, value) ? std::optional<T>(std::move(value)) : std::nullopt;
+  bool read = false;
+  if constexpr (IsMap<T>::value)
+    read = field_json::Decode(json, value, misfits);
+  else
+    read = field_json::Decode(json, value);
+  return read ? std::optional<T>(std::move(value)) : std::nullopt;
 }
 
 template <class T>
 class Codec final : public FieldCodec {
  public:
   Json ToJson(const void* value) const override { return field_json::Encode(Typed(value)); }
-  bool FromJson(const Json& json, void* value) const override { return Assign(Decoded<T>(json), value); }
+  bool FromJson(const Json& json, void* value, std::vector<std::string>& misfits) const override {
+    return Assign(Decoded<T>(json, &misfits), value);
+  }
   bool Load(const std::string& key, void* value) const override { return Assign(Stored(key), value); }
   void Copy(const void* from, void* to) const override { *static_cast<T*>(to) = Typed(from); }
 

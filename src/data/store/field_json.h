@@ -2,6 +2,10 @@
 // The JSON forms of the field types. Decode is strict about kinds and ranges; null is the empty
 // text, list, map or object.
 #include <concepts>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -61,18 +65,31 @@ bool Decode(const Json& json, std::vector<T>& out) {
   return true;
 }
 
+// A member that does not fit is left out and its key added to `misfits`; without that list it fails the map.
 template <class K, class V>
-bool Decode(const Json& json, std::map<K, V>& out) {
+bool Decode(const Json& json, std::map<K, V>& out, std::vector<std::string>* misfits) {
   if (!json.is_object()) return json.is_null();
   for (const auto& [text, value] : json.items()) {
-    if constexpr (std::same_as<K, int>) {
-      const auto key = foundation::TryParseInt(text);
-      if (!key || !Decode(value, out[*key])) return false;
-    } else if (!Decode(value, out[text])) {
+    std::optional<K> key;
+    if constexpr (std::same_as<K, int>)
+      key = foundation::TryParseInt(text);
+    else
+      key = text;
+    V decoded{};
+    if (key && Decode(value, decoded)) {
+      out[*key] = std::move(decoded);
+    } else if (misfits) {
+      misfits->push_back(text);
+    } else {
       return false;
     }
   }
   return true;
+}
+
+template <class K, class V>
+bool Decode(const Json& json, std::map<K, V>& out) {
+  return Decode(json, out, nullptr);
 }
 
 }  // namespace data::field_json

@@ -35,11 +35,16 @@ bool Record::FromJson(const Json& json) {
     return false;
   }
   bool complete = true;
+  const auto misfit = [&](const std::string& key) {
+    engine::Log::Error("player data: JSON member " + name + "." + key + " does not fit its field");
+    complete = false;
+  };
   for (const FieldInfo& field : Fields()) {
     const auto member = json.find(field.name);
-    if (member == json.end() || field.codec.FromJson(*member, field.In(*this))) continue;
-    engine::Log::Error("player data: JSON member " + name + "." + std::string(field.name) + " does not fit its field");
-    complete = false;
+    if (member == json.end()) continue;
+    std::vector<std::string> misfits;
+    if (!field.codec.FromJson(*member, field.In(*this), misfits)) misfit(std::string(field.name));
+    for (const std::string& key : misfits) misfit(std::string(field.name) + "." + key);
   }
   return complete;
 }

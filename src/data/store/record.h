@@ -32,7 +32,8 @@ class Record {
   // The fields that the game service keeps.
   Json RemoteToJson() const;
   // Assigns the fields that `json` names, in memory. False when it is no object or a member does not
-  // fit its field; such a member is logged and its field left alone.
+  // fit its field; such a member is logged and its field left alone. A map's entries are taken one by one:
+  // one that does not fit is logged by its key and left out, the others are kept.
   bool FromJson(const Json& json);
 
  protected:

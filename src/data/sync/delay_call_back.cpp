@@ -16,16 +16,26 @@ struct Task {
   engine::Handle<engine::Component> component;
 };
 
-engine::Routine CallAfter(double seconds, std::function<void()> callback) {
-  co_await engine::Seconds{seconds};
+template <class Span>
+engine::Routine CallAfter(Span span, std::function<void()> callback) {
+  co_await span;
   callback();
+}
+
+template <class Span>
+engine::RoutineHandle StartAfter(Span span, std::function<void()> callback) {
+  engine::Component* task = engine::Service<Task>().component.Get();
+  return task ? task->StartRoutine(CallAfter(span, std::move(callback))) : engine::RoutineHandle();
 }
 
 }  // namespace
 
 engine::RoutineHandle DelayCallBack::Start(double seconds, std::function<void()> callback) {
-  engine::Component* task = engine::Service<Task>().component.Get();
-  return task ? task->StartRoutine(CallAfter(seconds, std::move(callback))) : engine::RoutineHandle();
+  return StartAfter(engine::Seconds{seconds}, std::move(callback));
+}
+
+engine::RoutineHandle DelayCallBack::StartOnWallClock(double seconds, std::function<void()> callback) {
+  return StartAfter(engine::WallSeconds{seconds}, std::move(callback));
 }
 
 void DelayCallBack::Stop(engine::RoutineHandle& handle) {

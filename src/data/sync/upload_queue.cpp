@@ -46,7 +46,7 @@ void UploadQueue::LayOver(nlohmann::json& serverCopy) const {
 
 void UploadQueue::InitQueueDispatch(const std::string& userId) {
   // Not at once: a sign-in first asks for the save that the queue is laid over.
-  if (!batches_.empty()) After(kRetrySeconds, &UploadQueue::DequeueEanble);
+  if (!batches_.empty()) Later(&UploadQueue::DequeueEanble);
   userId_ = userId;
   open_ = {};
   batches_ = Storage().Read();
@@ -86,7 +86,7 @@ void UploadQueue::OnReply(int code) {
       sent_.reset();
       Store();
     } else if (dispatch_.CanPost()) {
-      retry_ = After(kRetrySeconds, &UploadQueue::Retry);
+      retry_ = Later(&UploadQueue::Retry);
     }
   }
   DequeueEanble();
@@ -107,6 +107,12 @@ void UploadQueue::Store() const { Storage().Write(batches_, open_); }
 
 engine::RoutineHandle UploadQueue::After(double seconds, void (UploadQueue::*step)()) {
   return DelayCallBack::Start(seconds, [self = engine::Handle(this), step] {
+    if (self) (self.Get()->*step)();
+  });
+}
+
+engine::RoutineHandle UploadQueue::Later(void (UploadQueue::*step)()) {
+  return DelayCallBack::StartOnWallClock(kRetrySeconds, [self = engine::Handle(this), step] {
     if (self) (self.Get()->*step)();
   });
 }

@@ -51,6 +51,8 @@ class UploadQueue : public engine::Lifetimed {
   bool IsFirstBatchSent() const;
   void OnReply(int code);
   engine::RoutineHandle After(double seconds, void (UploadQueue::*step)());
+  // After the retry delay, on the wall clock.
+  engine::RoutineHandle Later(void (UploadQueue::*step)());
   void Retry();
 
   IDispatchServlet& dispatch_;

@@ -1,5 +1,6 @@
 #pragma once
-// Base of a request manager that is a scene component and checks its own time-outs once a second.
+// Base of a request manager that is a scene component and checks its own time-outs once a second of the wall
+// clock (Engine::WallSeconds).
 #include <typeinfo>
 
 #include "engine/engine.h"
@@ -24,10 +25,11 @@ class RequestsMgrBase : public engine::Component {
     return *instance.Get();
   }
 
+  void OnCreated() override { lastCheck_ = Owner().WallSeconds(); }
   void OnFrame() override {
-    duration_ += Owner().Time().deltaTime;
-    if (duration_ < CheckTimeInterval) return;
-    duration_ = 0;
+    const double now = Owner().WallSeconds();
+    if (now - lastCheck_ < CheckTimeInterval) return;
+    lastCheck_ = now;
     CheckCustomTimeout();
   }
 
@@ -39,7 +41,7 @@ class RequestsMgrBase : public engine::Component {
     engine::Handle<T> instance;
   };
 
-  double duration_ = 0;
+  double lastCheck_ = 0;
 };
 
 }  // namespace foundation

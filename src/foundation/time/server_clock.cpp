@@ -18,6 +18,7 @@ namespace foundation {
 namespace {
 
 double RealTime() { return engine::Engine::Current().Time().realtimeSinceStartup; }
+double WallTime() { return engine::Engine::Current().WallSeconds(); }
 
 std::optional<DateTime> ReadClock(const engine::WebResponse* response) {
   const auto reply = HttpManagerBase::Instance().SendInfo<std::string>(ServerClock::GetServerTimeKey, response);
@@ -43,13 +44,13 @@ void ServerClock::Request() {
 }
 
 void ServerClock::Step() {
-  if (!isSynced_ && RealTime() >= nextTryAt_ && !OwnHttpMgr::I().IsInFlight(GetServerTimeKey)) Request();
+  if (!isSynced_ && WallTime() >= nextTryAt_ && !OwnHttpMgr::I().IsInFlight(GetServerTimeKey)) Request();
 }
 
 double ServerClock::UtcSeconds() const { return RealTime() - startTimestamp_ + startUtc_; }
 
 void ServerClock::BackOff() {
-  nextTryAt_ = RealTime() + retryDelay_;
+  nextTryAt_ = WallTime() + retryDelay_;
   retryDelay_ = std::min(retryDelay_ * 2, kMaxRetryDelay);
 }
 

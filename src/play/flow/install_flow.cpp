@@ -7,6 +7,7 @@
 #include "play/flow/revive_manager.h"
 #include "play/flow/win_fireworks.h"
 #include "play/ports/gift_port.h"
+#include "puzzle/difficulty/hard_difficulty_manager.h"
 #include "puzzle/ports/gift_port.h"
 #include "shell/boot/startup_hooks.h"
 
@@ -34,6 +35,8 @@ void InstallFlow() {
   ConfigManager::OnDataInit(DataInit::GameManager, [] { GameManager::Instance().InitData(); });
   ConfigManager::OnDataInit(DataInit::ReviveController, [] { ReviveController::Instance().InitData(); });
   shell::StartupHooks::Set(shell::StartupHook::FirstLevel, [] { GameManager::Instance().CreateLevel(); });
+  shell::StartupHooks::Set(shell::StartupHook::HardDifficulty,
+                           [] { puzzle::HardDifficultyManager::Instance().InitData(); });
   engine::Service<engine::Resources>().RegisterTemplate(kWinFireworkEffectPath, BuildWinFireworkEffect);
 }
 

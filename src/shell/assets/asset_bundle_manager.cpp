@@ -21,6 +21,8 @@ void OpenBundles() {
 void AssetBundleManager::Init(const std::string& localVersionFilePath, std::string password) {
   password_ = std::move(password);
   LoadLocalVersionFile(localVersionFilePath);
+  // Before any load: a damaged download gives way to the packaged copy until the update brings it again.
+  Updater().MarkDamagedBundles();
   engine::Service<engine::Resources>().SetByteSource([self = engine::Handle(this)](const std::string& path) {
     return self ? self->ReadResource(path) : std::nullopt;
   });

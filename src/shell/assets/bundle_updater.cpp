@@ -52,7 +52,8 @@ void BundleUpdater::ResetUpdateStatusFields() {
 engine::Routine BundleUpdater::LoadRemoteVersionFile() {
   const auto request = WebRequest::Create(engine::HttpMethod::Get, remoteVersionFileURL_);
   request->Send();
-  for (double waited = 0; !request->IsDone() && waited < RemoteVersionLoadTimeOut; waited += Owner().Time().deltaTime)
+  for (const double deadline = Owner().WallSeconds() + RemoteVersionLoadTimeOut;
+       !request->IsDone() && Owner().WallSeconds() < deadline;)
     co_await engine::NextFrame{};
   if (!request->Succeeded()) co_return Fail("the remote version file did not arrive");
 
@@ -60,6 +61,7 @@ engine::Routine BundleUpdater::LoadRemoteVersionFile() {
   auto remote = VersionConfig::ParseJson(request->Response()->text, "remote version file");
   if (!remote || remote->refusedEntries > 0) co_return Fail("the remote version file is not valid");
   remoteVersionConfig_ = std::move(*remote);
+  remoteRead_ = true;
 
   const VersionConfig& local = catalog_.LocalVersionConfig();
   if (local.VersionNum >= remoteVersionConfig_.VersionNum && !local.NeedFixBundles) co_return FinishUpdate(true);
@@ -137,6 +139,9 @@ bool BundleUpdater::Merge() {
     else
       merged.Bundles.push_back(bundle);
   }
+  // Mended, unless the remote file lacks a bundle that was marked; the next start asks again for that one.
+  merged.NeedFixBundles =
+      std::ranges::any_of(merged.Bundles, [](const BundleInfo& bundle) { return bundle.MD5 == kBlankMd5; });
   // Earlier downloads follow a change of folder. They are copied: the old version must hold until the save.
   for (const BundleInfo& bundle : merged.Bundles) {
     const auto from = catalog_.GetUpdatedPath(bundle), to = catalog_.GetUpdatedPath(bundle, merged);
@@ -171,31 +176,49 @@ void BundleUpdater::StopDownloads() {
 
 bool BundleUpdater::VerifyLocalBundles() {
   VersionConfig local = catalog_.LocalVersionConfig();
-  bool intact = true;
-  UpdateInfo report{.bundleName = "", .numBundle = static_cast<int>(remoteVersionConfig_.Bundles.size())};
-  for (const BundleInfo& bundle : remoteVersionConfig_.Bundles) {
+  const std::vector<BundleInfo> listed = remoteRead_ ? remoteVersionConfig_.Bundles : local.Bundles;
+  bool intact = true, marked = false;
+  UpdateInfo report{.bundleName = "", .numBundle = static_cast<int>(listed.size())};
+  for (const BundleInfo& bundle : listed) {
     report.bundleName = bundle.Name;
     OnOneVerifying.Invoke(report);
+    BundleInfo* namesake = local.Find(bundle.Name);
     const std::filesystem::path downloaded = catalog_.GetUpdatedPath(bundle);
     const auto file = files::Exists(downloaded) ? downloaded : catalog_.GetInPackagePath(bundle.Name);
-    if (files::Exists(file) && !FileHasDigest(file, bundle.MD5)) {
+    if (namesake && namesake->MD5 == kBlankMd5) {
+      intact = false;  // marked at an earlier start; the packaged copy serves
+    } else if (files::Exists(file) && !FileHasDigest(file, bundle.MD5)) {
+      engine::Log::Error((file == downloaded
+                              ? "Downloaded asset bundle file is damaged; the packaged copy serves until "
+                                "it is fetched again: "
+                              : "Asset bundle file does not have the listed digest and will be fetched: ") +
+                         file.string());
       intact = false;
-      files::Delete(downloaded);  // or the update would take it for a finished download
-      if (BundleInfo* namesake = local.Find(bundle.Name)) namesake->MD5 = kBlankMd5;
+      files::Delete(downloaded);  // else the update would take it for a finished download, and loads would read it
+      if (namesake) {
+        namesake->MD5 = kBlankMd5;
+        marked = true;
+      }
     }
     OnOneVerified.Invoke(report);
     ++report.numBundleUpdated;
   }
-  if (!intact) catalog_.Use(std::move(local));
+  if (marked) catalog_.Use(std::move(local));
   return intact;
 }
 
-void BundleUpdater::CheckHotfixBundles(const std::string& remoteVersionFileUrl) {
-  if (VerifyLocalBundles()) return;
+bool BundleUpdater::MarkDamagedBundles() {
+  if (VerifyLocalBundles()) return false;
   VersionConfig local = catalog_.LocalVersionConfig();
   local.NeedFixBundles = true;
-  if (!catalog_.SaveVersionConfig(local)) return FinishUpdate(false);
+  if (!catalog_.SaveVersionConfig(local)) catalog_.Use(std::move(local));  // for this run at least
+  return true;
+}
+
+bool BundleUpdater::CheckHotfixBundles(const std::string& remoteVersionFileUrl) {
+  if (!MarkDamagedBundles()) return false;
   CheckUpdate(remoteVersionFileUrl);
+  return true;
 }
 
 bool BundleUpdater::UpdateLocalVersionConfig(const BundleInfo& downloadedBundle) {

@@ -31,7 +31,8 @@ struct UpdateInfo {
 class BundleUpdater : public engine::Component {
  public:
   static constexpr int MaxDownloader = 6;
-  static constexpr double RemoteVersionLoadTimeOut = 5;  // seconds of frame time
+  // Seconds of the wall clock (Engine::WallSeconds).
+  static constexpr double RemoteVersionLoadTimeOut = 5;
   static constexpr double DownloadTimeOut = 60;
 
   explicit BundleUpdater(BundleCatalog& catalog) : catalog_(catalog) {}
@@ -46,10 +47,14 @@ class BundleUpdater : public engine::Component {
   void StartUpdating() { updatingPermitted_ = true; }
   int CountToUpdate() const { return static_cast<int>(updateList_.size()); }
 
-  // Compares the stored files with the remote file last read, and marks those that differ for download.
+  // Compares the stored files with the remote file last read, or with the version file in use before one is, and
+  // marks those that differ for download: a damaged download is deleted, so that the packaged copy serves until
+  // the new one arrives. False when any file differs or waits for its download.
   bool VerifyLocalBundles();
-  // Fetches again what VerifyLocalBundles finds damaged.
-  void CheckHotfixBundles(const std::string& remoteVersionFileUrl);
+  // VerifyLocalBundles, and when it fails notes in the version file that the bundles need fixing. True then.
+  bool MarkDamagedBundles();
+  // Fetches again what MarkDamagedBundles finds; true when it started that.
+  bool CheckHotfixBundles(const std::string& remoteVersionFileUrl);
   bool UpdateLocalVersionConfig(const BundleInfo& downloadedBundle);
   static bool CheckByteMd5(std::string_view bytes, const std::string& md5);
   void ResetUpdateStatusFields();
@@ -68,6 +73,7 @@ class BundleUpdater : public engine::Component {
   BundleCatalog& catalog_;
   std::string remoteVersionFileURL_;
   VersionConfig remoteVersionConfig_;
+  bool remoteRead_ = false;
   std::vector<BundleInfo> updateList_;
   std::vector<std::shared_ptr<engine::WebRequest>> downloads_;
   bool updatingPermitted_ = false;

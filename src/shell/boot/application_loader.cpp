@@ -17,7 +17,6 @@
 #include "foundation/pool/scene_object_pool.h"
 #include "foundation/text/strings.h"
 #include "foundation/time/time_manager.h"
-#include "puzzle/difficulty/hard_difficulty_manager.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/load_mgr.h"
 #include "shell/audio/audio_mgr.h"
@@ -36,7 +35,7 @@ namespace {
 
 using engine::Service;
 
-// Seconds of frame time that the guest sign-in and the store may take.
+// Seconds of the wall clock (Engine::WallSeconds) that the guest sign-in and the store may take.
 constexpr double kOptionalWorkTimeOut = 2;
 
 // Outlives a reload of the game.
@@ -49,9 +48,11 @@ struct StartedPlugIns {
 LoadingStep WaitForOptionalWork(void (*start)(std::function<void()> done)) {
   const auto finished = std::make_shared<bool>(false);
   start([finished] { *finished = true; });
-  for (double timer = 0; timer < kOptionalWorkTimeOut && !*finished;) {
-    timer += engine::Engine::Current().Time().deltaTime;
-    co_yield static_cast<float>(std::min(timer / kOptionalWorkTimeOut, 1.0));
+  const engine::Engine& engine = engine::Engine::Current();
+  for (const double begun = engine.WallSeconds(); !*finished;) {
+    const double waited = engine.WallSeconds() - begun;
+    if (waited >= kOptionalWorkTimeOut) break;
+    co_yield static_cast<float>(std::min(waited / kOptionalWorkTimeOut, 1.0));
   }
   co_yield 1;
 }
@@ -206,7 +207,7 @@ LoadingStep ApplicationLoader::PostProcessData() {
   StartupHooks::Run(StartupHook::AdRewardBox);
   StartupHooks::Run(StartupHook::BattlePass);
   Service<SdkPort>().InitTrackEventData();
-  puzzle::HardDifficultyManager::Instance().InitData();
+  StartupHooks::Run(StartupHook::HardDifficulty);
   co_yield 1;
 }
 

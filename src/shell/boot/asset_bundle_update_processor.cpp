@@ -38,11 +38,14 @@ LoadingStep AssetBundleUpdateProcessor::LoadVersionInfo() {
   const auto request = engine::WebRequest::Create(engine::HttpMethod::Get, root + "version.txt");
   request->SetTimeout(kVersionTimeOut);
   request->Send();
-  for (double waited = 0; !request->IsDone() && waited < kVersionTimeOut; waited += engine.Time().deltaTime)
+  for (const double deadline = engine.WallSeconds() + kVersionTimeOut;
+       !request->IsDone() && engine.WallSeconds() < deadline;)
     co_yield request->Progress();
 
   const auto remoteVersion = request->Succeeded() ? foundation::TryParseInt(request->Response()->text) : std::nullopt;
-  if (remoteVersion && *remoteVersion > AssetBundleManager::Instance().VersionNumber())
+  const AssetBundleManager& bundles = AssetBundleManager::Instance();
+  // Bundles that start-up found damaged are fetched again whatever the number.
+  if (remoteVersion && (*remoteVersion > bundles.VersionNumber() || bundles.LocalVersionConfig().NeedFixBundles))
     LoadingManager::Instance().CreateLoadingProcess(CheckUpdate());
   co_yield 1;
 }
@@ -57,7 +60,8 @@ LoadingStep AssetBundleUpdateProcessor::CheckUpdate() {
     updater.OnUpdateFailed.AddListener(&processor, &AssetBundleUpdateProcessor::UpdateFinished);
     updater.OnUpdateNeeded.AddListener(&processor, &AssetBundleUpdateProcessor::OnUpdateNeeded);
     updater.OnOneUpdated.AddListener(&processor, &AssetBundleUpdateProcessor::OnOneUpdated);
-    updater.CheckUpdate(GetUpdateServerRoot() + BundleCatalog::DefaultVersionFile);
+    const std::string remoteFile = GetUpdateServerRoot() + BundleCatalog::DefaultVersionFile;
+    if (!updater.CheckHotfixBundles(remoteFile)) updater.CheckUpdate(remoteFile);
     while (!processor.updateFinished_) co_yield processor.updateProgress_;
   }
   co_yield 1;

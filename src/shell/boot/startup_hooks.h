@@ -15,6 +15,7 @@ enum class StartupHook {
   StarActivityRank,  // StarActivityManager.UpdateRankConfig
   AdRewardBox,       // AdRewardBoxManager.UpdateInfo
   BattlePass,        // BattlePassController.RefreshData
+  HardDifficulty,    // HardDifficultyManager.InitData, after the platform's event tables
   NoviceProps,       // RewardManager.AddNoviceProps
   FirstLevel,        // GameManager.CreateLevel, for a player who has passed no level
   MainScene,         // apart from the order: the main scene's persistent services (VibrationController)

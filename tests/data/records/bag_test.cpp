@@ -175,6 +175,37 @@ TEST_F(BagStorageTest, APropThatTheServerCopyLacksDoesNotComeBackAfterARestart) 
   EXPECT_EQ(DB::Bag().GetProp(PropID::Hint), 0);
 }
 
+TEST_F(BagStorageTest, CountsUnderAnyNameAreReadBackAfterARestart) {
+  DB::Bag().Modify(static_cast<PropID>(25), 4, "Stores");  // an id without a name counts under its number
+  DB::Bag().SetProp("AdFree", 1);
+  DB::Bag().SetProp("Money", 70);
+  Restart();
+  EXPECT_EQ(DB::Bag().GetProp(static_cast<PropID>(25)), 4);
+  EXPECT_EQ(DB::Bag().GetProp(PropID::AdFree), 1);
+  EXPECT_EQ(DB::Bag().GetProp(PropID::Money), 70);
+
+  // Written again in full, as after taking the server's copy, and wiped.
+  DB::Bag().Ass()->WriteLocalData();
+  Restart();
+  EXPECT_EQ(DB::Bag().GetProp(static_cast<PropID>(25)), 4);
+  DB::Bag().Ass()->DelLocalData();
+  for (const char* key : {"Bag.prop.25", "Bag.prop.AdFree", "Bag.prop.Money", "Bag.propKeys"})
+    EXPECT_FALSE(Store().HasKey(key)) << key;
+}
+
+TEST_F(BagStorageTest, ADamagedListOfNamesIsLoggedAndTheKnownCountsStillLoad) {
+  DB::Bag().SetProp("Money", 70);
+  DB::Bag().SetProp("25", 4);
+  for (const char* damaged : {"{not json", R"({"a": 1})", R"(["25", 7])"}) {
+    Store().SetString("Bag.propKeys", damaged);
+    const int logged = log.Count("'Bag.propKeys'");
+    Restart();
+    EXPECT_EQ(DB::Bag().GetProp(PropID::Money), 70) << damaged;
+    EXPECT_EQ(DB::Bag().GetProp(static_cast<PropID>(25)), std::string(damaged).starts_with("[") ? 4 : 0) << damaged;
+    EXPECT_EQ(log.Count("'Bag.propKeys'"), logged + 1) << damaged;
+  }
+}
+
 TEST(BagText, UnlimitedEnergy) {
   const std::pair<int, const char*> cases[] = {{-5, ""}, {0, ""}, {59, "59m"}, {60, "1h"}, {125, "2h 5m"}};
   for (const auto& [minutes, text] : cases) EXPECT_EQ(Bag::FormatEnergyUnlimitText(minutes), text);

@@ -264,6 +264,75 @@ TEST_F(HotUpdate, ASilentServerCostsThreeSecondsForTheNumberAndFiveForTheFile) {
   EXPECT_EQ(events, Events{"failed"});
 }
 
+// Headless frames are not paced: only the wall clock may end a wait for the service.
+TEST_F(HotUpdate, TheWaitsForTheServiceCountTheWallClockNotFrames) {
+  const auto wall = std::make_shared<double>(0);
+  dynamic_cast<engine::HeadlessBackend&>(engine->GetBackend()).SetWallClock([wall] { return *wall; });
+  Change(1);
+  Publish();
+  service.SetFrozen(true);
+  BeginStep();
+  Frames(600);
+  EXPECT_TRUE(LoadingManager::Instance().IsLoading());
+  service.SetFrozen(false);
+  StepUntil([] { return !LoadingManager::Instance().IsLoading(); });
+  EXPECT_EQ(events, (Events{"needed", "start", "one", "all"}));
+  EXPECT_EQ(TextOf(Name(0)), "new 0");
+
+  service.SetFrozen(true);
+  BeginStep();
+  Frames(600);
+  *wall = 2.9;
+  Frames(1);
+  EXPECT_TRUE(LoadingManager::Instance().IsLoading());
+  *wall = 3;
+  Frames(2);
+  EXPECT_FALSE(LoadingManager::Instance().IsLoading());
+}
+
+TEST_F(HotUpdate, ADamagedDownloadGivesWayToThePackagedCopyAndIsFetchedWhenTheServiceCan) {
+  Change(2);
+  Publish();
+  RunStep();
+  const std::string downloaded = Bundles().GetUpdatedPath(remote.Bundles[0]).string();
+  const std::string good = *files::Read(downloaded);
+  const std::string otherBundle = *files::Read(Bundles().GetUpdatedPath(remote.Bundles[1]));
+  const std::pair<const char*, std::string> damages[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"random bytes", std::string(good.size(), '\x9d')},
+      {"empty", ""},
+      {"another bundle's bytes", otherBundle},
+  };
+  for (const auto& [what, bytes] : damages) {
+    SCOPED_TRACE(what);
+    files::Write(downloaded, bytes);
+    service.Stop();
+    const int named = log.Count(downloaded);
+    Restart();
+    RunStep();
+    EXPECT_EQ(log.Count(downloaded), named + 1);
+    EXPECT_FALSE(log.Contains("missing or damaged"));
+    EXPECT_EQ(TextOf(Name(0)), "old");
+    EXPECT_EQ(TextOf(Name(1)), "new 1");
+    EXPECT_FALSE(files::Exists(downloaded));
+    EXPECT_EQ(events, Events{});
+
+    // Still waiting at the next start, with nothing more to say; then the service is back.
+    Restart();
+    EXPECT_EQ(log.Count(downloaded), named + 1);
+    service.Start();
+    RunStep();
+    EXPECT_EQ(events, (Events{"needed", "start", "one", "all"}));
+    EXPECT_EQ(TextOf(Name(0)), "new 0");
+    EXPECT_EQ(*files::Read(downloaded), good);
+    Restart();
+    EXPECT_FALSE(Bundles().LocalVersionConfig().NeedFixBundles);
+    EXPECT_EQ(TextOf(Name(0)), "new 0");
+    RunStep();
+    EXPECT_EQ(events, Events{});
+  }
+}
+
 TEST_F(HotUpdate, AHotfixFetchesDamagedBundlesAgain) {
   Change(1);
   Publish();
