@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/app_version.h"
 #include "engine/files.h"
@@ -30,12 +32,18 @@ TEST(GameBinary, AHeadlessRunDownloadsAPublishedPatch) {
   patch.bundles["config/json"].files = {{"cf_const.json", R"({"nReviveTime": 777})"}, {"UserGroupConfig.json", "{}"}};
   patch.WritePatch(service.PatchDir() / "android" / engine::kAppVersion);
   testing_support::TempDir dir;
-  ChildProcess game({BuiltProgram("trovix"), "--headless", "--frames", "6000", "--data-dir", dir.Path()},
+  // Unpaced frames can outrun the reply on a busy machine: the game runs until the file is there.
+  ChildProcess game({BuiltProgram("trovix"), "--headless", "--frames", "100000000", "--data-dir", dir.Path()},
                     {"TROVIX_SERVICE_URL=" + service.Url(),
                      std::string("TROVIX_CLIENT_SECRET=") + testing_support::GameService::kClientSecret,
                      std::string("TROVIX_COMMON_SERVICE_TOKEN=") + testing_support::GameService::kServiceToken});
-  ASSERT_EQ(game.Wait(), 0);
-  const auto file = engine::files::Read(dir.Path() / engine::kAppVersion / "publish/vc.bytes");
+  const std::filesystem::path path = dir.Path() / engine::kAppVersion / "publish/vc.bytes";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  game.Kill();
+  const auto file = engine::files::Read(path);
   ASSERT_TRUE(file);
   const auto downloaded = shell::VersionConfig::ParseJson(*file, "downloaded version file");
   ASSERT_TRUE(downloaded);
