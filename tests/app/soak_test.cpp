@@ -121,7 +121,8 @@ class Soak : public testing::TestWithParam<int> {
       }
   }
 
-  GameService service_;
+  // One device signs in at every run, far more often than a player would.
+  GameService service_{{"--device-sign-ins", "0"}};
   TempDir dir_, tmp_;
   fs::path dataDir_ = dir_.Path() / "data";
   engine::Random random_{static_cast<uint32_t>(GetParam() + 1)};
