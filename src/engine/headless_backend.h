@@ -1,6 +1,8 @@
 #pragma once
 // No window: real time moves only by the steps given, pointer events are injected.
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/backend.h"
 #include "engine/input.h"
@@ -33,8 +35,17 @@ class HeadlessBackend final : public Backend {
   void Inject(const PointerEvent& e) { pointers_.push_back(e); }
   void Inject(const KeyEvent& e) { keys_.push_back(e); }
   bool ScreenKeptOn() const { return screenOn_; }
+  // The addresses that OpenURL let through, oldest first.
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+ protected:
+  bool OpenCheckedUrl(const std::string& url) override {
+    openedUrls_.push_back(url);
+    return true;
+  }
 
  private:
+  std::vector<std::string> openedUrls_;
   Insets safeAreaInsets_;
   int width_, height_;
   int fps_ = 60;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/events/event.h"
 #include "shell/ui/common_dialogs.h"
 
 namespace shell {
@@ -20,9 +21,9 @@ class StorePort {
   // Opens it on its "NoGold" entry; its closing undoes the pause and the hiding of the banner. By default a tip says
   // that gold is lacking.
   virtual void PopStoreDialog(bool /*isPause*/, bool /*isHideBanner*/) { ShowMsgTip("Language53"); }
-  virtual void OpenStoreDialog(const std::string& /*openType*/, const std::string& /*openWay*/, bool /*isPopUp*/) {}
-  // Turns the home screen to its store tab.
-  virtual void ClickBtnShop() {}
 };
+
+// Raised once the store has started, successfully or not.
+struct IAPInitFinishedEvent : foundation::EventBase<> {};
 
 }  // namespace shell
