@@ -25,7 +25,9 @@ constexpr float kTopHeight = 130, kBottomHeight = 150;
 constexpr auto kTop = kit::Alignment::Top, kBottom = kit::Alignment::Bottom;
 
 SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
-  SceneObject* top = kit::Node(root, "Top", {0, -kTopHeight / 2, 720, kTopHeight, kTop});
+  // Each bar rests at anchored y 0, where it comes back to after moving away.
+  SceneObject* top = kit::Node(root, "Top", {0, 0, 720, kTopHeight, kTop});
+  top->Rect()->SetPivot({0.5f, 1});
   SceneMainTop::Parts parts;
   parts.pEnergy = kit::Counter(top, "Energy", Icon::Heart, {-235, 1, 170, 56});
   parts.pPropGold = kit::Counter(top, "Gold", Icon::Coin, {-25, 1, 190, 56});
@@ -43,7 +45,8 @@ SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
 }
 
 SceneObject* BuildBottom(SceneObject& root, SceneObject& content) {
-  SceneObject* bottom = kit::Node(root, "Bottom", {0, kBottomHeight / 2, 720, kBottomHeight, kBottom});
+  SceneObject* bottom = kit::Node(root, "Bottom", {0, 0, 720, kBottomHeight, kBottom});
+  bottom->Rect()->SetPivot({0.5f, 0});
   kit::Panel(bottom, "Bar", kit::Skin::Plate, {0, -10, 700, 130});
   SceneMainBottom::Parts parts;
   parts.tfContent = &content;
@@ -86,7 +89,11 @@ void BuildMainScene(SceneObject& root) {
   kit::Stretch(parts.background);
   parts.background->SetRaycastTarget(false);
   parts.background->Object().SetSiblingIndex(root.Find("Sky")->SiblingIndex() + 1);
-  SceneObject* content = kit::Cover(root, "Content", {0, kTopHeight, 0, kBottomHeight});
+  SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});
+  // The name stands smaller, to leave the poster room above the goods.
+  SceneObject* title = root.Find("Title");
+  title->GetTransform().SetLocalScale(glm::vec3(0.7f));
+  shell::TransformExtend::SetAnchorPosY(title, 445);
   parts.tfTop = BuildTop(root, parts);
   parts.tfBottom = BuildBottom(root, *content);
   root.AddComponent<SceneMain>(std::move(parts));
@@ -118,28 +125,28 @@ void BuildHomeContent(SceneObject& root) {
   parts.lowGiftIcon = kit::Picture(gifts, "LowGiftIcon", Icon::Gift, {20, 0, 60, 60});
 
   // The bag's stars, a poster and the no-ads offer above the level button.
-  engine::Text* bagStars = kit::Counter(root, "BagStars", Icon::Star, {-230, 200, 170, 56, kBottom});
+  engine::Text* bagStars = kit::Counter(root, "BagStars", Icon::Star, {-268, 80, 150, 56, kBottom});
   bagStars->Object().Parent()->AddComponent<UpdateSumStar>(bagStars);
-  SceneObject* poster = kit::Node(root, "Poster", {0, -60, 420, 120, kTop});
+  SceneObject* poster = kit::Node(root, "Poster", {0, -170, 420, 96, kTop});
   kit::Node(poster, "Placeholder");
   poster->AddComponent<PosterShow>(std::vector<int>{1, 2, 3});
-  auto* ads = kit::IconButton(root, "NoAds", Icon::AdFree, {250, 200, 96, 96, kBottom}, Tone::Orange);
+  auto* ads = kit::IconButton(root, "NoAds", Icon::AdFree, {290, 80, 96, 96, kBottom}, Tone::Orange);
   parts.adsBtnObj = &ads->Object();
 
   // The holder breathes, which leaves the button's own scale to its press animation.
-  SceneObject* holder = kit::Node(root, "Start", {0, 80, 440, 140, kBottom});
+  SceneObject* holder = kit::Node(root, "Start", {0, 80, 380, 130, kBottom});
   engine::tween::Scale(holder, 1.05f, 0.9).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-  auto* start = kit::Button(holder, "LevelButton", "", {0, 0, 440, 140});
-  auto* resume = kit::Button(holder, "ContinueButton", "", {0, 0, 440, 140}, Tone::Orange);
+  auto* start = kit::Button(holder, "LevelButton", "", {0, 0, 380, 130});
+  auto* resume = kit::Button(holder, "ContinueButton", "", {0, 0, 380, 130}, Tone::Orange);
   resume->Object().SetActive(false);
   parts.startButton = &start->Object();
   parts.continueButton = &resume->Object();
   parts.ttLevel = kit::TextOf(start);
   parts.continueLevel = kit::TextOf(resume);
-  engine::Text* hard = kit::Badge(holder, "HardTip", {170, 62, 170, 48}, Tone::Red);
+  engine::Text* hard = kit::Badge(holder, "HardTip", {150, 62, 170, 48}, Tone::Red);
   shell::LanguageExtend::SetLKey(hard, "Language2200");
   parts.hardTipObject = hard->Object().Parent();
-  parts.boosterVictory = kit::Node(holder, "WinStreakBadge", {-230, 40, 90, 90});
+  parts.boosterVictory = kit::Node(holder, "WinStreakBadge", {-175, 55, 80, 80});
 
   auto* content = root.AddComponent<SceneMainContent>(std::move(parts));
   for (shell::MButton* button : {start, resume}) button->onClick.AddListener(content, &SceneMainContent::StartGame);

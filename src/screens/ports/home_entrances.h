@@ -56,9 +56,9 @@ class HomeVisit {
 
 struct HomeEntrance {
   // Fills the slot's empty node once, when the home content is made.
-  std::function<void(engine::SceneObject& slot)> build;
+  std::function<void(engine::SceneObject& slot)> build = nullptr;
   // On each visit: whether the slot shows.
-  std::function<bool(HomeVisit&)> refresh;
+  std::function<bool(HomeVisit&)> refresh = nullptr;
 };
 
 class HomeEntrances {
