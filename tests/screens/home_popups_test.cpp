@@ -222,11 +222,11 @@ TEST_F(HomePopups, SlotsShowOnlyWhenRegisteredAndShownAndRefreshInOrder) {
   refreshed.clear();
   Revisit();
   EXPECT_EQ(refreshed, (Lines{"0", "8", "10"}));
-  EXPECT_TRUE(FindNode("TopBottom/PigBank")->ActiveSelf());
   EXPECT_TRUE(FindNode("TopBottom/PigBank/Widget"));
-  EXPECT_FALSE(FindNode("TopBottom/GiftButtons")->ActiveSelf());
-  EXPECT_TRUE(FindNode("TopBottom/LevelTurntable")->ActiveSelf());
-  EXPECT_FALSE(FindNode("TopBottom/Victories")->ActiveSelf());
+  EXPECT_TRUE(FindNode("TopBottom/LevelTurntable/Widget"));
+  EXPECT_FALSE(FindNode("TopBottom/GiftButtons"));
+  EXPECT_TRUE(FindNode("TopBottom")->Find("GiftButtons/Widget"));
+  EXPECT_FALSE(FindNode("TopBottom/Victories"));
 }
 
 TEST_F(HomePopups, NoBudgetConfiguredStillLetsOnePopUpThrough) {

@@ -66,10 +66,11 @@ TEST_F(HomeTabs, ASecondSwitchMidSlideEndsTheFirstAtOnce) {
 }
 
 TEST_F(HomeTabs, ATabWithoutContentIsHiddenAndNeverSwitchedTo) {
-  EXPECT_FALSE(FindNode("Bottom/Team")->ActiveSelf());
-  EXPECT_FALSE(FindNode("Bottom/GetEnergy")->ActiveSelf());
+  EXPECT_FALSE(FindNode("Bottom/Team"));
+  EXPECT_FALSE(FindNode("Bottom/GetEnergy"));
+  EXPECT_TRUE(FindNode("Bottom/Shop"));
   TakeJournal();
-  Bar().ClickBtn(Tab("Team"));
+  Bar().ClickBtn(FindNode("Bottom")->Find("Team")->GetComponent<shell::MButton>());
   EXPECT_THAT(journal, testing::IsEmpty());
   EXPECT_FALSE(Bar().ClickBtnTeam());
 }
