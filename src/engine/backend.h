@@ -38,6 +38,9 @@ class Backend {
   // Decodes a picture file; null when it cannot, as on every backend without a decoder.
   virtual std::shared_ptr<Texture> LoadPicture(const std::string& /*path*/) { return nullptr; }
   virtual void KeepScreenOn(bool /*on*/) {}
+  // Opens an http, https or mailto address with the system's handler, never through a shell; false for any other
+  // address or when nothing could open it.
+  bool OpenURL(const std::string& url);
   virtual void SetTargetFrameRate(int /*fps*/) {}
   virtual int TargetFrameRate() const { return 60; }
   virtual int WindowWidth() const { return 720; }
@@ -47,6 +50,10 @@ class Backend {
   // Where sound goes; a backend without a device leaves it to the recording.
   virtual AudioOutput& Audio() { return recordedAudio_; }
   RecordingAudioOutput& RecordedAudio() { return recordedAudio_; }
+
+ protected:
+  // Gets only addresses that passed the check.
+  virtual bool OpenCheckedUrl(const std::string& /*url*/) { return false; }
 
  private:
   RecordingAudioOutput recordedAudio_;

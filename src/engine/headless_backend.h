@@ -3,6 +3,8 @@
 // steps too unless it is given one: the device's for a program, a hand-driven one for a test.
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/backend.h"
 #include "engine/input.h"
@@ -37,8 +39,17 @@ class HeadlessBackend final : public Backend {
   void Inject(const PointerEvent& e) { pointers_.push_back(e); }
   void Inject(const KeyEvent& e) { keys_.push_back(e); }
   bool ScreenKeptOn() const { return screenOn_; }
+  // The addresses that OpenURL let through, oldest first.
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+ protected:
+  bool OpenCheckedUrl(const std::string& url) override {
+    openedUrls_.push_back(url);
+    return true;
+  }
 
  private:
+  std::vector<std::string> openedUrls_;
   Insets safeAreaInsets_;
   int width_, height_;
   int fps_ = 60;

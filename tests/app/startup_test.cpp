@@ -101,7 +101,7 @@ TEST(Startup, TheLevelButtonStartsThePlayersNextLevel) {
   game.Seconds(0.2);
   auto& manager = play::GameManager::Instance();
   EXPECT_FALSE(manager.Game());
-  EXPECT_EQ(TextAt("MainScene/Gold"), std::to_string(data::DB::Bag().GetProp(data::PropID::Money)));
+  EXPECT_EQ(TextAt("Top/Gold"), std::to_string(data::DB::Bag().GetProp(data::PropID::Money)));
   ASSERT_TRUE(Click("LevelButton"));
   game.RunUntil([&] { return manager.Playing(); });
   EXPECT_EQ(manager.CurrentLevel(), 5);

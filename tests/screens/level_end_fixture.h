@@ -21,9 +21,11 @@
 #include "play/ports/gift_port.h"
 #include "play/ports/level_analytics_port.h"
 #include "play/ports/progress_port.h"
+#include "play/ports/win_dialogs_port.h"
 #include "puzzle/model/game.h"
 #include "screens/ports/level_end_widgets_port.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/ports/home_screen_port.h"
 #include "shell/ports/store_port.h"
 #include "support/config_fixture.h"
 #include "support/level_player.h"
@@ -45,6 +47,8 @@ struct Neighbours : play::AdsPort,
                     play::LevelAnalyticsPort,
                     play::ProgressPort,
                     shell::StorePort,
+                    shell::HomeScreenPort,
+                    play::WinDialogsPort,
                     LevelEndWidgetsPort {
   Lines journal;
   void Note(std::string line) { journal.push_back(std::move(line)); }
@@ -112,7 +116,7 @@ struct LevelEndTest : testing::Test {
     world = std::make_shared<Neighbours>();
     game.emplace(passedLevel + 1);
     Stand<play::AdsPort, play::ActivitiesPort, play::EnergyPort, play::GiftPort, play::LevelAnalyticsPort,
-          play::ProgressPort, shell::StorePort, LevelEndWidgetsPort>();
+          play::ProgressPort, shell::StorePort, shell::HomeScreenPort, play::WinDialogsPort, LevelEndWidgetsPort>();
     foundation::DispatcherMgr::On("GamePause", this, [this](bool paused, const std::string& source) {
       world->Note((paused ? "+" : "-") + source);
     });

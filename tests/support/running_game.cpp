@@ -6,6 +6,8 @@
 #include "data/db.h"
 #include "data/records/user.h"
 #include "engine/settings.h"
+#include "screens/home/scene_main_bottom.h"
+#include "shell/ui/layer_manager.h"
 #include "shell/boot/boot_scenes.h"
 #include "shell/boot/loading_manager.h"
 #include "support/web_wait.h"
@@ -48,6 +50,9 @@ void RunningGame::FinishLoading() {
     SettleWeb();
     return !loading();
   });
+  // The home screen presses its home tab a moment after it opens.
+  if (shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main))
+    RunUntil([] { return !screens::SceneMainBottom::instance() || screens::SceneMainBottom::instance()->CurrentButton(); }, 1);
 }
 
 void RunningGame::RunUntil(const std::function<bool()>& condition, double maxSeconds) {

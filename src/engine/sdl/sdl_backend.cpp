@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_window.h"
@@ -118,5 +119,12 @@ bool SdlBackend::SaveScreenshot(const std::string& path) { return SavePng(Captur
 TexturePtr SdlBackend::LoadPicture(const std::string& path) { return LoadPng(path); }
 
 void SdlBackend::KeepScreenOn(bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+bool SdlBackend::OpenCheckedUrl(const std::string& url) {
+  // SDL hands the address to the desktop's opener as one argument; no shell reads it.
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Error(std::string("OpenURL: ") + SDL_GetError());
+  return false;
+}
 
 }  // namespace engine

@@ -39,6 +39,9 @@ class SdlBackend final : public Backend {
   Texture Capture(Engine& engine);
   SdlWindow& Window() { return *window_; }
 
+ protected:
+  bool OpenCheckedUrl(const std::string& url) override;
+
  private:
   void FitScreen();
   void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event);

@@ -20,7 +20,7 @@
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/boot/application_loader.h"
-#include "shell/ports/store_port.h"
+#include "shell/ports/home_screen_port.h"
 #include "shell/ui/scene_mgr.h"
 
 namespace play {
@@ -43,7 +43,7 @@ void GameManager::NewLevel(std::function<void()> enterCallback) {
   if (Service<EnergyPort>().HasEnergy())
     enter();
   else
-    Service<EnergyPort>().OpenGetEnergyBox(enter, [] { Service<shell::StorePort>().ClickBtnShop(); });
+    Service<EnergyPort>().OpenGetEnergyBox(enter, [] { Service<shell::HomeScreenPort>().ClickBtnShop(); });
 }
 
 void GameManager::CreateLevel() {

@@ -14,6 +14,8 @@ class LevelBoosterPort {
   // Calls back when play may start: once the booster dialog is done, or at once while boosters are locked.
   virtual void CheckOpenBox(std::function<void()> closeCallBack);
   virtual void WinGame() {}
+  // Puts the win-streak badge into the home screen's node; whether it shows.
+  virtual bool ShowVictoryBoosterBadge(engine::SceneObject& /*badge*/) { return false; }
   virtual void GameLose() {}
   // Where goods collected by the shopping car fly; null while there is no car.
   virtual engine::SceneObject* ShoppingCar() { return shoppingCar_.Get(); }

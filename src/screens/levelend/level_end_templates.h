@@ -14,5 +14,7 @@ void BuildVictoryDialog(engine::SceneObject& root);
 void BuildFailureDialog(engine::SceneObject& root);
 
 void RegisterLevelEndTemplates();
+// The victory panel's bar toward the next goods unlock.
+void AddUnlockProgress(engine::SceneObject& parent);
 
 }  // namespace screens

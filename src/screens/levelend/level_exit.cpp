@@ -8,7 +8,7 @@
 #include "play/flow/game_manager.h"
 #include "play/ports/energy_port.h"
 #include "play/ports/level_analytics_port.h"
-#include "shell/ports/store_port.h"
+#include "shell/ports/home_screen_port.h"
 
 namespace screens {
 
@@ -54,7 +54,7 @@ void LevelExit::Restart(const std::string& place, Step replay) {
     if (Begin()) chargeAndReplay();
   });
   Service<play::EnergyPort>().OpenGetEnergyBox(
-      onEnergy, [] { Service<shell::StorePort>().OpenStoreDialog("NoGold", "Pause", true); });
+      onEnergy, [] { Service<shell::HomeScreenPort>().OpenStoreDialog("NoGold", "Pause", true); });
 }
 
 void LevelExit::QuitPausedLevel(std::function<void(Step)> close) {

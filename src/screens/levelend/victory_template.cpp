@@ -76,8 +76,9 @@ void BuildProgressStrip(SceneObject& bg, VictoryControl::Parts& parts) {
   parts.boxContentTf = kit::Node(strip, "BoxContent", {0, 0, 520, 100});
   parts.roadToRichContentTf = kit::Node(strip, "RoadToRiches", {PanelCarousel::kOffStage, 0, 520, 100});
   kit::Picture(parts.boxContentTf, "Trophy", Icon::Trophy, {-195, 0, 76, 76});
-  shell::LanguageExtend::SetLKey(kit::Label(parts.boxContentTf, "Level", "", {0, 0, 280, 70}, {44}), "Language29",
+  shell::LanguageExtend::SetLKey(kit::Label(parts.boxContentTf, "Level", "", {0, 20, 280, 50}, {40}), "Language29",
                                  play::GameManager::Instance().CurrentLevel());
+  AddUnlockProgress(*kit::Node(parts.boxContentTf, "UnlockProgress", {0, -26, 260, 30}));
   parts.pigSlot = kit::Node(parts.boxContentTf, "PigBank", {200, 0, 110, 100});
 }
 

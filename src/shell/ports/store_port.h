@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/events/event.h"
 #include "shell/ui/common_dialogs.h"
 
 namespace shell {
@@ -21,11 +22,11 @@ class StorePort {
   // Opens it on its "NoGold" entry; its closing undoes the pause and the hiding of the banner. By default a tip says
   // that gold is lacking.
   virtual void PopStoreDialog(bool /*isPause*/, bool /*isHideBanner*/) { ShowMsgTip("Language53"); }
-  virtual void OpenStoreDialog(const std::string& /*openType*/, const std::string& /*openWay*/, bool /*isPopUp*/) {}
-  // Turns the home screen to its store tab.
-  virtual void ClickBtnShop() {}
   // The store id of the catalogue item with that product id; none when the catalogue has no such item.
   virtual std::optional<int> FindStoreId(const std::string& /*productId*/) const { return std::nullopt; }
 };
+
+// Raised once the store has started, successfully or not.
+struct IAPInitFinishedEvent : foundation::EventBase<> {};
 
 }  // namespace shell

@@ -7,7 +7,7 @@
 #include "play/ports/level_booster_port.h"
 #include "play/views/product_view.h"
 #include "puzzle/tables/level_data_const.h"
-#include "shell/ports/store_port.h"
+#include "shell/ports/home_screen_port.h"
 #include "shell/ui/common_dialogs.h"
 #include "support/config_fixture.h"
 #include "support/level_player.h"
@@ -65,11 +65,11 @@ TEST_F(LevelStart, WithoutEnergyTheLevelWaitsForSome) {
     }
     std::function<void()> granted, noGold;
   };
-  struct Store : shell::StorePort {
+  struct Store : shell::HomeScreenPort {
     void ClickBtnShop() override { shown = true; }
     bool shown = false;
   };
-  const Store& store = engine::Provide<shell::StorePort>(std::make_unique<Store>());
+  const Store& store = engine::Provide<shell::HomeScreenPort>(std::make_unique<Store>());
   NoEnergy& energy = engine::Provide<EnergyPort>(std::make_unique<NoEnergy>());
   manager.NewLevel([&] { events.push_back("entered"); });
   game.Seconds(1);

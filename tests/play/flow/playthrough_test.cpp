@@ -20,6 +20,8 @@ TEST(Playthrough, ANewPlayerWinsTheFirstFiveLevelsWithThePointerAlone) {
     game.PlayToEnd();
     ASSERT_EQ(data::DB::User().MaxPassedLevel(), level);
     game.Frames(32, 0.25);
+    // A level that brings new goods shows them first.
+    if (Click("Receive/Button")) game.Frames(32, 0.25);
     ASSERT_TRUE(Click("Next") || Click("SmallNext"));
     game.AwaitLevel();
   }

@@ -10,6 +10,7 @@
 #include "play/ports/level_analytics_port.h"
 #include "play/ports/level_booster_port.h"
 #include "play/ports/progress_port.h"
+#include "play/ports/win_dialogs_port.h"
 
 namespace play {
 
@@ -21,6 +22,8 @@ class RecordedPorts {
     Record<LevelAnalyticsPort, Analytics>();
     Record<LevelBoosterPort, Boosters>();
     Record<ProgressPort, Progress>();
+    // No dialog between the win and the victory dialog.
+    engine::Provide<WinDialogsPort>(std::make_unique<WinDialogsPort>());
   }
   std::vector<std::string> Take() { return std::exchange(calls_, {}); }
 

@@ -1,0 +1,168 @@
+#include "screens/home/home_templates.h"
+
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "engine/tween/tweens.h"
+#include "screens/home/poster_show.h"
+#include "screens/home/scene_main.h"
+#include "screens/home/scene_main_bottom.h"
+#include "screens/home/scene_main_content.h"
+#include "screens/home/scene_main_top.h"
+#include "screens/home/update_sum_star.h"
+#include "shell/boot/title_art.h"
+#include "shell/kit/kit.h"
+#include "shell/language/language_extend.h"
+#include "shell/widgets/log_event_button_click.h"
+
+namespace screens {
+namespace {
+
+namespace kit = shell::kit;
+using engine::SceneObject;
+using kit::Icon;
+using kit::Tone;
+
+constexpr float kTopHeight = 130, kBottomHeight = 150;
+constexpr auto kTop = kit::Alignment::Top, kBottom = kit::Alignment::Bottom;
+
+SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
+  // Each bar rests at anchored y 0, where it comes back to after moving away.
+  SceneObject* top = kit::Node(root, "Top", {0, 0, 720, kTopHeight, kTop});
+  top->Rect()->SetPivot({0.5f, 1});
+  SceneMainTop::Parts parts;
+  parts.pEnergy = kit::Counter(top, "Energy", Icon::Heart, {-235, 1, 170, 56});
+  parts.pPropGold = kit::Counter(top, "Gold", Icon::Coin, {-25, 1, 190, 56});
+  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {170, 1, 150, 56});
+  main.energyIcon = parts.pEnergy->Object().Parent()->Find("Icon");
+  main.goldIcon = parts.pPropGold->Object().Parent()->Find("Icon");
+  main.starIcon = parts.allStarCount->Object().Parent()->Find("Icon");
+  main.starBG = parts.allStarCount->Object().Parent();
+  auto* control = top->AddComponent<SceneMainTop>(std::move(parts));
+  kit::IconButton(top, "Settings", Icon::Gear, {305, 1, 84, 84})
+      ->onClick.AddListener(control, &SceneMainTop::ClickSettings);
+  kit::IconButton(top, "Store", Icon::Plus, {80, 1, 52, 52}, Tone::Green)
+      ->onClick.AddListener(control, &SceneMainTop::OnStoreButtonClick);
+  return top;
+}
+
+SceneObject* BuildBottom(SceneObject& root, SceneObject& content) {
+  SceneObject* bottom = kit::Node(root, "Bottom", {0, 0, 720, kBottomHeight, kBottom});
+  bottom->Rect()->SetPivot({0.5f, 0});
+  kit::Panel(bottom, "Bar", kit::Skin::Plate, {0, -10, 700, 130});
+  SceneMainBottom::Parts parts;
+  parts.tfContent = &content;
+  parts.imgArrow = &kit::Picture(bottom, "Arrow", Icon::Circle, {0, -62, 26, 12}, kit::kGold)->Object();
+  struct Tab {
+    const char* name;
+    Icon icon;
+    const char* path;
+    int tag;
+    engine::Handle<shell::MButton> SceneMainBottom::Parts::*field;
+  };
+  const Tab tabs[] = {{"Shop", Icon::Coins, SceneMainBottom::kShopTab, 1, &SceneMainBottom::Parts::btnShop},
+                      {"HomeTab", Icon::Home, SceneMainBottom::kHomeTab, 2, &SceneMainBottom::Parts::homeBtn},
+                      {"Team", Icon::Trophy, SceneMainBottom::kTeamTab, 3, &SceneMainBottom::Parts::laborUnionButton},
+                      {"GetEnergy", Icon::Heart, SceneMainBottom::kEnergyTab, 4, &SceneMainBottom::Parts::btnGetEnergy}};
+  std::vector<shell::MButton*> buttons;
+  for (const Tab& tab : tabs) {
+    shell::MButton* button = kit::IconButton(bottom, tab.name, tab.icon, {-240 + 120.f * tab.tag, 0, 104, 104});
+    button->sMsg = tab.path;
+    button->nTag = tab.tag;
+    parts.*tab.field = button;
+    buttons.push_back(button);
+  }
+  parts.favoritesRedPoint = kit::Badge(bottom, "RedPoint", {-150, 40, 28, 28})->Object().Parent();
+  parts.favoritesRedPoint->SetActive(false);
+  auto* bar = bottom->AddComponent<SceneMainBottom>(std::move(parts));
+  for (shell::MButton* button : buttons) button->onClick.AddListener(bar, &SceneMainBottom::ClickBtn);
+  HideTabsWithoutContent(buttons);
+  kit::IconButton(bottom, "Setting", Icon::Gear, {290, 0, 84, 84}, Tone::Purple)
+      ->onClick.AddListener(bar, &SceneMainBottom::ClickBtnSetting);
+  return bottom;
+}
+
+void BuildMainScene(SceneObject& root) {
+  kit::Stretch(root);
+  shell::AddTitleArt(root);
+  SceneMain::Parts parts;
+  // Over the painted sky, under the goods.
+  parts.background = kit::Picture(root, "Background", engine::SpritePtr(), {});
+  kit::Stretch(parts.background);
+  parts.background->SetRaycastTarget(false);
+  parts.background->Object().SetSiblingIndex(root.Find("Sky")->SiblingIndex() + 1);
+  SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});
+  // The name stands smaller, to leave the poster room above the goods.
+  SceneObject* title = root.Find("Title");
+  title->GetTransform().SetLocalScale(glm::vec3(0.7f));
+  shell::TransformExtend::SetAnchorPosY(title, 445);
+  parts.tfTop = BuildTop(root, parts);
+  parts.tfBottom = BuildBottom(root, *content);
+  root.AddComponent<SceneMain>(std::move(parts));
+}
+
+// The entrances stand in two columns beside the shelf.
+constexpr kit::Place SlotPlace(HomeSlot slot) {
+  const int i = static_cast<int>(slot);
+  const bool left = i < 5;
+  const int row = left ? i : i - 5;
+  return {left ? 70.f : -70.f, -70 - 110.f * row, 100, 100, left ? kit::Alignment::TopLeft : kit::Alignment::TopRight};
+}
+
+constexpr const char* kSlotNames[] = {"PigBank",     "Victories",  "RoadToRiches",    "EndlessTreasure",
+                                      "GoldBlock",   "WinningStreak", "StarLeague",   "BattlePass",
+                                      "GiftButtons", "GiftCombination", "LevelTurntable"};
+
+void BuildHomeContent(SceneObject& root) {
+  kit::Stretch(root);
+  SceneMainContent::Parts parts;
+  SceneObject* panel = kit::Cover(root, "TopBottom");
+  parts.trfTopBottom = panel;
+  for (std::size_t i = 0; i < parts.slots.size(); ++i)
+    parts.slots[i] = kit::Node(panel, kSlotNames[i], SlotPlace(static_cast<HomeSlot>(i)));
+  SceneObject* pass = parts.slots[static_cast<std::size_t>(HomeSlot::BattlePass)].Get();
+  parts.battlepassRoot = kit::Node(pass, "BattlePassRoot", {0, 0, 100, 100});
+  SceneObject* gifts = parts.slots[static_cast<std::size_t>(HomeSlot::GiftButtons)].Get();
+  parts.highGiftIcon = kit::Picture(gifts, "HighGiftIcon", Icon::Gift, {-20, 0, 60, 60});
+  parts.lowGiftIcon = kit::Picture(gifts, "LowGiftIcon", Icon::Gift, {20, 0, 60, 60});
+
+  // The bag's stars, a poster and the no-ads offer above the level button.
+  engine::Text* bagStars = kit::Counter(root, "BagStars", Icon::Star, {-268, 80, 150, 56, kBottom});
+  bagStars->Object().Parent()->AddComponent<UpdateSumStar>(bagStars);
+  SceneObject* poster = kit::Node(root, "Poster", {0, -170, 420, 96, kTop});
+  kit::Node(poster, "Placeholder");
+  poster->AddComponent<PosterShow>(std::vector<int>{1, 2, 3});
+  auto* ads = kit::IconButton(root, "NoAds", Icon::AdFree, {290, 80, 96, 96, kBottom}, Tone::Orange);
+  parts.adsBtnObj = &ads->Object();
+
+  // The holder breathes, which leaves the button's own scale to its press animation.
+  SceneObject* holder = kit::Node(root, "Start", {0, 80, 380, 130, kBottom});
+  engine::tween::Scale(holder, 1.05f, 0.9).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+  auto* start = kit::Button(holder, "LevelButton", "", {0, 0, 380, 130});
+  auto* resume = kit::Button(holder, "ContinueButton", "", {0, 0, 380, 130}, Tone::Orange);
+  resume->Object().SetActive(false);
+  for (auto* button : {start, resume}) {
+    button->Object().AddComponent<shell::LogEventButtonClick>(shell::LogEventButtonClick::kButtonClick, "HomeLevel");
+  }
+  parts.startButton = &start->Object();
+  parts.continueButton = &resume->Object();
+  parts.ttLevel = kit::TextOf(start);
+  parts.continueLevel = kit::TextOf(resume);
+  engine::Text* hard = kit::Badge(holder, "HardTip", {150, 62, 170, 48}, Tone::Red);
+  shell::LanguageExtend::SetLKey(hard, "Language2200");
+  parts.hardTipObject = hard->Object().Parent();
+  parts.boosterVictory = kit::Node(holder, "WinStreakBadge", {-175, 55, 80, 80});
+
+  auto* content = root.AddComponent<SceneMainContent>(std::move(parts));
+  for (shell::MButton* button : {start, resume}) button->onClick.AddListener(content, &SceneMainContent::StartGame);
+  ads->onClick.AddListener(content, &SceneMainContent::ClickBtnAds);
+}
+
+}  // namespace
+
+void RegisterHomeTemplates() {
+  auto& resources = engine::Service<engine::Resources>();
+  resources.RegisterTemplate(SceneMain::kPath, BuildMainScene);
+  resources.RegisterTemplate(SceneMainBottom::kHomeTab, BuildHomeContent);
+}
+
+}  // namespace screens

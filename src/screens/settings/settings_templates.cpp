@@ -1,0 +1,103 @@
+#include "screens/settings/settings_templates.h"
+
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "engine/ui/scroll_rect.h"
+#include "screens/settings/settings_control.h"
+#include "screens/themes/skin_system_manager.h"
+#include "shell/kit/kit.h"
+
+namespace screens {
+namespace {
+
+namespace kit = shell::kit;
+using engine::SceneObject;
+using kit::Icon;
+using kit::Tone;
+using shell::MButton;
+
+constexpr auto kTop = kit::Alignment::Top;
+
+MButton* LanguageCell(SceneObject& content) {
+  auto* cell = kit::AsButton(kit::Panel(content, "Cell", kit::Skin::Card, {0, 0, 380, 63}));
+  cell->Object().Rect()->SetAnchors({0.5f, 1}, {0.5f, 1});
+  kit::Label(cell, "Value", "", {-20, 0, 280, 56}, {34});
+  kit::Picture(cell, "Toggle", Icon::Tick, {160, 0, 48, 48});
+  return cell;
+}
+
+void BuildSettings(SceneObject& root, bool festival) {
+  const kit::Frame frame = kit::DialogFrame(root, "Language2210", {640, 1060});
+  SceneObject& panel = *frame.panel;
+  SettingsControl::Parts parts;
+
+  struct Switch {
+    const char* name;
+    Icon icon;
+    const char* key;
+    engine::Handle<MButton> SettingsControl::Parts::*field;
+  };
+  std::vector<Switch> switches = {{"Sound", Icon::Sound, "Language2211", &SettingsControl::Parts::btnSound},
+                                  {"Music", Icon::Music, "Language2212", &SettingsControl::Parts::btnMusic},
+                                  {"Vibrate", Icon::Vibration, "Language2213", &SettingsControl::Parts::btnVibrate}};
+  if (festival) switches.push_back({"Theme", Icon::Sparkle, "Language2214", &SettingsControl::Parts::btnTheme});
+  const float width = 560.f / static_cast<float>(switches.size());
+  for (std::size_t i = 0; i < switches.size(); ++i) {
+    const float x = -280 + width * (static_cast<float>(i) + 0.5f);
+    MButton* button = kit::IconButton(&panel, switches[i].name, switches[i].icon, {x, -170, 110, 110, kTop});
+    kit::Caption(button, "Caption", switches[i].key, {0, -78, width, 44}, {28});
+    parts.*switches[i].field = button;
+  }
+
+  kit::Caption(&panel, "LanguageTitle", "Language2220", {-190, -300, 180, 60, kTop}, {32});
+  const std::vector<std::pair<const char*, const char*>> links = {
+      {"ContactUs", "Language2215"}, {"Terms", "Language2216"}, {"Privacy", "Language2217"}};
+  std::vector<MButton*> linkButtons;
+  for (std::size_t i = 0; i < links.size(); ++i)
+    linkButtons.push_back(kit::Button(&panel, links[i].first, links[i].second,
+                                      {0, -420 - 100.f * static_cast<float>(i), 420, 86, kTop}, Tone::Blue));
+  auto* quit = kit::Button(&panel, "Quit", "Language2218", {-135, 130, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
+  parts.clearAccount =
+      kit::Button(&panel, "ClearAccount", "Language2219", {135, 130, 250, 86, kit::Alignment::Bottom}, Tone::Red);
+  parts.userId = kit::Label(&panel, "UserId", "", {0, 60, 560, 40, kit::Alignment::Bottom}, {26});
+  parts.ttVersion = kit::Label(&panel, "Version", "", {0, 25, 560, 36, kit::Alignment::Bottom}, {24});
+
+  // Last, so that the open list lies over the buttons below it.
+  engine::ScrollRect* list = kit::ScrollView(&panel, "Languages", {75, -300, 380, 69, kTop});
+  list->Object().Rect()->SetPivot({0.5f, 1});
+  parts.pScroll = &list->Object();
+  parts.languageContent = list->Object().Find("Content");
+  parts.pCell = LanguageCell;
+  parts.btnExpand = kit::IconButton(&panel, "Expand", Icon::Arrow, {290, -300, 64, 64, kTop});
+  parts.expandImage = parts.btnExpand->Object().Find("Icon")->GetComponent<engine::Image>();
+
+  auto* control = root.AddComponent<SettingsControl>(&panel, std::move(parts));
+  control->closeBtn = frame.close;
+  frame.close->onClick.AddListener(control, &SettingsControl::ClickClose);
+  const auto bind = [control](MButton* button, void (SettingsControl::*handler)(MButton*)) {
+    if (!button) return;
+    button->onClick.AddListener(control, handler);
+    button->onUnClick.AddListener(control, handler);
+  };
+  bind(panel.Find("Sound")->GetComponent<MButton>(), &SettingsControl::ClickBtnSound);
+  bind(panel.Find("Music")->GetComponent<MButton>(), &SettingsControl::ClickBtnMusic);
+  bind(panel.Find("Vibrate")->GetComponent<MButton>(), &SettingsControl::ClickBtnVibrate);
+  if (SceneObject* theme = panel.Find("Theme")) bind(theme->GetComponent<MButton>(), &SettingsControl::ClickBtnTheme);
+  panel.Find("Expand")->GetComponent<MButton>()->onClick.AddListener(control, &SettingsControl::ClickBtnExpand);
+  linkButtons[0]->onClick.AddListener(control, &SettingsControl::ClickBtnContactUs);
+  linkButtons[1]->onClick.AddListener(control, &SettingsControl::ClickUrlTermsOfUse);
+  linkButtons[2]->onClick.AddListener(control, &SettingsControl::ClickUrlPrivacyPolicy);
+  quit->onClick.AddListener(control, &SettingsControl::ClickQuitBtn);
+  panel.Find("ClearAccount")->GetComponent<MButton>()->onClick.AddListener(control, &SettingsControl::ClearAccountInfo);
+}
+
+}  // namespace
+
+void RegisterSettingsTemplates() {
+  auto& resources = engine::Service<engine::Resources>();
+  resources.RegisterTemplate(SettingsControl::kPath, [](SceneObject& root) { BuildSettings(root, false); });
+  resources.RegisterTemplate(SkinSystemManager::kFestivalSettingsDialog,
+                             [](SceneObject& root) { BuildSettings(root, true); });
+}
+
+}  // namespace screens

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/db.h"
+#include "data/records/account.h"
+#include "data/records/settings.h"
+#include "data/records/user.h"
+#include "data/store/storage_mgr.h"
+#include "engine/settings.h"
+#include "foundation/http/http_manager_base.h"
+#include "screens/settings/settings_control.h"
+#include "shell/audio/audio_mgr.h"
+#include "shell/language/language_manager.h"
+#include "shell/ui/layer_manager.h"
+#include "shell/ui/links.h"
+#include "play/ports/vibration_port.h"
+#include "support/game_service.h"
+#include "support/log_capture.h"
+#include "support/pointer_driver.h"
+#include "support/running_game.h"
+#include "support/scripted_server.h"
+#include "support/ui_layers.h"
+#include "support/web_wait.h"
+
+namespace screens {
+namespace {
+
+using data::DB;
+using shell::LayerEnum;
+using namespace testing_support;
+
+std::string Dialog() { return ContentOn(LayerEnum::Popup); }
+
+struct SettingsTest : testing::Test {
+  explicit SettingsTest(std::function<void()> prepare = nullptr)
+      : game({.passedLevel = 6, .prepare = std::move(prepare)}) {}
+
+  void Open() {
+    ASSERT_TRUE(Click("Top/Settings"));
+    game.Seconds(0.4);
+    ASSERT_EQ(Dialog(), "SettingsDialog");
+  }
+  void Close() {
+    ASSERT_TRUE(Click("SettingsDialog/Root/Close"));
+    game.Seconds(0.4);
+    ASSERT_EQ(Dialog(), "");
+  }
+  void Tap(const std::string& path) {
+    ASSERT_TRUE(Click(path)) << path;
+    game.Seconds(0.4);
+  }
+  std::vector<std::string> Opened() const { return game.backend->OpenedUrls(); }
+
+  RunningGame game;
+};
+
+TEST_F(SettingsTest, SwitchesApplyAtOnceAndAreStoredOnlyWhenTheyChanged) {
+  Open();
+  Tap("Root/Sound");
+  EXPECT_FALSE(shell::AudioMgr::I().IsSoundOn());
+  Tap("Root/Sound");
+  Tap("Root/Music");
+  EXPECT_FALSE(shell::AudioMgr::I().IsMusicOn());
+  EXPECT_TRUE(DB::Settings().BMusic());  // not before the screen closes
+  Close();
+  EXPECT_TRUE(DB::Settings().BSound());
+  EXPECT_FALSE(DB::Settings().BMusic());
+  // Without haptics the device starts with vibration off, and the screen stores what it found.
+  EXPECT_EQ(DB::Settings().BVibrate(), engine::Service<play::VibrationPort>().IsShockdOn());
+  game.Restart();
+  EXPECT_FALSE(DB::Settings().BMusic());
+}
+
+TEST_F(SettingsTest, AnotherLanguageIsAppliedAndStoredAndTheChosenOneDoesNothing) {
+  Open();
+  EXPECT_EQ(TextAt("Root/Version"), "Version:1.0.0_1");
+  const auto& cells = FindNode("Languages/Content")->Children();
+  ASSERT_EQ(cells.size(), 2u);
+  Tap("Root/Expand");
+  ASSERT_TRUE(Click(cells[0].get()));  // English, the chosen one
+  game.Seconds(0.4);
+  EXPECT_EQ(shell::LanguageManager::Instance().Language(), "English");
+  EXPECT_EQ(data::StorageMgr::GetString("LanguageIdentify"), "");
+  ASSERT_TRUE(Click(cells[1].get()));
+  game.Seconds(0.4);
+  EXPECT_EQ(shell::LanguageManager::Instance().Language(), "Spanish");
+  EXPECT_EQ(data::StorageMgr::GetString("LanguageIdentify"), "Spanish");
+  EXPECT_EQ(TextAt("Root/Banner/Title"), "Ajustes");
+}
+
+TEST_F(SettingsTest, TheLinksOpenOnlyWebPages) {
+  auto& settings = engine::Service<engine::Settings>();
+  settings.Set("TermsOfUseUrl", "https://pages.test/terms");
+  settings.Set("PrivacyPolicyUrl", "file:///etc/passwd");
+  Open();
+  Tap("Root/Terms");
+  Tap("Root/Privacy");
+  EXPECT_EQ(Opened(), std::vector<std::string>{"https://pages.test/terms"});
+  for (const char* hostile : {"javascript:alert(1)", "https://", "https://a b", "mailto:x@y", ""}) {
+    settings.Set("PrivacyPolicyUrl", hostile);
+    EXPECT_FALSE(shell::ClickUrlPrivacyPolicy()) << hostile;
+  }
+}
+
+TEST_F(SettingsTest, TheMailCarriesTheAccountAndEncodesEverything) {
+  engine::Service<engine::Settings>().Set("SupportEmail", "help@trovix.test");
+  DB::Account().SetUserid("u-17");
+  Open();
+  Tap("Root/ContactUs");
+  ASSERT_EQ(Opened().size(), 1u);
+  const std::string mail = Opened()[0];
+  EXPECT_THAT(mail, testing::StartsWith("mailto:help@trovix.test?subject=Trovix%203D%281.0.0%29%27s%20feedback&body="));
+  EXPECT_THAT(mail, testing::HasSubstr("%0D%0AUID%3Au-17%0D%0A"));
+  EXPECT_THAT(mail, testing::HasSubstr("Platform%3AAndroid%0D%0A"));
+  EXPECT_THAT(ContactMailAddress("help@trovix.test", ""), testing::Not(testing::HasSubstr("UID")));
+  // Nothing a player or a device says can add a header or a recipient.
+  const std::string hostile = ContactMailAddress("help@trovix.test?cc=x@evil", "a&cc=b@evil\r\nBcc: c");
+  EXPECT_THAT(hostile, testing::HasSubstr("UID%3Aa%26cc%3Db%40evil%0D%0ABcc%3A%20c"));
+  EXPECT_EQ(hostile.find('&'), hostile.find("&body="));
+  EXPECT_EQ(std::count(hostile.begin(), hostile.end(), '?'), 1);
+  EXPECT_EQ(hostile.find_first_of(" \r\n"), std::string::npos);
+}
+
+// Started before the game, which signs in to it.
+struct WithService {
+  GameService service;
+};
+
+struct AccountDeletion : WithService, SettingsTest {
+  AccountDeletion() : SettingsTest([this] { service.ApplySettings(); }) {}
+  void ConfirmTwice() {
+    Open();
+    Tap("Root/ClearAccount");
+    ASSERT_EQ(Dialog(), "MakeSureBox");
+    Tap("MakeSureBox/Root/Green");
+    ASSERT_EQ(Dialog(), "MakeSureBox");
+    Tap("MakeSureBox/Root/Green");
+  }
+};
+
+TEST_F(AccountDeletion, AConfirmedDeletionRemovesTheAccountEverywhereAndStartsAnew) {
+  LogCapture log;
+  const std::string token = DB::Account().Token();
+  ASSERT_FALSE(token.empty());
+  ConfirmTwice();
+  SettleWeb();
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 0);
+  EXPECT_NE(service.Data("GET", token)["code"], 1);
+  game.FinishLoading();
+  EXPECT_NE(DB::Account().Token(), token);
+  EXPECT_FALSE(log.Contains(token));
+}
+
+TEST_F(AccountDeletion, RefusedUnreachableOrSignedOutDeletionsAreHandled) {
+  const std::string token = DB::Account().Token();
+  // Refused: nothing changes, and the tip says so.
+  ScriptedServer refusing(service.Url());
+  engine::Service<engine::Settings>().Set("ServiceUrl", refusing.Url());
+  refusing.ReplyOnce(R"({"code":3,"msg":"no"})");
+  ConfirmTwice();
+  SettleWeb();
+  EXPECT_EQ(ContentOn(LayerEnum::Tip), "TipView");
+  EXPECT_EQ(TextAt("TipView"), "Your account could not be deleted. Please try again later.");
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 6);
+  EXPECT_EQ(service.Data("GET", token)["code"], 1);
+  const ScriptedServer::Request sent = refusing.Requests().back();
+  EXPECT_EQ(sent.method, "DELETE");
+  EXPECT_EQ(sent.target, "/data");
+  EXPECT_EQ(sent.headers.at("Authorization"), "Bearer " + token);
+  EXPECT_EQ(sent.headers.count("debug"), 0u);
+  EXPECT_EQ(sent.headers.at("Content-Type"), "application/json");
+  EXPECT_EQ(nlohmann::json::parse(sent.body)["GuestDeviceid"], game->GetDevice().UniqueId());
+  EXPECT_EQ(foundation::HttpManagerBase::Instance().headers.size(), 2u);
+
+  // Unreachable: the same.
+  engine::Service<engine::Settings>().Set("ServiceUrl", "http://127.0.0.1:9");
+  Tap("MakeSureBox/Root/Green");
+  SettleWeb();
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 6);
+
+  // Signed out: no request, the local account goes.
+  DB::Account().SetToken("");
+  const std::size_t requests = refusing.Requests().size();
+  Tap("MakeSureBox/Root/Green");
+  EXPECT_EQ(refusing.Requests().size(), requests);
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 0);
+}
+
+TEST_F(AccountDeletion, TheDebugTokenIsSentWhenSetAndASecondPressIsDropped) {
+  engine::Service<engine::Settings>().Set("DataDebugToken", "0123456789abcdef0123456789abcdef");
+  ScriptedServer recording(service.Url());
+  engine::Service<engine::Settings>().Set("ServiceUrl", recording.Url());
+  ConfirmTwice();
+  ASSERT_TRUE(Click("MakeSureBox/Root/Green"));  // while the first is in flight
+  SettleWeb();
+  const auto requests = recording.Requests();
+  ASSERT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "DELETE"; }), 1);
+  const auto deletion = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "DELETE"; });
+  EXPECT_EQ(deletion->headers.at("debug"), "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 0);
+}
+
+}  // namespace
+}  // namespace screens
