@@ -10,6 +10,7 @@
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/saves.h"
+#include "server/teams.h"
 
 namespace server {
 namespace {
@@ -45,6 +46,7 @@ int Serve(const Options& options) {
   Database database(options.database);
   Accounts accounts(database);
   Saves saves(database);
+  Teams teams(database, {options.teamSize});
 
   httplib::Server http;
   http.set_tcp_nodelay(true).set_payload_max_length(kMaxRequestBytes);
@@ -52,6 +54,8 @@ int Serve(const Options& options) {
   AddClockRoutes(router, options);
   AddTokenRoutes(router, options, accounts);
   AddDataRoutes(router, accounts, saves);
+  AddTeamRoutes(router, options, teams);
+  AddNoticeRoutes(router, options);
   if (!options.patchDir.empty() && !http.set_mount_point("/patch/", options.patchDir.string() + "/"))
     return Fail(options.patchDir.string() + " is not a folder");
   if (options.clientSecret.empty()) engine::Log::Warning("gameservice: no client secret is set; nobody can sign in");

@@ -6,6 +6,7 @@ namespace server {
 class Accounts;
 class Router;
 class Saves;
+class Teams;
 struct Options;
 
 // GET /common/time
@@ -14,5 +15,9 @@ void AddClockRoutes(Router& router, const Options& options);
 void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts);
 // GET, POST and DELETE /data
 void AddDataRoutes(Router& router, Accounts& accounts, Saves& saves);
+// /team/... and GET /ranking/get
+void AddTeamRoutes(Router& router, const Options& options, Teams& teams);
+// POST /notice/api/v1/app/appGetNotice
+void AddNoticeRoutes(Router& router, const Options& options);
 
 }  // namespace server
