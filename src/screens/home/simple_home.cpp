@@ -7,7 +7,10 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/tween/tweens.h"
+#include "foundation/events/dispatcher_mgr.h"
+#include "foundation/time/time_manager.h"
 #include "play/flow/game_manager.h"
+#include "play/ports/progress_port.h"
 #include "shell/boot/title_art.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
@@ -36,6 +39,13 @@ void SimpleHome::Build(engine::SceneObject& root) {
   shell::MButton* button = kit::Button(holder, "LevelButton", "", {0, 0, 440, 140});
   button->onClick.AddListener(home, &SimpleHome::ClickLevel);
   home->level_ = kit::TextOf(button);
+}
+
+// The notices are asked for once the server's clock is known.
+void SimpleHome::OnStarted() {
+  const auto getNotice = [] { engine::Service<play::ProgressPort>().GetNotice(); };
+  if (foundation::TimeManager::Instance().IsServerTimeSynced()) getNotice();
+  foundation::DispatcherMgr::On("ServerTimeSynced", this, getNotice);
 }
 
 void SimpleHome::Refresh() {

@@ -9,6 +9,7 @@ class SimpleHome final : public shell::LayerContent {
  public:
   static void RegisterTemplate();
 
+  void OnStarted() override;
   void OnActivated() override { Refresh(); }
   void OnFrame() override { Refresh(); }
 
