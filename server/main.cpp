@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxRequestBytes = 4 << 20;
+// Each keep-alive connection holds a worker while it lives; the library's default of one per core starves the rest.
+constexpr std::size_t kWorkers = 64;
 
 // The port that was bound, or -1.
 int Bind(httplib::Server& http, int port) {
@@ -50,6 +52,7 @@ int Serve(const Options& options) {
 
   httplib::Server http;
   http.set_tcp_nodelay(true).set_payload_max_length(kMaxRequestBytes);
+  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };  // the library takes ownership
   Router router(http, accounts);
   AddClockRoutes(router, options);
   AddTokenRoutes(router, options, accounts);
