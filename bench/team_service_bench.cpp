@@ -32,7 +32,7 @@ struct Member {
 };
 
 struct League {
-  std::vector<Member> members;            // a team's members are together, its leader first
+  std::vector<Member> members;  // a team's members are together, its leader first
   std::vector<std::string> teamIds;
   std::vector<std::string> requests;  // each team's energy request, made by its leader
 };
@@ -40,8 +40,8 @@ struct League {
 json Send(httplib::Client& client, const std::string& method, const std::string& target, const std::string& token,
           const std::string& body = "") {
   const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
-  const auto result = method == "GET" ? client.Get(target, headers)
-                                      : client.Post(target, headers, body, "application/json");
+  const auto result =
+      method == "GET" ? client.Get(target, headers) : client.Post(target, headers, body, "application/json");
   if (!result || result->status != 200) throw std::runtime_error(method + " " + target + " got no reply");
   return json::parse(result->body);
 }
@@ -83,8 +83,11 @@ League Build(const GameService& service) {
   league.requests.resize(kTeams);
   InParallel(service, kTeams, [&](int team, httplib::Client& client) {
     const std::string& leader = league.members[team * kMembers].player.token;
-    const json fields = {{"name", "Team " + std::to_string(team)}, {"badge", "team-icon-5"}, {"description", ""},
-                         {"type", "Open"}, {"requiredLevel", 0}};
+    const json fields = {{"name", "Team " + std::to_string(team)},
+                         {"badge", "team-icon-5"},
+                         {"description", ""},
+                         {"type", "Open"},
+                         {"requiredLevel", 0}};
     league.teamIds[team] = Send(client, "POST", "/team/CreateTeam", leader, fields.dump())["data"]["id"];
     Send(client, "POST", "/team/AskLive", leader,
          json{{"UserName", "leader"}, {"Content", ""}, {"Type", "RequestingLife"}}.dump());
@@ -92,7 +95,8 @@ League Build(const GameService& service) {
   });
   InParallel(service, kTeams * kMembers, [&](int i, httplib::Client& client) {
     if (i % kMembers == 0) return;
-    const json join = {{"TeamId", league.teamIds[league.members[i].team]}, {"RequiredLevelField", "User.maxlv"},
+    const json join = {{"TeamId", league.teamIds[league.members[i].team]},
+                       {"RequiredLevelField", "User.maxlv"},
                        {"UserName", "joiner"}};
     Send(client, "POST", "/team/JoinTeam", league.members[i].player.token, join.dump());
   });

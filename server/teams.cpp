@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "engine/time.h"
 #include "engine/web/wire_json.h"
@@ -38,8 +38,9 @@ constexpr SavePlace kSumStar = {"User", "$.sumStar"};
 constexpr SavePlace kName = {"Account", "$.name"};
 constexpr SavePlace kPhotoUrl = {"Account", "$.photoUrl"};
 
-const char* const kTeamColumns = "t.id, t.name, t.created, t.badge, t.description, t.type, t.required_level,"
-                                 " (SELECT COUNT(*) FROM team_members WHERE team_id = t.id)";
+const char* const kTeamColumns =
+    "t.id, t.name, t.created, t.badge, t.description, t.type, t.required_level,"
+    " (SELECT COUNT(*) FROM team_members WHERE team_id = t.id)";
 
 int64_t Number(const std::string& text) { return std::atoll(text.c_str()); }
 
@@ -62,14 +63,8 @@ std::string IsoTime(int64_t utcSeconds) {
 json Refused(const std::string& message) { return Refusal(code::kRuleRefused, message); }
 
 json TeamRecord(const Row& row, int limit) {
-  return {{"id", row[0]},
-          {"name", row[1]},
-          {"created", IsoTime(Number(row[2]))},
-          {"badge", row[3]},
-          {"description", row[4]},
-          {"type", row[5]},
-          {"requiredLevel", Number(row[6])},
-          {"members", Number(row[7])},
+  return {{"id", row[0]},          {"name", row[1]}, {"created", IsoTime(Number(row[2]))}, {"badge", row[3]},
+          {"description", row[4]}, {"type", row[5]}, {"requiredLevel", Number(row[6])},    {"members", Number(row[7])},
           {"limit", limit}};
 }
 
@@ -106,9 +101,8 @@ void AddMember(Transaction& transaction, const std::string& userId, const std::s
 }
 
 // A board entry with no energy request; the oldest entries beyond the kept number go.
-void Post(Transaction& transaction, const std::string& teamId, const std::string& userId,
-          const std::string& userName, const char* type, const std::string& content, int64_t now,
-          int64_t lifeMax = 0, int64_t endTime = 0) {
+void Post(Transaction& transaction, const std::string& teamId, const std::string& userId, const std::string& userName,
+          const char* type, const std::string& content, int64_t now, int64_t lifeMax = 0, int64_t endTime = 0) {
   transaction.Run(
       "INSERT INTO team_board (guid, team_id, user_id, user_name, type, content, created, life_received, life_max,"
       " end_time, senders, receivers) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, '[]', '[]')",
@@ -129,9 +123,8 @@ std::vector<Member> MembersByLevel(Transaction& transaction, const std::string& 
   std::vector<Member> members;
   for (const Row& row : transaction.Run("SELECT user_id FROM team_members WHERE team_id = ? ORDER BY id", {teamId}))
     members.push_back({row[0], SavedLevel(transaction, row[0])});
-  std::ranges::stable_sort(members, [order](const Member& a, const Member& b) {
-    return order < 0 ? a.level > b.level : a.level < b.level;
-  });
+  std::ranges::stable_sort(
+      members, [order](const Member& a, const Member& b) { return order < 0 ? a.level > b.level : a.level < b.level; });
   return members;
 }
 
@@ -161,7 +154,8 @@ Teams::Teams(Database& database, Settings settings) : database_(database), setti
   // A team whose last member's account went ends; one whose leader's account went gets the earliest member.
   transaction.Run(
       "CREATE TRIGGER IF NOT EXISTS team_member_gone AFTER DELETE ON team_members BEGIN"
-      " DELETE FROM teams WHERE id = OLD.team_id AND NOT EXISTS (SELECT 1 FROM team_members WHERE team_id = OLD.team_id);"
+      " DELETE FROM teams WHERE id = OLD.team_id AND NOT EXISTS (SELECT 1 FROM team_members WHERE team_id = "
+      "OLD.team_id);"
       " UPDATE team_members SET is_leader = 1 WHERE id = (SELECT MIN(id) FROM team_members WHERE team_id = OLD.team_id)"
       " AND NOT EXISTS (SELECT 1 FROM team_members WHERE team_id = OLD.team_id AND is_leader = 1); END");
   transaction.Run(
@@ -196,8 +190,8 @@ json Teams::GetMyTeam(const std::string& actor) {
 }
 
 json Teams::GetTeams(const std::string&, const std::string& name) {
-  const auto rows = Transaction(database_).Run(
-      (std::string("SELECT ") + kTeamColumns + " FROM teams t ORDER BY t.rowid").c_str());
+  const auto rows =
+      Transaction(database_).Run((std::string("SELECT ") + kTeamColumns + " FROM teams t ORDER BY t.rowid").c_str());
   std::vector<const Row*> found;
   for (const Row& row : rows)
     if (ContainsIgnoringAsciiCase(row[1], name)) found.push_back(&row);
@@ -220,8 +214,8 @@ json Teams::CreateTeam(const std::string& actor, const TeamFields& fields, int64
   const auto names = transaction.Run("SELECT json_extract(body, ?) FROM saves WHERE user_id = ? AND record = ?",
                                      {kName.path, actor, kName.record});
   Post(transaction, id, actor, names.empty() ? "" : names[0][0], "JoinTeam", "", now);
-  const auto team = transaction.Run((std::string("SELECT ") + kTeamColumns + " FROM teams t WHERE t.id = ?").c_str(),
-                                    {id});
+  const auto team =
+      transaction.Run((std::string("SELECT ") + kTeamColumns + " FROM teams t WHERE t.id = ?").c_str(), {id});
   transaction.Commit();
   return Success(TeamRecord(team.at(0), settings_.teamSize));
 }
@@ -272,8 +266,8 @@ json Teams::LeaveTeam(const std::string& actor, const std::string& userName, Lev
   return Success();
 }
 
-json Teams::KickTeam(const std::string& actor, const std::string& userId, const std::string& userName,
-                     LevelOrder, int64_t now) {
+json Teams::KickTeam(const std::string& actor, const std::string& userId, const std::string& userName, LevelOrder,
+                     int64_t now) {
   Transaction transaction(database_);
   const auto membership = MembershipOf(transaction, actor);
   if (!membership || !membership->isLeader) return Refused("NotLeader");
@@ -328,8 +322,8 @@ json Teams::RejectJoinTeamApply(const std::string& actor, const std::string& gui
   Transaction transaction(database_);
   const auto membership = MembershipOf(transaction, actor);
   if (!membership || !membership->isLeader) return Refused("NotLeader");
-  const auto found = transaction.Run("SELECT 1 FROM team_applications WHERE guid = ? AND team_id = ?",
-                                     {guid, membership->teamId});
+  const auto found =
+      transaction.Run("SELECT 1 FROM team_applications WHERE guid = ? AND team_id = ?", {guid, membership->teamId});
   if (found.empty()) return Refused("NoApply");
   transaction.Run("DELETE FROM team_applications WHERE guid = ?", {guid});
   transaction.Commit();

@@ -63,9 +63,7 @@ bool Applies(const json& notice, const std::string& system, const std::string& v
          notice.value("fromTime", int64_t{0}) <= now && (to == 0 || now < to);
 }
 
-json NoticeReply(json notices) {
-  return {{"code", kNoticeSuccess}, {"msg", "success"}, {"data", std::move(notices)}};
-}
+json NoticeReply(json notices) { return {{"code", kNoticeSuccess}, {"msg", "success"}, {"data", std::move(notices)}}; }
 
 }  // namespace
 

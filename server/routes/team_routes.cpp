@@ -116,23 +116,25 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
   const auto now = [&options](const Call& call) { return ServiceNow(call, options); };
 
   get("/team/GetMyTeam", [&teams, now](const Call&, const std::string& actor) { return teams.GetMyTeam(actor); });
-  get("/team/GetTeams",
-      [&teams, now](const Call& call, const std::string& actor) { return teams.GetTeams(actor, call.Parameter("name")); });
+  get("/team/GetTeams", [&teams, now](const Call& call, const std::string& actor) {
+    return teams.GetTeams(actor, call.Parameter("name"));
+  });
   get("/team/GetJoinTeamApplies",
       [&teams, now](const Call&, const std::string& actor) { return teams.GetJoinTeamApplies(actor); });
   get("/team/GetBoards", [&teams, now](const Call&, const std::string& actor) { return teams.GetBoards(actor); });
-  get("/team/GetLastRequestingLift",
-      [&teams, now](const Call& call, const std::string& actor) { return teams.GetLastRequestingLift(actor, now(call)); });
+  get("/team/GetLastRequestingLift", [&teams, now](const Call& call, const std::string& actor) {
+    return teams.GetLastRequestingLift(actor, now(call));
+  });
   get("/team/GetLives", [&teams, now](const Call&, const std::string& actor) { return teams.GetLives(actor); });
 
   for (const bool create : {true, false})
-    post(create ? "/team/CreateTeam" : "/team/UpdateTeam", [&teams, now, create](const Call& call, const std::string& actor,
-                                                                       const Body& body) {
-      const auto fields = ReadTeamFields(body);
-      if (!fields) return BadRequest("name, badge, description, type and requiredLevel are needed");
-      if (const auto fault = TeamFieldsFault(*fields)) return BadRequest(*fault);
-      return create ? teams.CreateTeam(actor, *fields, now(call)) : teams.UpdateTeam(actor, *fields);
-    });
+    post(create ? "/team/CreateTeam" : "/team/UpdateTeam",
+         [&teams, now, create](const Call& call, const std::string& actor, const Body& body) {
+           const auto fields = ReadTeamFields(body);
+           if (!fields) return BadRequest("name, badge, description, type and requiredLevel are needed");
+           if (const auto fault = TeamFieldsFault(*fields)) return BadRequest(*fault);
+           return create ? teams.CreateTeam(actor, *fields, now(call)) : teams.UpdateTeam(actor, *fields);
+         });
   post("/team/JoinTeam", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
     const auto teamId = body.Text("TeamId"), userName = body.Text("UserName", true);
     if (!teamId || !userName) return BadRequest("TeamId is needed");
@@ -163,7 +165,8 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
     const auto content = body.Text("Content"), userName = body.Text("UserName", true);
     if (body.Text("Type") != "Chat") return BadRequest("Type must be Chat");
     const auto length = content ? CodePoints(*content) : std::nullopt;
-    if (!userName || !length || *length == 0 || *length > 200) return BadRequest("Content must have 1 to 200 characters");
+    if (!userName || !length || *length == 0 || *length > 200)
+      return BadRequest("Content must have 1 to 200 characters");
     return teams.Chat(actor, *userName, *content, now(call));
   });
   post("/team/AskLive", [&teams, now](const Call& call, const std::string& actor, const Body& body) {

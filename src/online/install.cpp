@@ -1,14 +1,14 @@
 #include "online/install.h"
 
-#include "engine/services.h"
 #include "engine/resources.h"
+#include "engine/services.h"
 #include "engine/ui/image.h"
 #include "online/login/data_center_login_mgr.h"
 #include "online/notice/notice_dialog.h"
 #include "online/progress.h"
 #include "online/team/team_utils.h"
-#include "shell/widgets/fly_item.h"
 #include "shell/ports/login_port.h"
+#include "shell/widgets/fly_item.h"
 
 namespace online {
 namespace {

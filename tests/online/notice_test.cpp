@@ -44,9 +44,8 @@ class NoticeTest : public PlayerDataTest {
     shell::Install();
     Install();
     SetUpLayers().CreateLayer(shell::LayerEnum::Main, std::make_unique<shell::DefaultLayerController>());
-    engine::Service<engine::Resources>().RegisterTemplate("Prefabs/Scenes/Home", [](engine::SceneObject& root) {
-      root.AddComponent<shell::LayerContent>();
-    });
+    engine::Service<engine::Resources>().RegisterTemplate(
+        "Prefabs/Scenes/Home", [](engine::SceneObject& root) { root.AddComponent<shell::LayerContent>(); });
     auto& settings = engine::Service<engine::Settings>();
     settings.Set("ServiceUrl", proxy.Url());
     settings.Set("NoticeToken", GameService::kNoticeToken);

@@ -11,6 +11,7 @@
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/helpers/g_utils.h"
 #include "foundation/http/own_http_mgr.h"
+#include "online/home_hooks.h"
 #include "online/team/energy_http_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "support/game_service.h"
@@ -83,6 +84,7 @@ TEST_F(TeamClientTest, EachOperationSendsItsRequestUnderItsKey) {
   const Row rows[] = {
       {"Home_MyTeam", [&] { team->GetMyTeam("Home_MyTeam"); }, "GET", "/team/GetMyTeam", ""},
       {"GetEnergyLayer_GetEnergy", [&] { energy->GetEnergy("GetEnergyLayer_GetEnergy"); }, "GET", "/team/GetLives", ""},
+      {"GetEnergyLayer_GetEnergy", [] { RequestHomeInbox(); }, "GET", "/team/GetLives", ""},
       {"TeamHttp_GetTeams", [&] { team->GetTeams(); }, "GET", "/team/GetTeams", ""},
       {"TeamHttp_Search", [&] { team->VagueSearch("a+b"); }, "GET", "/team/GetTeams?name=a%2Bb", ""},
       {"Members", [&] { team->GetTeamMembers("t\"1", "Members", -1, 50); }, "GET", members, ""},
@@ -112,8 +114,11 @@ TEST_F(TeamClientTest, EachOperationSendsItsRequestUnderItsKey) {
       {"TeamHttp_AddTeamBoardReceiver", [&] { team->AddReceiversInfo("g"); }, "POST", "/team/AddTeamBoardReceiver",
        R"({"GUID":"g"})"},
       {"TeamHttp_ReceiveEnergy", [&] { energy->ReceiveEnergy("g"); }, "POST", "/team/ReceiveLive", R"({"GUID":"g"})"},
-      {"TeamHttp_ReceiveEnergy", [&] { energy->ReceiveAllEnergy({"a", "b"}); }, "POST", "/team/ReceiveLive",
-       R"({"GUIDS":["a","b"]})"},
+      {"TeamHttp_ReceiveEnergy",
+       [&] {
+         energy->ReceiveAllEnergy({"a", "b"});
+       },
+       "POST", "/team/ReceiveLive", R"({"GUIDS":["a","b"]})"},
   };
   auto& http = foundation::OwnHttpMgr::For("team");
   for (const Row& row : rows) {
@@ -143,9 +148,8 @@ TEST_F(TeamClientTest, ASearchArrivesAsOneNameAndAQuotedTeamIdStaysAText) {
   EXPECT_EQ(found->data[0].name, name);
   EXPECT_EQ(found->data[0].members, 1);
 
-  const auto quoted = Await<ServerDataListRoot<MemberInfo>>("Members", [&] {
-    team->GetTeamMembers(found->data[0].id + "\",\"x\":\"", "Members", -1, 50);
-  });
+  const auto quoted = Await<ServerDataListRoot<MemberInfo>>(
+      "Members", [&] { team->GetTeamMembers(found->data[0].id + "\",\"x\":\"", "Members", -1, 50); });
   ASSERT_TRUE(quoted);
   EXPECT_EQ(quoted->code, 1);
   EXPECT_TRUE(quoted->data.empty());
@@ -165,7 +169,8 @@ TEST_F(TeamClientTest, ASearchArrivesAsOneNameAndAQuotedTeamIdStaysAText) {
 }
 
 TEST_F(TeamClientTest, NoReplyGivesTheNetworkEnvelope) {
-  for (const auto& [status, body] : std::vector<std::pair<int, std::string>>{{500, ""}, {200, "<html>"}, {200, "[1]"}}) {
+  for (const auto& [status, body] :
+       std::vector<std::pair<int, std::string>>{{500, ""}, {200, "<html>"}, {200, "[1]"}}) {
     proxy.ReplyOnce(body, status);
     const auto mine = Await<ServerDataRoot<TeamInfo>>("Mine", [&] { team->GetMyTeam("Mine"); });
     ASSERT_TRUE(mine) << body;

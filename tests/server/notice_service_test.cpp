@@ -17,8 +17,8 @@ class NoticeServiceTest : public testing::Test {
   void SetUp() override { service.Start({"--notices", noticesFile, "--time-offset-file", offsetFile}); }
 
   json Ask(const std::string& token = GameService::kNoticeToken, const json& body = json::object()) {
-    json request = {{"fromTime", 1800000000}, {"projId", GameService::kNoticeProjectId}, {"system", "android"},
-                    {"ver", "1.0.0"}};
+    json request = {
+        {"fromTime", 1800000000}, {"projId", GameService::kNoticeProjectId}, {"system", "android"}, {"ver", "1.0.0"}};
     request.update(body);
     return service.Call("POST", "/notice/api/v1/app/appGetNotice", token, request.dump());
   }

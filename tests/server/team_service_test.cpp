@@ -15,8 +15,8 @@ using nlohmann::json;
 using Player = testing_support::GameService::Player;
 namespace code = foundation::service_code;
 
-const json kTeam = {{"name", "Sorters"}, {"badge", "team-icon-3"}, {"description", "hi"}, {"type", "Open"},
-                    {"requiredLevel", 50}};
+const json kTeam = {
+    {"name", "Sorters"}, {"badge", "team-icon-3"}, {"description", "hi"}, {"type", "Open"}, {"requiredLevel", 50}};
 const char* const kByHighest = "{'User.maxlv':-1}";
 
 json With(json base, const json& changes) {
@@ -62,8 +62,9 @@ class TeamServiceTest : public testing::Test {
   json MyTeam(const Player& player) { return Get(player, "/team/GetMyTeam")["data"]; }
   json Members(const Player& player, const std::string& teamId) {
     const std::string query = json{{"Team.TeamId", teamId}}.dump();
-    return Get(player, "/ranking/get?query=" + engine::url::Escape(query) +
-                           "&projection=" + engine::url::Escape(R"({"Account.name":1,"Account.photoUrl":1,"User.sumStar":1,"User.maxlv":1,"Team":1})") +
+    return Get(player, "/ranking/get?query=" + engine::url::Escape(query) + "&projection=" +
+                           engine::url::Escape(
+                               R"({"Account.name":1,"Account.photoUrl":1,"User.sumStar":1,"User.maxlv":1,"Team":1})") +
                            "&sort=" + engine::url::Escape(R"({"User.maxlv":-1})") + "&limit=50");
   }
   std::string LeaderOf(const std::string& teamId) {
@@ -76,9 +77,7 @@ class TeamServiceTest : public testing::Test {
     const json reply = Get(player, "/team/GetBoards");
     return reply["code"] == code::kSuccess ? reply["data"][0]["Boards"] : json();
   }
-  void MoveClock(int64_t seconds) {
-    std::ofstream(offsetFile) << seconds;
-  }
+  void MoveClock(int64_t seconds) { std::ofstream(offsetFile) << seconds; }
 
   testing_support::GameService service;
   std::filesystem::path offsetFile = service.DatabaseFile().parent_path() / "offset";
@@ -115,17 +114,26 @@ TEST_F(TeamServiceTest, AnOpenTeamTakesPlayersOfItsLevelAndLogsThem) {
 }
 
 TEST_F(TeamServiceTest, TeamFieldsOutsideTheRulesAreRefused) {
-  const std::pair<const char*, json> cases[] = {
-      {"name", ""},        {"name", std::string(21, 'a')},          {"description", std::string(101, 'd')},
-      {"badge", "team-icon-0"}, {"badge", "team-icon-69"}, {"badge", "team-icon-01"}, {"badge", "icon-3"},
-      {"type", "open"},    {"requiredLevel", 25},          {"requiredLevel", 10050},  {"requiredLevel", -50},
-      {"requiredLevel", "50"}};
+  const std::pair<const char*, json> cases[] = {{"name", ""},
+                                                {"name", std::string(21, 'a')},
+                                                {"description", std::string(101, 'd')},
+                                                {"badge", "team-icon-0"},
+                                                {"badge", "team-icon-69"},
+                                                {"badge", "team-icon-01"},
+                                                {"badge", "icon-3"},
+                                                {"type", "open"},
+                                                {"requiredLevel", 25},
+                                                {"requiredLevel", 10050},
+                                                {"requiredLevel", -50},
+                                                {"requiredLevel", "50"}};
   for (const auto& [field, value] : cases) {
     json fields = kTeam;
     fields[field] = value;
     EXPECT_EQ(Post(ann, "CreateTeam", fields)["code"], code::kBadRequest) << field << " " << value.dump();
   }
-  const std::string notUtf8 = R"({"name": ")" "\xff" R"(", "badge": "team-icon-3", "description": "", "type": "Open", "requiredLevel": 0})";
+  const std::string notUtf8 = R"({"name": ")"
+                              "\xff"
+                              R"(", "badge": "team-icon-3", "description": "", "type": "Open", "requiredLevel": 0})";
   EXPECT_EQ(service.Call("POST", "/team/CreateTeam", "Bearer " + ann.token, notUtf8)["code"], code::kBadRequest);
   json twenty = kTeam;
   twenty["name"] = "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ";  // 20 code points, 40 bytes
@@ -143,11 +151,14 @@ TEST_F(TeamServiceTest, OnlyTheLeaderRulesTheTeamAndLeadershipPassesToTheHighest
   json renamed = kTeam;
   renamed["name"] = "Bob's";
   EXPECT_EQ(Post(bob, "UpdateTeam", renamed)["msg"], "NotLeader");
-  EXPECT_EQ(Post(bob, "KickTeam", {{"UserId", cat.userId}, {"UserName", "cat"}, {"AlternateLeaderSort", kByHighest}})["msg"],
-            "NotLeader");
-  EXPECT_EQ(Post(ann, "KickTeam", {{"UserId", ann.userId}, {"UserName", "ann"}, {"AlternateLeaderSort", kByHighest}})["msg"],
-            "IsLeader");
-  EXPECT_EQ(Post(ann, "KickTeam", {{"UserId", cat.userId}, {"UserName", "cat"}, {"AlternateLeaderSort", "{'User.maxlv':0}"}})["code"],
+  EXPECT_EQ(
+      Post(bob, "KickTeam", {{"UserId", cat.userId}, {"UserName", "cat"}, {"AlternateLeaderSort", kByHighest}})["msg"],
+      "NotLeader");
+  EXPECT_EQ(
+      Post(ann, "KickTeam", {{"UserId", ann.userId}, {"UserName", "ann"}, {"AlternateLeaderSort", kByHighest}})["msg"],
+      "IsLeader");
+  EXPECT_EQ(Post(ann, "KickTeam",
+                 {{"UserId", cat.userId}, {"UserName", "cat"}, {"AlternateLeaderSort", "{'User.maxlv':0}"}})["code"],
             code::kBadRequest);
   EXPECT_EQ(MyTeam(cat)["id"], id);
   EXPECT_EQ(Post(ann, "UpdateTeam", renamed)["data"]["name"], "Bob's");
@@ -157,11 +168,13 @@ TEST_F(TeamServiceTest, OnlyTheLeaderRulesTheTeamAndLeadershipPassesToTheHighest
   EXPECT_EQ(Leave(ann)["code"], code::kSuccess);
   EXPECT_EQ(LeaderOf(id), bob.userId);
   EXPECT_EQ(Board(bob).back()["Type"], "LeaveTeam");
-  EXPECT_EQ(Post(bob, "KickTeam", {{"UserId", cat.userId}, {"UserName", "cat"}, {"AlternateLeaderSort", kByHighest}})["code"],
-            code::kSuccess);
+  EXPECT_EQ(
+      Post(bob, "KickTeam", {{"UserId", cat.userId}, {"UserName", "cat"}, {"AlternateLeaderSort", kByHighest}})["code"],
+      code::kSuccess);
   EXPECT_TRUE(MyTeam(cat).is_null());
-  EXPECT_EQ(Post(bob, "KickTeam", {{"UserId", ann.userId}, {"UserName", "ann"}, {"AlternateLeaderSort", kByHighest}})["msg"],
-            "NotInTeam");
+  EXPECT_EQ(
+      Post(bob, "KickTeam", {{"UserId", ann.userId}, {"UserName", "ann"}, {"AlternateLeaderSort", kByHighest}})["msg"],
+      "NotInTeam");
 
   EXPECT_EQ(Leave(bob)["code"], code::kSuccess);
   EXPECT_EQ(Leave(bob)["msg"], "NotInTeam");
@@ -349,7 +362,8 @@ TEST_F(TeamServiceTest, TheMemberQueryHasOneShapeAndBindsTheTeamId) {
       {R"({"Team.TeamId":")" + id + R"(","Account.name":"ann"})", projection, s, "50"},
       {"{}", projection, s, "50"},
       {q, R"({"Account.name":1,"Account.photoUrl":1,"User.sumStar":1,"User.maxlv":1})", s, "50"},
-      {q, R"({"Account.name":1,"Account.photoUrl":1,"User.sumStar":1,"User.maxlv":1,"Team":1,"Account.email":1})", s, "50"},
+      {q, R"({"Account.name":1,"Account.photoUrl":1,"User.sumStar":1,"User.maxlv":1,"Team":1,"Account.email":1})", s,
+       "50"},
       {q, R"({"Account.name":0,"Account.photoUrl":1,"User.sumStar":1,"User.maxlv":1,"Team":1})", s, "50"},
       {q, projection, R"({"User.maxlv":2})", "50"},
       {q, projection, R"({"Account.name":1})", "50"},

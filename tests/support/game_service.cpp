@@ -68,8 +68,8 @@ nlohmann::json GameService::Data(const std::string& method, const std::string& t
   return Call(method, "/data", "Bearer " + token, body);
 }
 
-nlohmann::json GameService::Call(const std::string& method, const std::string& target,
-                                 const std::string& authorization, const std::string& body) const {
+nlohmann::json GameService::Call(const std::string& method, const std::string& target, const std::string& authorization,
+                                 const std::string& body) const {
   httplib::Request request;
   request.method = method;
   request.path = target;

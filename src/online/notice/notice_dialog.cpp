@@ -24,7 +24,8 @@ void Build(engine::SceneObject& root) {
   engine::Text* text = kit::Label(frame.panel, "Contens", "", {0, -kTextTop, kTextWidth, 100, kit::Alignment::Top},
                                   {32, kit::kInk, engine::Color::Clear(), kit::Alignment::TopLeft});
   text->Object().Rect()->SetPivot({0.5f, 1});
-  shell::MButton* yes = kit::Button(frame.panel, "Yes", "Language27", {0, kButtonBottom, 300, 100, kit::Alignment::Bottom});
+  shell::MButton* yes =
+      kit::Button(frame.panel, "Yes", "Language27", {0, kButtonBottom, 300, 100, kit::Alignment::Bottom});
   auto* dialog = root.AddComponent<NoticeDialog>(frame.panel, text, yes);
   yes->onClick.AddListener(dialog, &NoticeDialog::ClickYes);
 }

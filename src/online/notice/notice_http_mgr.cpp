@@ -42,9 +42,9 @@ void NoticeHttpMgr::OnCreated() {
   auto& slot = engine::Service<Slot>().instance;
   if (slot && slot.Get() != this) return Owner().Destroy(&Object());
   slot = this;
+  // At once, not when started: the reply to a request sent on first use may come before the first frame.
+  DispatcherMgr::On(GETNOTICES, this, &NoticeHttpMgr::_OnGetNotices);
 }
-
-void NoticeHttpMgr::OnStarted() { DispatcherMgr::On(GETNOTICES, this, &NoticeHttpMgr::_OnGetNotices); }
 
 void NoticeHttpMgr::OnDestroyed() {
   DispatcherMgr::Off(GETNOTICES, this, &NoticeHttpMgr::_OnGetNotices);
@@ -55,11 +55,12 @@ void NoticeHttpMgr::OnDestroyed() {
 void NoticeHttpMgr::GetNotice() {
   const TimeManager& time = TimeManager::Instance();
   if (_realdyToShow && time.IsServerTimeSynced()) return;
+  if (serverUrl.empty()) return;  // offline
   headers.clear();
   headers["Authorization"] = Setting("NoticeToken");
   // Before the clock has synced its time is not known: the device's UTC clock stands in.
-  const int64_t now = time.IsServerTimeSynced() ? static_cast<int64_t>(std::floor(time.ServerTimeUTC()))
-                                                : Owner().Clock().UtcSeconds();
+  const int64_t now =
+      time.IsServerTimeSynced() ? static_cast<int64_t>(std::floor(time.ServerTimeUTC())) : Owner().Clock().UtcSeconds();
   const nlohmann::ordered_json body = {
       {"fromTime", now}, {"projId", Setting("NoticeProjectId")}, {"system", "android"}, {"ver", engine::kAppVersion}};
   foundation::OwnHttpMgr::I().SendPost(
@@ -97,7 +98,8 @@ void NoticeHttpMgr::ShowNotice(const std::string& openWay) {
 
 // HOOK(analytics): the event also carries LogEvent.IsNew and LogEvent.CurrentLevel once the analytics builder exists.
 void NoticeHttpMgr::TrackShow(const std::string& openWay) const {
-  engine::Service<data::AnalyticsPort>().Track("Announcement_Show", {{"Name", _noticeInfo->title}, {"OpenWay", openWay}});
+  engine::Service<data::AnalyticsPort>().Track("Announcement_Show",
+                                               {{"Name", _noticeInfo->title}, {"OpenWay", openWay}});
 }
 
 }  // namespace online

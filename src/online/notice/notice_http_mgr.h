@@ -21,7 +21,6 @@ class NoticeHttpMgr final : public HttpMgrBase {
   static NoticeHttpMgr& Instance();
 
   void OnCreated() override;
-  void OnStarted() override;
   void OnDestroyed() override;
 
   // After the clock has synced on the home screen, and after each level has loaded.

@@ -31,7 +31,10 @@ class HttpMgrBase : public engine::Component {
   static ServerDataRoot<T> SendInfo(const std::string& key, const engine::WebResponse* resp, int successCode = 1) {
     ServerDataRoot<T> envelope;
     static_cast<ServerDataRootBase&>(envelope) = Read(resp, successCode, [&](const OrderedJson& data, auto& faults) {
-      if (!data.is_object()) return faults.insert("data"), void();
+      if (!data.is_object()) {
+        faults.insert("data");
+        return;
+      }
       envelope.data.emplace();
       ReadRecord(RecordReader(data, "data", faults), *envelope.data);
     });
@@ -43,7 +46,10 @@ class HttpMgrBase : public engine::Component {
                                             int successCode = 1) {
     ServerDataListRoot<T> envelope;
     static_cast<ServerDataRootBase&>(envelope) = Read(resp, successCode, [&](const OrderedJson& data, auto& faults) {
-      if (!data.is_array()) return faults.insert("data"), void();
+      if (!data.is_array()) {
+        faults.insert("data");
+        return;
+      }
       for (std::size_t i = 0; i < data.size(); ++i) {
         const std::string path = "data[" + std::to_string(i) + "]";
         if (!data[i].is_object()) {

@@ -43,11 +43,19 @@ const OrderedJson* RecordReader::Object(const char* key) const {
 }
 
 void RecordReader::Read(const char* key, std::string& field) const {
-  if (const OrderedJson* member = Find(key)) member->is_string() ? void(field = member->get<std::string>()) : Fault(Path(key));
+  std::optional<std::string> text;
+  Read(key, text);
+  if (text) field = std::move(*text);
 }
 
 void RecordReader::Read(const char* key, std::optional<std::string>& field) const {
-  if (const OrderedJson* member = Find(key)) member->is_string() ? void(field = member->get<std::string>()) : Fault(Path(key));
+  const OrderedJson* member = Find(key);
+  if (!member) return;
+  if (member->is_string()) {
+    field = member->get<std::string>();
+  } else {
+    Fault(Path(key));
+  }
 }
 
 void RecordReader::Read(const char* key, int64_t& field) const {
@@ -71,22 +79,37 @@ void RecordReader::Read(const char* key, int& field) const {
 }
 
 void RecordReader::Read(const char* key, bool& field) const {
-  if (const OrderedJson* member = Find(key)) member->is_boolean() ? void(field = member->get<bool>()) : Fault(Path(key));
+  const OrderedJson* member = Find(key);
+  if (!member) return;
+  if (member->is_boolean()) {
+    field = member->get<bool>();
+  } else {
+    Fault(Path(key));
+  }
 }
 
 void RecordReader::Read(const char* key, DateTime& field) const {
   const OrderedJson* member = Find(key);
   if (!member) return;
   const auto time = member->is_string() ? ParseUtcTime(member->get<std::string>()) : std::nullopt;
-  time ? void(field = *time) : Fault(Path(key));
+  if (time) {
+    field = *time;
+  } else {
+    Fault(Path(key));
+  }
 }
 
 void RecordReader::Read(const char* key, std::vector<std::string>& field) const {
   const OrderedJson* member = Find(key);
   if (!member) return;
   if (!member->is_array()) return Fault(Path(key));
-  for (const OrderedJson& element : *member)
-    element.is_string() ? field.push_back(element.get<std::string>()) : Fault(Path(key));
+  for (const OrderedJson& element : *member) {
+    if (element.is_string()) {
+      field.push_back(element.get<std::string>());
+    } else {
+      Fault(Path(key));
+    }
+  }
 }
 
 }  // namespace online

@@ -67,8 +67,8 @@ void TeamHttpMgr::JoinTeam(const std::string& teamId) {
 }
 
 void TeamHttpMgr::LeaveTeam(int maxlvSort) {
-  SendPost("/team/LeaveTeam", {{"AlternateLeaderSort", LeaderSort(maxlvSort)}, {"UserName", UserName()}},
-           LEAVETEAMKEY, Plain());
+  SendPost("/team/LeaveTeam", {{"AlternateLeaderSort", LeaderSort(maxlvSort)}, {"UserName", UserName()}}, LEAVETEAMKEY,
+           Plain());
 }
 
 void TeamHttpMgr::KickTeam(const std::string& userId, const std::string& userName, int maxlvSort) {

@@ -13,48 +13,97 @@ BoardInfoType BoardsInfo::BoardInfo::GetInfoType() const {
 #define READ(field) reader.Read(#field, record.field)
 
 void ReadRecord(const RecordReader& reader, TeamInfo& record) {
-  READ(id); READ(name); READ(created); READ(badge); READ(description); READ(type); READ(requiredLevel),
-  READ(members); READ(limit);
+  READ(id);
+  READ(name);
+  READ(created);
+  READ(badge);
+  READ(description);
+  READ(type);
+  READ(requiredLevel), READ(members);
+  READ(limit);
 }
 
 void ReadRecord(const RecordReader& reader, MemberInfo::Id& record) {
-  READ(timestamp); READ(machine); READ(pid); READ(increment); READ(creationTime);
+  READ(timestamp);
+  READ(machine);
+  READ(pid);
+  READ(increment);
+  READ(creationTime);
 }
 
-void ReadRecord(const RecordReader& reader, MemberInfo::User& record) { READ(maxlv); READ(sumStar); }
+void ReadRecord(const RecordReader& reader, MemberInfo::User& record) {
+  READ(maxlv);
+  READ(sumStar);
+}
 
-void ReadRecord(const RecordReader& reader, MemberInfo::Account& record) { READ(name); READ(photoUrl); }
+void ReadRecord(const RecordReader& reader, MemberInfo::Account& record) {
+  READ(name);
+  READ(photoUrl);
+}
 
 void ReadRecord(const RecordReader& reader, MemberInfo::Team& record) {
-  READ(TeamId); READ(Helps); READ(IsLeader); READ(LastActivated);
+  READ(TeamId);
+  READ(Helps);
+  READ(IsLeader);
+  READ(LastActivated);
 }
 
 void ReadRecord(const RecordReader& reader, MemberInfo::Projection& record) {
-  READ(_id); READ(User); READ(Account); READ(Team);
+  READ(_id);
+  READ(User);
+  READ(Account);
+  READ(Team);
 }
 
-void ReadRecord(const RecordReader& reader, MemberInfo& record) { READ(userId); READ(projection); }
+void ReadRecord(const RecordReader& reader, MemberInfo& record) {
+  READ(userId);
+  READ(projection);
+}
 
 void ReadRecord(const RecordReader& reader, BoardsInfo::BoardInfo& record) {
-  READ(_t); READ(GUID); READ(Type); READ(UserId); READ(UserName); READ(Receivers); READ(Extension); READ(Created),
-  READ(Content); READ(LifeReceived); READ(LifeMax); READ(LifeSenders); READ(EndTime);
+  READ(_t);
+  READ(GUID);
+  READ(Type);
+  READ(UserId);
+  READ(UserName);
+  READ(Receivers);
+  READ(Extension);
+  READ(Created), READ(Content);
+  READ(LifeReceived);
+  READ(LifeMax);
+  READ(LifeSenders);
+  READ(EndTime);
 }
 
 void ReadRecord(const RecordReader& reader, BoardsInfo& record) { READ(Boards); }
 
 void ReadRecord(const RecordReader& reader, ApplyJoinTeamInfo::ApplyInfo& record) {
-  READ(GUID); READ(TeamId); READ(UserId); READ(UserName); READ(Created);
+  READ(GUID);
+  READ(TeamId);
+  READ(UserId);
+  READ(UserName);
+  READ(Created);
 }
 
 void ReadRecord(const RecordReader& reader, ApplyJoinTeamInfo& record) { READ(JoinTeamApply); }
 
 void ReadRecord(const RecordReader& reader, ApplyEnergyInfo& record) {
-  READ(guid); READ(type); READ(userId); READ(userName); READ(lifeReceived); READ(lifeMax); READ(lifeSenders),
-  READ(created); READ(endTime); READ(endTimeSpan); READ(canHelp);
+  READ(guid);
+  READ(type);
+  READ(userId);
+  READ(userName);
+  READ(lifeReceived);
+  READ(lifeMax);
+  READ(lifeSenders), READ(created);
+  READ(endTime);
+  READ(endTimeSpan);
+  READ(canHelp);
 }
 
 void ReadRecord(const RecordReader& reader, EnergysInfo::EnergyInfo& record) {
-  READ(GUID); READ(SendUserId); READ(SendUserName);
+  READ(GUID);
+  READ(SendUserId);
+  READ(SendUserName);
 }
 
 void ReadRecord(const RecordReader& reader, EnergysInfo& record) { READ(Lives); }

@@ -20,7 +20,8 @@ void TeamUtils::ShowFlayItemAnim(engine::SceneObject& root, const engine::SceneO
   engine::SceneObject* item = resources.Instantiate(kFlyItemPath, &root);
   if (!item) return;
   if (auto* image = item->GetComponent<engine::Image>())
-    image->SetSprite(resources.Load<engine::Sprite>(foundation::Format("Sprites/Icon/prop{0}", static_cast<int>(propID))));
+    image->SetSprite(
+        resources.Load<engine::Sprite>(foundation::Format("Sprites/Icon/prop{0}", static_cast<int>(propID))));
   auto* flyItem = item->GetComponent<shell::FlyItem>();
   if (!flyItem) return;
   flyItem->Fly2D(&root, {from.x, from.y, 0}, {to.x, to.y, 0},
