@@ -57,6 +57,7 @@ void InParallel(const GameService& service, int count, const std::function<void(
       threads.emplace_back([&] {
         httplib::Client client(service.Url());
         client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);  // else a POST waits for the delayed acknowledgement of its headers
         try {
           for (int i = next++; i < count; i = next++) work(i, client);
         } catch (...) {
