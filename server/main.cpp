@@ -13,6 +13,7 @@
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/saves.h"
+#include "server/teams.h"
 
 namespace server {
 namespace {
@@ -55,6 +56,7 @@ int Serve(const Options& options) {
   Database database(options.database);
   Accounts accounts(database);
   Saves saves(database, options.requests);
+  Teams teams(database, {options.teamSize});
 
   const auto tooLarge = Refusal(foundation::service_code::kBadRequest, Larger("the body", options.requests.bodyBytes));
   HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge));
@@ -63,6 +65,8 @@ int Serve(const Options& options) {
   AddClockRoutes(router, options);
   AddTokenRoutes(router, options, accounts);
   AddDataRoutes(router, options.requests, accounts, saves);
+  AddTeamRoutes(router, options, teams);
+  AddNoticeRoutes(router, options);
   if (!options.patchDir.empty() && !AddPatchRoutes(http, options.patchDir))
     return Fail(options.patchDir.string() + " is not a folder");
   if (options.clientSecret.empty()) engine::Log::Warning("gameservice: no client secret is set; nobody can sign in");

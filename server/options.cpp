@@ -20,6 +20,9 @@ bool ReadOption(std::string_view name, std::string_view value, Options& options)
   if (name == "--address-sign-ins") return ReadNumber(value, std::numeric_limits<int>::max(), options.addressSignIns);
   if (name == "--db") return !(options.database = value).empty();
   if (name == "--patch-dir") return !(options.patchDir = value).empty();
+  if (name == "--team-size") return ReadNumber(value, std::numeric_limits<int>::max(), options.teamSize);
+  if (name == "--notices") return !(options.notices = value).empty();
+  if (name == "--time-offset-file") return !(options.timeOffsetFile = value).empty();
   return false;
 }
 
@@ -31,12 +34,14 @@ std::string Environment(const char* name) {
 }  // namespace
 
 const char* const kUsage =
-    "usage: gameservice --port N --db FILE [--patch-dir DIR] [--token-lifetime SECONDS]\n"
-    "                   [--device-sign-ins N] [--address-sign-ins N]\n"
+    "usage: gameservice --port N --db FILE [--patch-dir DIR] [--token-lifetime SECONDS] [--team-size N]\n"
+    "                   [--notices FILE] [--time-offset-file FILE] [--device-sign-ins N] [--address-sign-ins N]\n"
     "Listens on 127.0.0.1 and prints its port (0 picks a free one). Sign-ins are limited to N a minute\n"
     "per device id (30) and per address (600); 0 lifts a limit.\n"
     "  TROVIX_CLIENT_SECRET         the secret that sign-ins must present\n"
-    "  TROVIX_COMMON_SERVICE_TOKEN  when set, the token that clock requests must present\n";
+    "  TROVIX_COMMON_SERVICE_TOKEN  when set, the token that clock requests must present\n"
+    "  TROVIX_NOTICE_TOKEN          when set, what notice requests must present\n"
+    "  TROVIX_NOTICE_PROJECT_ID     when set, the project id that notice requests must name\n";
 
 std::optional<Options> ReadOptions(std::span<char* const> arguments) {
   Options options;
@@ -46,6 +51,8 @@ std::optional<Options> ReadOptions(std::span<char* const> arguments) {
   if (options.database.empty()) return std::nullopt;
   options.clientSecret = Environment("TROVIX_CLIENT_SECRET");
   options.serviceToken = Environment("TROVIX_COMMON_SERVICE_TOKEN");
+  options.noticeToken = Environment("TROVIX_NOTICE_TOKEN");
+  options.noticeProjectId = Environment("TROVIX_NOTICE_PROJECT_ID");
   return options;
 }
 

@@ -23,6 +23,11 @@ struct Options {
   ConnectionLimits connections;
   std::string clientSecret;  // empty: every sign-in is refused
   std::string serviceToken;  // empty: the clock is open to anyone
+  int teamSize = 30;
+  std::filesystem::path notices;         // empty: no notices
+  std::filesystem::path timeOffsetFile;  // empty: the clock is not moved
+  std::string noticeToken;               // empty: notices are open to anyone
+  std::string noticeProjectId;           // empty: any project id
 };
 
 extern const char* const kUsage;

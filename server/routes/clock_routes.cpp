@@ -7,6 +7,7 @@
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/secrets.h"
+#include "server/service_clock.h"
 
 namespace server {
 
@@ -17,7 +18,7 @@ void AddClockRoutes(Router& router, const Options& options) {
       return Refusal(code::kClientRefused, "wrong service token");
     if (call.Parameter("format") != "yyyyMMddHHmmss") return Refusal(code::kBadRequest, "unknown format");
 
-    const std::tm utc = engine::DeviceClock::ToUtc(call.Now());
+    const std::tm utc = engine::DeviceClock::ToUtc(ServiceNow(call, options));
     std::ostringstream text;
     text << std::put_time(&utc, "%Y%m%d%H%M%S");
     return Success(text.str());

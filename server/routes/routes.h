@@ -11,6 +11,7 @@ namespace server {
 class Accounts;
 class Router;
 class Saves;
+class Teams;
 struct Options;
 struct RequestLimits;
 
@@ -22,5 +23,9 @@ void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts);
 void AddDataRoutes(Router& router, const RequestLimits& limits, Accounts& accounts, Saves& saves);
 // GET /patch/...: the regular files below the folder, which is false when it is not one.
 bool AddPatchRoutes(httplib::Server& http, const std::filesystem::path& folder);
+// /team/... and GET /ranking/get
+void AddTeamRoutes(Router& router, const Options& options, Teams& teams);
+// POST /notice/api/v1/app/appGetNotice
+void AddNoticeRoutes(Router& router, const Options& options);
 
 }  // namespace server

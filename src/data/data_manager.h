@@ -35,6 +35,8 @@ class DataManager final : public IDispatchServlet {
   void CLearData();
   // Deletes the uploads that wait in local storage for that player.
   void ClearStoredQueues(const std::string& userId);
+  // A game service's reply to a request sent with `token`: a 401 marks the token refused.
+  void NoteReply(int code, const std::string& token);
 
   void DequeueEanble();
   void DequeueDisable();
@@ -54,8 +56,6 @@ class DataManager final : public IDispatchServlet {
   void LoadData(std::function<void()> callback);
 
  private:
-  void NoteReply(int code, const std::string& token);
-
   std::string urlHot_;
   bool tokenExpired_ = false;
   int fetches_ = 0;

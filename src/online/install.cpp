@@ -1,8 +1,14 @@
 #include "online/install.h"
 
+#include "engine/resources.h"
 #include "engine/services.h"
+#include "engine/ui/image.h"
 #include "online/login/data_center_login_mgr.h"
+#include "online/notice/notice_dialog.h"
+#include "online/progress.h"
+#include "online/team/team_utils.h"
 #include "shell/ports/login_port.h"
+#include "shell/widgets/fly_item.h"
 
 namespace online {
 namespace {
@@ -19,11 +25,23 @@ class SignIn final : public data::SignInPort {
   std::optional<data::Authentication::Data> Auth() const override { return DataCenterLoginMgr::I().pAuth; }
 };
 
+constexpr float kFlyItemSize = 80;
+
+// The icon that flies on the team screens; its picture is set by whoever flies it.
+void BuildFlyItem(engine::SceneObject& root) {
+  root.MakeRect().SetSizeDelta({kFlyItemSize, kFlyItemSize});
+  root.AddComponent<engine::Image>();
+  root.AddComponent<shell::FlyItem>();
+}
+
 }  // namespace
 
 void Install() {
   engine::Provide<shell::LoginPort>(std::make_unique<Login>());
   engine::Provide<data::SignInPort>(std::make_unique<SignIn>());
+  engine::Provide<play::ProgressPort>(std::make_unique<Progress>());
+  NoticeDialog::RegisterTemplate();
+  engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);
 }
 
 }  // namespace online

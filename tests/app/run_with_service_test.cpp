@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <thread>
 
 #include "engine/files.h"
@@ -64,3 +65,29 @@ TEST_F(RunWithService, AnAddressThatIsAlreadySetIsLeftAlone) {
 }
 
 }  // namespace
+
+TEST_F(RunWithService, MakesTheNoticeSecretsOnceAndPublishesASampleNotice) {
+  ChildProcess game = Launch();
+  const std::string url = game.ReadLine().value();
+  const std::string token = engine::files::Read(data.Path() / "service/notice-token").value();
+  const std::string project = engine::files::Read(data.Path() / "service/notice-project").value();
+  EXPECT_TRUE(std::regex_match(token, std::regex("[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+")));
+  EXPECT_EQ(token.size(), 156u);
+  EXPECT_TRUE(std::regex_match(project, std::regex("[A-Za-z0-9]{30}")));
+
+  const auto ask = [&](const std::string& authorization) {
+    const auto request = engine::WebRequest::Create(engine::HttpMethod::Post, url + "/notice/api/v1/app/appGetNotice");
+    request->SetHeaders({{"Authorization", authorization}});
+    request->SetBody(R"({"fromTime": 0, "projId": ")" + project + R"(", "system": "android", "ver": "1.0.0"})");
+    request->Send();
+    SettleWeb();
+    return request->Response()->text;
+  };
+  EXPECT_NE(ask(token).find(R"("id":1)"), std::string::npos);
+  EXPECT_EQ(ask("Bearer " + token).find(R"("id":1)"), std::string::npos);
+
+  game.Kill();
+  ChildProcess again = Launch();
+  again.ReadLine();
+  EXPECT_EQ(engine::files::Read(data.Path() / "service/notice-token"), token);
+}

@@ -43,7 +43,9 @@ void GameService::Start(const std::vector<std::string>& extraArguments) {
                                         PatchDir()};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
   process_.emplace(arguments, std::vector{std::string("TROVIX_CLIENT_SECRET=") + kClientSecret,
-                                          std::string("TROVIX_COMMON_SERVICE_TOKEN=") + kServiceToken},
+                                          std::string("TROVIX_COMMON_SERVICE_TOKEN=") + kServiceToken,
+                                          std::string("TROVIX_NOTICE_TOKEN=") + kNoticeToken,
+                                          std::string("TROVIX_NOTICE_PROJECT_ID=") + kNoticeProjectId},
                    captureOutput_ ? OutputFile() : std::filesystem::path());
   if (!process_->ReadLine()) throw std::runtime_error("gameservice did not start");
 }
@@ -71,10 +73,15 @@ nlohmann::json GameService::RequestToken(std::map<std::string, std::string> fiel
 }
 
 nlohmann::json GameService::Data(const std::string& method, const std::string& token, const std::string& body) const {
+  return Call(method, "/data", "Bearer " + token, body);
+}
+
+nlohmann::json GameService::Call(const std::string& method, const std::string& target, const std::string& authorization,
+                                 const std::string& body) const {
   httplib::Request request;
   request.method = method;
-  request.path = "/data";
-  request.headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}};
+  request.path = target;
+  request.headers = {{"Authorization", authorization}, {"Content-Type", "application/json"}};
   request.body = body;
   return Envelope(httplib::Client(Url()).send(request));
 }

@@ -15,6 +15,10 @@ class GameService {
  public:
   static constexpr const char* kClientSecret = "0123456789abcdef0123456789abcdef0123";
   static constexpr const char* kServiceToken = "fedcba9876543210fedcba9876543210";
+  static constexpr const char* kNoticeToken =
+      "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJwcm9qIjoidGVzdCIsInN1YiI6Im5vdGljZXMiLCJpYXQiOjE3MDAwMDAwMDAsImV4cCI6OTk5"
+      "OTk5OTk5OX0.c2lnbmF0dXJlLW9mLXRoZS10ZXN0LXR";
+  static constexpr const char* kNoticeProjectId = "T3stPr0jectIdOfTheNotices00001";
 
   struct Player {
     std::string userId;
@@ -51,6 +55,9 @@ class GameService {
   nlohmann::json RequestToken(std::map<std::string, std::string> fields) const;
   // The reply envelope of a request to "/data".
   nlohmann::json Data(const std::string& method, const std::string& token, const std::string& body = "") const;
+  // The reply envelope of any request; `authorization` is the header's whole value. A JSON body is sent as such.
+  nlohmann::json Call(const std::string& method, const std::string& target, const std::string& authorization,
+                      const std::string& body = "") const;
 
  private:
   // A bound socket that never listens: it keeps tests running beside this one off the port while the service is down.

@@ -6,15 +6,24 @@ namespace engine::wire_json {
 
 using nlohmann::json;
 
-json Parse(std::string_view text) {
+namespace {
+
+template <class Json>
+Json ParseLimited(std::string_view text) {
   bool tooDeep = false;
-  const auto limitDepth = [&](int depth, json::parse_event_t, json&) {
+  const auto limitDepth = [&](int depth, typename Json::parse_event_t, Json&) {
     tooDeep = tooDeep || depth > kMaxDepth;
     return !tooDeep;
   };
-  json value = json::parse(text, limitDepth, /*allow_exceptions=*/false);
-  return tooDeep ? json(json::value_t::discarded) : std::move(value);
+  Json value = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
+  return tooDeep ? Json(Json::value_t::discarded) : std::move(value);
 }
+
+}  // namespace
+
+json Parse(std::string_view text) { return ParseLimited<json>(text); }
+
+nlohmann::ordered_json ParseOrdered(std::string_view text) { return ParseLimited<nlohmann::ordered_json>(text); }
 
 std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 

@@ -11,6 +11,8 @@ inline constexpr int kMaxDepth = 32;
 
 // A discarded value when the text is not JSON or nests too deeply.
 nlohmann::json Parse(std::string_view text);
+// The same, keeping the members of objects in the order of the text.
+nlohmann::ordered_json ParseOrdered(std::string_view text);
 // Compact text; bytes that are not UTF-8 become U+FFFD.
 std::string Dump(const nlohmann::json& value);
 // Sets the member that a dotted path ("prop.Money") names, making objects on the way.

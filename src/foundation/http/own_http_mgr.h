@@ -29,6 +29,8 @@ class OwnHttpMgr {
   void SetDisableCache(bool disable) { disableCache_ = disable; }
   void SetTimeout(double seconds) { timeout_ = seconds; }
   void SetConnectTimeout(double seconds) { connectTimeout_ = seconds; }
+  double Timeout() const { return timeout_; }
+  double ConnectTimeout() const { return connectTimeout_; }
 
   void SendGet(const std::string& url, const engine::HttpHeaders& headers, Callback cback, const std::string& key);
   void SendPost(const std::string& url, const engine::HttpHeaders& headers, std::string body, Callback cback,

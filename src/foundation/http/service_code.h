@@ -8,6 +8,7 @@ inline constexpr int kSuccess = 1;
 inline constexpr int kBadRequest = 400;     // sending the same request again can never succeed
 inline constexpr int kTokenInvalid = 401;   // the bearer token is unknown or expired
 inline constexpr int kClientRefused = 403;  // wrong client id, client secret or service token
+inline constexpr int kRuleRefused = 409;    // the rules forbid it now; `msg` names the rule
 inline constexpr int kTooMany = 429;        // too many requests of this kind for now; try again later
 inline constexpr int kServiceFault = 500;   // the service failed; the request may be tried again
 

@@ -1,0 +1,13 @@
+#pragma once
+// The features outside the level that move on with the player's progress, behind play::ProgressPort: the one
+// provider of the port, on top of the screens' methods. Each later feature adds its own methods here.
+#include "screens/home/home_screen.h"
+
+namespace online {
+
+class Progress final : public screens::ScreensProgress {
+ public:
+  void GetNotice() override;
+};
+
+}  // namespace online
