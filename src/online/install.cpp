@@ -3,10 +3,12 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
+#include "online/home_hooks.h"
 #include "online/login/data_center_login_mgr.h"
 #include "online/notice/notice_dialog.h"
 #include "online/progress.h"
 #include "online/team/team_utils.h"
+#include "screens/ports/home_entrances.h"
 #include "shell/ports/login_port.h"
 #include "shell/widgets/fly_item.h"
 
@@ -40,6 +42,8 @@ void Install() {
   engine::Provide<shell::LoginPort>(std::make_unique<Login>());
   engine::Provide<data::SignInPort>(std::make_unique<SignIn>());
   engine::Provide<play::ProgressPort>(std::make_unique<Progress>());
+  screens::HomePopupHooks::Set(screens::HomePopupStep::EnergyInbox, [](screens::HomeVisit&) { RequestHomeInbox(); });
+  screens::HomePopupHooks::Set(screens::HomePopupStep::Notice, [](screens::HomeVisit&) { QueueHomeNotice(); });
   NoticeDialog::RegisterTemplate();
   engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);
 }

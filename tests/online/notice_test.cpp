@@ -29,10 +29,16 @@ using namespace testing_support;
 using nlohmann::json;
 
 struct Analytics : data::AnalyticsPort {
-  void Track(const std::string& name, const Properties& properties, bool) override {
-    events.push_back(name + " " + std::get<std::string>(properties.at(0).second) + " " +
-                     std::get<std::string>(properties.at(1).second));
+  AnalyticsPort& Track(const std::string& name) override {
+    pending = name;
+    return *this;
   }
+  AnalyticsPort& AddValue(const std::string& /*key*/, Value value) override {
+    pending += " " + std::get<std::string>(value);
+    return *this;
+  }
+  void Send(bool) override { events.push_back(pending); }
+  std::string pending;
   std::vector<std::string> events;
 };
 

@@ -96,10 +96,14 @@ void NoticeHttpMgr::ShowNotice(const std::string& openWay) {
   TrackShow(openWay);
 }
 
-// HOOK(analytics): the event also carries LogEvent.IsNew and LogEvent.CurrentLevel once the analytics builder exists.
 void NoticeHttpMgr::TrackShow(const std::string& openWay) const {
-  engine::Service<data::AnalyticsPort>().Track("Announcement_Show",
-                                               {{"Name", _noticeInfo->title}, {"OpenWay", openWay}});
+  engine::Service<data::AnalyticsPort>()
+      .Track("Announcement_Show")
+      .Add("Name", _noticeInfo->title)
+      .Add("OpenWay", openWay)
+      .IsNew()
+      .CurrentLevel()
+      .Send(true);
 }
 
 }  // namespace online
