@@ -1,4 +1,5 @@
-// The envelope of the game service's replies, read as the callers read it: bare, and with data of several forms.
+// The envelope of the game service's replies, read as the callers read it: bare, and with data of the forms they
+// take. (The JSON library converts a number into an integer type unchecked: a reader of integers checks the range.)
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ void fuzz::Target(std::string_view input) {
   const auto& reader = foundation::HttpManagerBase::Instance();
   reader.SendInfo("fuzz", &response);
   reader.SendInfo<std::string>("fuzz", &response);
-  reader.SendInfo<std::map<std::string, int>>("fuzz", &response);
-  reader.SendListInfo<int64_t>("fuzz", &response);
+  reader.SendInfo<std::map<std::string, std::string>>("fuzz", &response);
+  reader.SendInfo<bool>("fuzz", &response);
   reader.SendListInfo<std::vector<double>>("fuzz", &response);
 }

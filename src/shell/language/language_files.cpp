@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
+#include "shell/assets/json_text.h"
 
 namespace shell {
 namespace {
@@ -27,7 +28,7 @@ bool ForEachMember(const std::string& file, const json& root, const MemberReader
   for (const auto& [key, member] : root.items()) {
     try {
       read(key, member);
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) {
       engine::Log::Error(foundation::Format("{0}{1}: bad entry {2}: {3}", kFolder, file, key, e.what()));
     }
   }
@@ -49,7 +50,7 @@ LanguageList ReadLanguageList(const json& root) {
   LanguageList list;
   ForEachMember("LanguageConfig", root, [&](const std::string& key, const json& entry) {
     const auto name = entry.at("name").get<std::string>();
-    const int index = entry.value("index", 0);
+    const int index = IntMember(entry, "index", 0);
     const std::string describe = entry.value("describe", name);
     list.byName[name] = {index, name, describe};
     if (key == "Default") list.defaultName = name;
@@ -65,7 +66,7 @@ std::optional<LanguageTable> LoadLanguageTable(const std::string& language) {
 std::optional<LanguageTable> ReadLanguageTable(const json& root, const std::string& file) {
   LanguageTable table;
   const bool loaded = ForEachMember(file, root, [&](const std::string& key, const json& entry) {
-    const int fontSize = entry.value("fontSize", -1), fontIndex = entry.value("fontIndex", -1);
+    const int fontSize = IntMember(entry, "fontSize", -1), fontIndex = IntMember(entry, "fontIndex", -1);
     table[key] = {Unescape(entry.at("value").get<std::string>()), fontSize, fontIndex};
   });
   if (!loaded) return std::nullopt;
