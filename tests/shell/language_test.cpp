@@ -59,12 +59,15 @@ TEST_F(LanguageTest, SelectionOrder) {
 
 TEST_F(LanguageTest, EntriesApplyTheirEscapesArgumentsSizeAndFont) {
   files["English.json"] = R"({"Escaped": {"value": "a\\nb\\u3000c {0}"}, "Broken": {"value": 7},
-      "Styled": {"value": "x{0}", "fontSize": 44, "fontIndex": 0}, "NoFont": {"value": "", "fontIndex": 3}})";
+      "Styled": {"value": "x{0}", "fontSize": 44, "fontIndex": 0}, "NoFont": {"value": "", "fontIndex": 3},
+      "Huge": {"value": "h", "fontSize": 1e99}, "Wide": {"value": "w", "fontIndex": 4294967296}})";
   Start();
   engine::Text* label = Label();
-  LanguageExtend::SetLKey(label, "Broken");
-  EXPECT_EQ(label->GetText(), "unset");
-  EXPECT_TRUE(log.Contains("config/language/English: bad entry Broken"));
+  for (const char* broken : {"Broken", "Huge", "Wide"}) {
+    LanguageExtend::SetLKey(label, broken);
+    EXPECT_EQ(label->GetText(), "unset");
+    EXPECT_TRUE(log.Contains(std::string("config/language/English: bad entry ") + broken)) << broken;
+  }
   LanguageExtend::SetLKey(label, "Escaped");
   EXPECT_EQ(label->GetText(), "a\nb\u3000c {0}");
   EXPECT_EQ(label->FontSize(), 20);

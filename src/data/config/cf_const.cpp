@@ -53,11 +53,16 @@ bool Convert(const Json& value, std::vector<T>& out) {
 
 void cf_const::Init() {
   const std::optional<Json> set = DataCfg::LoadJson("cf_const");
-  if (!set || !set->is_object()) return engine::Log::Error("cf_const is missing or is not a JSON object");
+  if (!set) return engine::Log::Error("cf_const is missing or is not a JSON object");
+  Read(*set);
+}
+
+void cf_const::Read(const Json& set) {
+  if (!set.is_object()) return engine::Log::Error("cf_const is missing or is not a JSON object");
 
   const auto fill = [&](const std::string& key, auto& field) {
-    const auto value = set->find(key);
-    if (value != set->end() && !Convert(*value, field))
+    const auto value = set.find(key);
+    if (value != set.end() && !Convert(*value, field))
       engine::Log::Error("cf_const: the value of " + key + " does not fit its field");
   };
   cf_const& c = Instance();

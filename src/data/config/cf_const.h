@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "foundation/singletons/singleton.h"
 
 namespace data {
@@ -10,6 +12,8 @@ namespace data {
 struct cf_const : foundation::Singleton<cf_const> {
   // Reads the JSON set. A field without a key, or with a value that does not fit it, keeps what it held.
   static void Init();
+  // The same from a parsed set.
+  static void Read(const nlohmann::json& set);
 
   int nReviveTime = 0;          // seconds a revive adds
   int nFreezeTime = 0;          // cool-down of a prop button, in seconds

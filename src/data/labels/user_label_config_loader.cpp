@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "foundation/text/format.h"
 #include "foundation/text/parse.h"
+#include "shell/assets/json_text.h"
 
 namespace data {
 namespace {
@@ -44,7 +45,7 @@ void LoadGroup(const json& entry) {
   UserGroup group;
   entry.at("filters-required").get_to(group.IncludedFilters);
   entry.at("filters-excluded").get_to(group.ExcludedFilters);
-  group.Priority = entry.value("priority", 0);
+  group.Priority = shell::IntMember(entry, "priority", 0);
   entry.at("rule").get_to(group.RuleName);
   UserLabelManager::Instance().AddGroup(std::move(group));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/letterbox.h"
 #include "engine/log.h"
+#include "engine/sdl/system_allocations.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   auto window = std::make_unique<SdlWindow>();
+  const SystemAllocations systemLibraries;
   window->videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (window->videoStarted_) {
     // Multisampling is nearly free on a graphics card and costs a software renderer its frame rate.

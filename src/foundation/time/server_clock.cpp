@@ -20,15 +20,15 @@ namespace {
 double RealTime() { return engine::Engine::Current().Time().realtimeSinceStartup; }
 double WallTime() { return engine::Engine::Current().WallSeconds(); }
 
-std::optional<DateTime> ReadClock(const engine::WebResponse* response) {
-  const auto reply = HttpManagerBase::Instance().SendInfo<std::string>(ServerClock::GetServerTimeKey, response);
+}  // namespace
+
+std::optional<DateTime> ServerClock::ReadReply(const engine::WebResponse* response) {
+  const auto reply = HttpManagerBase::Instance().SendInfo<std::string>(GetServerTimeKey, response);
   if (reply.code != service_code::kSuccess || !reply.data) return std::nullopt;
   const auto time = DateTime::TryParseExact(*reply.data, TimeUtils::TimeFormatFull, DateTimeKind::Utc);
   if (!time) engine::Log::Error("时间配置错误: the server clock's \"data\" is not a time");
   return time;
 }
-
-}  // namespace
 
 void ServerClock::Request() {
   const std::string url = ServiceSettings::Url("/common/time?format=yyyyMMddHHmmss");
@@ -55,7 +55,7 @@ void ServerClock::BackOff() {
 }
 
 void ServerClock::OnReply(const engine::WebResponse* response) {
-  const std::optional<DateTime> time = ReadClock(response);
+  const std::optional<DateTime> time = ReadReply(response);
   if (!time) return BackOff();
   startUtc_ = static_cast<double>(TimeUtils::TotalSeconds(*time));
   startTimestamp_ = RealTime();

@@ -1,6 +1,9 @@
 #pragma once
 // The game service's clock: fetched once, then extrapolated with real time. Reached through TimeManager.
+#include <optional>
+
 #include "engine/handle.h"
+#include "foundation/time/date_time.h"
 
 namespace engine {
 struct WebResponse;
@@ -19,6 +22,9 @@ class ServerClock {
   void Request();
   // Once per frame: repeats the request, ever less often, until one succeeds.
   void Step();
+
+  // The time in a reply to the request; none for a refusal or a reply that holds no time, which is logged.
+  static std::optional<DateTime> ReadReply(const engine::WebResponse* response);
 
   bool IsSynced() const { return isSynced_; }
   double UtcSeconds() const;

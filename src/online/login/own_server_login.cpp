@@ -30,13 +30,15 @@ std::string Text(const Json& object, const char* key) {
   return value.is_string() ? value.get<std::string>() : "";
 }
 
+}  // namespace
+
 // The reply holds the token, so neither it nor a parser's quote of it is logged.
-std::optional<Authentication::Data> ReadAccount(const engine::WebRequest& request) {
-  if (!request.Succeeded()) {
+std::optional<Authentication::Data> ReadTokenReply(const engine::WebResponse* response) {
+  if (!response || !response->IsSuccess()) {
     engine::Log::Warning("Guest sign-in got no reply from /connect/token");
     return std::nullopt;
   }
-  const Json reply = engine::wire_json::Parse(request.Response()->text);
+  const Json reply = engine::wire_json::Parse(response->text);
   if (const Json& code = Member(reply, "code"); code != 1)
     engine::Log::Error(foundation::Format("Request own server code:{0} error:{1}", code.dump(), Text(reply, "msg")));
 
@@ -49,8 +51,6 @@ std::optional<Authentication::Data> ReadAccount(const engine::WebRequest& reques
   return auth;
 }
 
-}  // namespace
-
 void OwnServerLogin::LoginGuest(Callback onLogin) {
   if (running_) return;
   foundation::DispatcherMgr::Emit("Guest_Login", data::GuestLoginState::Start);
@@ -61,7 +61,7 @@ void OwnServerLogin::LoginGuest(Callback onLogin) {
   const auto finished = [self = engine::Handle(this), onLogin = std::move(onLogin)](engine::WebRequest& request) {
     if (!self) return;
     self->running_ = false;
-    onLogin(ReadAccount(request));
+    onLogin(ReadTokenReply(request.Response()));
   };
   const auto request = engine::WebRequest::Create(engine::HttpMethod::Post, url, finished);
   request->SetForm({{"grant_type", "external"},

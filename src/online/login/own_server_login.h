@@ -6,7 +6,14 @@
 #include "data/ports/sign_in_port.h"
 #include "foundation/singletons/node_singleton.h"
 
+namespace engine {
+struct WebResponse;
+}
+
 namespace online {
+
+// The account in a successful reply of /connect/token; none without a reply, or for one that holds no account.
+std::optional<data::Authentication::Data> ReadTokenReply(const engine::WebResponse* response);
 
 class OwnServerLogin final : public foundation::NodeSingleton<OwnServerLogin> {
  public:

@@ -36,7 +36,7 @@ bool ChooseHintProducts(Level& level, const Collector& collector, ProductList& o
 
   level.AppendAllProducts(found);
   std::erase_if(found, [id](const Product* product) { return product->ID() != id; });
-  std::ranges::stable_partition(found, &Product::Front);
+  std::stable_partition(found.begin(), found.end(), [](const Product* product) { return product->Front(); });
 
   if (const int shortfall = need - static_cast<int>(found.size()); shortfall > 0) {
     ProductList fetched;

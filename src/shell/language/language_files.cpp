@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
+#include "shell/assets/json_text.h"
 
 namespace shell {
 namespace {
@@ -16,18 +17,18 @@ using nlohmann::json;
 
 constexpr const char* kFolder = "config/language/";
 
+using MemberReader = std::function<void(const std::string&, const json&)>;
+
 // False when the file as a whole is unusable.
-bool ForEachMember(const std::string& file, const std::function<void(const std::string&, const json&)>& read) {
-  const std::optional<json> root = data::DataCfg::LoadJson(file, kFolder);
-  if (!root) return false;
-  if (!root->is_object()) {
+bool ForEachMember(const std::string& file, const json& root, const MemberReader& read) {
+  if (!root.is_object()) {
     engine::Log::Error(foundation::Format("{0}{1} is not a JSON object", kFolder, file));
     return false;
   }
-  for (const auto& [key, member] : root->items()) {
+  for (const auto& [key, member] : root.items()) {
     try {
       read(key, member);
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) {
       engine::Log::Error(foundation::Format("{0}{1}: bad entry {2}: {3}", kFolder, file, key, e.what()));
     }
   }
@@ -41,10 +42,15 @@ std::string Unescape(const std::string& value) {
 }  // namespace
 
 LanguageList LoadLanguageList() {
+  const std::optional<json> root = data::DataCfg::LoadJson("LanguageConfig", kFolder);
+  return root ? ReadLanguageList(*root) : LanguageList{};
+}
+
+LanguageList ReadLanguageList(const json& root) {
   LanguageList list;
-  ForEachMember("LanguageConfig", [&](const std::string& key, const json& entry) {
+  ForEachMember("LanguageConfig", root, [&](const std::string& key, const json& entry) {
     const auto name = entry.at("name").get<std::string>();
-    const int index = entry.value("index", 0);
+    const int index = IntMember(entry, "index", 0);
     const std::string describe = entry.value("describe", name);
     list.byName[name] = {index, name, describe};
     if (key == "Default") list.defaultName = name;
@@ -53,9 +59,14 @@ LanguageList LoadLanguageList() {
 }
 
 std::optional<LanguageTable> LoadLanguageTable(const std::string& language) {
+  const std::optional<json> root = data::DataCfg::LoadJson(language, kFolder);
+  return root ? ReadLanguageTable(*root, language) : std::nullopt;
+}
+
+std::optional<LanguageTable> ReadLanguageTable(const json& root, const std::string& file) {
   LanguageTable table;
-  const bool loaded = ForEachMember(language, [&](const std::string& key, const json& entry) {
-    const int fontSize = entry.value("fontSize", -1), fontIndex = entry.value("fontIndex", -1);
+  const bool loaded = ForEachMember(file, root, [&](const std::string& key, const json& entry) {
+    const int fontSize = IntMember(entry, "fontSize", -1), fontIndex = IntMember(entry, "fontIndex", -1);
     table[key] = {Unescape(entry.at("value").get<std::string>()), fontSize, fontIndex};
   });
   if (!loaded) return std::nullopt;

@@ -136,6 +136,9 @@ TEST_F(UserLabelsTest, ABrokenEntryEndsTheLoadAndIsNamed) {
   } cases[] = {{"/filters/0/targets/0", "ten", "filters[0]", 0, 0},
                {"/filters/1/name", "New", "filters[1]", 1, 0},
                {"/groups", nullptr, "groups[0]", 2, 0},
+               {"/groups", Json::array({{{"filters-required", Json::array()}, {"filters-excluded", Json::array()},
+                                         {"priority", 1e99}, {"rule", "A"}}}),
+                "groups[0]: priority is out of range", 2, 0},
                {"/rules/1/name", "A", "rules[1]", 2, 1},
                {"", 3, "filters[0]", 0, 0}};
   for (const auto& c : cases) {
