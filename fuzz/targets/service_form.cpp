@@ -27,7 +27,7 @@ void fuzz::Target(std::string_view input) {
 
   const std::string provider = call.Parameter("provider"), externalToken = call.Parameter("external_token");
   if (provider.empty() || externalToken.empty()) return;
-  const server::Session session = service.accounts.SignIn(provider, externalToken, call.Now() + 60);
+  const server::Session session = service.accounts.SignIn(provider, externalToken, call.Now(), call.Now() + 60);
   if (service.accounts.UserOf(session.token, call.Now()) != session.userId) std::abort();
   service.accounts.Delete(session.userId);
 }

@@ -1,8 +1,8 @@
-// The local service's JSON bodies: a POST /data of record changes, applied and read back.
+// The local service's JSON bodies: a POST /data of record changes, read within the limits, applied and read back.
 #include <nlohmann/json.hpp>
 
-#include "engine/web/wire_json.h"
 #include "server/accounts.h"
+#include "server/changes.h"
 #include "server/database.h"
 #include "server/saves.h"
 #include "support/fuzz_engine.h"
@@ -16,7 +16,7 @@ class Service {
   const std::string& Player() {
     if (inputs_++ % 500 == 0) {
       if (!player_.empty()) accounts_.Delete(player_);
-      player_ = accounts_.SignIn("guest", "fuzz-device", 4102444800).userId;
+      player_ = accounts_.SignIn("guest", "fuzz-device", 0, 4102444800).userId;
     }
     return player_;
   }
@@ -25,7 +25,8 @@ class Service {
  private:
   server::Database database_{fuzz::ScratchFolder() / "service.db"};
   server::Accounts accounts_{database_};
-  server::Saves saves_{database_};
+  server::RequestLimits limits_;
+  server::Saves saves_{database_, limits_};
   std::string player_;
   long inputs_ = 0;
 };
@@ -35,9 +36,10 @@ class Service {
 void fuzz::Target(std::string_view input) {
   static Service service;
   const std::string& player = service.Player();
-  const nlohmann::json changes = engine::wire_json::Parse(input);
+  const auto changes = server::ReadChanges(input, server::RequestLimits{});
+  if (!std::holds_alternative<server::Changes>(changes)) return;
   const nlohmann::json before = service.Saves().Read(player);
-  const bool applied = service.Saves().Apply(player, changes);
+  const bool applied = !service.Saves().Apply(player, std::get<server::Changes>(changes));
   // A refused body changes nothing.
   if (!applied && service.Saves().Read(player) != before) std::abort();
 }
