@@ -1,5 +1,6 @@
 #include "app/install_game.h"
 
+#include "activities/install.h"
 #include "data/install.h"
 #include "economy/install.h"
 #include "online/install.h"
@@ -20,6 +21,7 @@ void InstallGame() {
   play::Install();
   economy::Install();
   screens::Install();
+  activities::Install();
   online::Install();
   platform::Install();
 }

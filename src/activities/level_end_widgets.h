@@ -1,0 +1,12 @@
+#pragma once
+// The one provider of the level-end screens' widgets: each feature (pig bank, gifts, activities) adds the overrides
+// it fills; the rest keep the port's empty slots.
+#include "screens/ports/level_end_widgets_port.h"
+
+namespace activities {
+
+class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
+ public:
+};
+
+}  // namespace activities
