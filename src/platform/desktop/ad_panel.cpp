@@ -38,7 +38,7 @@ engine::SceneObject* AdPanel::Open(const std::string& titleKey, double seconds, 
   panel->autoClose_ = autoClose;
   panel->countdown_ = kit::Label(root, "Countdown", "", {0, -80, 300, 90}, kit::Outlined(64));
   shell::MButton* close =
-      kit::Button(root, "Close", "AdPanel.Close", {-60, -90, 200, 80, engine::Alignment::TopRight}, kit::Tone::Red);
+      kit::Button(root, "Close", "AdPanel.Close", {-140, -90, 200, 80, engine::Alignment::TopRight}, kit::Tone::Red);
   close->onClick.AddListener([handle = engine::Handle<AdPanel>(panel)] {
     if (handle) handle->Close();
   });
