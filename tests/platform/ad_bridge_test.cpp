@@ -7,6 +7,7 @@
 #include "data/records/ads_data.h"
 #include "data/records/other.h"
 #include "data/records/track.h"
+#include "engine/component.h"
 #include "engine/native/native_bridge.h"
 #include "engine/settings.h"
 #include "journal_lines.h"
@@ -212,6 +213,34 @@ TEST_F(AdBridge, CloseRepliesReachOnlyTheWaitingCallbackOnce) {
 
   Send("OnSomethingElse", "x");
   EXPECT_EQ(log.Count("native message to an unknown method: AdvertisingProxy.OnSomethingElse"), 1);
+}
+
+struct FocusProbe : engine::Component {
+  std::vector<bool> changes;
+  void OnAppFocus(bool focused) override { changes.push_back(focused); }
+};
+
+TEST_F(AdBridge, ThePanelTakesTheFocusAndReportsTheSetRevenue) {
+  settings.Set("AdRevenue", "0.45");
+  auto* probe = game->CreateObject("Probe")->AddComponent<FocusProbe>();
+  StartLoaded();
+  std::vector<std::string> statuses;
+  AdvertisingProxy::ShowInterstitialAds(Into(statuses), "AdInterstitial");
+  game.Frames(2);
+  EXPECT_THAT(probe->changes, ElementsAre(false));
+  EXPECT_FLOAT_EQ(data::DB::Track().AdsRevenue(), 0.45f) << "the impression came before the close";
+  EXPECT_FLOAT_EQ(data::DB::Track().AdsRevenueMax(), 0.41f);
+  ads.CloseAd();
+  EXPECT_THAT(probe->changes, ElementsAre(false, true));
+
+  const LogCapture log;
+  settings.Set("AdRevenue", "lots");
+  const auto impression = ReadAdImpressionData(desktop::StandInImpression("Banner", "DefaultBanner"));
+  ASSERT_TRUE(impression);
+  EXPECT_FLOAT_EQ(impression->Value, 0.01f);
+  EXPECT_EQ(impression->Mediation, "Ironsource");
+  EXPECT_EQ(impression->CurrencyCode, "USD");
+  EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 class AdImpressions : public AdBridge {

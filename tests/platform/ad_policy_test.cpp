@@ -145,9 +145,14 @@ TEST_F(AdPolicy, InLevelInterstitialsCountMergesAndKeepTheCap) {
   policy.ResetInGameInterstitialCount();
   app.Seconds(41);
   for (int merge = 0; merge < 6; ++merge) EXPECT_EQ(Merge(), "fail") << "a cap of 0 shows none";
-  level = 30;
   Ads().PlayInterstitialCount = -1;
+  Ads().PlayInterstitialNeedMergeCount = 0;
   Retune();
+  for (int shown = 0; shown < 3; ++shown) {
+    EXPECT_EQ(Merge(), "succ") << "a negative cap is none";
+    app.Seconds(41);
+  }
+  level = 30;
   EXPECT_EQ(Merge(), "fail") << "the level must be above GameInterstitialUnlockLv";
   data::DB::User().SetAdFree(true);
   level = 31;

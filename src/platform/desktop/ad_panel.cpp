@@ -67,7 +67,11 @@ void AdPanel::Close() {
   std::exchange(done_, nullptr)(watched_);
 }
 
-void AdPanel::OnDestroyed() { Release(); }
+// Gone without a close (a reload, the end of the program): the time scale comes back, but no focus message goes
+// out to components that may be going too.
+void AdPanel::OnDestroyed() {
+  if (std::exchange(holding_, false)) engine::Engine::Current().SetTimeScale(heldTimeScale_);
+}
 
 void AdPanel::Hold() {
   engine::Engine& engine = engine::Engine::Current();
