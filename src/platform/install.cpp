@@ -3,6 +3,9 @@
 #include "data/config/config_manager.h"
 #include "data/ports/region_port.h"
 #include "engine/engine.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/ads/advertising_proxy.h"
+#include "platform/ads/global.h"
 #include "platform/analytics/event_code_tables.h"
 #include "platform/analytics/log_event.h"
 #include "platform/analytics/log_event_item.h"
@@ -15,6 +18,7 @@
 #include "platform/bridges/vendor_packages.h"
 #include "platform/desktop/install_stand_ins.h"
 #include "platform/vibration/vibration_controller.h"
+#include "play/ports/ads_port.h"
 #include "play/ports/item_analytics_port.h"
 #include "play/ports/vibration_port.h"
 #include "shell/boot/startup_hooks.h"
@@ -45,6 +49,11 @@ class Sdks final : public shell::SdkPort {
   }
   void InitAdQuality(const std::string& appId, const std::string& userId, bool testMode, int logLevel) override {
     AdQualitySDK::Initialize(appId, userId, testMode, logLevel);
+  }
+  void InitAds(int playDays, bool isPayingUser, const std::string& network) override {
+    AdvertisingProxy::SetSegment(playDays, isPayingUser);
+    AdvertisingProxy::Initialize(network);
+    AdManager::I().Initialize();
   }
   void InitLogEvent() override { engine::Service<data::AnalyticsPort>().Init(); }
   void InitLogEventLogin() override { LogEventLogin::Init(); }
@@ -94,6 +103,8 @@ void Install() {
   engine::Provide<data::RegionPort>(std::make_unique<Region>());
   engine::Provide<play::ItemAnalyticsPort>(std::make_unique<ItemAnalytics>());
   engine::Provide<play::VibrationPort>(std::make_unique<Vibration>());
+  engine::Provide<play::AdsPort>(std::make_unique<Global>());
+  data::ConfigManager::OnDataInit(data::DataInit::AdManager, [] { AdManager::I().InitData(); });
   shell::StartupHooks::Set(shell::StartupHook::MainScene, &VibrationController::Create);
   desktop::InstallStandIns();
 }

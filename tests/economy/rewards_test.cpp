@@ -6,6 +6,7 @@
 #include "economy/install.h"
 #include "economy/props/prop_item.h"
 #include "economy/rewards/create_reward_dialog.h"
+#include "economy/rewards/get_contents.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/rewards/rewards_dialog.h"
 #include "economy/rewards/rewards_tip.h"
@@ -228,6 +229,21 @@ TEST_F(RewardsTest, TheTipListsRewardsAtItsAnchorUntilTouched) {
   EXPECT_NEAR(ScreenCenter(*FindNode("Tips/Rewards")).x, 300, 0.1);
   ClickAt({10, 10});
   EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "");
+}
+
+TEST_F(RewardsTest, ContentsGiveThePropsIconAndItsAmountText) {
+  engine::SpritePtr sprite;
+  std::string text;
+  GetContents(PropID::EnergyTime, 90, sprite, text);
+  EXPECT_EQ(text, data::Bag::FormatEnergyUnlimitText(90));
+  EXPECT_EQ(text, "1h 30m");
+  EXPECT_EQ(sprite, play::PropIcon(PropID::EnergyTime));
+  GetContents(PropID::Hint, 3, sprite, text);
+  EXPECT_EQ(text, "x3");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite, play::PropIcon(PropID::Hint));
+  GetContents(PropID::Money, 250, sprite, text);
+  EXPECT_EQ(text, "x250");
 }
 
 }  // namespace

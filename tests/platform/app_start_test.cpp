@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/db.h"
+#include "data/player_manager.h"
 #include "data/records/account.h"
 #include "data/records/ads_data.h"
 #include "data/records/bag.h"
@@ -11,11 +12,14 @@
 #include "foundation/time/date_time.h"
 #include "foundation/time/time_utils.h"
 #include "journal_lines.h"
+#include "platform/ads/ad_manager.h"
 #include "platform/analytics/log_event_item.h"
 #include "platform/analytics/log_event_login.h"
+#include "platform/desktop/ad_stand_in.h"
 #include "platform/desktop/analytics_stand_ins.h"
 #include "platform/install.h"
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
+#include "support/config_fixture.h"
 #include "support/running_game.h"
 #include "support/time_zone.h"
 
@@ -89,6 +93,22 @@ TEST(AppStart, AReloadCountsAnOpenAndSubscribesNoSecondTime) {
   analytics.ClearCalls();
   DB::Bag().Modify(PropID::Hint, 2, "Shop");
   EXPECT_EQ(analytics.CallsOf("track").size(), 1u);
+}
+
+TEST(AppStart, StartsTheAdsOncePerProcessAndTakesTheirConstantsAtEveryLoad) {
+  RunningGame game;
+  auto& ads = engine::Service<desktop::AdStandIn>();
+  EXPECT_EQ(ads.CallsOf("initialize").size(), 1u);
+  EXPECT_EQ(AdManager::I().AdsConst().InterstitialUnlockLv, 12);
+  game.Seconds(1.1);
+  EXPECT_TRUE(AdManager::I().bRewardedVideoOk());
+  EXPECT_TRUE(AdManager::I().bInterstitialAdOk());
+
+  testing_support::EditConfig<data::AdsConst>().InterstitialUnlockLv = 40;
+  EXPECT_EQ(AdManager::I().AdsConst().InterstitialUnlockLv, 12) << "taken at the load, not read through";
+  data::PlayerManager::Instance().ReloadGame();
+  game.FinishLoading();
+  EXPECT_EQ(ads.CallsOf("initialize").size(), 1u) << "a reload starts no second time";
 }
 
 struct ItemCase {

@@ -12,5 +12,6 @@ inline constexpr const char* kAdjust = "com.adjust.sdk.Adjust";
 inline constexpr const char* kAppsFlyerAdRevenue = "com.appsflyer.adrevenue.AppsFlyerAdRevenue";
 inline constexpr const char* kAdQuality = "com.ironsource.adqualitysdk.sdk.IronSourceAdQuality";
 inline constexpr const char* kHaptics = "com.keltra.haptics.Haptics";
+inline constexpr const char* kAdvertisingProxy = "com.keltra.ads.common.AdvertisingProxy";
 
 }  // namespace platform::android

@@ -13,11 +13,18 @@ class AdjustSDK {
   // An Adjust event; with a revenue, in that currency.
   static void TrackEvent(const std::string& token, std::optional<double> revenue = std::nullopt,
                          const std::string& currency = "");
+  // An ad-revenue record of that source.
+  static void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
+                             const std::string& network, const std::string& unit, const std::string& placement);
 };
+
+struct AdImpressionData;
 
 class AppsFlyerAdRevenueSDK {
  public:
   static void Init();
+  // The revenue of one ad impression, mediated by IronSource.
+  static void Log(const AdImpressionData& impression);
 };
 
 class AdQualitySDK {

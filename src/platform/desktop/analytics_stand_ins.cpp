@@ -98,11 +98,24 @@ void AdjustStandIn::Register() {
     Record("trackEvent", Text(args, 0), properties);
     return Value{};
   });
+  adjust.DefineStatic("trackAdRevenue", [this](const Args& args) {
+    Record("trackAdRevenue", Text(args, 0), PropertiesArg(args, 1));
+    return Value{};
+  });
 }
 
 void AppsFlyerAdRevenueStandIn::Register() {
-  NativeBridge::Instance().Register(android::kAppsFlyerAdRevenue).DefineStatic("initialize", [this](const Args&) {
+  auto& revenue = NativeBridge::Instance().Register(android::kAppsFlyerAdRevenue);
+  revenue.DefineStatic("initialize", [this](const Args&) {
     Record("initialize");
+    return Value{};
+  });
+  revenue.DefineStatic("logAdRevenue", [this](const Args& args) {
+    Record("logAdRevenue", Text(args, 0),
+           {{"mediationNetwork", Text(args, 1)},
+            {"revenue", Arg<double>(args, 2)},
+            {"currency", Text(args, 3)},
+            {"parameters", PropertiesArg(args, 4)}});
     return Value{};
   });
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/install_stand_ins.h"
 
 #include "engine/services.h"
+#include "platform/desktop/ad_stand_in.h"
 #include "platform/desktop/analytics_stand_ins.h"
 #include "platform/desktop/device_stand_ins.h"
 
@@ -16,6 +17,7 @@ void InstallStandIns() {
   engine::Service<FacebookStandIn>().Register();
   engine::Service<GameActivityStandIn>().Register();
   engine::Service<HapticsStandIn>().Register();
+  engine::Service<AdStandIn>().Register();
 }
 
 }  // namespace platform::desktop

@@ -27,6 +27,9 @@ enum class REWARD_PLACE {
   AdBoosterWatch,
 };
 
+// The member name: the placement the ad plug-in and the ad events get.
+const char* ToString(REWARD_PLACE place);
+
 class AdsPort {
  public:
   // Gets "succ" when the ad was watched. It may come at once or many frames later, and may be empty.
@@ -43,13 +46,14 @@ class AdsPort {
   virtual void ShowNextInterstitial(Callback callback) { Fail(callback); }
   virtual void ShowPauseInterstitial(Callback callback) { Fail(callback); }
   virtual void ShowInGameInterstitial(Callback callback, bool /*usingHint*/) { Fail(callback); }
+  virtual void ShowUserLevelInterstitial(Callback callback) { Fail(callback); }
   virtual void ResetInGameInterstitialCDAndMergeCount() {}
   virtual void ResetInGameInterstitialCount() {}
 
   virtual void ShowBanner() {}
   virtual void HideBanner() {}
 
- private:
+ protected:
   static void Fail(const Callback& callback) {
     if (callback) callback("fail");
   }

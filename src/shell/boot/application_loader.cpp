@@ -121,7 +121,7 @@ LoadingStep ApplicationLoader::InitSDKs() {
 }
 
 void ApplicationLoader::InitAdQuality() {
-  Service<SdkPort>().InitAdQuality(Service<engine::Settings>().Get("IronsourceSetting"),
+  Service<SdkPort>().InitAdQuality(Service<engine::Settings>().Get("IronsourceSetting.AppID"),
                                    engine::Engine::Current().GetDevice().UniqueId(), false, 3);
 }
 
