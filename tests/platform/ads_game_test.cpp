@@ -29,7 +29,13 @@ TEST(AdsInTheGame, AWinShowsAnInterstitialAndALossIsRevivedByAVideo) {
   game.Manager().Game()->SetTimer(1000);
   game.Seconds(91);  // the level mark of the shipped set
   game.Manager().GMPassLevel();
-  game.RunUntil([] { return FindNode("VictoryDialog") != nullptr; });
+  // Level 12 unlocks goods: their dialogs come before the victory dialog.
+  game.RunUntil([] { return FindNode("VictoryDialog") != nullptr || FindNode("Receive/Button") != nullptr; });
+  if (!FindNode("VictoryDialog")) {
+    game.Seconds(1);
+    ASSERT_TRUE(Click("Receive/Button"));
+    game.RunUntil([] { return FindNode("VictoryDialog") != nullptr; });
+  }
   EXPECT_FALSE(ads.BannerShown()) << "hidden on the victory screen";
   game.Seconds(3);
   engine::SceneObject* next = FindNode("SmallNext");

@@ -229,6 +229,14 @@ TEST_F(HomePopups, SlotsShowOnlyWhenRegisteredAndShownAndRefreshInOrder) {
   EXPECT_FALSE(FindNode("TopBottom/Victories"));
 }
 
+TEST(HomeVisits, TheFirstActivationWaitsForTheStart) {
+  int visits = 0;
+  RunningGame game({.passedLevel = 4, .prepare = [&] {
+                      HomePopupHooks::Set(HomePopupStep::Notice, [&](HomeVisit&) { ++visits; });
+                    }});
+  EXPECT_EQ(visits, 1);
+}
+
 TEST_F(HomePopups, NoBudgetConfiguredStillLetsOnePopUpThrough) {
   data::cf_const::Instance().maxPopupCount = 0;
   Hook(HomePopupStep::Notice, "notice", true);

@@ -1,5 +1,6 @@
 #include "home_fixture.h"
 #include "screens/home/scene_main.h"
+#include "shell/ports/home_screen_port.h"
 #include "shell/widgets/m_button.h"
 
 namespace screens {
@@ -102,6 +103,26 @@ TEST_F(HomeTabs, TheBarsLeaveAndComeBack) {
   game->Seconds(0.35);
   EXPECT_EQ(main.Nodes().tfTop->GetTransform().LocalPosition().y, top);
   EXPECT_EQ(main.Nodes().tfBottom->GetTransform().LocalPosition().y, bottom);
+}
+
+}  // namespace
+}  // namespace screens
+
+namespace screens {
+namespace {
+
+struct StoreOpener : shell::HomeScreenPort {
+  std::vector<std::string> opened;
+  void OpenStoreDialog(const std::string& type, const std::string& way, bool) override {
+    opened.push_back(type + " " + way);
+  }
+};
+
+TEST_F(HomeTest, WithoutAShopTabTheStoreButtonOpensThePopUpStore) {
+  StoreOpener* store = nullptr;
+  Boot([&] { store = &engine::Provide<shell::HomeScreenPort>(std::make_unique<StoreOpener>()); });
+  ASSERT_TRUE(Click("Top/Store"));
+  EXPECT_EQ(store->opened, std::vector<std::string>{"NoGold Home"});
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "data/store/storage_mgr.h"
 #include "engine/settings.h"
 #include "foundation/http/http_manager_base.h"
+#include "foundation/events/dispatcher_mgr.h"
 #include "screens/settings/settings_control.h"
+#include "screens/themes/skin_system_manager.h"
+#include "shell/ui/scene_mgr.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/language/language_manager.h"
 #include "shell/ui/layer_manager.h"
@@ -90,6 +93,22 @@ TEST_F(SettingsTest, AnotherLanguageIsAppliedAndStoredAndTheChosenOneDoesNothing
   EXPECT_EQ(TextAt("Root/Banner/Title"), "Ajustes");
 }
 
+TEST_F(SettingsTest, TheFestivalScreenSwitchesTheThemeAndSaysSoOnClosing) {
+  int changes = 0;
+  foundation::DispatcherMgr::On("Change_Theme_Event", this, [&] { ++changes; });
+  EXPECT_FALSE(FindNode("SettingsDialog/Root/Theme"));
+  shell::SceneMgr::AddTopNode(SkinSystemManager::kFestivalSettingsDialog);
+  game.Seconds(0.4);
+  const bool before = DB::Settings().UseTheme();
+  Tap("Root/Theme");
+  EXPECT_NE(DB::Settings().UseTheme(), before);
+  EXPECT_EQ(changes, 0);
+  ASSERT_TRUE(Click("Root/Close"));
+  game.Seconds(0.4);
+  EXPECT_EQ(changes, 1);
+  foundation::DispatcherMgr::OffAll(this);
+}
+
 TEST_F(SettingsTest, TheLinksOpenOnlyWebPages) {
   auto& settings = engine::Service<engine::Settings>();
   settings.Set("TermsOfUseUrl", "https://pages.test/terms");
@@ -153,6 +172,15 @@ TEST_F(AccountDeletion, AConfirmedDeletionRemovesTheAccountEverywhereAndStartsAn
   EXPECT_FALSE(log.Contains(token));
 }
 
+TEST_F(AccountDeletion, ASuccessAfterTheScreensClosedStillWipes) {
+  ConfirmTwice();
+  shell::LayerManager::Instance().GetLayerController(LayerEnum::Popup)->CloseAll();
+  game.Frames(2);
+  SettleWeb();
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 0);
+  game.FinishLoading();
+}
+
 TEST_F(AccountDeletion, RefusedUnreachableOrSignedOutDeletionsAreHandled) {
   const std::string token = DB::Account().Token();
   // Refused: nothing changes, and the tip says so.
@@ -189,6 +217,7 @@ TEST_F(AccountDeletion, RefusedUnreachableOrSignedOutDeletionsAreHandled) {
 }
 
 TEST_F(AccountDeletion, TheDebugTokenIsSentWhenSetAndASecondPressIsDropped) {
+  LogCapture log;
   engine::Service<engine::Settings>().Set("DataDebugToken", "0123456789abcdef0123456789abcdef");
   ScriptedServer recording(service.Url());
   engine::Service<engine::Settings>().Set("ServiceUrl", recording.Url());
@@ -199,6 +228,7 @@ TEST_F(AccountDeletion, TheDebugTokenIsSentWhenSetAndASecondPressIsDropped) {
   ASSERT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "DELETE"; }), 1);
   const auto deletion = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "DELETE"; });
   EXPECT_EQ(deletion->headers.at("debug"), "0123456789abcdef0123456789abcdef");
+  EXPECT_FALSE(log.Contains("0123456789abcdef0123456789abcdef"));
   EXPECT_EQ(DB::User().MaxPassedLevel(), 0);
 }
 

@@ -32,7 +32,7 @@ SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
   SceneMainTop::Parts parts;
   parts.pEnergy = kit::Counter(top, "Energy", Icon::Heart, {-235, 1, 170, 56});
   parts.pPropGold = kit::Counter(top, "Gold", Icon::Coin, {-25, 1, 190, 56});
-  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {170, 1, 150, 56});
+  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {185, 1, 150, 56});
   main.energyIcon = parts.pEnergy->Object().Parent()->Find("Icon");
   main.goldIcon = parts.pPropGold->Object().Parent()->Find("Icon");
   main.starIcon = parts.allStarCount->Object().Parent()->Find("Icon");
@@ -40,7 +40,7 @@ SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
   auto* control = top->AddComponent<SceneMainTop>(std::move(parts));
   kit::IconButton(top, "Settings", Icon::Gear, {305, 1, 84, 84})
       ->onClick.AddListener(control, &SceneMainTop::ClickSettings);
-  kit::IconButton(top, "Store", Icon::Plus, {80, 1, 52, 52}, Tone::Green)
+  kit::IconButton(top, "Store", Icon::Plus, {70, 1, 52, 52}, Tone::Green)
       ->onClick.AddListener(control, &SceneMainTop::OnStoreButtonClick);
   return top;
 }

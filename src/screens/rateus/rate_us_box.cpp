@@ -3,6 +3,7 @@
 #include "data/ports/analytics_port.h"
 #include "data/store/storage_mgr.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/settings.h"
 
 namespace screens {
@@ -29,6 +30,10 @@ void RateUsBox::OnStarted() {
   // Grey until the fourth or fifth star.
   if (parts_.rateButton) parts_.rateButton->SetInteractable(false);
   Service<data::AnalyticsPort>().Track("Rate_Us_Open", {});
+}
+
+void RateUsBox::OnFrame() {
+  if (Owner().GetInput().KeyDown(engine::Key::Back)) CloseBox();
 }
 
 void RateUsBox::UpdateShowStar(int index) {

@@ -32,6 +32,8 @@ class RateUsBox final : public shell::DialogShow {
 
   void OnCreated() override;
   void OnStarted() override;
+  // The back key closes it as the close button does.
+  void OnFrame() override;
 
  private:
   Parts parts_;

@@ -13,6 +13,7 @@
 #include "engine/app_version.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
+#include "foundation/events/dispatcher_mgr.h"
 #include "foundation/logging/logs.h"
 #include "play/ports/vibration_port.h"
 #include "screens/settings/account_clear_http_manager.h"
@@ -105,7 +106,8 @@ void SettingsControl::OnStarted() {
   SetSwitch(parts_.btnSound, DB::Settings().BSound());
   SetSwitch(parts_.btnMusic, DB::Settings().BMusic());
   SetSwitch(parts_.btnVibrate, Service<play::VibrationPort>().IsShockdOn());
-  SetSwitch(parts_.btnTheme, DB::Settings().UseTheme());
+  themeStage_ = DB::Settings().UseTheme();
+  SetSwitch(parts_.btnTheme, themeStage_);
   if (parts_.userId) parts_.userId->SetText("ID:" + DB::Account().Userid());
   if (parts_.ttVersion)
     parts_.ttVersion->SetText(std::string("Version:") + engine::kAppVersion + "_" +
@@ -120,6 +122,8 @@ void SettingsControl::OnDeactivated() {
   if (settings.BSound() != sound) settings.SetBSound(sound);
   if (settings.BMusic() != music) settings.SetBMusic(music);
   if (settings.BVibrate() != vibrate) settings.SetBVibrate(vibrate);
+  // Screens that follow the theme look again.
+  if (parts_.btnTheme && settings.UseTheme() != themeStage_) foundation::DispatcherMgr::Emit("Change_Theme_Event");
 }
 
 void SettingsControl::ClickBtnSound(MButton* button) { shell::AudioMgr::I().SetSoundOn(Flip(button)); }

@@ -58,6 +58,7 @@ class SettingsControl final : public shell::DialogShow {
   Parts parts_;
   std::vector<engine::Handle<shell::MButton>> cells_;
   int nSelectIndex_ = 0;
+  bool themeStage_ = false;  // when the screen opened
 };
 
 // "mailto:" with the support address and the percent-encoded subject and body.

@@ -19,15 +19,15 @@ using shell::MButton;
 constexpr auto kTop = kit::Alignment::Top;
 
 MButton* LanguageCell(SceneObject& content) {
-  auto* cell = kit::AsButton(kit::Panel(content, "Cell", kit::Skin::Card, {0, 0, 380, 63}));
+  auto* cell = kit::AsButton(kit::Panel(content, "Cell", kit::Skin::Card, {0, 0, 340, 63}));
   cell->Object().Rect()->SetAnchors({0.5f, 1}, {0.5f, 1});
   kit::Label(cell, "Value", "", {-20, 0, 280, 56}, {34});
-  kit::Picture(cell, "Toggle", Icon::Tick, {160, 0, 48, 48});
+  kit::Picture(cell, "Toggle", Icon::Tick, {140, 0, 48, 48});
   return cell;
 }
 
 void BuildSettings(SceneObject& root, bool festival) {
-  const kit::Frame frame = kit::DialogFrame(root, "Language2210", {640, 1060});
+  const kit::Frame frame = kit::DialogFrame(root, "Language2210", {640, 1000});
   SceneObject& panel = *frame.panel;
   SettingsControl::Parts parts;
 
@@ -49,26 +49,26 @@ void BuildSettings(SceneObject& root, bool festival) {
     parts.*switches[i].field = button;
   }
 
-  kit::Caption(&panel, "LanguageTitle", "Language2220", {-190, -300, 180, 60, kTop}, {32});
+  kit::Caption(&panel, "LanguageTitle", "Language2220", {-200, -330, 180, 60, kTop}, {32});
   const std::vector<std::pair<const char*, const char*>> links = {
       {"ContactUs", "Language2215"}, {"Terms", "Language2216"}, {"Privacy", "Language2217"}};
   std::vector<MButton*> linkButtons;
   for (std::size_t i = 0; i < links.size(); ++i)
     linkButtons.push_back(kit::Button(&panel, links[i].first, links[i].second,
-                                      {0, -420 - 100.f * static_cast<float>(i), 420, 86, kTop}, Tone::Blue));
-  auto* quit = kit::Button(&panel, "Quit", "Language2218", {-135, 130, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
+                                      {0, -440 - 104.f * static_cast<float>(i), 420, 86, kTop}, Tone::Blue));
+  auto* quit = kit::Button(&panel, "Quit", "Language2218", {-135, 165, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
   parts.clearAccount =
-      kit::Button(&panel, "ClearAccount", "Language2219", {135, 130, 250, 86, kit::Alignment::Bottom}, Tone::Red);
-  parts.userId = kit::Label(&panel, "UserId", "", {0, 60, 560, 40, kit::Alignment::Bottom}, {26});
-  parts.ttVersion = kit::Label(&panel, "Version", "", {0, 25, 560, 36, kit::Alignment::Bottom}, {24});
+      kit::Button(&panel, "ClearAccount", "Language2219", {135, 165, 250, 86, kit::Alignment::Bottom}, Tone::Red);
+  parts.userId = kit::Label(&panel, "UserId", "", {0, 88, 560, 40, kit::Alignment::Bottom}, {26});
+  parts.ttVersion = kit::Label(&panel, "Version", "", {0, 52, 560, 36, kit::Alignment::Bottom}, {24});
 
   // Last, so that the open list lies over the buttons below it.
-  engine::ScrollRect* list = kit::ScrollView(&panel, "Languages", {75, -300, 380, 69, kTop});
+  engine::ScrollRect* list = kit::ScrollView(&panel, "Languages", {50, -296, 340, 69, kTop});
   list->Object().Rect()->SetPivot({0.5f, 1});
   parts.pScroll = &list->Object();
   parts.languageContent = list->Object().Find("Content");
   parts.pCell = LanguageCell;
-  parts.btnExpand = kit::IconButton(&panel, "Expand", Icon::Arrow, {290, -300, 64, 64, kTop});
+  parts.btnExpand = kit::IconButton(&panel, "Expand", Icon::Arrow, {260, -330, 64, 64, kTop});
   parts.expandImage = parts.btnExpand->Object().Find("Icon")->GetComponent<engine::Image>();
 
   auto* control = root.AddComponent<SettingsControl>(&panel, std::move(parts));

@@ -19,7 +19,7 @@ namespace {
 
 // Far from the level and from the home screen's showcase.
 constexpr glm::vec3 kStagePosition{0, -500, 0};
-constexpr float kDistance = 16, kColumnPitch = 1.55f, kRowPitch = 1.9f;
+constexpr float kDistance = 24, kColumnPitch = 1.55f, kRowPitch = 1.5f;
 
 void SetLayerOfTree(engine::SceneObject& node, int layer) {
   node.SetLayer(layer);
@@ -29,7 +29,7 @@ void SetLayerOfTree(engine::SceneObject& node, int layer) {
 void BuildStage(engine::SceneObject& root) {
   root.GetTransform().SetLocalPosition(kStagePosition);
   engine::SceneObject* eye = root.AddChild("Camera");
-  // It looks at the goods' fronts, which face +Z.
+  // Turned to look at the fronts of the goods, which face +Z; its places lie ahead of it.
   eye->GetTransform().SetLocalEulerAngles({0, 180, 0});
   auto* camera = eye->AddComponent<engine::Camera>(engine::Lens{.fieldOfView = 32, .nearClip = 5, .farClip = 40});
   camera->SetCullingMask(engine::MaskOf(engine::NameToLayer("ProductUnlock")));
@@ -40,8 +40,9 @@ void BuildStage(engine::SceneObject& root) {
     for (int i = 0; i < n; ++i) {
       const int row = i / 3, inRow = std::min(3, n - row * 3), column = i % 3;
       const float x = (column - (inRow - 1) / 2.f) * kColumnPitch;
-      const float y = 1.6f + ((rows - 1) / 2.f - row) * kRowPitch;
-      set->AddChild("Position")->GetTransform().SetLocalPosition({x, y, -kDistance});
+      // Between the title and the receive button, which stands lower under three rows.
+      const float y = (rows <= 2 ? 0.65f : 0.2f) + ((rows - 1) / 2.f - row) * kRowPitch;
+      set->AddChild("Position")->GetTransform().SetLocalPosition({x, y, kDistance});
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
+#include "foundation/events/event_dispatcher.h"
 #include "foundation/http/service_settings.h"
 #include "foundation/pool/scene_object_pool.h"
 #include "foundation/text/strings.h"
@@ -195,6 +196,7 @@ LoadingStep ApplicationLoader::InitIAP() {
     Service<StorePort>().Init([done](bool success) {
       done();
       if (success) Service<StorePort>().QueryIncompletePurchase();
+      foundation::EventDispatcher::DispatchEvent<IAPInitFinishedEvent>(nullptr);
     });
   });
 }
