@@ -112,7 +112,8 @@ std::string MembersQuery(const std::string& teamId) {
 
 void TeamPolling(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
-  GameService service;
+  // 1,500 players sign in from one address within seconds.
+  GameService service({"--address-sign-ins", "0"});
   League league;
   try {
     league = Build(service);
