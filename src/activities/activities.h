@@ -7,6 +7,12 @@ namespace activities {
 
 class Activities final : public play::ActivitiesPort {
  public:
+  // Road to riches.
+  void AddRoadToRichesProgress() override;
+  void ClearRoadToRichesProgress() override;
+  void RefreshRoadToRiches() override;
+  bool IsRoadToRichesOpen() override;
+  bool IsOnRoadToRiches() override;
 };
 
 }  // namespace activities

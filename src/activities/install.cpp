@@ -4,6 +4,7 @@
 
 #include "activities/activities.h"
 #include "activities/level_end_widgets.h"
+#include "activities/road_to_riches/road_to_riches_install.h"
 #include "engine/services.h"
 
 namespace activities {
@@ -11,6 +12,7 @@ namespace activities {
 void Install() {
   engine::Provide<play::ActivitiesPort>(std::make_unique<Activities>());
   engine::Provide<screens::LevelEndWidgetsPort>(std::make_unique<LevelEndWidgets>());
+  InstallRoadToRiches();
 }
 
 }  // namespace activities

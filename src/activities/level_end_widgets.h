@@ -7,6 +7,10 @@ namespace activities {
 
 class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
  public:
+  // Road to riches.
+  void ShowRoadVictoryInfo(Slot& slot) override;
+  void AnimateRoad(Slot& slot) override;
+  void ShowRoadFailInfo(Slot& slot) override;
 };
 
 }  // namespace activities
