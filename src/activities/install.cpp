@@ -5,6 +5,7 @@
 #include "activities/activities.h"
 #include "activities/level_end_widgets.h"
 #include "activities/road_to_riches/road_to_riches_install.h"
+#include "activities/victories/victories_install.h"
 #include "engine/services.h"
 
 namespace activities {
@@ -13,6 +14,7 @@ void Install() {
   engine::Provide<play::ActivitiesPort>(std::make_unique<Activities>());
   engine::Provide<screens::LevelEndWidgetsPort>(std::make_unique<LevelEndWidgets>());
   InstallRoadToRiches();
+  InstallVictories();
 }
 
 }  // namespace activities

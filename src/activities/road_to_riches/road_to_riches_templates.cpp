@@ -2,6 +2,7 @@
 
 #include "activities/road_to_riches/road_to_riches_manager.h"
 #include "activities/road_to_riches/road_to_riches_screens.h"
+#include "activities/common/place_widget.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
@@ -54,9 +55,7 @@ void BuildDialog(SceneObject& root) {
 }  // namespace
 
 RoadToRichesProgress* PlaceRoadWidget(SceneObject& slot) {
-  if (auto* road = slot.GetComponentInChildren<RoadToRichesProgress>(true)) return road;
-  SceneObject* node = engine::Service<engine::Resources>().Instantiate(kRoadWidget, &slot);
-  return node ? node->GetComponent<RoadToRichesProgress>() : nullptr;
+  return PlaceWidgetOnce<RoadToRichesProgress>(slot, kRoadWidget);
 }
 
 RoadToRichesEntrance* BuildRoadEntrance(SceneObject& slot) {
