@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activities/activities.h"
+#include "activities/endless_treasure/endless_treasure_install.h"
 #include "activities/level_end_widgets.h"
 #include "activities/road_to_riches/road_to_riches_install.h"
 #include "activities/victories/victories_install.h"
@@ -15,6 +16,7 @@ void Install() {
   engine::Provide<screens::LevelEndWidgetsPort>(std::make_unique<LevelEndWidgets>());
   InstallRoadToRiches();
   InstallVictories();
+  InstallEndlessTreasure();
 }
 
 }  // namespace activities

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/install.h"
-#include "activities/road_to_riches/countdown_text.h"
+#include "activities/common/countdown_text.h"
 #include "activities/road_to_riches/road_to_riches_manager.h"
 #include "activities/road_to_riches/road_to_riches_screens.h"
 #include "data/config/activity_info_config.h"

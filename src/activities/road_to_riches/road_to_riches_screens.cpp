@@ -65,9 +65,7 @@ bool RoadToRichesEntrance::Init() {
 }
 
 void RoadToRichesEntrance::OnFrame() {
-  if (!seconds_.Advance(Owner().Time().unscaledDeltaTime)) return;
-  WriteRoadCountdown(countdown_.Get(), static_cast<int>(seconds_.Left()));
-  if (seconds_.Left() <= 0) Object().SetActive(false);
+  if (seconds_.Tick(Owner().Time().unscaledDeltaTime, countdown_.Get())) Object().SetActive(false);
 }
 
 void RoadToRichesEntrance::ClickEntrance(shell::MButton* /*button*/) {

@@ -1,6 +1,6 @@
 #pragma once
 // The road's event dialog and its home entrance.
-#include "activities/road_to_riches/countdown_text.h"
+#include "activities/common/countdown_text.h"
 #include "activities/road_to_riches/road_to_riches_progress.h"
 #include "engine/ui/text.h"
 #include "shell/ui/dialog_base.h"

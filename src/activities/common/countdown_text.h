@@ -1,5 +1,5 @@
 #pragma once
-// The road's countdowns: "Language371" (days, hours) from a day on, else hours:minutes:seconds.
+// The activities' countdowns: "Language371" (days, hours) from a day on, else hours:minutes:seconds.
 #include <string>
 
 namespace engine {
@@ -19,6 +19,8 @@ class SecondsCountdown {
   // Whether the shown value changed.
   bool Advance(double delta);
   float Left() const { return left_; }
+  // Advances and rewrites `text` when the value changed; whether it has just reached 0.
+  bool Tick(double delta, engine::Text* text);
 
  private:
   float left_ = 0;

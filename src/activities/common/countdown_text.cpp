@@ -1,4 +1,4 @@
-#include "activities/road_to_riches/countdown_text.h"
+#include "activities/common/countdown_text.h"
 
 #include <algorithm>
 
@@ -22,6 +22,16 @@ bool SecondsCountdown::Advance(double delta) {
   left_ = std::max(0.f, left_ - static_cast<float>(gathered_));
   gathered_ = 0;
   return true;
+}
+
+}  // namespace activities
+
+namespace activities {
+
+bool SecondsCountdown::Tick(double delta, engine::Text* text) {
+  if (!Advance(delta)) return false;
+  WriteRoadCountdown(text, static_cast<int>(left_));
+  return left_ <= 0;
 }
 
 }  // namespace activities
