@@ -16,6 +16,8 @@
 #include "screens/install.h"
 #include "screens/ports/level_end_widgets_port.h"
 #include "shell/install.h"
+#include "shell/ports/sdk_port.h"
+#include "data/ports/analytics_port.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
 #include "support/pointer_driver.h"
@@ -264,6 +266,52 @@ TEST_F(VictoriesTest, TheStartNoticeShowsTheHoursOfTheSetting) {
     app.Seconds(0.5);
   }
   EXPECT_TRUE(DB::VictoriesActivity().WindowPopPreStart());
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+struct Sharing : shell::SdkPort {
+  void ShareLink(const std::string& link, const std::string& quote, TextCallback callback) override {
+    shared.push_back(link + " " + quote);
+    pending = std::move(callback);
+  }
+  std::vector<std::string> shared;
+  TextCallback pending;
+};
+
+struct ShareEvents : data::AnalyticsPort {
+  void Facebook_Share_Click(const std::string& place) override { sent.push_back("click " + place); }
+  void Facebook_Share_Jump(const std::string& place) override { sent.push_back("jump " + place); }
+  void Facebook_Share_Reward(const std::string& place) override { sent.push_back("reward " + place); }
+  std::vector<std::string> sent;
+};
+
+TEST_F(VictoriesTest, SharingTheBestRunWaitsForTheAnswerAndAFailureSaysSo) {
+  auto& sharing = engine::Provide<shell::SdkPort>(std::make_unique<Sharing>());
+  auto& events = engine::Provide<data::AnalyticsPort>(std::make_unique<ShareEvents>());
+  Running();
+  for (int i = 0; i < 4; ++i) mgr.SetData(true);
+  VictoriesActivityDialog* dialog = VictoriesActivityEntrance::EnterActivityDialog();
+  ASSERT_NE(dialog, nullptr);
+  app.Seconds(0.5);
+  auto* share = dialog->Object().Find("Root/Share")->GetComponent<shell::MButton>();
+  dialog->ShareVictoryInfo();
+  EXPECT_FALSE(share->Interactable());
+  ASSERT_EQ(sharing.shared.size(), 1u);
+  EXPECT_EQ(sharing.shared[0], data::cf_const::Instance().victoryActivityShareFaceBook +
+                                   " I won 4 levels in a row! Can you beat that?");
+  sharing.pending("fail");
+  app.Seconds(0.5);
+  EXPECT_TRUE(share->Interactable());
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "MsgBoxDialog");
+  dialog->ShareVictoryInfo();
+  sharing.pending("success");
+  EXPECT_EQ(events.sent, (std::vector<std::string>{"click WinningStreak", "jump WinningStreak", "click WinningStreak",
+                                                   "jump WinningStreak", "reward WinningStreak"}));
 }
 
 }  // namespace

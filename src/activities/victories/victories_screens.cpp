@@ -24,6 +24,8 @@
 #include "screens/ports/home_entrances.h"
 #include "screens/themes/skin_system_manager.h"
 #include "shell/language/language_extend.h"
+#include "shell/ports/sdk_port.h"
+#include "shell/ui/common_dialogs.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/layer_manager.h"
 #include "shell/ui/scene_mgr.h"
@@ -103,6 +105,7 @@ void VictoriesActivityDialog::OnCreated() {
   if (parts_.main) parts_.main->onClick.AddListener(this, &VictoriesActivityDialog::ClickPlayOrReceive);
   if (parts_.close) parts_.close->onClick.AddListener(this, &VictoriesActivityDialog::ClickClose);
   if (parts_.help) parts_.help->onClick.AddListener(this, &VictoriesActivityDialog::ClickHelp);
+  if (parts_.share) parts_.share->onClick.AddListener(this, &VictoriesActivityDialog::ShareVictoryInfo);
 }
 
 void VictoriesActivityDialog::OnShown() {
@@ -218,6 +221,26 @@ void VictoriesActivityDialog::OnClose() {
 void VictoriesActivityDialog::ClickHelp(shell::MButton* /*button*/) {
   const std::string path = screens::SkinSystemManager::Instance().GetVictoriesActivityHelpDialogPath();
   if (!path.empty()) shell::SceneMgr::AddNode(path, shell::LayerEnum::Popup);
+}
+
+void VictoriesActivityDialog::ShareVictoryInfo(shell::MButton* /*button*/) {
+  shell::MButton* button = parts_.share.Get();
+  if (!button) return;
+  button->SetInteractable(false);
+  auto& log = engine::Service<data::AnalyticsPort>();
+  log.Facebook_Share_Click("WinningStreak");
+  const shell::LanguageData* text = shell::LanguageManager::Instance().GetLanguageDataByKey("Language389");
+  const std::string quote =
+      text ? foundation::Format(text->value, DB::VictoriesActivity().HighestVictoryNum()) : std::string();
+  const engine::Handle<shell::MButton> share = button;
+  engine::Service<shell::SdkPort>().ShareLink(
+      data::cf_const::Instance().victoryActivityShareFaceBook, quote, [share](const std::string& answer) {
+        if (share) share->SetInteractable(true);
+        auto& events = engine::Service<data::AnalyticsPort>();
+        events.Facebook_Share_Jump("WinningStreak");
+        if (answer == "success") return events.Facebook_Share_Reward("WinningStreak");
+        shell::CreateMsgBoxDialog("Language398");
+      });
 }
 
 void VictoriesActivityDialog::OnFrame() {

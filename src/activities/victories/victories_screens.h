@@ -53,7 +53,7 @@ class VictoriesActivityDialog final : public shell::PopupContent {
     engine::Handle<engine::SceneObject> best;
     engine::Handle<engine::Text> bestText, description, countdown, energyText;
     engine::Handle<engine::SceneObject> energy;
-    engine::Handle<shell::MButton> main, close, help;
+    engine::Handle<shell::MButton> main, close, help, share;
   };
   explicit VictoriesActivityDialog(Parts parts) : parts_(std::move(parts)) {}
 
@@ -63,6 +63,7 @@ class VictoriesActivityDialog final : public shell::PopupContent {
   void ClickPlayOrReceive(shell::MButton* button = nullptr);
   void ClickClose(shell::MButton* button = nullptr);
   void ClickHelp(shell::MButton* button = nullptr);
+  void ShareVictoryInfo(shell::MButton* button = nullptr);
   int CanReceiveNum() const { return canReceiveNum_; }
 
   void OnCreated() override;

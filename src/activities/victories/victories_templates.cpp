@@ -51,6 +51,7 @@ void BuildDialog(SceneObject& root) {
   parts.energyText = kit::Label(energy, "Text", "", {30, 0, 110, 50}, kit::Outlined(28));
   parts.main = kit::Button(frame.panel, "Main", "Language276", {0, -270, 320, 104});
   parts.help = kit::IconButton(frame.panel, "Help", Icon::Question, {-250, 300, 64, 64});
+  parts.share = kit::IconButton(frame.panel, "Share", Icon::Arrow, {250, -270, 80, 80});
   parts.close = frame.close;
   root.AddComponent<VictoriesActivityDialog>(std::move(parts));
 }
