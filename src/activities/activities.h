@@ -7,6 +7,18 @@ namespace activities {
 
 class Activities final : public play::ActivitiesPort {
  public:
+  // Victories.
+  void SetVictoriesData(bool isWin) override;
+  bool IsVictoriesRunning() override;
+  std::string VictoriesRewardBoxName() override;
+  int JudgeVictoriesAutoEject() override;
+
+  // Road to riches.
+  void AddRoadToRichesProgress() override;
+  void ClearRoadToRichesProgress() override;
+  void RefreshRoadToRiches() override;
+  bool IsRoadToRichesOpen() override;
+  bool IsOnRoadToRiches() override;
 };
 
 }  // namespace activities

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "activities/activities.h"
+#include "activities/endless_treasure/endless_treasure_install.h"
 #include "activities/level_end_widgets.h"
+#include "activities/road_to_riches/road_to_riches_install.h"
+#include "activities/victories/victories_install.h"
 #include "engine/services.h"
 
 namespace activities {
@@ -11,6 +14,9 @@ namespace activities {
 void Install() {
   engine::Provide<play::ActivitiesPort>(std::make_unique<Activities>());
   engine::Provide<screens::LevelEndWidgetsPort>(std::make_unique<LevelEndWidgets>());
+  InstallRoadToRiches();
+  InstallVictories();
+  InstallEndlessTreasure();
 }
 
 }  // namespace activities

@@ -7,6 +7,13 @@ namespace activities {
 
 class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
  public:
+  // Victories.
+  bool ShowVictoriesBanner(Slot& slot, std::function<void(bool)> go) override;
+
+  // Road to riches.
+  void ShowRoadVictoryInfo(Slot& slot) override;
+  void AnimateRoad(Slot& slot) override;
+  void ShowRoadFailInfo(Slot& slot) override;
 };
 
 }  // namespace activities

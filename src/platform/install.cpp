@@ -58,6 +58,9 @@ class Sdks final : public shell::SdkPort {
   void InitLogEvent() override { engine::Service<data::AnalyticsPort>().Init(); }
   void InitLogEventLogin() override { LogEventLogin::Init(); }
   void InitTrackEventData() override { engine::Service<data::AnalyticsPort>().InitTrackEventData(); }
+  void ShareLink(const std::string& link, const std::string& quote, TextCallback callback) override {
+    FacebookSDK::ShareLink(link, quote, std::move(callback));
+  }
 };
 
 class Region final : public data::RegionPort {

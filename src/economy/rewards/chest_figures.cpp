@@ -19,6 +19,8 @@ namespace kit = shell::kit;
 constexpr const char* kChest = "Prefabs/UI/Chests/Chest";
 constexpr const char* kStarBox = "Prefabs/UI/Chests/StarActivityBox";
 constexpr const char* kVictoriesBox = "Prefabs/UI/Chests/VictoriesActivity";
+// The chests of the largest victories group.
+constexpr int kVictoriesChests = 5;
 
 void Block(SceneObject* parent, const char* name, const kit::Place& place, Color color) {
   kit::Panel(parent, name, kit::Skin::Rounded, place, color)->SetRaycastTarget(false);
@@ -76,6 +78,13 @@ void RegisterChestTemplates() {
   resources.RegisterTemplate(kStarBox, [](SceneObject& root) { BuildChest(root, kit::Tone::Blue, kit::Icon::Star); });
   resources.RegisterTemplate(kVictoriesBox,
                              [](SceneObject& root) { BuildChest(root, kit::Tone::Purple, kit::Icon::Trophy); });
+  // One per chest of the largest victories group, in rising colours.
+  constexpr kit::Tone kVictoriesTones[] = {kit::Tone::Blue, kit::Tone::Green, kit::Tone::Purple, kit::Tone::Orange,
+                                           kit::Tone::Red};
+  for (int n = 1; n <= kVictoriesChests; ++n)
+    resources.RegisterTemplate(kVictoriesBox + std::to_string(n), [tone = kVictoriesTones[(n - 1) % 5]](SceneObject& root) {
+      BuildChest(root, tone, kit::Icon::Trophy);
+    });
 }
 
 }  // namespace economy

@@ -27,6 +27,11 @@ class SdkPort {
   virtual void InitLogEvent() {}
   virtual void InitLogEventLogin() {}
   virtual void InitTrackEventData() {}
+
+  // FacebookSDK.ShareLink: `callback` gets "success" or "fail". By default sharing fails at once.
+  virtual void ShareLink(const std::string& /*link*/, const std::string& /*quote*/, TextCallback callback) {
+    callback("fail");
+  }
 };
 
 }  // namespace shell

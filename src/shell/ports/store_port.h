@@ -24,6 +24,16 @@ class StorePort {
   virtual void PopStoreDialog(bool /*isPause*/, bool /*isHideBanner*/) { ShowMsgTip("Language53"); }
   // The store id of the catalogue item with that product id; none when the catalogue has no such item.
   virtual std::optional<int> FindStoreId(const std::string& /*productId*/) const { return std::nullopt; }
+
+  // IAPManager.Buy: starts a purchase of the catalogue entry; false when it cannot start (no store, or an entry the
+  // store did not return). By default it is refused.
+  virtual bool Buy(int /*storeId*/) { return false; }
+  // The localised price of a catalogue entry; none when the entry or its price is unknown.
+  virtual std::optional<std::string> PriceText(int /*storeId*/) const { return std::nullopt; }
+  // StoresMgr.OnDealPurchase: `handler` runs for every delivered purchase, user buys and re-applied orders alike,
+  // inside the delivery's transaction, in the order of subscription. By default nothing is ever delivered.
+  using DealPurchase = std::function<void(int storeId, bool isUserBuy, const std::string& dillId)>;
+  virtual void OnDealPurchase(DealPurchase /*handler*/) {}
 };
 
 // Raised once the store has started, successfully or not.
