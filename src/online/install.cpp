@@ -5,11 +5,15 @@
 #include "engine/ui/image.h"
 #include "online/home_hooks.h"
 #include "online/login/data_center_login_mgr.h"
+#include "online/login/login_dialogs.h"
+#include "online/login/own_server_login.h"
 #include "online/notice/notice_dialog.h"
 #include "online/progress.h"
 #include "online/team/team_utils.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/ports/login_port.h"
+#include "shell/ui/account_sync_screens.h"
+#include "shell/ui/scene_mgr.h"
 #include "shell/widgets/fly_item.h"
 
 namespace online {
@@ -20,11 +24,26 @@ class Login final : public shell::LoginPort {
   void Init() override { DataCenterLoginMgr::I().Init(); }
   bool InitEnded() const override { return DataCenterLoginMgr::I().bInitEnd; }
   void LoginAsGuest(std::function<void()> done) override { DataCenterLoginMgr::I().LoginAsGuest(std::move(done)); }
+  void SetOpenMask(std::function<void(bool)> openMask) override {
+    OwnServerLogin::Instance().SetOpenMask(std::move(openMask));
+  }
 };
 
 class SignIn final : public data::SignInPort {
  public:
   std::optional<data::Authentication::Data> Auth() const override { return DataCenterLoginMgr::I().pAuth; }
+  void Logout() override { DataCenterLoginMgr::I().Logout(); }
+};
+
+// The progress choice after a platform sign-in into an account that has progress.
+class AccountSync final : public shell::AccountSyncScreens {
+ public:
+  void OpenComparison(const Side& server, const Side& device, std::function<void(bool)> callback) override {
+    auto* dialog = shell::SceneMgr::AddTopNode<InitUserInfoComparisonSet>(InitUserInfoComparisonSet::kPath);
+    if (!dialog) return;
+    dialog->callback = std::move(callback);
+    dialog->Init(server, device);
+  }
 };
 
 constexpr float kFlyItemSize = 80;
@@ -41,10 +60,12 @@ void BuildFlyItem(engine::SceneObject& root) {
 void Install() {
   engine::Provide<shell::LoginPort>(std::make_unique<Login>());
   engine::Provide<data::SignInPort>(std::make_unique<SignIn>());
+  engine::Provide<data::AccountSyncPort>(std::make_unique<AccountSync>());
   engine::Provide<play::ProgressPort>(std::make_unique<Progress>());
   screens::HomePopupHooks::Set(screens::HomePopupStep::EnergyInbox, [](screens::HomeVisit&) { RequestHomeInbox(); });
   screens::HomePopupHooks::Set(screens::HomePopupStep::Notice, [](screens::HomeVisit&) { QueueHomeNotice(); });
   NoticeDialog::RegisterTemplate();
+  RegisterLoginTemplates();
   engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);
 }
 
