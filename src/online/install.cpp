@@ -1,6 +1,8 @@
 #include "online/install.h"
 
+#include "data/data_manager.h"
 #include "engine/resources.h"
+#include "foundation/events/dispatcher_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "online/home_hooks.h"
@@ -9,6 +11,7 @@
 #include "online/login/own_server_login.h"
 #include "online/notice/notice_dialog.h"
 #include "online/progress.h"
+#include "online/rank/rank_manager.h"
 #include "online/team/team_utils.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/ports/login_port.h"
@@ -55,6 +58,11 @@ void BuildFlyItem(engine::SceneObject& root) {
   root.AddComponent<shell::FlyItem>();
 }
 
+// The service's month wins over the device's; the records are closed while the game reloads.
+void RequestMonthIssue() {
+  if (!data::DataManager::I().DictCls().empty()) RankManager::I().RequestMonthIssue();
+}
+
 }  // namespace
 
 void Install() {
@@ -66,6 +74,7 @@ void Install() {
   screens::HomePopupHooks::Set(screens::HomePopupStep::Notice, [](screens::HomeVisit&) { QueueHomeNotice(); });
   NoticeDialog::RegisterTemplate();
   RegisterLoginTemplates();
+  foundation::DispatcherMgr::OnG("ServerTimeSynced", &RequestMonthIssue);
   engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);
 }
 
