@@ -1,5 +1,6 @@
 #include "server/ranks.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "server/database.h"
@@ -72,7 +73,11 @@ Ranks::Ranks(Database& database) : database_(database) {
   transaction.Commit();
 }
 
-json Ranks::Up(const std::string& userId, const std::string& month, const Upload& upload, int64_t now) {
+json Ranks::Up(const std::string& userId, const std::string& month, const Upload& upload, int64_t nowSeconds) {
+  // In microseconds, so that two uploads of one second still keep their order.
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::system_clock::now().time_since_epoch()).count() % 1'000'000;
+  const int64_t now = nowSeconds * 1'000'000 + micros;
   Transaction transaction(database_);
   Raise(transaction, userId, kTotal, upload, upload.totalWeight, now);
   Raise(transaction, userId, month, upload, upload.monthWeight, now);

@@ -12,6 +12,7 @@
 #include "online/notice/notice_dialog.h"
 #include "online/progress.h"
 #include "online/rank/rank_manager.h"
+#include "online/rank/rank_name_dialog.h"
 #include "online/team/team_utils.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/ports/login_port.h"
@@ -74,6 +75,7 @@ void Install() {
   screens::HomePopupHooks::Set(screens::HomePopupStep::Notice, [](screens::HomeVisit&) { QueueHomeNotice(); });
   NoticeDialog::RegisterTemplate();
   RegisterLoginTemplates();
+  RegisterRankNameTemplates();
   foundation::DispatcherMgr::OnG("ServerTimeSynced", &RequestMonthIssue);
   engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);
 }

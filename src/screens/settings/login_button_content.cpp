@@ -21,6 +21,7 @@ void Show(const engine::Handle<shell::MButton>& button, bool on) {
 void LoginButtonContent::Refresh() {
   const bool guest = engine::Service<data::SignInPort>().GetPlatformID() == data::SignInPort::kNoPlatform;
   Show(_account, Registered(kDetailPath));
+  Show(_rename, Registered(kRenamePath));
   Show(_login, guest && Registered(kLoginPath));
   Show(_logout, !guest && Registered(kLogoutPath));
 }
@@ -28,5 +29,6 @@ void LoginButtonContent::Refresh() {
 void LoginButtonContent::ClickAccount(shell::MButton*) { shell::SceneMgr::AddTopNode(kDetailPath); }
 void LoginButtonContent::ClickLogin(shell::MButton*) { shell::SceneMgr::AddTopNode(kLoginPath); }
 void LoginButtonContent::ClickBtnLogout(shell::MButton*) { shell::SceneMgr::AddTopNode(kLogoutPath); }
+void LoginButtonContent::ClickRename(shell::MButton*) { shell::SceneMgr::AddTopNode(kRenamePath); }
 
 }  // namespace screens

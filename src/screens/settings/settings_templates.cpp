@@ -57,9 +57,10 @@ void BuildSettings(SceneObject& root, bool festival) {
   for (std::size_t i = 0; i < links.size(); ++i)
     linkButtons.push_back(kit::Button(&panel, links[i].first, links[i].second,
                                       {0, -420 - 100.f * static_cast<float>(i), 420, 86, kTop}, Tone::Blue));
-  auto* account = kit::Button(&panel, "Account", "Language2400", {-135, -730, 250, 86, kTop}, Tone::Blue);
-  auto* login = kit::Button(&panel, "Login", "Language2401", {135, -730, 250, 86, kTop}, Tone::Green);
-  auto* logout = kit::Button(&panel, "Logout", "Language2402", {135, -730, 250, 86, kTop}, Tone::Red);
+  auto* account = kit::Button(&panel, "Account", "Language2400", {-190, -730, 170, 86, kTop}, Tone::Blue);
+  auto* rename = kit::Button(&panel, "Rename", "Language2434", {0, -730, 170, 86, kTop}, Tone::Blue);
+  auto* login = kit::Button(&panel, "Login", "Language2401", {190, -730, 170, 86, kTop}, Tone::Green);
+  auto* logout = kit::Button(&panel, "Logout", "Language2402", {190, -730, 170, 86, kTop}, Tone::Red);
   auto* quit = kit::Button(&panel, "Quit", "Language2218", {-135, 130, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
   parts.clearAccount =
       kit::Button(&panel, "ClearAccount", "Language2219", {135, 130, 250, 86, kit::Alignment::Bottom}, Tone::Red);
@@ -96,6 +97,8 @@ void BuildSettings(SceneObject& root, bool festival) {
   auto* content = panel.AddComponent<LoginButtonContent>();
   content->_account = account;
   content->_login = login;
+  content->_rename = rename;
+  rename->onClick.AddListener(content, &LoginButtonContent::ClickRename);
   content->_logout = logout;
   account->onClick.AddListener(content, &LoginButtonContent::ClickAccount);
   login->onClick.AddListener(content, &LoginButtonContent::ClickLogin);
