@@ -13,6 +13,7 @@
 #include "online/progress.h"
 #include "online/rank/rank_manager.h"
 #include "online/rank/rank_name_dialog.h"
+#include "online/rank/ranking_layer.h"
 #include "online/team/team_utils.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/ports/login_port.h"
@@ -76,6 +77,7 @@ void Install() {
   NoticeDialog::RegisterTemplate();
   RegisterLoginTemplates();
   RegisterRankNameTemplates();
+  RegisterRankingTemplates();
   foundation::DispatcherMgr::OnG("ServerTimeSynced", &RequestMonthIssue);
   engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);
 }
