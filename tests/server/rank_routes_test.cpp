@@ -103,6 +103,18 @@ TEST_F(RankRoutes, UploadsRankByWeightThenEarlierReach) {
   EXPECT_EQ(month["data"]["list"][0]["weekList"], json::array());
 }
 
+TEST_F(RankRoutes, ADeletedPlayerLeavesTheBoards) {
+  ASSERT_EQ(Up(bob, "Bob", 9, 90, Fresh(1))["code"], 1);
+  ASSERT_EQ(Up(ann, "Ann", 5, 50, Fresh(2))["data"]["selfTotalRank"], 2);
+  ASSERT_EQ(service.Data("DELETE", bob.token)["code"], 1);
+  const json up = Up(ann, "Ann", 5, 50, Fresh(3));
+  EXPECT_EQ(up["data"]["selfTotalRank"], 1);
+  EXPECT_EQ(up["data"]["selfMonthRank"], 1);
+  const json total = Total(ann, 1, 20, Fresh(4));
+  EXPECT_EQ(total["data"]["total"], 1);
+  EXPECT_EQ(total["data"]["list"].size(), 1u);
+}
+
 TEST_F(RankRoutes, RefusesWhatIsNotSignedFreshOrOwned) {
   ASSERT_EQ(Up(ann, "Ann", 1, 1, Fresh(1))["code"], 1);
   EXPECT_EQ(Up(ann, "Ann", 1, 1, Fresh(1))["code"], code::kClientRefused);  // repeated requestId
