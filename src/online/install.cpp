@@ -79,6 +79,7 @@ void Install() {
   RegisterRankNameTemplates();
   RegisterRankingTemplates();
   foundation::DispatcherMgr::OnG("ServerTimeSynced", &RequestMonthIssue);
+  foundation::DispatcherMgr::OnG("Data_TokenRefused", [] { DataCenterLoginMgr::I().OnTokenRefused(); });
   engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);
 }
 

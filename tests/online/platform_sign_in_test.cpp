@@ -138,6 +138,22 @@ TEST_F(PlatformSignIn, SignOutEndsThePlatformsSignInAndTheGuestReturns) {
   EXPECT_FALSE(OwnServerLogin::Instance().PlatformSignedIn());
 }
 
+TEST_F(PlatformSignIn, ARefusedPlatformTokenSignsOutWithOneMessage) {
+  RunningGame game(Online(2));
+  SignIn(game, PlatformType::Facebook, {{.text = GameActivityStandIn::SuccessReply("facebook", "ana")}});
+  ASSERT_EQ(DB::Account().LoginPlatform(), "facebook");
+  ASSERT_EQ(service.Data("DELETE", DB::Account().Token())["code"], 1);
+  Activity().ClearCalls();
+  data::DataManager::I().HttpGet(nullptr);
+  testing_support::SettleWeb();
+  game.Seconds(0.5);
+  EXPECT_EQ(DB::Account().LoginPlatform(), "");
+  EXPECT_EQ(DB::Account().Token(), "");
+  EXPECT_EQ(Activity().CallsOf("FacebookLogout").size(), 1u);
+  EXPECT_EQ(Dialog(), "MsgBoxDialog");
+  EXPECT_FALSE(OwnServerLogin::Instance().PlatformSignedIn());
+}
+
 TEST_F(PlatformSignIn, ProgressOnBothSidesAsksThePlayer) {
   const testing_support::TempDir first, second;
   {

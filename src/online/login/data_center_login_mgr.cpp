@@ -128,6 +128,13 @@ void DataCenterLoginMgr::SignOut(bool clear) {
   data::PlayerManager::Instance().Loading();
 }
 
+void DataCenterLoginMgr::OnTokenRefused() {
+  if (GetPlatformID() == data::SignInPort::kNoPlatform) return;  // a guest signs in anew at the next start
+  Logout();
+  SignOut(false);
+  shell::CreateMsgBoxDialog("Language2419");
+}
+
 void DataCenterLoginMgr::LoginFail(int platformID) {
   if (platformID != data::SignInPort::kNoPlatform) {
     shell::CreateMsgBoxDialog("Language124");

@@ -36,6 +36,8 @@ class DataCenterLoginMgr {
   void Logout();
   // With `clear` the device's data is wiped and the game reloads, so the device's guest signs in again.
   void SignOut(bool clear);
+  // A platform account whose token the service refuses is signed out, with one message to sign in again.
+  void OnTokenRefused();
 
   bool bInitEnd = false;
   std::optional<data::Authentication::Data> pAuth;  // of the sign-in made during this run
