@@ -13,6 +13,7 @@
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/saves.h"
+#include "server/ranks.h"
 #include "server/teams.h"
 
 namespace server {
@@ -57,6 +58,7 @@ int Serve(const Options& options) {
   Accounts accounts(database);
   Saves saves(database, options.requests);
   Teams teams(database, {options.teamSize});
+  Ranks ranks(database);
 
   const auto tooLarge = Refusal(foundation::service_code::kBadRequest, Larger("the body", options.requests.bodyBytes));
   HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge));
@@ -67,6 +69,7 @@ int Serve(const Options& options) {
   AddDataRoutes(router, options.requests, accounts, saves);
   AddTeamRoutes(router, options, teams);
   AddNoticeRoutes(router, options);
+  AddRankRoutes(router, options, accounts, ranks);
   if (!options.patchDir.empty() && !AddPatchRoutes(http, options.patchDir))
     return Fail(options.patchDir.string() + " is not a folder");
   if (options.clientSecret.empty()) engine::Log::Warning("gameservice: no client secret is set; nobody can sign in");

@@ -9,6 +9,7 @@ class Server;
 namespace server {
 
 class Accounts;
+class Ranks;
 class Router;
 class Saves;
 class Teams;
@@ -27,5 +28,7 @@ bool AddPatchRoutes(httplib::Server& http, const std::filesystem::path& folder);
 void AddTeamRoutes(Router& router, const Options& options, Teams& teams);
 // POST /notice/api/v1/app/appGetNotice
 void AddNoticeRoutes(Router& router, const Options& options);
+// POST /rank/api/v1/app/upRank, findRank, findTotalRank and GET /common/GetMonthIssue
+void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, Ranks& ranks);
 
 }  // namespace server

@@ -8,6 +8,7 @@ namespace online {
 class Progress final : public screens::ScreensProgress {
  public:
   void GetNotice() override;
+  void UploadStarRank() override;
 };
 
 }  // namespace online

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/services.h"
 #include "engine/web/wire_json.h"
+#include "foundation/events/dispatcher_mgr.h"
 #include "foundation/http/reply_envelope.h"
 #include "foundation/http/service_code.h"
 #include "foundation/logging/redaction.h"
@@ -119,6 +120,7 @@ void DataManager::NoteReply(int code, const std::string& token) {
   tokenExpired_ = true;
   StorageMgr::SetBool(kTokenRefusedKey, true);
   Log::Error("The data service no longer accepts the sign-in; uploads wait for the next one");
+  foundation::DispatcherMgr::Emit("Data_TokenRefused");
 }
 
 void DataManager::LoadRemoteData(const Json& save) {

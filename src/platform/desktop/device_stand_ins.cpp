@@ -1,5 +1,7 @@
 #include "platform/desktop/device_stand_ins.h"
 
+#include <cctype>
+
 #include "engine/engine.h"
 #include "engine/native/native_bridge.h"
 #include "engine/settings.h"
@@ -29,7 +31,34 @@ void GameActivityStandIn::Register() {
     if (code.empty()) return {};
     return code;
   });
+  for (const char* platform : {"facebook", "google"}) {
+    const std::string name = platform == std::string("facebook") ? "Facebook" : "Google";
+    activity->Define(name + "Login", [this, platform](const Args&) {
+      Login(platform);
+      return Value{};
+    });
+    activity->Define(name + "Logout", [this, name](const Args&) {
+      Record(name + "Logout");
+      return Value{};
+    });
+  }
   NativeBridge::Instance().Register(android::kGameActivity).SetField("instance", activity);
+}
+
+std::string GameActivityStandIn::SuccessReply(const std::string& platform, const std::string& account) {
+  std::string name = account;
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return "login|succ|" + platform + "|" + platform + "-" + account + "|" + name;
+}
+
+void GameActivityStandIn::Login(const std::string& platform) {
+  Record(platform == "google" ? "GoogleLogin" : "FacebookLogin", platform);
+  if (HasScript("LoginCall") || engine::Engine::Current().GetBackend().Headless())
+    return Answer(kLoginObject, "LoginCall", "login|fail|" + platform, kAnswerDelay);
+  ShowLoginPanel(platform, [platform](const std::string& account) {
+    NativeBridge::Instance().SendMessage(kLoginObject, "LoginCall",
+                                         account.empty() ? "login|fail|" + platform : SuccessReply(platform, account));
+  });
 }
 
 void HapticsStandIn::Register() {

@@ -7,11 +7,20 @@
 
 namespace platform::desktop {
 
-// "getCountryZipCode" answers the setting CountryCode, or none when it is empty.
+// "getCountryZipCode" answers the setting CountryCode, or none when it is empty. "FacebookLogin" and
+// "GoogleLogin" answer "LoginManager" `LoginCall` a later frame: where a window shows the player picks one of
+// three accounts or cancels on a panel; headless and unscripted they fail. Script "LoginCall" for other answers.
+// A token is stable per account ("facebook-ana"), so the service knows the account on any device.
 class GameActivityStandIn final : public StandIn {
  public:
+  static constexpr const char* kLoginObject = "LoginManager";
   GameActivityStandIn() : StandIn("GameActivity") {}
   void Register();
+  // "login|succ|facebook|facebook-ana|Ana"
+  static std::string SuccessReply(const std::string& platform, const std::string& account);
+
+ private:
+  void Login(const std::string& platform);
 };
 
 // Supported only with the setting Haptics "1"; records every impact.

@@ -62,16 +62,17 @@ SceneObject* BuildBottom(SceneObject& root, SceneObject& content) {
   const Tab tabs[] = {{"Shop", Icon::Coins, SceneMainBottom::kShopTab, 1, &SceneMainBottom::Parts::btnShop},
                       {"HomeTab", Icon::Home, SceneMainBottom::kHomeTab, 2, &SceneMainBottom::Parts::homeBtn},
                       {"Team", Icon::Trophy, SceneMainBottom::kTeamTab, 3, &SceneMainBottom::Parts::laborUnionButton},
-                      {"GetEnergy", Icon::Heart, SceneMainBottom::kEnergyTab, 4, &SceneMainBottom::Parts::btnGetEnergy}};
+                      {"GetEnergy", Icon::Heart, SceneMainBottom::kEnergyTab, 4, &SceneMainBottom::Parts::btnGetEnergy},
+                      {"Ranking", Icon::Star, SceneMainBottom::kRankingTab, 5, &SceneMainBottom::Parts::rankingButton}};
   std::vector<shell::MButton*> buttons;
   for (const Tab& tab : tabs) {
-    shell::MButton* button = kit::IconButton(bottom, tab.name, tab.icon, {-240 + 120.f * tab.tag, 0, 104, 104});
+    shell::MButton* button = kit::IconButton(bottom, tab.name, tab.icon, {-405 + 115.f * tab.tag, 0, 104, 104});
     button->sMsg = tab.path;
     button->nTag = tab.tag;
     parts.*tab.field = button;
     buttons.push_back(button);
   }
-  parts.favoritesRedPoint = kit::Badge(bottom, "RedPoint", {-150, 40, 28, 28})->Object().Parent();
+  parts.favoritesRedPoint = kit::Badge(bottom, "RedPoint", {-320, 40, 28, 28})->Object().Parent();
   parts.favoritesRedPoint->SetActive(false);
   auto* bar = bottom->AddComponent<SceneMainBottom>(std::move(parts));
   for (shell::MButton* button : buttons) button->onClick.AddListener(bar, &SceneMainBottom::ClickBtn);

@@ -1,5 +1,5 @@
 #pragma once
-// The home screen's tab bar: it swaps the tab contents (shop, home, team, energy) in the middle with a slide.
+// The home screen's tab bar: it swaps the tab contents (shop, home, team, energy, ranking) in the middle with a slide.
 #include <string>
 #include <vector>
 
@@ -16,10 +16,11 @@ class SceneMainBottom final : public engine::Component {
   static constexpr const char* kHomeTab = "Prefabs/UI/Home/SceneMainContent";
   static constexpr const char* kTeamTab = "Prefabs/UI/TradeUnion/TeamLayer";
   static constexpr const char* kEnergyTab = "Prefabs/UI/TradeUnion/GetEnergyLayer";
+  static constexpr const char* kRankingTab = "Prefabs/UI/Ranking/RankingLayer";
   static constexpr float kSlideSeconds = 0.3f;
 
   struct Parts {
-    engine::Handle<shell::MButton> homeBtn, btnShop, btnGetEnergy, laborUnionButton;
+    engine::Handle<shell::MButton> homeBtn, btnShop, btnGetEnergy, laborUnionButton, rankingButton;
     engine::Handle<engine::SceneObject> tfContent, imgArrow, favoritesRedPoint;
   };
 

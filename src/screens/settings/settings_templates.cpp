@@ -3,6 +3,7 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/ui/scroll_rect.h"
+#include "screens/settings/login_button_content.h"
 #include "screens/settings/settings_control.h"
 #include "screens/themes/skin_system_manager.h"
 #include "shell/kit/kit.h"
@@ -55,8 +56,12 @@ void BuildSettings(SceneObject& root, bool festival) {
   std::vector<MButton*> linkButtons;
   for (std::size_t i = 0; i < links.size(); ++i)
     linkButtons.push_back(kit::Button(&panel, links[i].first, links[i].second,
-                                      {0, -440 - 104.f * static_cast<float>(i), 420, 86, kTop}, Tone::Blue));
-  auto* quit = kit::Button(&panel, "Quit", "Language2218", {-135, 165, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
+                                      {0, -420 - 100.f * static_cast<float>(i), 420, 86, kTop}, Tone::Blue));
+  auto* account = kit::Button(&panel, "Account", "Language2400", {-190, -730, 170, 86, kTop}, Tone::Blue);
+  auto* rename = kit::Button(&panel, "Rename", "Language2434", {0, -730, 170, 86, kTop}, Tone::Blue);
+  auto* login = kit::Button(&panel, "Login", "Language2401", {190, -730, 170, 86, kTop}, Tone::Green);
+  auto* logout = kit::Button(&panel, "Logout", "Language2402", {190, -730, 170, 86, kTop}, Tone::Red);
+  auto* quit = kit::Button(&panel, "Quit", "Language2218", {-135, 130, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
   parts.clearAccount =
       kit::Button(&panel, "ClearAccount", "Language2219", {135, 165, 250, 86, kit::Alignment::Bottom}, Tone::Red);
   parts.userId = kit::Label(&panel, "UserId", "", {0, 88, 560, 40, kit::Alignment::Bottom}, {26});
@@ -89,6 +94,15 @@ void BuildSettings(SceneObject& root, bool festival) {
   linkButtons[2]->onClick.AddListener(control, &SettingsControl::ClickUrlPrivacyPolicy);
   quit->onClick.AddListener(control, &SettingsControl::ClickQuitBtn);
   panel.Find("ClearAccount")->GetComponent<MButton>()->onClick.AddListener(control, &SettingsControl::ClearAccountInfo);
+  auto* content = panel.AddComponent<LoginButtonContent>();
+  content->_account = account;
+  content->_login = login;
+  content->_rename = rename;
+  rename->onClick.AddListener(content, &LoginButtonContent::ClickRename);
+  content->_logout = logout;
+  account->onClick.AddListener(content, &LoginButtonContent::ClickAccount);
+  login->onClick.AddListener(content, &LoginButtonContent::ClickLogin);
+  logout->onClick.AddListener(content, &LoginButtonContent::ClickBtnLogout);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class RandomInput : public ::testing::TestWithParam<int> {
   // Whatever has happened, the player is offered a way on.
   bool CanGoOn() {
     GameManager& manager = game.Manager();
-    if (!ContentOn(LayerEnum::Popup).empty() || FindNode("LevelButton")) return true;
+    // Another home tab leads back through the home tab's button.
+    if (!ContentOn(LayerEnum::Popup).empty() || FindNode("LevelButton") || FindNode("HomeTab")) return true;
     return manager.Playing() && !manager.Pausing() && !game.Model().IsEnd() && game.Model().TotalProductCount() > 0;
   }
 

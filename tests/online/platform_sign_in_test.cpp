@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_manager.h"
+#include "data/db.h"
+#include "data/records/account.h"
+#include "data/records/user.h"
+#include "engine/engine.h"
+#include "engine/native/native_bridge.h"
+#include "online/login/data_center_login_mgr.h"
+#include "online/login/login_dialogs.h"
+#include "online/login/own_server_login.h"
+#include "platform/desktop/analytics_stand_ins.h"
+#include "platform/desktop/device_stand_ins.h"
+#include "support/game_service.h"
+#include "support/log_capture.h"
+#include "support/running_game.h"
+#include "support/ui_layers.h"
+#include "support/web_wait.h"
+
+namespace online {
+namespace {
+
+using data::DB;
+using platform::desktop::GameActivityStandIn;
+using platform::desktop::StandIn;
+using testing_support::GameOptions;
+using testing_support::GameService;
+using testing_support::RunningGame;
+
+GameActivityStandIn& Activity() { return engine::Service<GameActivityStandIn>(); }
+
+int Finishes(const std::string& platform) {
+  int count = 0;
+  for (const auto& call : engine::Service<platform::desktop::ThinkingAnalyticsStandIn>().CallsOf("track"))
+    if (call.name == "LogIn_Finish" && call.properties["LogInType"] == platform) ++count;
+  return count;
+}
+
+std::string Dialog() { return testing_support::ContentOn(shell::LayerEnum::Popup); }
+
+class PlatformSignIn : public testing::Test {
+ protected:
+  GameOptions Online(int passedLevel, std::filesystem::path dataDir = {}) {
+    return {.passedLevel = passedLevel, .prepare = [this] { service.ApplySettings(); }, .dataDir = dataDir};
+  }
+  // Signs in through the game activity, which answers with `replies`, and runs until the sign-in settled.
+  void SignIn(RunningGame& game, PlatformType platform, std::vector<StandIn::Reply> replies, double seconds = 2) {
+    Activity().Script("LoginCall", std::move(replies));
+    DataCenterLoginMgr::I().LoginPlatform(platform);
+    game.Seconds(seconds);
+    testing_support::SettleWeb();
+    game.Seconds(0.5);
+  }
+
+  GameService service;
+};
+
+TEST_F(PlatformSignIn, ANewAccountTakesTheDevicesProgress) {
+  RunningGame game(Online(4));
+  const std::string guestUser = DB::Account().Userid();
+  SignIn(game, PlatformType::Facebook, {{.text = GameActivityStandIn::SuccessReply("facebook", "ana")}});
+  EXPECT_EQ(DB::Account().LoginPlatform(), "facebook");
+  EXPECT_NE(DB::Account().Userid(), guestUser);
+  EXPECT_EQ(data::DataManager::I().sToken, DB::Account().Token());
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 4);
+  EXPECT_EQ(Finishes("facebook"), 1);
+  EXPECT_TRUE(OwnServerLogin::Instance().PlatformSignedIn());
+  EXPECT_EQ(OwnServerLogin::Instance().CType(), PlatformType::None);
+  game.Seconds(1);
+  testing_support::SettleWeb();
+  EXPECT_EQ(service.Data("GET", DB::Account().Token())["data"]["User"]["maxPassedLevel"], 4);
+
+  // A second platform sign-in is ignored until the player signs out.
+  Activity().ClearCalls();
+  DataCenterLoginMgr::I().LoginPlatform(PlatformType::Google);
+  EXPECT_TRUE(Activity().CallsOf("GoogleLogin").empty());
+}
+
+TEST_F(PlatformSignIn, FailuresLeaveTheGuestAsItWas) {
+  struct Case {
+    const char* name;
+    std::vector<StandIn::Reply> replies;
+    double seconds;
+  };
+  const std::vector<Case> cases = {
+      {"plug-in failure", {{.text = "login|fail|facebook"}}, 2},
+      {"cancel", {{.text = "login|fail|facebook"}}, 2},
+      {"short success", {{.text = "login|succ|facebook"}}, 2},
+      {"empty token", {{.text = "login|succ|facebook||Ana"}}, 2},
+      {"no answer", {{.text = std::nullopt}}, OwnServerLogin::kPlatformAnswerSeconds + 2},
+  };
+  RunningGame game(Online(2));
+  const std::string guestToken = DB::Account().Token();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SignIn(game, PlatformType::Facebook, c.replies, c.seconds);
+    EXPECT_EQ(DB::Account().LoginPlatform(), "guest");
+    EXPECT_EQ(DB::Account().Token(), guestToken);
+    EXPECT_FALSE(OwnServerLogin::Instance().PlatformSignedIn());
+    EXPECT_EQ(OwnServerLogin::Instance().CType(), PlatformType::None);
+    EXPECT_EQ(Dialog(), "MsgBoxDialog");
+    shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CloseAll();
+    game.Seconds(1);
+  }
+  // After failures a sign-in starts normally.
+  SignIn(game, PlatformType::Google, {{.text = GameActivityStandIn::SuccessReply("google", "ben")}});
+  EXPECT_EQ(DB::Account().LoginPlatform(), "google");
+}
+
+TEST_F(PlatformSignIn, DuplicateAndUnsolicitedRepliesAreDropped) {
+  testing_support::LogCapture log;
+  RunningGame game(Online(2));
+  engine::native::NativeBridge::Instance().SendMessage(OwnServerLogin::kReceiverObject, "LoginCall",
+                                                       GameActivityStandIn::SuccessReply("facebook", "eva"));
+  game.Seconds(1);
+  EXPECT_EQ(DB::Account().LoginPlatform(), "guest");
+  SignIn(game, PlatformType::Facebook,
+         {{.text = GameActivityStandIn::SuccessReply("facebook", "eva"), .delay = 0, .times = 2}});
+  EXPECT_EQ(DB::Account().LoginPlatform(), "facebook");
+  EXPECT_EQ(Finishes("facebook"), 1);
+  EXPECT_EQ(log.Count("Authentication HTTP Request"), 2);  // the guest's, then one exchange
+}
+
+TEST_F(PlatformSignIn, SignOutEndsThePlatformsSignInAndTheGuestReturns) {
+  RunningGame game(Online(3));
+  const std::string guestUser = DB::Account().Userid();
+  SignIn(game, PlatformType::Google, {{.text = GameActivityStandIn::SuccessReply("google", "ana")}});
+  ASSERT_EQ(DB::Account().LoginPlatform(), "google");
+  Activity().ClearCalls();
+  DataCenterLoginMgr::I().Logout();
+  EXPECT_EQ(Activity().CallsOf("GoogleLogout").size(), 1u);
+  DataCenterLoginMgr::I().SignOut(true);
+  game.RunUntil([] { return DB::Account().LoginPlatform() == "guest" && !DB::Account().Userid().empty(); }, 20);
+  EXPECT_EQ(DB::Account().Userid(), guestUser);
+  game.RunUntil([] { return DB::User().MaxPassedLevel() == 3; }, 10);  // the guest's progress comes back
+  EXPECT_FALSE(OwnServerLogin::Instance().PlatformSignedIn());
+}
+
+TEST_F(PlatformSignIn, ARefusedPlatformTokenSignsOutWithOneMessage) {
+  RunningGame game(Online(2));
+  SignIn(game, PlatformType::Facebook, {{.text = GameActivityStandIn::SuccessReply("facebook", "ana")}});
+  ASSERT_EQ(DB::Account().LoginPlatform(), "facebook");
+  ASSERT_EQ(service.Data("DELETE", DB::Account().Token())["code"], 1);
+  Activity().ClearCalls();
+  data::DataManager::I().HttpGet(nullptr);
+  testing_support::SettleWeb();
+  game.Seconds(0.5);
+  EXPECT_EQ(DB::Account().LoginPlatform(), "");
+  EXPECT_EQ(DB::Account().Token(), "");
+  EXPECT_EQ(Activity().CallsOf("FacebookLogout").size(), 1u);
+  EXPECT_EQ(Dialog(), "MsgBoxDialog");
+  EXPECT_FALSE(OwnServerLogin::Instance().PlatformSignedIn());
+}
+
+TEST_F(PlatformSignIn, ProgressOnBothSidesAsksThePlayer) {
+  const testing_support::TempDir first, second;
+  {
+    RunningGame game(Online(5, first.Path()));
+    SignIn(game, PlatformType::Facebook, {{.text = GameActivityStandIn::SuccessReply("facebook", "ana")}});
+    game.Seconds(1);
+    testing_support::SettleWeb();
+    ASSERT_EQ(service.Data("GET", DB::Account().Token())["data"]["User"]["maxPassedLevel"], 5);
+  }
+  for (const bool takeServer : {true, false}) {
+    SCOPED_TRACE(takeServer);
+    RunningGame game(Online(2, takeServer ? second.Path() : std::filesystem::path()));
+    SignIn(game, PlatformType::Facebook, {{.text = GameActivityStandIn::SuccessReply("facebook", "ana")}});
+    ASSERT_EQ(Dialog(), "LoginComparisonDialog");
+    auto* dialog = shell::LayerManager::Instance()
+                       .GetLayerController(shell::LayerEnum::Popup)
+                       ->CurrentContent()
+                       ->Object()
+                       .GetComponent<InitUserInfoComparisonSet>();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->btnSure->Interactable());
+    dialog->ClickBtnSel(dialog->tfOnline->GetComponent<shell::MButton>());
+    if (!takeServer) dialog->ClickBtnSel(dialog->tfLocal->GetComponent<shell::MButton>());
+    dialog->ClickBtnSure();
+    dialog->ClickBtnSure();
+    game.Seconds(1);
+    EXPECT_EQ(DB::User().MaxPassedLevel(), takeServer ? 5 : 2);
+  }
+}
+
+}  // namespace
+}  // namespace online
