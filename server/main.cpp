@@ -67,6 +67,7 @@ int Serve(const Options& options) {
   AddDataRoutes(router, options.requests, accounts, saves);
   AddTeamRoutes(router, options, teams);
   AddNoticeRoutes(router, options);
+  AddNameRoutes(router, options);
   if (!options.patchDir.empty() && !AddPatchRoutes(http, options.patchDir))
     return Fail(options.patchDir.string() + " is not a folder");
   if (options.clientSecret.empty()) engine::Log::Warning("gameservice: no client secret is set; nobody can sign in");

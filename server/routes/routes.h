@@ -27,5 +27,7 @@ bool AddPatchRoutes(httplib::Server& http, const std::filesystem::path& folder);
 void AddTeamRoutes(Router& router, const Options& options, Teams& teams);
 // POST /notice/api/v1/app/appGetNotice
 void AddNoticeRoutes(Router& router, const Options& options);
+// GET /common/GetNames
+void AddNameRoutes(Router& router, const Options& options);
 
 }  // namespace server

@@ -7,6 +7,8 @@ namespace activities {
 
 class Activities final : public play::ActivitiesPort {
  public:
+  // The star league.
+  void AddStarLeaguePoints(int stars) override;
 };
 
 }  // namespace activities

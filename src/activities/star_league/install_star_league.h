@@ -1,0 +1,8 @@
+#pragma once
+
+namespace activities {
+
+// The league's tables, data initialisation, start-up hook, save-merge refresh and screens.
+void InstallStarLeague();
+
+}  // namespace activities
