@@ -7,6 +7,8 @@ namespace activities {
 
 class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
  public:
+  // The winning-streak medal ranking.
+  void ShowMedalFailTips(Slot& one, Slot& two) override;
 };
 
 }  // namespace activities
