@@ -24,10 +24,14 @@ class MergedFeatures final : public data::MergedFeaturesPort {
 
 }  // namespace
 
+void AttachStarLeagueConfigs() {
+  data::ConfigManager::Attach<StarActivityConst, StarActivityRankConfig, StarActivityRankLimitConfig,
+                              StarActivityRewardConfig, StarActivityPointAddConfig>();
+}
+
 void InstallStarLeague() {
   using data::ConfigManager;
-  ConfigManager::Attach<StarActivityConst, StarActivityRankConfig, StarActivityRankLimitConfig,
-                        StarActivityRewardConfig, StarActivityPointAddConfig>();
+  AttachStarLeagueConfigs();
   ConfigManager::OnDataInit(data::DataInit::StarActivityManager, [] { StarActivityManager::Instance().InitData(); });
   shell::StartupHooks::Set(shell::StartupHook::StarActivityRank,
                            [] { StarActivityManager::Instance().UpdateRankConfig(); });

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "activities/common/activity_clock.h"
+#include "activities/common/activity_math.h"
 #include "activities/star_league/star_activity_http_manager.h"
 #include "data/config/activity_info_config.h"
 #include "data/config/config_manager.h"
@@ -29,18 +30,7 @@ using data::DB;
 
 data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
 
-uint32_t Mix(uint32_t seed, uint64_t value) {
-  uint64_t x = seed ^ (value + 0x9E3779B97F4A7C15ull + (uint64_t{seed} << 6) + (seed >> 2));
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdull;
-  x ^= x >> 33;
-  return static_cast<uint32_t>(x) | 1u;
-}
 
-int SaturatingAdd(int a, int b) {
-  const int64_t sum = int64_t{a} + b;
-  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -319,8 +309,8 @@ std::vector<std::string> StarActivityManager::Usable(const std::vector<std::stri
 
 uint32_t StarActivityManager::SeasonSeed() const {
   const auto& league = DB::StarActivity();
-  uint32_t seed = Mix(0x5A17u, static_cast<uint64_t>(static_cast<int64_t>(league.CurrentIssues())));
-  for (char c : DB::Account().Userid()) seed = Mix(seed, static_cast<unsigned char>(c));
+  uint32_t seed = MixSeed(0x5A17u, static_cast<uint64_t>(static_cast<int64_t>(league.CurrentIssues())));
+  seed = MixSeed(seed, DB::Account().Userid());
   return seed;
 }
 
@@ -334,7 +324,7 @@ std::vector<std::string> StarActivityManager::LoadNameFormJson() const {
   for (const auto& name : (*set)["names"])
     if (name.is_string()) names.push_back(name.get<std::string>());
   names = Usable(names);
-  engine::Random random(Mix(SeasonSeed(), 0x4E414D45u));
+  engine::Random random(MixSeed(SeasonSeed(), 0x4E414D45u));
   for (int count = static_cast<int>(names.size()); count > 1; --count)
     std::swap(names[static_cast<std::size_t>(random.Range(0, count))], names[static_cast<std::size_t>(count - 1)]);
   return names;
@@ -394,13 +384,15 @@ void StarActivityManager::UpdatePlayerPoint(int firstTick, int addTime) {
   auto& league = DB::StarActivity();
   std::vector<data::PlayerInfo> opponents = std::as_const(league).Players();
   const uint32_t seed = SeasonSeed();
+  // The player's place of the last sort holds for the whole advance.
+  const PlaceCorrection correction = GetPlaceCorrection();
   for (std::size_t i = 0; i < opponents.size(); ++i) {
     data::PlayerInfo& opponent = opponents[i];
     for (int tick = 0; tick < addTime; ++tick) {
       const StarActivityPointAdd* row = GetPointAddInfo(opponent.Point);
       if (!row) break;
-      const uint32_t streamSeed = Mix(Mix(seed, i), static_cast<uint64_t>(firstTick) + static_cast<uint64_t>(tick));
-      opponent.Point = SaturatingAdd(opponent.Point, GetPointChangeValue(*row, streamSeed));
+      const uint32_t streamSeed = MixSeed(MixSeed(seed, i), static_cast<uint64_t>(firstTick) + static_cast<uint64_t>(tick));
+      opponent.Point = SaturatingAdd(opponent.Point, GetPointChangeValue(*row, correction, streamSeed));
     }
   }
   league.Players().Set(std::move(opponents));
@@ -430,20 +422,27 @@ int StarActivityManager::GetGradeInterval(const Map& corrections) const {
 template int StarActivityManager::GetGradeInterval(const data::IntMap&) const;
 template int StarActivityManager::GetGradeInterval(const data::FloatMap&) const;
 
-int StarActivityManager::GetPointChangeValue(const StarActivityPointAdd& row, uint32_t seed) const {
+StarActivityManager::PlaceCorrection StarActivityManager::GetPlaceCorrection() const {
+  PlaceCorrection correction;
+  if (!limitRow_) return correction;
+  if (const int k = GetGradeInterval(limitRow_->RankingProbabilityCorrection); k != -1)
+    correction.chance = limitRow_->RankingProbabilityCorrection.ValueOr(k);
+  if (const int k = GetGradeInterval(limitRow_->RankingLowerLimitCorrection); k != -1)
+    correction.bound = limitRow_->RankingLowerLimitCorrection.ValueOr(k);
+  if (const int k = GetGradeInterval(limitRow_->RankingUpLimitCorrection); k != -1)
+    correction.least = limitRow_->RankingUpLimitCorrection.ValueOr(k);
+  return correction;
+}
+
+int StarActivityManager::GetPointChangeValue(const StarActivityPointAdd& row, const PlaceCorrection& correction,
+                                             uint32_t seed) const {
   const int big = BigRankLevel();
   const int small = SmallRankLevel();
-  float chance = row.Probability + row.AddProbability.ValueOr(big);
-  int bound = SaturatingAdd(row.BiggestStarNumber, row.UpperLimitChange.ValueOr(big));
-  int least = SaturatingAdd(row.LeastStarNumber, row.LowerLimitChange.ValueOr(small));
-  if (limitRow_) {
-    if (const int k = GetGradeInterval(limitRow_->RankingProbabilityCorrection); k != -1)
-      chance += limitRow_->RankingProbabilityCorrection.ValueOr(k);
-    if (const int k = GetGradeInterval(limitRow_->RankingLowerLimitCorrection); k != -1)
-      bound = SaturatingAdd(bound, limitRow_->RankingLowerLimitCorrection.ValueOr(k));
-    if (const int k = GetGradeInterval(limitRow_->RankingUpLimitCorrection); k != -1)
-      least = SaturatingAdd(least, limitRow_->RankingUpLimitCorrection.ValueOr(k));
-  }
+  const float chance = row.Probability + row.AddProbability.ValueOr(big) + correction.chance;
+  const int bound = SaturatingAdd(SaturatingAdd(row.BiggestStarNumber, row.UpperLimitChange.ValueOr(big)),
+                                  correction.bound);
+  const int least = SaturatingAdd(SaturatingAdd(row.LeastStarNumber, row.LowerLimitChange.ValueOr(small)),
+                                  correction.least);
   engine::Random random(seed);
   const int roll = random.Range(0, 100);
   if (chance * 100 < static_cast<float>(roll)) return 0;

@@ -65,7 +65,14 @@ class StarActivityManager : public foundation::Singleton<StarActivityManager> {
   std::vector<std::string> LoadNameFormJson() const;
   void ChangePlayerInfo();
   const StarActivityPointAdd* GetPointAddInfo(int starNumber) const;
-  int GetPointChangeValue(const StarActivityPointAdd& row, uint32_t seed) const;
+  // What the player's place adds to the chance, the gain bound and the least gain.
+  struct PlaceCorrection {
+    float chance = 0;
+    int bound = 0;
+    int least = 0;
+  };
+  PlaceCorrection GetPlaceCorrection() const;
+  int GetPointChangeValue(const StarActivityPointAdd& row, const PlaceCorrection& correction, uint32_t seed) const;
   template <class Map>
   int GetGradeInterval(const Map& corrections) const;
 

@@ -6,10 +6,15 @@
 
 namespace activities {
 
+void AttachWinningStreakConfigs() {
+  data::ConfigManager::Attach<WinningStreakConst, WinningStreakRankingRewardConfig, RankAIPlayerNameConfig,
+                              WinningStreakRankingAIFixedGrowthDataConfig,
+                              WinningStreakRankingAISpecialGrowthDataConfig>();
+}
+
 void InstallWinningStreak() {
   using data::ConfigManager;
-  ConfigManager::Attach<WinningStreakConst, WinningStreakRankingRewardConfig, RankAIPlayerNameConfig,
-                        WinningStreakRankingAIFixedGrowthDataConfig, WinningStreakRankingAISpecialGrowthDataConfig>();
+  AttachWinningStreakConfigs();
   ConfigManager::OnDataInit(data::DataInit::WinnerStreakRankManager,
                             [] { WinnerStreakRankManager::Instance().InitData(); });
   InstallWinningStreakScreens();

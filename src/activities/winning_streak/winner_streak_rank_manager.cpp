@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "activities/common/activity_clock.h"
+#include "activities/common/activity_math.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/ports/analytics_port.h"
@@ -35,18 +36,7 @@ int64_t WholeSeconds(foundation::TimeSpan span) {
   return span.Ticks() / foundation::TimeSpan::TicksPerSecond;
 }
 
-int SaturatingAdd(int a, int64_t b) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
-}
 
-uint32_t Mix(uint32_t seed, uint64_t value) {
-  uint64_t x = seed ^ (value + 0x9E3779B97F4A7C15ull + (uint64_t{seed} << 6) + (seed >> 2));
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdull;
-  x ^= x >> 33;
-  return static_cast<uint32_t>(x) | 1u;
-}
 
 }  // namespace
 
@@ -318,8 +308,8 @@ void WinnerStreakRankManager::GmAddMedals(int count) {
 
 uint32_t WinnerStreakRankManager::SeasonSeed(const data::WinningStreakRankingData& data) const {
   uint32_t seed = 0x3EDA15u;
-  for (char c : data.StartTime) seed = Mix(seed, static_cast<unsigned char>(c));
-  for (char c : DB::Account().Userid()) seed = Mix(seed, static_cast<unsigned char>(c));
+  seed = MixSeed(seed, data.StartTime);
+  seed = MixSeed(seed, DB::Account().Userid());
   return seed;
 }
 
@@ -328,7 +318,7 @@ void WinnerStreakRankManager::InitAIData(data::WinningStreakRankingData& data) {
   if (!nameConfig_) return;
   std::vector<int> ids;
   for (const RankAIPlayerName& row : nameConfig_->Rows()) ids.push_back(row.Id);
-  engine::Random random(Mix(SeasonSeed(data), 0xD4A7u));
+  engine::Random random(MixSeed(SeasonSeed(data), 0xD4A7u));
   const int count = std::min(static_cast<int>(ids.size()), std::max(Const().AICount, 0));
   for (int i = 0; i < count; ++i) {
     const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(ids.size())));
@@ -389,7 +379,7 @@ void WinnerStreakRankManager::AddAIMedals(data::WinningStreakRankingData& data, 
   if (growthCount <= 0 || !fixedConfig_) return;
   const uint32_t seed = SeasonSeed(data);
   for (auto& [id, medals] : data.AIsMedals) {
-    engine::Random random(Mix(Mix(seed, static_cast<uint64_t>(id)), streamKey));
+    engine::Random random(MixSeed(MixSeed(seed, static_cast<uint64_t>(id)), streamKey));
     for (int step = 0; step < growthCount; ++step)
       for (const auto& row : fixedConfig_->Rows()) {
         if (medals < row.OwnedMinMedal || (row.OwnedMaxMedal >= 1 && medals >= row.OwnedMaxMedal)) continue;
@@ -415,7 +405,7 @@ void WinnerStreakRankManager::AISpecialGrowth(data::WinningStreakRankingData& da
     }
     byPlace[place++] = id;
   }
-  engine::Random random(Mix(SeasonSeed(data), static_cast<uint64_t>(data.Medals) * 7919u + data.WinningStreakCount));
+  engine::Random random(MixSeed(SeasonSeed(data), static_cast<uint64_t>(data.Medals) * 7919u + data.WinningStreakCount));
   for (const auto& row : specialConfig_->Rows()) {
     const auto found = byPlace.find(row.Ranking);
     if (found == byPlace.end()) {
