@@ -5,6 +5,7 @@
 
 #include "activities/star_league/star_activity_manager.h"
 #include "data/db.h"
+#include "data/ports/account_sync_port.h"
 #include "data/ports/analytics_port.h"
 #include "data/records/star_activity.h"
 #include "engine/engine.h"
@@ -131,6 +132,9 @@ void OpenActivationBox() {
 
 bool StarActivityButton::Refresh() {
   StarActivityManager& league = League();
+  // The home data refresh first, as after an account update: a new season and its opponents exist before the
+  // entrance asks for its place.
+  engine::Service<data::MergedFeaturesPort>().RefreshStarLeague();
   league.GetMyRankInfo();
   league.RefreshActivity(true);
   if (!league.IsActivityOpen(true)) return false;
