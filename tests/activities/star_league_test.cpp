@@ -8,8 +8,12 @@
 #include "data/records/bag.h"
 #include "data/records/star_activity.h"
 #include "data/records/user.h"
+#include "data/sync/season_merge.h"
+#include "engine/settings.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
+#include "support/scripted_server.h"
+#include "support/web_wait.h"
 
 namespace activities {
 namespace {
@@ -305,6 +309,109 @@ TEST_F(StarLeagueTest, ALongStoredListIsCut) {
   League().ChangePlayerInfo();
   EXPECT_EQ(Record().Players().Count(), 4);
   EXPECT_EQ(League().GetPlayerList().size(), 5u + 2u);  // two separators
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+TEST_F(StarLeagueTest, AMergeIntoAnotherSeasonDropsTheDevicesOpponents) {
+  SetSeason(1, 3 * 3600);
+  Refresh();
+  ASSERT_EQ(Record().Players().Count(), 4);
+  data::StarActivity online;
+  online.SetCurrentIssues(1);
+  data::MergeStarLeague(Record(), online);  // the same season
+  EXPECT_EQ(Record().Players().Count(), 4);
+  online.SetCurrentIssues(2);
+  data::MergeStarLeague(Record(), online);
+  EXPECT_EQ(Record().Players().Count(), 0);
+  EXPECT_FALSE(Record().IsGetServerData());
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+class StarLeagueNamesTest : public StarLeagueTest {
+ protected:
+  StarLeagueNamesTest() {
+    auto& settings = engine::Service<engine::Settings>();
+    settings.Set("ServiceUrl", proxy.Url());
+    settings.Set("CommonServiceToken", "0123456789abcdef0123456789abcdef");
+    settings.Set("CommonDebugToken", "");
+  }
+  void Fresh() {
+    Record().SetIsGetServerData(false);
+    Record().Players().Clear();
+  }
+  std::vector<std::string> Ask(const std::string& reply, int status = 200) {
+    Fresh();
+    proxy.ReplyOnce(reply, status);
+    StarActivityHttpManager::Instance().ApplyRandomName(4);
+    SettleWeb();
+    std::vector<std::string> names;
+    for (const auto& opponent : std::as_const(Record()).Players()) names.push_back(opponent.Name);
+    return names;
+  }
+  static bool Local(const std::vector<std::string>& names) {
+    return names.size() == 4 && std::ranges::none_of(names, [](const std::string& name) { return name.size() == 2; });
+  }
+
+  ScriptedServer proxy;
+};
+
+TEST_F(StarLeagueNamesTest, TheServiceNamesServeWhenThereAreEnough) {
+  EXPECT_EQ(Ask(R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd","Ee"]})"),
+            (std::vector<std::string>{"Aa", "Bb", "Cc", "Dd"}));
+  EXPECT_EQ(Ask(R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd"]})"),
+            (std::vector<std::string>{"Aa", "Bb", "Cc", "Dd"}));
+  const auto requests = proxy.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].target, "/common/GetNames?limit=4");
+  EXPECT_EQ(requests[0].headers.at("CommonServiceToken"), "0123456789abcdef0123456789abcdef");
+  EXPECT_FALSE(requests[0].headers.contains("debug"));
+}
+
+TEST_F(StarLeagueNamesTest, AnyFaultOfTheReplyFallsBackToTheLocalNames) {
+  for (const auto& [reply, status] : std::vector<std::pair<std::string, int>>{
+           {R"({"code":1,"msg":"","data":["Aa","Bb","Cc"]})", 200},        // one short
+           {R"({"code":1,"msg":"","data":["Aa","Aa","Bb","Cc"]})", 200},   // duplicates
+           {R"({"code":500,"msg":"no","data":["Aa","Bb","Cc","Dd"]})", 200},  // error code
+           {R"({"code":1,"msg":"","data":"Aa,Bb"})", 200},                 // malformed
+           {R"({"code":1,"msg":"","data":[1,2,3,4]})", 200},
+           {"", 503}}) {                                                   // no reply
+    EXPECT_TRUE(Local(Ask(reply, status))) << reply;
+    EXPECT_TRUE(log.Contains(StarActivityHttpManager::GETACTIVITY)) << reply;
+  }
+}
+
+TEST_F(StarLeagueNamesTest, ASecondRequestInFlightAndALateReplyChangeNothing) {
+  Fresh();
+  engine::Service<engine::Settings>().Set("CommonDebugToken", "feedfeedfeedfeedfeedfeedfeedfeed");
+  proxy.ReplyOnce(R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd"]})");
+  StarActivityHttpManager::Instance().ApplyRandomName(4);
+  StarActivityHttpManager::Instance().ApplyRandomName(4);
+  League().SpawnPlayer(nullptr);  // the local names come first
+  SettleWeb();
+  ASSERT_EQ(proxy.Requests().size(), 1u);
+  EXPECT_EQ(proxy.Requests()[0].headers.at("debug"), "feedfeedfeedfeedfeedfeedfeedfeed");
+  EXPECT_FALSE(log.Contains("feedfeedfeedfeed"));
+  std::vector<std::string> names;
+  for (const auto& opponent : std::as_const(Record()).Players()) names.push_back(opponent.Name);
+  EXPECT_TRUE(Local(names));
+}
+
+TEST_F(StarLeagueNamesTest, OfflineNothingIsSent) {
+  engine::Service<engine::Settings>().Set("ServiceUrl", "");
+  Fresh();
+  StarActivityHttpManager::Instance().ApplyRandomName(4);
+  SettleWeb();
+  EXPECT_TRUE(proxy.Requests().empty());
 }
 
 }  // namespace
