@@ -21,7 +21,8 @@ TEST(StarLeagueGame, TheJoinBoxPopsOnHomeAndJoiningStartsALevel) {
   game.RunUntil([] { return DB::StarActivity().IsAutoEjectedDialog(); });
   ASSERT_NE(FindNode("Root/Join"), nullptr);
   EXPECT_EQ(DB::StarActivity().Players().Count(), 29);
-  game.RunUntil([] { return Click("Root/Join"); }, 5);
+  // Presses count once the box has opened.
+  game.RunUntil([] { return Click("Root/Join") && DB::StarActivity().IsGetJoinReward(); }, 5);
   game.RunUntil([] { return play::GameManager::Instance().Playing(); });
   EXPECT_TRUE(DB::StarActivity().IsGetJoinReward());
 }

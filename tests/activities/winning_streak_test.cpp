@@ -8,6 +8,7 @@
 #include "data/records/winning_streak_rank.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
+#include "winning_streak_constants.h"
 
 namespace activities {
 namespace {
@@ -21,13 +22,7 @@ class WinningStreakTest : public PlayerDataTest {
   WinningStreakTest() {
     OpenShippedBundles();
     Install();
-    auto& constants = EditConfig<WinningStreakConst>();
-    constants.IsOpen = 1;
-    constants.PreviewOpenLevel = 10;
-    constants.OfficiallyOpenLevel = 20;
-    constants.ActivityTime = {{5, 86400}};
-    constants.StageCorrespondingMedal = {{1, 1}, {3, 2}, {5, 5}};
-    constants.AICount = 3;
+    auto& constants = SetWinningStreakConstants(3);
     constants.AIScoreFixedGrowthTimeInterval = {{3600, 600}, {7200, 1200}, {-1, 3600}};
     constants.UsePropAddIntegral = 1;
     constants.GoldCoinResurrectionAddIntegral = 3;

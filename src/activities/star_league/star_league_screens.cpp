@@ -176,6 +176,9 @@ void StarLeagueBoxBase::FillMine(const std::optional<StarActivityPlayerInfo>& ro
 void StarActivityActivationBox::OnCreated() {
   StarLeagueBoxBase::OnCreated();
   League().AlreadyOpenStarActivityView();
+}
+
+void StarActivityActivationBox::OnStarted() {
   if (timeText) timeText->SetText(TimeText(static_cast<float>(League().GetRemainingTime())));
   _Open();
 }
@@ -192,8 +195,11 @@ void StarActivityActivationBox::ClickClose() {
 
 void StarActivityDialog::OnCreated() {
   StarLeagueBoxBase::OnCreated();
+  League().ChangePlayerInfo();
+}
+
+void StarActivityDialog::OnStarted() {
   StarActivityManager& league = League();
-  league.ChangePlayerInfo();
   _remainingTime = static_cast<float>(league.GetRemainingTime());
   FillMine(league.GetMyRankInfo());
   FillBoard(league.GetPlayerList());
@@ -218,6 +224,10 @@ void StarActivityEndingBox::OnCreated() {
   _oldBigRank = league.BigRankLevel();
   _oldSmallRank = league.SmallRankLevel();
   _myRankInfo = league.GetMyRankInfo();
+}
+
+void StarActivityEndingBox::OnStarted() {
+  StarActivityManager& league = League();
   FillMine(_myRankInfo);
   FillBoard(league.GetPlayerList());
   const bool hasReward = _myRankInfo && _myRankInfo->RewardsInfo() && !_myRankInfo->RewardsInfo()->empty();

@@ -46,6 +46,7 @@ class StarActivityActivationBox final : public StarLeagueBoxBase {
  public:
   using StarLeagueBoxBase::StarLeagueBoxBase;
   void OnCreated() override;
+  void OnStarted() override;
   void ClickJoin();
   void ClickClose();
 };
@@ -54,6 +55,7 @@ class StarActivityDialog final : public StarLeagueBoxBase {
  public:
   using StarLeagueBoxBase::StarLeagueBoxBase;
   void OnCreated() override;
+  void OnStarted() override;
   void OnFrame() override;
   void OnDestroyed() override;
   float RemainingTime() const { return _remainingTime; }
@@ -69,6 +71,7 @@ class StarActivityEndingBox final : public StarLeagueBoxBase {
   engine::Handle<shell::MButton> buttonOk;
 
   void OnCreated() override;
+  void OnStarted() override;
   void OnDestroyed() override;
   void GetRewards();
   void ShowRankChangeInfo();

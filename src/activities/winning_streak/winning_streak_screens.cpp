@@ -124,9 +124,6 @@ void BuildGetMedals(engine::SceneObject& root) {
   dialog->tipRoot = kit::Node(frame.panel, "Tip", {0, -130, 500, 60});
   kit::Caption(dialog->tipRoot.Get(), "Text", "WinningStreak_TapToGoOn", {0, 0, 500, 60});
   frame.close->onClick.AddListener(dialog, &WinningStreakRankGetMedalsDialog::ClickClose);
-  auto* area = kit::TouchArea(frame.panel, "Press");
-  kit::Stretch(area);
-  kit::AsButton(area)->onClick.AddListener(dialog, &WinningStreakRankGetMedalsDialog::ClickClose);
 }
 
 void BuildEntrance(engine::SceneObject& slot) {
