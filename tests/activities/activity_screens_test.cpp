@@ -136,22 +136,39 @@ class StarLeagueScreensTest : public ActivityScreensTest {
     League().UpdateRankConfig();
   }
   static StarActivityManager& League() { return StarActivityManager::Instance(); }
+  // Season 0, joined at rank 1:2 with `points` against opponents of 10 to 13, is over.
+  void EndSeasonAt(int points) {
+    const auto at = [this](int day, int hour) {
+      SetUtc(DateTime(2024, 1, day, hour, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime());
+    };
+    at(1, 3);
+    League().RefreshActivity(false);
+    std::vector<data::PlayerInfo> opponents;
+    for (int i = 0; i < 4; ++i) opponents.push_back({"P" + std::to_string(i), 10 + i});
+    DB::StarActivity().Players().Set(opponents);
+    DB::StarActivity().SetIsGetServerData(true);
+    League().ActivationActivity();
+    DB::StarActivity().SetStarCount(points);
+    DB::StarActivity().SetRankLevelSmall(2);
+    League().UpdateRankConfig();
+    at(2, 3);
+  }
 };
 
+TEST_F(StarLeagueScreensTest, ClaimingGrantsThePlacesRewardOnceAndPromotes) {
+  EndSeasonAt(50);  // first
+  shell::SceneMgr::AddTopNode(StarActivityManager::kEndingBoxPath);
+  app.Seconds(0.5);
+  EXPECT_EQ(FindNode("Root/Ok"), nullptr);  // hidden
+  ASSERT_TRUE(Click("Root/GetRewards"));
+  app.Seconds(0.5);
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 100);
+  EXPECT_EQ(DB::StarActivity().RankLevelBig(), 2);
+  EXPECT_EQ(DB::StarActivity().RankLevelSmall(), 1);
+}
+
 TEST_F(StarLeagueScreensTest, AnEndingWithoutRewardShowsOkAndTheRankChange) {
-  const auto at = [this](int day, int hour) {
-    SetUtc(DateTime(2024, 1, day, hour, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime());
-  };
-  at(1, 3);
-  League().RefreshActivity(false);
-  std::vector<data::PlayerInfo> ahead;
-  for (int i = 0; i < 4; ++i) ahead.push_back({"P" + std::to_string(i), 10 + i});
-  DB::StarActivity().Players().Set(ahead);  // the player ends last, place 5: demoted, no reward
-  DB::StarActivity().SetIsGetServerData(true);
-  League().ActivationActivity();
-  DB::StarActivity().SetRankLevelSmall(2);
-  League().UpdateRankConfig();
-  at(2, 3);  // season 0 is over
+  EndSeasonAt(0);  // the player ends last, place 5: demoted, no reward
   shell::SceneMgr::AddTopNode(StarActivityManager::kEndingBoxPath);
   app.Seconds(0.5);
   EXPECT_EQ(FindNode("Root/GetRewards"), nullptr);  // hidden

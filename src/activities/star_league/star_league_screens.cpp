@@ -8,6 +8,7 @@
 #include "data/ports/account_sync_port.h"
 #include "data/ports/analytics_port.h"
 #include "data/records/star_activity.h"
+#include "economy/rewards/create_reward_dialog.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
@@ -243,8 +244,21 @@ void StarActivityEndingBox::OnDestroyed() {
 
 void StarActivityEndingBox::GetRewards() {
   if (getRewards) getRewards->Object().SetActive(false);
-  if (_myRankInfo) League().SettleAccounts(*_myRankInfo);
-  CheckHasRankChange();
+  if (!_myRankInfo) return CheckHasRankChange();
+  const bool wasSettled = DB::StarActivity().IsGetReward();
+  League().SettleAccounts(*_myRankInfo);
+  const auto& rewards = _myRankInfo->RewardsInfo();
+  if (wasSettled || !rewards || rewards->empty()) return CheckHasRankChange();
+  // The grant is made; the dialog shows it in the box of the rank it was won in.
+  const engine::Handle<StarActivityEndingBox> self = this;
+  economy::RewardDialogOptions options{.sign = "StarRankReward",
+                                       .cback = [self](bool) {
+                                         if (self) self->CheckHasRankChange();
+                                       },
+                                       .type = economy::RewardType::StarActivity,
+                                       .skinName = std::to_string(_oldBigRank),
+                                       .isOnlyShow = true};
+  if (!economy::CreateRewardDialog(*rewards, std::move(options))) CheckHasRankChange();
 }
 
 void StarActivityEndingBox::ShowRankChangeInfo() {
