@@ -214,3 +214,21 @@ TEST_F(WinningStreakTest, TheWheelMarksTheNextWin) {
 
 }  // namespace
 }  // namespace activities
+
+namespace activities {
+namespace {
+
+TEST_F(WinningStreakTest, UnreadableSeasonTimesEndTheSeasonWithItsReward) {
+  StartActivated();
+  Data().EndTime = "garbage";
+  Data().LastAIAddMedalsTime = "20249999";
+  Ranking().UpdateActivityState(false, 30);
+  EXPECT_TRUE(log.Contains("WinningStreakRank.EndTime"));
+  EXPECT_TRUE(Ranking().IsActivityInWaitingEnd());
+  EXPECT_EQ(Ranking().GetEndTime(), 0);
+  Ranking().Receive(1, nullptr);  // first of three at 0 medals: ties go to the player
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 100);
+}
+
+}  // namespace
+}  // namespace activities
