@@ -20,11 +20,11 @@ constexpr int kMaxLimit = 100;
 // Made-up opponent names: every first name with every family name.
 const std::vector<std::string>& Names() {
   static const std::vector<std::string> kNames = [] {
-    constexpr std::string_view kFirst[] = {"Ada",   "Bruno", "Clara", "Dario", "Elena", "Felix", "Greta",
-                                           "Hugo",  "Ines",  "Jonas", "Kira",  "Luca",  "Mila",  "Nico",
-                                           "Olga",  "Pablo", "Quinn", "Rosa",  "Sven",  "Tilda"};
-    constexpr std::string_view kLast[] = {"Amber", "Birch", "Cloud", "Dune",  "Ember", "Frost",
-                                          "Grove", "Hale",  "Isle",  "Jade",  "Knoll", "Lark"};
+    constexpr std::string_view kFirst[] = {"Ada",  "Bruno", "Clara", "Dario", "Elena", "Felix", "Greta",
+                                           "Hugo", "Ines",  "Jonas", "Kira",  "Luca",  "Mila",  "Nico",
+                                           "Olga", "Pablo", "Quinn", "Rosa",  "Sven",  "Tilda"};
+    constexpr std::string_view kLast[] = {"Amber", "Birch", "Cloud", "Dune", "Ember", "Frost",
+                                          "Grove", "Hale",  "Isle",  "Jade", "Knoll", "Lark"};
     std::vector<std::string> names;
     for (std::string_view first : kFirst)
       for (std::string_view last : kLast) names.push_back(std::string(first) + " " + std::string(last));

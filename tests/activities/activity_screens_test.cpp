@@ -7,6 +7,7 @@
 #include "activities/winning_streak/winning_streak_screens.h"
 #include "data/config/activity_info_config.h"
 #include "data/db.h"
+#include "data/records/bag.h"
 #include "data/records/star_activity.h"
 #include "data/records/user.h"
 #include "data/records/winning_streak_rank.h"
@@ -18,7 +19,6 @@
 #include "support/pointer_driver.h"
 #include "support/ui_layers.h"
 #include "winning_streak_constants.h"
-#include "data/records/bag.h"
 
 namespace activities {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(ActivityScreensTest, ActivatingWithoutEnergyOpensTheEnergyBoxAndEntersNoL
   ASSERT_TRUE(Click("Root/Activate/ActivateButton"));
   app.Seconds(1);
   EXPECT_EQ(energy.boxes, 1);
-  EXPECT_TRUE(Ranking().IsHasState(Activated));
+  EXPECT_TRUE(Ranking().IsHasState(ActivityState::Activated));
   EXPECT_EQ(entered, false);
 }
 
@@ -101,7 +101,7 @@ TEST_F(ActivityScreensTest, AnEndDialogWithoutRewardEndsTheSeasonAtOnce) {
   int closed = 0;
   WinningStreakRankEndDialog::Create([&] { ++closed; });
   app.Seconds(0.5);
-  EXPECT_EQ(Data().State, Ended);
+  EXPECT_EQ(Data().State, ActivityState::Ended);
   EXPECT_EQ(FindNode("Root/Receive"), nullptr);  // hidden
   ASSERT_TRUE(Click("Root/True"));
   app.Seconds(1);
@@ -116,7 +116,7 @@ TEST_F(ActivityScreensTest, ReceivingGrantsThePlacesReward) {
   ASSERT_TRUE(Click("Root/Receive"));
   app.Seconds(1);
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 100);
-  EXPECT_EQ(Data().State, Ended);
+  EXPECT_EQ(Data().State, ActivityState::Ended);
   EXPECT_EQ(endPushClose, 1);
 }
 

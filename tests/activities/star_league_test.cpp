@@ -98,7 +98,7 @@ TEST_F(StarLeagueTest, SeasonsOpenOnTheScheduleAndHoldTheirBoundary) {
 TEST_F(StarLeagueTest, AClosedScheduleOpensNothing) {
   for (const char* row : {"2,0,Star league,15,20240101000000,3600,86400,x\n",  // switched off
                           "2,1,Star league,15,20990101000000,3600,86400,x\n",  // not begun
-                          "2,1,Star league,15,20240101000000,0,0,x\n"}) {     // no period
+                          "2,1,Star league,15,20240101000000,0,0,x\n"}) {      // no period
     InstallConfig<data::ActivityInfoConfig>(row);
     League().InitData();
     SetSeason(2, 10);
@@ -205,7 +205,8 @@ TEST_F(StarLeagueTest, OpponentsCatchUpInTicks) {
   EXPECT_EQ(Record().Players().Count(), 4);
   EXPECT_EQ(Record().AddPointTime(), 5);
   // 3 ticks at chance 1 and gains 1 or 2 each.
-  for (const auto& opponent : std::as_const(Record()).Players()) EXPECT_TRUE(opponent.Point >= 3 && opponent.Point <= 6);
+  for (const auto& opponent : std::as_const(Record()).Players())
+    EXPECT_TRUE(opponent.Point >= 3 && opponent.Point <= 6);
   const auto points = [&] {
     std::vector<int> all;
     for (const auto& opponent : std::as_const(Record()).Players()) all.push_back(opponent.Point);
@@ -379,12 +380,12 @@ TEST_F(StarLeagueNamesTest, TheServiceNamesServeWhenThereAreEnough) {
 
 TEST_F(StarLeagueNamesTest, AnyFaultOfTheReplyFallsBackToTheLocalNames) {
   for (const auto& [reply, status] : std::vector<std::pair<std::string, int>>{
-           {R"({"code":1,"msg":"","data":["Aa","Bb","Cc"]})", 200},        // one short
-           {R"({"code":1,"msg":"","data":["Aa","Aa","Bb","Cc"]})", 200},   // duplicates
+           {R"({"code":1,"msg":"","data":["Aa","Bb","Cc"]})", 200},           // one short
+           {R"({"code":1,"msg":"","data":["Aa","Aa","Bb","Cc"]})", 200},      // duplicates
            {R"({"code":500,"msg":"no","data":["Aa","Bb","Cc","Dd"]})", 200},  // error code
-           {R"({"code":1,"msg":"","data":"Aa,Bb"})", 200},                 // malformed
+           {R"({"code":1,"msg":"","data":"Aa,Bb"})", 200},                    // malformed
            {R"({"code":1,"msg":"","data":[1,2,3,4]})", 200},
-           {"", 503}}) {                                                   // no reply
+           {"", 503}}) {  // no reply
     EXPECT_TRUE(Local(Ask(reply, status))) << reply;
     EXPECT_TRUE(log.Contains(StarActivityHttpManager::GETACTIVITY)) << reply;
   }

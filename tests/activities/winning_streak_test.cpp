@@ -54,7 +54,7 @@ TEST_F(WinningStreakTest, ASeasonFollowsItsFlagsFromPreviewToEnd) {
   EXPECT_TRUE(Ranking().IsActivityInPreview());
   EXPECT_EQ(Data().EndTime, "20240309180000");
   Ranking().Activate();  // not yet offered
-  EXPECT_FALSE(Ranking().IsHasState(Activated));
+  EXPECT_FALSE(Ranking().IsHasState(ActivityState::Activated));
 
   Ranking().UpdateActivityState(true, 20);
   EXPECT_FALSE(Ranking().IsActivityInPreview());
@@ -79,7 +79,7 @@ TEST_F(WinningStreakTest, ShortSeasonsFollowOneAnotherOnTheDay) {
   EXPECT_EQ(Data().EndTime, "20240308110000");
   SetLocal(8, 11, 5);
   Ranking().UpdateActivityState(false, 30);  // not activated: ended
-  EXPECT_EQ(Data().State, Ended);
+  EXPECT_EQ(Data().State, ActivityState::Ended);
   Ranking().UpdateActivityState(false, 30);
   EXPECT_EQ(Data().EndTime, "20240308120500");
 }
@@ -137,7 +137,7 @@ TEST_F(WinningStreakTest, SwitchingOffEndsARunningSeasonButKeepsADueEnd) {
   StartActivated();
   EditConfig<WinningStreakConst>().IsOpen = 0;
   Ranking().UpdateActivityState(false, 30);
-  EXPECT_EQ(Data().State, Ended);
+  EXPECT_EQ(Data().State, ActivityState::Ended);
 
   EditConfig<WinningStreakConst>().IsOpen = 1;
   Data().State = 0;
@@ -197,7 +197,7 @@ TEST_F(WinningStreakTest, ReceivingGrantsOnceOnlyWhileTheEndIsDue) {
   Ranking().Receive(1, [&] { ++completed; });
   Ranking().Receive(1, [&] { ++completed; });
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 100);
-  EXPECT_EQ(Data().State, Ended);
+  EXPECT_EQ(Data().State, ActivityState::Ended);
   EXPECT_EQ(completed, 3);
 }
 

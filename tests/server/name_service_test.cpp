@@ -17,7 +17,6 @@ namespace code = foundation::service_code;
 
 class NameServiceTest : public testing::Test {
  protected:
-
   json Ask(const std::string& query, const std::string& token = GameService::kServiceToken) {
     httplib::Client client("127.0.0.1", service.Port());
     return json::parse(client.Get("/common/GetNames" + query, {{"CommonServiceToken", token}})->body);

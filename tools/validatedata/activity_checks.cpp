@@ -17,7 +17,8 @@ using namespace activities;
 // tables; growth goals ascending from 0.
 void CheckStarLeague(Report& report) {
   std::map<int, std::set<int>> ranks;
-  report.EachRow<StarActivityRankConfig>([&](const StarActivityRank& row) { ranks[row.BigRankId].insert(row.SmallRankId); });
+  report.EachRow<StarActivityRankConfig>(
+      [&](const StarActivityRank& row) { ranks[row.BigRankId].insert(row.SmallRankId); });
   report.Open<StarActivityRankConfig>();
   int big = 0;
   for (const auto& [id, smalls] : ranks) {
@@ -64,22 +65,21 @@ void CheckWinningStreak(Report& report) {
   for (const auto& [length, interval] : constants.AIScoreFixedGrowthTimeInterval)
     report.Require(interval > 0, "the growth interval of segment {0} is not positive", length);
   for (const auto& [day, seconds] : constants.ActivityTime)
-    report.Require(day >= 0 && day <= 6 && seconds > 0, "ActivityTime {0}:{1} is no weekday and length", day,
-                   seconds);
+    report.Require(day >= 0 && day <= 6 && seconds > 0, "ActivityTime {0}:{1} is no weekday and length", day, seconds);
   std::set<std::string> names;
   report.EachRow<RankAIPlayerNameConfig>([&](const RankAIPlayerName& row) { names.insert(row.Name); });
   report.Open<RankAIPlayerNameConfig>();
   report.Require(static_cast<int>(names.size()) >= constants.AICount, "{0} unique names for {1} opponents",
                  names.size(), constants.AICount);
-  report.EachRow<WinningStreakRankingAISpecialGrowthDataConfig>([&](const WinningStreakRankingAISpecialGrowthData& row) {
-    report.Require(row.GrowthRate.size() == row.BehaviorIntegral.size(), "a GrowthRate per BehaviorIntegral");
-  });
+  report.EachRow<WinningStreakRankingAISpecialGrowthDataConfig>(
+      [&](const WinningStreakRankingAISpecialGrowthData& row) {
+        report.Require(row.GrowthRate.size() == row.BehaviorIntegral.size(), "a GrowthRate per BehaviorIntegral");
+      });
   report.EachRow<WinningStreakRankingAIFixedGrowthDataConfig>([&](const WinningStreakRankingAIFixedGrowthData& row) {
     report.Require(row.GrowthMaxMedal > row.GrowthMinMedal, "GrowthMaxMedal is not above GrowthMinMedal");
   });
-  report.EachRow<WinningStreakRankingRewardConfig>([&](const WinningStreakRankingReward& row) {
-    report.Require(!row.Rewards.empty(), "no reward");
-  });
+  report.EachRow<WinningStreakRankingRewardConfig>(
+      [&](const WinningStreakRankingReward& row) { report.Require(!row.Rewards.empty(), "no reward"); });
 }
 
 }  // namespace

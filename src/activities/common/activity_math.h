@@ -8,8 +8,8 @@
 namespace activities {
 
 inline int SaturatingAdd(int a, int64_t b) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // A seed from a seed and a key: the same inputs give the same stream on every run.

@@ -6,8 +6,8 @@
 namespace activities {
 
 struct StarActivityConst : data::ConstConfig<StarActivityConst, "StarActivityConst"> {
-  CONFIG_FIELDS((int, AddPointTime),          // seconds per growth tick of the opponents
-                (int, LastJoinActivityTime),  // seconds of growth the opponents forgo at their first advance
+  CONFIG_FIELDS((int, AddPointTime),              // seconds per growth tick of the opponents
+                (int, LastJoinActivityTime),      // seconds of growth the opponents forgo at their first advance
                 (int, StarActivityPlayerNumber),  // board size, the player included
                 (int, StarActivityRankLevelUp),   // places up to this one are promoted
                 (int, StarActivityRankReduce),    // places from this one on are demoted
@@ -15,8 +15,8 @@ struct StarActivityConst : data::ConstConfig<StarActivityConst, "StarActivityCon
 };
 
 struct StarActivityRank {
-  CONFIG_FIELDS((int, Id), (int, BigRankId), (std::string, BigRankName), (std::string, BigRankIcon),
-                (int, SmallRankId), (std::string, SmallRankIcon))
+  CONFIG_FIELDS((int, Id), (int, BigRankId), (std::string, BigRankName), (std::string, BigRankIcon), (int, SmallRankId),
+                (std::string, SmallRankIcon))
 };
 class StarActivityRankConfig : public data::TableConfig<StarActivityRank, "StarActivityRank"> {};
 
@@ -39,11 +39,10 @@ class StarActivityRewardConfig : public data::TableConfig<StarActivityReward, "S
 
 struct StarActivityPointAdd {
   CONFIG_FIELDS((int, Id), (int, StarGoal),  // the least points of the row's bracket
-                (float, Probability), (int, LeastStarNumber),
-                (int, BiggestStarNumber),            // exclusive
-                (data::FloatMap, AddProbability),    // by the player's big rank
-                (data::IntMap, UpperLimitChange),    // by the player's big rank
-                (data::IntMap, LowerLimitChange))    // by the player's small rank
+                (float, Probability), (int, LeastStarNumber), (int, BiggestStarNumber),  // exclusive
+                (data::FloatMap, AddProbability),                                        // by the player's big rank
+                (data::IntMap, UpperLimitChange),                                        // by the player's big rank
+                (data::IntMap, LowerLimitChange))                                        // by the player's small rank
 };
 class StarActivityPointAddConfig : public data::TableConfig<StarActivityPointAdd, "StarActivityPointAdd"> {};
 

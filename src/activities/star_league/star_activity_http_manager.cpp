@@ -29,8 +29,8 @@ void StarActivityHttpManager::ApplyRandomName(int nameCount) {
 void StarActivityHttpManager::OnReply(const engine::WebResponse* response) {
   const auto reply = foundation::HttpManagerBase::Instance().SendInfo<std::vector<std::string>>(GETACTIVITY, response);
   if (reply.code != foundation::service_code::kSuccess || !reply.data) {
-    engine::Log::Warning(foundation::Format("{0}: no usable reply (code {1}), the local names serve", GETACTIVITY,
-                                            reply.code));
+    engine::Log::Warning(
+        foundation::Format("{0}: no usable reply (code {1}), the local names serve", GETACTIVITY, reply.code));
     StarActivityManager::Instance().SpawnPlayer(nullptr);
     return;
   }

@@ -30,8 +30,6 @@ using data::DB;
 
 data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
 
-
-
 }  // namespace
 
 void StarActivityManager::InitData() {
@@ -100,8 +98,7 @@ bool StarActivityManager::IsActivityOpen(bool checkTime) const {
   if (!checkTime) return true;
   const auto& league = DB::StarActivity();
   const Issue issue = CalculateCurrentIssue();
-  return issue.number == league.CurrentIssues() && issue.passedSeconds <= ContinuedTime() &&
-         league.IsGetServerData();
+  return issue.number == league.CurrentIssues() && issue.passedSeconds <= ContinuedTime() && league.IsGetServerData();
 }
 
 int64_t StarActivityManager::GetRemainingTime() const {
@@ -391,7 +388,8 @@ void StarActivityManager::UpdatePlayerPoint(int firstTick, int addTime) {
     for (int tick = 0; tick < addTime; ++tick) {
       const StarActivityPointAdd* row = GetPointAddInfo(opponent.Point);
       if (!row) break;
-      const uint32_t streamSeed = MixSeed(MixSeed(seed, i), static_cast<uint64_t>(firstTick) + static_cast<uint64_t>(tick));
+      const uint32_t streamSeed =
+          MixSeed(MixSeed(seed, i), static_cast<uint64_t>(firstTick) + static_cast<uint64_t>(tick));
       opponent.Point = SaturatingAdd(opponent.Point, GetPointChangeValue(*row, correction, streamSeed));
     }
   }
@@ -439,10 +437,10 @@ int StarActivityManager::GetPointChangeValue(const StarActivityPointAdd& row, co
   const int big = BigRankLevel();
   const int small = SmallRankLevel();
   const float chance = row.Probability + row.AddProbability.ValueOr(big) + correction.chance;
-  const int bound = SaturatingAdd(SaturatingAdd(row.BiggestStarNumber, row.UpperLimitChange.ValueOr(big)),
-                                  correction.bound);
-  const int least = SaturatingAdd(SaturatingAdd(row.LeastStarNumber, row.LowerLimitChange.ValueOr(small)),
-                                  correction.least);
+  const int bound =
+      SaturatingAdd(SaturatingAdd(row.BiggestStarNumber, row.UpperLimitChange.ValueOr(big)), correction.bound);
+  const int least =
+      SaturatingAdd(SaturatingAdd(row.LeastStarNumber, row.LowerLimitChange.ValueOr(small)), correction.least);
   engine::Random random(seed);
   const int roll = random.Range(0, 100);
   if (chance * 100 < static_cast<float>(roll)) return 0;

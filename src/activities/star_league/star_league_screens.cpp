@@ -70,10 +70,10 @@ Box* BuildBoard(engine::SceneObject& root, const std::string& title, float heigh
   box->timeText = kit::Label(frame.panel, "Time", "", {0, -100, 600, 40, kit::Alignment::Top});
   box->mine = kit::Label(frame.panel, "Mine", "", {0, -150, 600, 44, kit::Alignment::Top}, {30, kit::kNavy});
   for (int i = 0; i < kBoardRows; ++i)
-    box->rows.emplace_back(kit::Label(frame.panel, "Row" + std::to_string(i), "",
-                                      {0, -200 - kRowHeight * static_cast<float>(i), 600, kRowHeight,
-                                       kit::Alignment::Top},
-                                      {26, kit::kInk, engine::Color::Clear(), kit::Alignment::Left}));
+    box->rows.emplace_back(
+        kit::Label(frame.panel, "Row" + std::to_string(i), "",
+                   {0, -200 - kRowHeight * static_cast<float>(i), 600, kRowHeight, kit::Alignment::Top},
+                   {26, kit::kInk, engine::Color::Clear(), kit::Alignment::Left}));
   frame.close->onClick.AddListener(box, [box] { box->_Close(); });
   return box;
 }
@@ -96,8 +96,8 @@ void BuildDialog(engine::SceneObject& root) {
 
 void BuildEndingBox(engine::SceneObject& root) {
   auto* box = BuildBoard<StarActivityEndingBox>(root, "StarLeague_Ended", 840);
-  box->getRewards = kit::Button(box->tfRoot.Get(), "GetRewards", "StarLeague_Claim",
-                                {0, 80, 320, 104, kit::Alignment::Bottom});
+  box->getRewards =
+      kit::Button(box->tfRoot.Get(), "GetRewards", "StarLeague_Claim", {0, 80, 320, 104, kit::Alignment::Bottom});
   box->buttonOk = kit::Button(box->tfRoot.Get(), "Ok", "StarLeague_Ok", {0, 80, 320, 104, kit::Alignment::Bottom});
   box->getRewards->onClick.AddListener(box, &StarActivityEndingBox::GetRewards);
   box->buttonOk->onClick.AddListener(box, &StarActivityEndingBox::ShowRankChangeInfo);
@@ -160,7 +160,7 @@ void StarActivityButton::OnFrame() {
 
 void StarActivityButton::ClickOpen() {
   shell::SceneMgr::AddTopNode(League().IsGetJoinReward() ? StarActivityManager::kDialogPath
-                                                          : StarActivityManager::kActivationBoxPath);
+                                                         : StarActivityManager::kActivationBoxPath);
 }
 
 void StarLeagueBoxBase::FillBoard(const std::vector<StarActivityPlayerInfo>& list) {
@@ -252,9 +252,10 @@ void StarActivityEndingBox::GetRewards() {
   // The grant is made; the dialog shows it in the box of the rank it was won in.
   const engine::Handle<StarActivityEndingBox> self = this;
   economy::RewardDialogOptions options{.sign = "StarRankReward",
-                                       .cback = [self](bool) {
-                                         if (self) self->CheckHasRankChange();
-                                       },
+                                       .cback =
+                                           [self](bool) {
+                                             if (self) self->CheckHasRankChange();
+                                           },
                                        .type = economy::RewardType::StarActivity,
                                        .skinName = std::to_string(_oldBigRank),
                                        .isOnlyShow = true};
@@ -303,8 +304,9 @@ void InstallStarLeagueScreens() {
                                       StarActivityButton* button = engine::Service<EntranceSlot>().button.Get();
                                       return button && button->Refresh();
                                     }});
-  screens::HomePopupHooks::Set(screens::HomePopupStep::StarLeagueJoin,
-                               [](screens::HomeVisit&) { StarActivityManager::Instance().CheckIsOpenStarActivityView(); });
+  screens::HomePopupHooks::Set(screens::HomePopupStep::StarLeagueJoin, [](screens::HomeVisit&) {
+    StarActivityManager::Instance().CheckIsOpenStarActivityView();
+  });
 }
 
 }  // namespace activities

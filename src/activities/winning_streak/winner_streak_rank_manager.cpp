@@ -32,11 +32,7 @@ std::optional<DateTime> ReadTime(const std::string& text) {
   return DateTime::TryParseExact(text, TimeUtils::TimeFormatFull, foundation::DateTimeKind::Local);
 }
 
-int64_t WholeSeconds(foundation::TimeSpan span) {
-  return span.Ticks() / foundation::TimeSpan::TicksPerSecond;
-}
-
-
+int64_t WholeSeconds(foundation::TimeSpan span) { return span.Ticks() / foundation::TimeSpan::TicksPerSecond; }
 
 }  // namespace
 
@@ -83,18 +79,20 @@ void WinnerStreakRankManager::AddActivityState(int state, bool isSave) {
 }
 
 void WinnerStreakRankManager::RemoveActivityState(int state, bool isSave) {
-  Data().State = state == None ? 0 : Data().State & ~state;
+  Data().State = state == ActivityState::None ? 0 : Data().State & ~state;
   if (isSave) Save();
 }
 
 void WinnerStreakRankManager::EnterEndedState() {
-  Data().State = Ended;
+  Data().State = ActivityState::Ended;
   Save();
 }
 
 void WinnerStreakRankManager::CompletedConsumeState(int state) {
-  if (state == PopActivityEndDialog) RemoveActivityState(InGameActivityEndReturnMainScene);
-  if (state == PopActivationDialog) RemoveActivityState(InGameMeetActivityConditionsReturnMainScene);
+  if (state == ActivityState::PopActivityEndDialog)
+    RemoveActivityState(ActivityState::InGameActivityEndReturnMainScene);
+  if (state == ActivityState::PopActivationDialog)
+    RemoveActivityState(ActivityState::InGameMeetActivityConditionsReturnMainScene);
   RemoveActivityState(state);
 }
 
@@ -103,23 +101,23 @@ void WinnerStreakRankManager::UpdateActivityState(bool isInGame, int lv) {
   const bool official = lv >= Const().OfficiallyOpenLevel;
   const bool preview = lv >= Const().PreviewOpenLevel;
   const auto end = [&] {
-    data.State = Ended;
+    data.State = ActivityState::Ended;
     Save();
   };
   if (Const().IsOpen != 1) {
     // A season whose end is due keeps its end dialog.
-    if (IsHasState(Started) && !IsHasState(WaitingEnd)) end();
+    if (IsHasState(ActivityState::Started) && !IsHasState(ActivityState::WaitingEnd)) end();
     return;
   }
-  if (!IsHasState(Started)) {
+  if (!IsHasState(ActivityState::Started)) {
     DateTime start, finish;
     if (!AnalyzeActivityTime(start, finish) || !(preview || official)) return;
-    int state = (data.State & Ended) | Started;
+    int state = (data.State & ActivityState::Ended) | ActivityState::Started;
     if (official) {
-      if (isInGame) state |= InGameMeetActivityConditionsReturnMainScene;
-      state |= PopActivationDialog | WaitingActivation;
+      if (isInGame) state |= ActivityState::InGameMeetActivityConditionsReturnMainScene;
+      state |= ActivityState::PopActivationDialog | ActivityState::WaitingActivation;
     } else {
-      state |= Preview;
+      state |= ActivityState::Preview;
     }
     const auto together = data::StorageMgr::Together();
     data.State = state;
@@ -133,28 +131,29 @@ void WinnerStreakRankManager::UpdateActivityState(bool isInGame, int lv) {
     Save();
     return;
   }
-  if (IsHasState(WaitingEnd)) return;
+  if (IsHasState(ActivityState::WaitingEnd)) return;
   const bool grew = AIFixedGrowth(data);
   const std::optional<DateTime> endTime = ReadTime(data.EndTime);
   if (!endTime) engine::Log::Error("WinningStreakRank.EndTime is not a time; the season ends");
   if (endTime && Now() < *endTime) {
-    if (IsHasState(Preview) && official) {
-      RemoveActivityState(Preview, false);
-      if (isInGame) AddActivityState(InGameMeetActivityConditionsReturnMainScene, false);
-      AddActivityState(PopActivationDialog | WaitingActivation, false);
+    if (IsHasState(ActivityState::Preview) && official) {
+      RemoveActivityState(ActivityState::Preview, false);
+      if (isInGame) AddActivityState(ActivityState::InGameMeetActivityConditionsReturnMainScene, false);
+      AddActivityState(ActivityState::PopActivationDialog | ActivityState::WaitingActivation, false);
       Save();
     } else if (grew) {
       Save();
     }
     return;
   }
-  if (IsHasState(Activated)) {
-    RemoveActivityState(InGameMeetActivityConditionsReturnMainScene | PopActivationDialog, false);
+  if (IsHasState(ActivityState::Activated)) {
+    RemoveActivityState(ActivityState::InGameMeetActivityConditionsReturnMainScene | ActivityState::PopActivationDialog,
+                        false);
     if (isInGame) {
-      AddActivityState(InGameActivityEndReturnMainScene, false);
+      AddActivityState(ActivityState::InGameActivityEndReturnMainScene, false);
       data.InGameEndLevel = lv;
     }
-    AddActivityState(PopActivityEndDialog | WaitingEnd, false);
+    AddActivityState(ActivityState::PopActivityEndDialog | ActivityState::WaitingEnd, false);
     Save();
     return;
   }
@@ -162,8 +161,8 @@ void WinnerStreakRankManager::UpdateActivityState(bool isInGame, int lv) {
 }
 
 bool WinnerStreakRankManager::IsActivityInProgress(bool isIgnoreEndLevel) const {
-  if (!IsHasState(Activated)) return false;
-  return isIgnoreEndLevel || !IsHasState(WaitingEnd);
+  if (!IsHasState(ActivityState::Activated)) return false;
+  return isIgnoreEndLevel || !IsHasState(ActivityState::WaitingEnd);
 }
 
 bool WinnerStreakRankManager::InProgressFor(bool isInGame, int lv) const {
@@ -171,7 +170,8 @@ bool WinnerStreakRankManager::InProgressFor(bool isInGame, int lv) const {
 }
 
 bool WinnerStreakRankManager::IsReturnMainScene() {
-  for (const int flag : {InGameMeetActivityConditionsReturnMainScene, InGameActivityEndReturnMainScene})
+  for (const int flag :
+       {ActivityState::InGameMeetActivityConditionsReturnMainScene, ActivityState::InGameActivityEndReturnMainScene})
     if (IsHasState(flag)) {
       RemoveActivityState(flag);
       return true;
@@ -180,7 +180,7 @@ bool WinnerStreakRankManager::IsReturnMainScene() {
 }
 
 void WinnerStreakRankManager::Activate() {
-  if (!IsHasState(WaitingActivation)) return engine::Log::Error("winning streak ranking activate error");
+  if (!IsHasState(ActivityState::WaitingActivation)) return engine::Log::Error("winning streak ranking activate error");
   data::WinningStreakRankingData& data = Data();
   const DateTime now = Now();
   const auto start = ReadTime(data.StartTime);
@@ -188,8 +188,8 @@ void WinnerStreakRankManager::Activate() {
   const bool inside = start && end && *start <= now && now <= *end;
   data.ActivateTime = inside ? TimeUtils::ToStringFull(now) : data.StartTime;
   data.LastAIAddMedalsTime = data.ActivateTime;
-  RemoveActivityState(WaitingActivation, false);
-  AddActivityState(Activated, false);
+  RemoveActivityState(ActivityState::WaitingActivation, false);
+  AddActivityState(ActivityState::Activated, false);
   Save();
 }
 
@@ -223,8 +223,7 @@ void WinnerStreakRankManager::ResetWinCount(bool isInGame, int lv, const std::st
   data.FailLevel = lv;
   data.WinningStreakCount = 0;
   Save();
-  Log().Activity_Keep_Victories_Reset(data.WinningStreakCount, data.MaxWinningStreakCount, triggerPlace,
-                                      data.Integral);
+  Log().Activity_Keep_Victories_Reset(data.WinningStreakCount, data.MaxWinningStreakCount, triggerPlace, data.Integral);
 }
 
 void WinnerStreakRankManager::AddIntegralByUseProp() {
@@ -279,7 +278,7 @@ RankingData WinnerStreakRankManager::GetOwnRankingData() const {
 }
 
 int WinnerStreakRankManager::GetEndTime() const {
-  if (!IsHasState(Started)) return 0;
+  if (!IsHasState(ActivityState::Started)) return 0;
   const auto end = ReadTime(Data().EndTime);
   if (!end) return 0;
   return static_cast<int>(std::max<double>(std::round((*end - Now()).TotalSeconds()), 0));
@@ -292,9 +291,9 @@ const WinningStreakRankingReward* WinnerStreakRankManager::GetRewardConfig(int r
 void WinnerStreakRankManager::Receive(int ranking, std::function<void()> onCompleted) {
   const WinningStreakRankingReward* row = GetRewardConfig(ranking);
   // Only a season whose end is due, so a second press grants nothing.
-  if (row && IsHasState(WaitingEnd)) {
+  if (row && IsHasState(ActivityState::WaitingEnd)) {
     const auto together = data::StorageMgr::Together();
-    Data().State = Ended;
+    Data().State = ActivityState::Ended;
     Save();
     economy::RewardManager::Instance().GetRewardByDictionary(row->Rewards, "KeepActivitesReward");
   }
@@ -328,7 +327,7 @@ void WinnerStreakRankManager::InitAIData(data::WinningStreakRankingData& data) {
 }
 
 bool WinnerStreakRankManager::AIFixedGrowth(data::WinningStreakRankingData& data) {
-  if (!IsHasState(Activated)) return false;
+  if (!IsHasState(ActivityState::Activated)) return false;
   const auto end = ReadTime(data.EndTime);
   const auto activated = ReadTime(data.ActivateTime);
   const auto lastTime = ReadTime(data.LastAIAddMedalsTime);
@@ -374,8 +373,7 @@ bool WinnerStreakRankManager::AIFixedGrowth(data::WinningStreakRankingData& data
   return true;
 }
 
-void WinnerStreakRankManager::AddAIMedals(data::WinningStreakRankingData& data, int growthCount,
-                                          uint64_t streamKey) {
+void WinnerStreakRankManager::AddAIMedals(data::WinningStreakRankingData& data, int growthCount, uint64_t streamKey) {
   if (growthCount <= 0 || !fixedConfig_) return;
   const uint32_t seed = SeasonSeed(data);
   for (auto& [id, medals] : data.AIsMedals) {
@@ -405,7 +403,8 @@ void WinnerStreakRankManager::AISpecialGrowth(data::WinningStreakRankingData& da
     }
     byPlace[place++] = id;
   }
-  engine::Random random(MixSeed(SeasonSeed(data), static_cast<uint64_t>(data.Medals) * 7919u + data.WinningStreakCount));
+  engine::Random random(
+      MixSeed(SeasonSeed(data), static_cast<uint64_t>(data.Medals) * 7919u + data.WinningStreakCount));
   for (const auto& row : specialConfig_->Rows()) {
     const auto found = byPlace.find(row.Ranking);
     if (found == byPlace.end()) {

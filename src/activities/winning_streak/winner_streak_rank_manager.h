@@ -14,18 +14,21 @@
 
 namespace activities {
 
-enum ActivityState : int {
-  None = 0,
-  Started = 1,
-  Preview = 2,
-  WaitingActivation = 4,
-  Activated = 8,
-  WaitingEnd = 16,
-  Ended = 32,
-  InGameMeetActivityConditionsReturnMainScene = 64,
-  PopActivationDialog = 128,
-  InGameActivityEndReturnMainScene = 256,
-  PopActivityEndDialog = 512,
+// Flags of WinningStreakRankingData::State.
+struct ActivityState {
+  enum : int {
+    None = 0,
+    Started = 1,
+    Preview = 2,
+    WaitingActivation = 4,
+    Activated = 8,
+    WaitingEnd = 16,
+    Ended = 32,
+    InGameMeetActivityConditionsReturnMainScene = 64,
+    PopActivationDialog = 128,
+    InGameActivityEndReturnMainScene = 256,
+    PopActivityEndDialog = 512,
+  };
 };
 
 struct RankingData {
@@ -51,11 +54,13 @@ class WinnerStreakRankManager : public foundation::Singleton<WinnerStreakRankMan
   void CompletedConsumeState(int state);
 
   bool IsActivityInProgress(bool isIgnoreEndLevel) const;
-  bool IsActivityStarted() const { return IsHasState(Started); }
-  bool IsActivityInPreview() const { return IsHasState(Preview); }
-  bool IsActivityInWaitingEnd() const { return IsHasState(WaitingEnd); }
-  bool IsAutoPopActivateDialog() const { return IsHasState(PopActivationDialog); }
-  bool IsAutoPopEndDialog() const { return IsHasState(PopActivityEndDialog | WaitingEnd); }
+  bool IsActivityStarted() const { return IsHasState(ActivityState::Started); }
+  bool IsActivityInPreview() const { return IsHasState(ActivityState::Preview); }
+  bool IsActivityInWaitingEnd() const { return IsHasState(ActivityState::WaitingEnd); }
+  bool IsAutoPopActivateDialog() const { return IsHasState(ActivityState::PopActivationDialog); }
+  bool IsAutoPopEndDialog() const {
+    return IsHasState(ActivityState::PopActivityEndDialog | ActivityState::WaitingEnd);
+  }
   bool IsReturnMainScene();
 
   void Activate();

@@ -27,10 +27,8 @@ struct RankAIPlayerName {
 class RankAIPlayerNameConfig : public data::TableConfig<RankAIPlayerName, "RankAIPlayerName"> {};
 
 struct WinningStreakRankingAIFixedGrowthData {
-  CONFIG_FIELDS((int, Id), (int, OwnedMinMedal),
-                (int, OwnedMaxMedal),  // exclusive; below 1 no bound
-                (int, GrowthProbability), (int, GrowthMinMedal),
-                (int, GrowthMaxMedal))  // exclusive
+  CONFIG_FIELDS((int, Id), (int, OwnedMinMedal), (int, OwnedMaxMedal),                   // exclusive; below 1 no bound
+                (int, GrowthProbability), (int, GrowthMinMedal), (int, GrowthMaxMedal))  // exclusive
 };
 class WinningStreakRankingAIFixedGrowthDataConfig
     : public data::TableConfig<WinningStreakRankingAIFixedGrowthData, "WinningStreakRankingAIFixedGrowthData"> {};
@@ -39,7 +37,6 @@ struct WinningStreakRankingAISpecialGrowthData {
   CONFIG_FIELDS((int, Id), (int, Ranking), (data::IntList, BehaviorIntegral), (data::FloatList, GrowthRate))
 };
 class WinningStreakRankingAISpecialGrowthDataConfig
-    : public data::TableConfig<WinningStreakRankingAISpecialGrowthData, "WinningStreakRankingAISpecialGrowthData"> {
-};
+    : public data::TableConfig<WinningStreakRankingAISpecialGrowthData, "WinningStreakRankingAISpecialGrowthData"> {};
 
 }  // namespace activities

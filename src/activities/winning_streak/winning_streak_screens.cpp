@@ -38,8 +38,8 @@ std::string Text(const std::string& key) { return shell::LanguageManager::Instan
 
 std::string Clock(int seconds) {
   seconds = std::max(seconds, 0);
-  return foundation::Format("{0}:{1}:{2}", seconds / 3600 < 10 ? "0" + std::to_string(seconds / 3600)
-                                                                 : std::to_string(seconds / 3600),
+  return foundation::Format("{0}:{1}:{2}",
+                            seconds / 3600 < 10 ? "0" + std::to_string(seconds / 3600) : std::to_string(seconds / 3600),
                             (seconds / 60 % 60 < 10 ? "0" : "") + std::to_string(seconds / 60 % 60),
                             (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60));
 }
@@ -88,17 +88,17 @@ void BuildActivate(engine::SceneObject& root) {
   dialog->unlockLvTex = kit::Caption(dialog->notActivateRoot.Get(), "Unlock", "WinningStreak_Unlock", {0, 0, 560, 90});
   dialog->activateRoot = kit::Node(panel, "Activate", {0, 0, 600, 300});
   kit::Caption(dialog->activateRoot.Get(), "Tip", "WinningStreak_Tip", {0, 40, 560, 120});
-  shell::MButton* activate = kit::Button(dialog->activateRoot.Get(), "ActivateButton", "WinningStreak_Activate",
-                                         {0, -100, 320, 104});
+  shell::MButton* activate =
+      kit::Button(dialog->activateRoot.Get(), "ActivateButton", "WinningStreak_Activate", {0, -100, 320, 104});
   activate->onClick.AddListener(dialog, &WinningStreakRankActivateDialog::ClickActivate);
-  if (auto* close = panel->Find("Close")) close->GetComponent<shell::MButton>()->onClick.AddListener(
-      dialog, &WinningStreakRankActivateDialog::ClickClose);
+  if (auto* close = panel->Find("Close"))
+    close->GetComponent<shell::MButton>()->onClick.AddListener(dialog, &WinningStreakRankActivateDialog::ClickClose);
 }
 
 void BuildRanking(engine::SceneObject& root) {
   auto* dialog = Board<WinningStreakRankDialog>(root, "WinningStreak_Title", 840);
-  dialog->wheel = kit::Label(dialog->tfRoot.Get(), "Turntable", "", {0, -150, 600, 44, kit::Alignment::Top},
-                             {28, kit::kInk});
+  dialog->wheel =
+      kit::Label(dialog->tfRoot.Get(), "Turntable", "", {0, -150, 600, 44, kit::Alignment::Top}, {28, kit::kInk});
   AddRows(dialog, 200);
   if (auto* close = dialog->tfRoot->Find("Close"))
     close->GetComponent<shell::MButton>()->onClick.AddListener(dialog, [dialog] { dialog->_Close(); });
@@ -107,10 +107,10 @@ void BuildRanking(engine::SceneObject& root) {
 void BuildEnd(engine::SceneObject& root) {
   auto* dialog = Board<WinningStreakRankEndDialog>(root, "WinningStreak_Ended", 860);
   AddRows(dialog, 150);
-  dialog->receiveButton = kit::Button(dialog->tfRoot.Get(), "Receive", "StarLeague_Claim",
-                                      {0, 80, 320, 104, kit::Alignment::Bottom});
-  dialog->trueButton = kit::Button(dialog->tfRoot.Get(), "True", "StarLeague_Ok",
-                                   {0, 80, 320, 104, kit::Alignment::Bottom});
+  dialog->receiveButton =
+      kit::Button(dialog->tfRoot.Get(), "Receive", "StarLeague_Claim", {0, 80, 320, 104, kit::Alignment::Bottom});
+  dialog->trueButton =
+      kit::Button(dialog->tfRoot.Get(), "True", "StarLeague_Ok", {0, 80, 320, 104, kit::Alignment::Bottom});
   dialog->receiveButton->onClick.AddListener(dialog, &WinningStreakRankEndDialog::ClickReceive);
   dialog->trueButton->onClick.AddListener(dialog, &WinningStreakRankEndDialog::ClickTrue);
   if (auto* close = dialog->tfRoot->Find("Close")) close->SetActive(false);
@@ -180,7 +180,7 @@ bool WinningStreakRankButton::UpdateInfo() {
   const bool shown = ranking.IsActivityStarted();
   Object().SetActive(shown);
   if (_rankingTex) {
-    _rankingTex->Object().SetActive(ranking.IsHasState(Activated));
+    _rankingTex->Object().SetActive(ranking.IsHasState(ActivityState::Activated));
     _rankingTex->SetText(std::to_string(ranking.GetOwnRankingData().Ranking));
   }
   if (ranking.IsActivityInWaitingEnd()) {
@@ -232,8 +232,8 @@ WinningStreakRankActivateDialog* WinningStreakRankActivateDialog::Create(std::fu
 
 void WinningStreakRankActivateDialog::OnStarted() {
   WinnerStreakRankManager& ranking = Ranking();
-  ranking.RemoveActivityState(InGameMeetActivityConditionsReturnMainScene);
-  ranking.RemoveActivityState(PopActivationDialog);
+  ranking.RemoveActivityState(ActivityState::InGameMeetActivityConditionsReturnMainScene);
+  ranking.RemoveActivityState(ActivityState::PopActivationDialog);
   const bool preview = ranking.IsActivityInPreview();
   if (notActivateRoot) notActivateRoot->SetActive(preview);
   if (activateRoot) activateRoot->SetActive(!preview);
@@ -279,8 +279,8 @@ WinningStreakRankEndDialog* WinningStreakRankEndDialog::Create(std::function<voi
 
 void WinningStreakRankEndDialog::OnStarted() {
   WinnerStreakRankManager& ranking = Ranking();
-  ranking.RemoveActivityState(InGameActivityEndReturnMainScene);
-  ranking.RemoveActivityState(PopActivityEndDialog);
+  ranking.RemoveActivityState(ActivityState::InGameActivityEndReturnMainScene);
+  ranking.RemoveActivityState(ActivityState::PopActivityEndDialog);
   FillRows(rows, own.Get());
   _place = ranking.GetOwnRankingData().Ranking;
   const bool hasReward = ranking.IsHasRewards(_place);
