@@ -70,6 +70,7 @@ int Serve(const Options& options) {
   AddTeamRoutes(router, options, teams);
   AddNoticeRoutes(router, options);
   AddRankRoutes(router, options, accounts, ranks);
+  AddNameRoutes(router, options);
   if (!options.patchDir.empty() && !AddPatchRoutes(http, options.patchDir))
     return Fail(options.patchDir.string() + " is not a folder");
   if (options.clientSecret.empty()) engine::Log::Warning("gameservice: no client secret is set; nobody can sign in");

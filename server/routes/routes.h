@@ -30,5 +30,7 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams);
 void AddNoticeRoutes(Router& router, const Options& options);
 // POST /rank/api/v1/app/upRank, findRank, findTotalRank and GET /common/GetMonthIssue
 void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, Ranks& ranks);
+// GET /common/GetNames
+void AddNameRoutes(Router& router, const Options& options);
 
 }  // namespace server

@@ -19,6 +19,19 @@ class Activities final : public play::ActivitiesPort {
   void RefreshRoadToRiches() override;
   bool IsRoadToRichesOpen() override;
   bool IsOnRoadToRiches() override;
+
+  // The star league.
+  void AddStarLeaguePoints(int stars) override;
+
+  // The winning-streak medal ranking.
+  std::optional<int> AddMedals(bool isInGame, int level) override;
+  void OpenGetMedalsDialog(int medals, std::function<void()> onClose) override;
+  void AddIntegralByGoldCoinRevive() override;
+  void AddIntegralByUseProp() override;
+  void ResetWinCount(bool isInGame, int level, const std::string& triggerPlace) override;
+  void ShowWinningStreakStartTip(engine::SceneObject& holder, float delayShow) override;
+  bool IsShowMedalsTip(int level) override;
+  bool TakeMedalsReturnHomeRequest() override;
 };
 
 }  // namespace activities

@@ -7,6 +7,8 @@
 #include "activities/level_end_widgets.h"
 #include "activities/road_to_riches/road_to_riches_install.h"
 #include "activities/victories/victories_install.h"
+#include "activities/star_league/install_star_league.h"
+#include "activities/winning_streak/install_winning_streak.h"
 #include "engine/services.h"
 
 namespace activities {
@@ -17,6 +19,8 @@ void Install() {
   InstallRoadToRiches();
   InstallVictories();
   InstallEndlessTreasure();
+  InstallStarLeague();
+  InstallWinningStreak();
 }
 
 }  // namespace activities

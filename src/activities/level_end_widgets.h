@@ -14,6 +14,9 @@ class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
   void ShowRoadVictoryInfo(Slot& slot) override;
   void AnimateRoad(Slot& slot) override;
   void ShowRoadFailInfo(Slot& slot) override;
+
+  // The winning-streak medal ranking.
+  void ShowMedalFailTips(Slot& one, Slot& two) override;
 };
 
 }  // namespace activities

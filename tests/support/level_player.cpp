@@ -26,7 +26,12 @@ GameOptions Before(int level, GameOptions options) {
 }  // namespace
 
 LevelGame::LevelGame(int level, GameOptions options) : RunningGame(Before(level, std::move(options))) {
-  if (level > 1) Manager().CreateLevel();
+  if (level > 1) {
+    // As a player would, close what the home screen popped up before going into the level.
+    Seconds(1);
+    shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CloseAll();
+    Manager().CreateLevel();
+  }
   AwaitLevel();
 }
 

@@ -57,5 +57,7 @@ class Report {
 void CheckGoods(Report& report);
 void CheckLevels(Report& report);
 void CheckDifficulty(Report& report);
+// The star league's and the winning-streak ranking's tables.
+void CheckCompetitions(Report& report);
 
 }  // namespace validatedata

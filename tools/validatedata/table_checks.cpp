@@ -11,6 +11,7 @@ std::vector<std::string> CheckTables() {
   CheckLevels(report);
   CheckDifficulty(report);
   CheckVariety(report);
+  CheckCompetitions(report);
   return report.Faults();
 }
 

@@ -57,6 +57,11 @@ void MergeStarLeague(StarActivity& local, const StarActivity& online) {
   const StarActivity& ahead = season(local) > season(online) ? local : online;
   const auto [big, small] = std::max(league(local), league(online));
 
+  // The opponents stay on the device: those of another season would join this one's board.
+  if (ahead.CurrentIssues() != local.CurrentIssues()) {
+    local.Players().Clear();
+    local.SetIsGetServerData(false);
+  }
   local.SetStarCount(ahead.StarCount());
   local.SetIsAutoEjectedDialog(ahead.IsAutoEjectedDialog());
   local.SetCurrentIssues(ahead.CurrentIssues());

@@ -64,6 +64,28 @@ void BuildChest(SceneObject& root, kit::Tone tone, kit::Icon emblem) {
   AddAnimations(*root.AddComponent<engine::SkeletonFigure>());
 }
 
+// The league's box wears the colours of the big rank it was won in: skins "1" to "5".
+void BuildStarBox(SceneObject& root) {
+  BuildChest(root, kit::Tone::Blue, kit::Icon::Star);
+  auto* figure = root.GetComponent<engine::SkeletonFigure>();
+  const engine::Handle<SceneObject> body = root.Find("Body");
+  constexpr kit::Tone kTones[] = {kit::Tone::Orange, kit::Tone::Grey, kit::Tone::Yellow, kit::Tone::Blue,
+                                  kit::Tone::Purple};
+  for (int rank = 1; rank <= 5; ++rank)
+    figure->AddSkin(std::to_string(rank), [body, shades = kit::ShadesOf(kTones[rank - 1])] {
+      if (!body) return;
+      for (const char* half : {"Box", "Lid"}) {
+        const auto tint = [&](const char* part, Color color) {
+          if (SceneObject* node = body->Find(std::string(half) + "/" + part))
+            if (auto* image = node->GetComponent<engine::Image>()) image->SetColor(color);
+        };
+        tint("Edge", shades.dark);
+        tint("Face", shades.base);
+        tint("Shine", shades.light);
+      }
+    });
+}
+
 }  // namespace
 
 std::string ChestPath(RewardType type) {
@@ -75,7 +97,7 @@ std::string ChestPath(RewardType type) {
 void RegisterChestTemplates() {
   auto& resources = engine::Service<engine::Resources>();
   resources.RegisterTemplate(kChest, [](SceneObject& root) { BuildChest(root, kit::Tone::Red, kit::Icon::Lock); });
-  resources.RegisterTemplate(kStarBox, [](SceneObject& root) { BuildChest(root, kit::Tone::Blue, kit::Icon::Star); });
+  resources.RegisterTemplate(kStarBox, BuildStarBox);
   resources.RegisterTemplate(kVictoriesBox,
                              [](SceneObject& root) { BuildChest(root, kit::Tone::Purple, kit::Icon::Trophy); });
   // One per chest of the largest victories group, in rising colours.

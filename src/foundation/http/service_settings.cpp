@@ -20,4 +20,6 @@ std::string ServiceSettings::ClientSecret() { return Setting("ClientSecret"); }
 
 std::string ServiceSettings::CommonServiceToken() { return Setting("CommonServiceToken"); }
 
+std::string ServiceSettings::CommonDebugToken() { return Setting("CommonDebugToken"); }
+
 }  // namespace foundation

@@ -13,6 +13,8 @@ class ServiceSettings {
   static std::string ClientSecret();
   // The setting "CommonServiceToken".
   static std::string CommonServiceToken();
+  // The setting "CommonDebugToken"; empty sends no "debug" header.
+  static std::string CommonDebugToken();
 };
 
 }  // namespace foundation

@@ -51,7 +51,7 @@ class ActivitiesPort {
   // Records a win for the winning-streak ranking; the medals it earned, if any.
   virtual std::optional<int> AddMedals(bool /*isInGame*/, int /*level*/) { return std::nullopt; }
   virtual void OpenGetMedalsDialog(int /*medals*/, std::function<void()> onClose) { onClose(); }
-  virtual void AddMedalsByGoldCoinRevive() {}
+  virtual void AddIntegralByGoldCoinRevive() {}
   virtual void AddIntegralByUseProp() {}
   virtual void ResetWinCount(bool /*isInGame*/, int /*level*/, const std::string& /*triggerPlace*/) {}
   // Shows the ranking's tip in `holder` when the level calls for it; a negative delay means at once.

@@ -209,7 +209,7 @@ void FailureControl::ReviveByGold(const std::string& reviveType) {
   manager.GameContinue();
   manager.ReviveByGold(*reviveInfo_, isTimeOut_);
   _revive(reviveType, manager.Game()->Statistics().ReviveCount);
-  Service<play::ActivitiesPort>().AddMedalsByGoldCoinRevive();
+  Service<play::ActivitiesPort>().AddIntegralByGoldCoinRevive();
   using Difficulty = puzzle::DynamicDifficultyManager;
   Difficulty::Instance().ChangeDifficultyInLevelWithType(Difficulty::ChangeDifficultyType::Gold,
                                                          manager.Game()->CurrentStage() == 0);

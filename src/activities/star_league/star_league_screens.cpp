@@ -1,0 +1,312 @@
+#include "activities/star_league/star_league_screens.h"
+
+#include <algorithm>
+#include <string>
+
+#include "activities/star_league/star_activity_manager.h"
+#include "data/db.h"
+#include "data/ports/account_sync_port.h"
+#include "data/ports/analytics_port.h"
+#include "data/records/star_activity.h"
+#include "economy/rewards/create_reward_dialog.h"
+#include "engine/engine.h"
+#include "engine/resources.h"
+#include "engine/scene_object.h"
+#include "engine/services.h"
+#include "foundation/events/dispatcher_mgr.h"
+#include "foundation/text/format.h"
+#include "foundation/time/time_utils.h"
+#include "play/flow/game_manager.h"
+#include "screens/ports/home_entrances.h"
+#include "shell/kit/kit.h"
+#include "shell/language/language_manager.h"
+#include "shell/ui/scene_mgr.h"
+
+namespace activities {
+namespace {
+
+namespace kit = shell::kit;
+using data::DB;
+
+constexpr const char* kRankChangeBoxPath = "Prefabs/UI/Activity/StarActivity/StarActivityRankChangeBox";
+constexpr const char* kUpdateRankMessage = "UpdateMyStarActivityRank";
+constexpr int kBoardRows = 10;
+constexpr float kRowHeight = 44;
+
+StarActivityManager& League() { return StarActivityManager::Instance(); }
+
+// The entrance on the home screen, while that exists.
+struct EntranceSlot {
+  engine::Handle<StarActivityButton> button;
+};
+data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
+std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
+
+std::string TimeText(float seconds) {
+  return foundation::TimeUtils::GetTimeStringBySeconds(seconds, Text("Language371"));
+}
+
+std::string RewardText(const StarActivityPlayerInfo& row) {
+  if (!row.RewardsInfo() || row.RewardsInfo()->empty()) return "";
+  std::string text;
+  for (const auto& [id, count] : *row.RewardsInfo()) text += foundation::Format("  [{0} x{1}]", id, count);
+  return text;
+}
+
+std::string RowText(const StarActivityPlayerInfo& row) {
+  if (row.Type == ScrollType::UpTip) return Text("StarLeague_PromotionLine");
+  if (row.Type == ScrollType::LowerTip) return Text("StarLeague_DemotionLine");
+  return foundation::Format("{0}. {1}  {2}", row.RankLevel(), row.PlayerInfo.Name, row.PlayerInfo.Point) +
+         RewardText(row);
+}
+
+std::string RankText(int big, int small) { return foundation::Format(Text("StarLeague_Rank"), big, small); }
+
+// A dialog frame with the rank, the player's row, the board's top and a countdown.
+template <class Box>
+Box* BuildBoard(engine::SceneObject& root, const std::string& title, float height) {
+  const kit::Frame frame = kit::DialogFrame(root, title, {680, height});
+  auto* box = root.AddComponent<Box>(frame.panel);
+  box->timeText = kit::Label(frame.panel, "Time", "", {0, -100, 600, 40, kit::Alignment::Top});
+  box->mine = kit::Label(frame.panel, "Mine", "", {0, -150, 600, 44, kit::Alignment::Top}, {30, kit::kNavy});
+  for (int i = 0; i < kBoardRows; ++i)
+    box->rows.emplace_back(
+        kit::Label(frame.panel, "Row" + std::to_string(i), "",
+                   {0, -200 - kRowHeight * static_cast<float>(i), 600, kRowHeight, kit::Alignment::Top},
+                   {26, kit::kInk, engine::Color::Clear(), kit::Alignment::Left}));
+  frame.close->onClick.AddListener(box, [box] { box->_Close(); });
+  return box;
+}
+
+void BuildActivationBox(engine::SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "StarLeague_Title", {600, 520});
+  auto* box = root.AddComponent<StarActivityActivationBox>(frame.panel);
+  kit::Picture(frame.panel, "Trophy", kit::Icon::Trophy, {0, 70, 180, 180});
+  kit::Caption(frame.panel, "Tip", "StarLeague_JoinTip", {0, -60, 520, 90});
+  box->timeText = kit::Label(frame.panel, "Time", "", {0, -120, 520, 40});
+  shell::MButton* join = kit::Button(frame.panel, "Join", "StarLeague_Join", {0, 90, 320, 104, kit::Alignment::Bottom});
+  join->onClick.AddListener(box, &StarActivityActivationBox::ClickJoin);
+  frame.close->onClick.AddListener(box, &StarActivityActivationBox::ClickClose);
+}
+
+void BuildDialog(engine::SceneObject& root) {
+  auto* dialog = BuildBoard<StarActivityDialog>(root, "StarLeague_Title", 760 + kRowHeight * 2);
+  (void)dialog;
+}
+
+void BuildEndingBox(engine::SceneObject& root) {
+  auto* box = BuildBoard<StarActivityEndingBox>(root, "StarLeague_Ended", 840);
+  box->getRewards =
+      kit::Button(box->tfRoot.Get(), "GetRewards", "StarLeague_Claim", {0, 80, 320, 104, kit::Alignment::Bottom});
+  box->buttonOk = kit::Button(box->tfRoot.Get(), "Ok", "StarLeague_Ok", {0, 80, 320, 104, kit::Alignment::Bottom});
+  box->getRewards->onClick.AddListener(box, &StarActivityEndingBox::GetRewards);
+  box->buttonOk->onClick.AddListener(box, &StarActivityEndingBox::ShowRankChangeInfo);
+}
+
+void BuildRankChangeBox(engine::SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "StarLeague_RankChanged", {560, 420});
+  auto* box = root.AddComponent<StarActivityRankChangeBox>(frame.panel);
+  kit::Picture(frame.panel, "Medal", kit::Icon::Trophy, {0, 50, 150, 150});
+  box->text = kit::Label(frame.panel, "Rank", "", {0, -80, 500, 60}, {34, kit::kNavy});
+  frame.close->onClick.AddListener(box, [box] { box->_Close(); });
+}
+
+void BuildEntrance(engine::SceneObject& slot) {
+  shell::MButton* open = kit::IconButton(slot, "StarLeague", kit::Icon::Trophy, {0, 0, 130, 130}, kit::Tone::Blue);
+  engine::Text* place = kit::Label(open, "Place", "", {0, 10, 120, 40, kit::Alignment::Top}, kit::Outlined(28));
+  engine::Text* time = kit::Label(open, "Time", "", {0, -30, 180, 36, kit::Alignment::Bottom}, kit::Outlined(24));
+  auto* button = slot.AddComponent<StarActivityButton>(time, place);
+  engine::Service<EntranceSlot>().button = button;
+  open->onClick.AddListener(button, &StarActivityButton::ClickOpen);
+}
+
+void OpenEndingBox() {
+  if (shell::SceneMgr::AddTopNode(StarActivityManager::kEndingBoxPath)) Log().HomeFrameOpen("StarLeagueReward", true);
+}
+
+void OpenActivationBox() {
+  if (shell::SceneMgr::AddTopNode(StarActivityManager::kActivationBoxPath))
+    Log().HomeFrameOpen("StarLeagueActivate", true);
+}
+
+}  // namespace
+
+bool StarActivityButton::Refresh() {
+  StarActivityManager& league = League();
+  // The home data refresh first, as after an account update: a new season and its opponents exist before the
+  // entrance asks for its place.
+  engine::Service<data::MergedFeaturesPort>().RefreshStarLeague();
+  league.GetMyRankInfo();
+  league.RefreshActivity(true);
+  if (!league.IsActivityOpen(true)) return false;
+  _remainingTime = static_cast<float>(league.GetRemainingTime());
+  if (_playerLevel) _playerLevel->Object().SetActive(league.IsGetJoinReward());
+  UpdateRankInfo();
+  return _remainingTime > 0;
+}
+
+void StarActivityButton::UpdateRankInfo() {
+  if (!_playerLevel) return;
+  const auto mine = League().GetMyRankInfo();
+  const int place = mine ? mine->RankLevel() : (League().Const() ? League().Const()->StarActivityPlayerNumber : 0);
+  _playerLevel->SetText(std::to_string(place));
+}
+
+void StarActivityButton::OnFrame() {
+  if (_remainingTime <= 0) return Object().SetActive(false);
+  _remainingTime -= static_cast<float>(Owner().Time().deltaTime);
+  if (_timeText) _timeText->SetText(TimeText(std::max(_remainingTime, 0.0f)));
+}
+
+void StarActivityButton::ClickOpen() {
+  shell::SceneMgr::AddTopNode(League().IsGetJoinReward() ? StarActivityManager::kDialogPath
+                                                         : StarActivityManager::kActivationBoxPath);
+}
+
+void StarLeagueBoxBase::FillBoard(const std::vector<StarActivityPlayerInfo>& list) {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i]) rows[i]->SetText(i < list.size() ? RowText(list[i]) : "");
+}
+
+void StarLeagueBoxBase::FillMine(const std::optional<StarActivityPlayerInfo>& row) {
+  if (!mine) return;
+  const StarActivityManager& league = League();
+  mine->SetText(RankText(league.BigRankLevel(), league.SmallRankLevel()) + "   " + (row ? RowText(*row) : ""));
+}
+
+void StarActivityActivationBox::OnCreated() {
+  StarLeagueBoxBase::OnCreated();
+  League().AlreadyOpenStarActivityView();
+}
+
+void StarActivityActivationBox::OnStarted() {
+  if (timeText) timeText->SetText(TimeText(static_cast<float>(League().GetRemainingTime())));
+  _Open();
+}
+
+void StarActivityActivationBox::ClickJoin() {
+  League().ActivationActivity();
+  play::GameManager::Instance().RestoreOrNewLevel();
+  _Close();
+}
+
+void StarActivityActivationBox::ClickClose() {
+  _Close([] { foundation::DispatcherMgr::Emit("Popup_Closed"); });
+}
+
+void StarActivityDialog::OnCreated() {
+  StarLeagueBoxBase::OnCreated();
+  League().ChangePlayerInfo();
+}
+
+void StarActivityDialog::OnStarted() {
+  StarActivityManager& league = League();
+  _remainingTime = static_cast<float>(league.GetRemainingTime());
+  FillMine(league.GetMyRankInfo());
+  FillBoard(league.GetPlayerList());
+  _Open();
+}
+
+void StarActivityDialog::OnFrame() {
+  _remainingTime -= static_cast<float>(Owner().Time().deltaTime);
+  if (timeText) timeText->SetText(TimeText(std::max(_remainingTime, 0.0f)));
+  if (_remainingTime <= 0) Close();
+}
+
+void StarActivityDialog::OnDestroyed() {
+  StarLeagueBoxBase::OnDestroyed();
+  foundation::DispatcherMgr::Emit(kUpdateRankMessage);
+}
+
+void StarActivityEndingBox::OnCreated() {
+  StarLeagueBoxBase::OnCreated();
+  StarActivityManager& league = League();
+  league.ChangePlayerInfo();
+  _oldBigRank = league.BigRankLevel();
+  _oldSmallRank = league.SmallRankLevel();
+  _myRankInfo = league.GetMyRankInfo();
+}
+
+void StarActivityEndingBox::OnStarted() {
+  StarActivityManager& league = League();
+  FillMine(_myRankInfo);
+  FillBoard(league.GetPlayerList());
+  const bool hasReward = _myRankInfo && _myRankInfo->RewardsInfo() && !_myRankInfo->RewardsInfo()->empty();
+  if (getRewards) getRewards->Object().SetActive(hasReward);
+  if (buttonOk) buttonOk->Object().SetActive(!hasReward);
+  _Open();
+}
+
+void StarActivityEndingBox::OnDestroyed() {
+  StarLeagueBoxBase::OnDestroyed();
+  foundation::DispatcherMgr::Emit("Popup_Closed");
+}
+
+void StarActivityEndingBox::GetRewards() {
+  if (getRewards) getRewards->Object().SetActive(false);
+  if (!_myRankInfo) return CheckHasRankChange();
+  const bool wasSettled = DB::StarActivity().IsGetReward();
+  League().SettleAccounts(*_myRankInfo);
+  const auto& rewards = _myRankInfo->RewardsInfo();
+  if (wasSettled || !rewards || rewards->empty()) return CheckHasRankChange();
+  // The grant is made; the dialog shows it in the box of the rank it was won in.
+  const engine::Handle<StarActivityEndingBox> self = this;
+  economy::RewardDialogOptions options{.sign = "StarRankReward",
+                                       .cback =
+                                           [self](bool) {
+                                             if (self) self->CheckHasRankChange();
+                                           },
+                                       .type = economy::RewardType::StarActivity,
+                                       .skinName = std::to_string(_oldBigRank),
+                                       .isOnlyShow = true};
+  if (!economy::CreateRewardDialog(*rewards, std::move(options))) CheckHasRankChange();
+}
+
+void StarActivityEndingBox::ShowRankChangeInfo() {
+  if (_myRankInfo) League().SettleAccounts(*_myRankInfo);
+  CheckHasRankChange();
+}
+
+void StarActivityEndingBox::CheckHasRankChange() {
+  const StarActivityManager& league = League();
+  const int big = league.BigRankLevel();
+  const int small = league.SmallRankLevel();
+  const int oldBig = _oldBigRank;
+  const int oldSmall = _oldSmallRank;
+  _Close([big, small, oldBig, oldSmall] {
+    if (big == oldBig && small == oldSmall) return;
+    if (auto* box = shell::SceneMgr::AddTopNode<StarActivityRankChangeBox>(kRankChangeBoxPath))
+      box->InitData(oldBig, oldSmall);
+    Log().Track("").Add("StarRank", foundation::Format("{0}|{1}", big, small)).UserSet();
+  });
+}
+
+void StarActivityRankChangeBox::InitData(int oldBigRank, int oldSmallRank) {
+  const StarActivityManager& league = League();
+  const bool up = league.BigRankLevel() > oldBigRank ||
+                  (league.BigRankLevel() == oldBigRank && league.SmallRankLevel() > oldSmallRank);
+  if (text)
+    text->SetText(Text(up ? "StarLeague_RankUp" : "StarLeague_RankDown") + "\n" +
+                  RankText(league.BigRankLevel(), league.SmallRankLevel()));
+  _Open();
+}
+
+void InstallStarLeagueScreens() {
+  auto& resources = engine::Service<engine::Resources>();
+  resources.RegisterTemplate(StarActivityManager::kActivationBoxPath, BuildActivationBox);
+  resources.RegisterTemplate(StarActivityManager::kDialogPath, BuildDialog);
+  resources.RegisterTemplate(StarActivityManager::kEndingBoxPath, BuildEndingBox);
+  resources.RegisterTemplate(kRankChangeBoxPath, BuildRankChangeBox);
+  StarActivityManager::Instance().openEndingBox = &OpenEndingBox;
+  StarActivityManager::Instance().openActivationBox = &OpenActivationBox;
+  screens::HomeEntrances::Register(screens::HomeSlot::StarLeague,
+                                   {.build = BuildEntrance, .refresh = [](screens::HomeVisit&) {
+                                      StarActivityButton* button = engine::Service<EntranceSlot>().button.Get();
+                                      return button && button->Refresh();
+                                    }});
+  screens::HomePopupHooks::Set(screens::HomePopupStep::StarLeagueJoin, [](screens::HomeVisit&) {
+    StarActivityManager::Instance().CheckIsOpenStarActivityView();
+  });
+}
+
+}  // namespace activities

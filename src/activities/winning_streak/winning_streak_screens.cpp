@@ -1,0 +1,409 @@
+#include "activities/winning_streak/winning_streak_screens.h"
+
+#include <algorithm>
+#include <string>
+
+#include "activities/winning_streak/winner_streak_rank_manager.h"
+#include "data/db.h"
+#include "data/ports/analytics_port.h"
+#include "data/records/user.h"
+#include "data/records/winning_streak_rank.h"
+#include "engine/engine.h"
+#include "engine/resources.h"
+#include "engine/scene_object.h"
+#include "engine/services.h"
+#include "foundation/events/dispatcher_mgr.h"
+#include "foundation/text/format.h"
+#include "play/flow/game_manager.h"
+#include "play/ports/energy_port.h"
+#include "screens/ports/home_entrances.h"
+#include "shell/kit/kit.h"
+#include "shell/language/language_extend.h"
+#include "shell/language/language_manager.h"
+#include "shell/ui/scene_mgr.h"
+
+namespace activities {
+namespace {
+
+namespace kit = shell::kit;
+using data::DB;
+
+constexpr const char* kEndPushClose = "Winning_Streak_Ranking_End_Push_Close";
+constexpr int kRows = 10;
+
+WinnerStreakRankManager& Ranking() { return WinnerStreakRankManager::Instance(); }
+data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
+int CurrentLevel() { return DB::User().GetCurrentLevel(); }
+std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
+
+std::string Clock(int seconds) {
+  seconds = std::max(seconds, 0);
+  return foundation::Format("{0}:{1}:{2}",
+                            seconds / 3600 < 10 ? "0" + std::to_string(seconds / 3600) : std::to_string(seconds / 3600),
+                            (seconds / 60 % 60 < 10 ? "0" : "") + std::to_string(seconds / 60 % 60),
+                            (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60));
+}
+
+std::string RowText(const RankingData& row) {
+  std::string text = foundation::Format("{0}. {1}  {2}", row.Ranking, row.Name, MedalText(row.Medals));
+  if (const WinningStreakRankingReward* reward = Ranking().GetRewardConfig(row.Ranking))
+    for (const auto& [id, count] : reward->Rewards) text += foundation::Format("  [{0} x{1}]", id, count);
+  return text;
+}
+
+void FillRows(std::vector<engine::Handle<engine::Text>>& rows, engine::Text* own) {
+  const std::vector<RankingData> list = Ranking().GetRankingsData();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i]) rows[i]->SetText(i < list.size() ? RowText(list[i]) : "");
+  for (const RankingData& row : list)
+    if (row.IsOwn && own) own->SetText(RowText(row));
+}
+
+// The entrance, while the home screen exists.
+struct EntranceSlot {
+  engine::Handle<WinningStreakRankButton> button;
+};
+
+template <class Dialog>
+Dialog* Board(engine::SceneObject& root, const std::string& title, float height) {
+  const kit::Frame frame = kit::DialogFrame(root, title, {680, height});
+  auto* dialog = root.AddComponent<Dialog>(frame.panel);
+  dialog->timeText = kit::Label(frame.panel, "Time", "00:00:00", {0, -100, 600, 40, kit::Alignment::Top});
+  return dialog;
+}
+
+template <class Dialog>
+void AddRows(Dialog* dialog, float top) {
+  dialog->own = kit::Label(dialog->tfRoot.Get(), "Own", "", {0, -top, 600, 44, kit::Alignment::Top}, {30, kit::kNavy});
+  for (int i = 0; i < kRows; ++i)
+    dialog->rows.emplace_back(kit::Label(dialog->tfRoot.Get(), "Row" + std::to_string(i), "",
+                                         {0, -top - 50 - 42 * static_cast<float>(i), 600, 42, kit::Alignment::Top},
+                                         {26, kit::kInk, engine::Color::Clear(), kit::Alignment::Left}));
+}
+
+void BuildActivate(engine::SceneObject& root) {
+  auto* dialog = Board<WinningStreakRankActivateDialog>(root, "WinningStreak_Title", 560);
+  engine::SceneObject* panel = dialog->tfRoot.Get();
+  dialog->notActivateRoot = kit::Node(panel, "NotActivate", {0, 0, 600, 300});
+  dialog->unlockLvTex = kit::Caption(dialog->notActivateRoot.Get(), "Unlock", "WinningStreak_Unlock", {0, 0, 560, 90});
+  dialog->activateRoot = kit::Node(panel, "Activate", {0, 0, 600, 300});
+  kit::Caption(dialog->activateRoot.Get(), "Tip", "WinningStreak_Tip", {0, 40, 560, 120});
+  shell::MButton* activate =
+      kit::Button(dialog->activateRoot.Get(), "ActivateButton", "WinningStreak_Activate", {0, -100, 320, 104});
+  activate->onClick.AddListener(dialog, &WinningStreakRankActivateDialog::ClickActivate);
+  if (auto* close = panel->Find("Close"))
+    close->GetComponent<shell::MButton>()->onClick.AddListener(dialog, &WinningStreakRankActivateDialog::ClickClose);
+}
+
+void BuildRanking(engine::SceneObject& root) {
+  auto* dialog = Board<WinningStreakRankDialog>(root, "WinningStreak_Title", 840);
+  dialog->wheel =
+      kit::Label(dialog->tfRoot.Get(), "Turntable", "", {0, -150, 600, 44, kit::Alignment::Top}, {28, kit::kInk});
+  AddRows(dialog, 200);
+  if (auto* close = dialog->tfRoot->Find("Close"))
+    close->GetComponent<shell::MButton>()->onClick.AddListener(dialog, [dialog] { dialog->_Close(); });
+}
+
+void BuildEnd(engine::SceneObject& root) {
+  auto* dialog = Board<WinningStreakRankEndDialog>(root, "WinningStreak_Ended", 860);
+  AddRows(dialog, 150);
+  dialog->receiveButton =
+      kit::Button(dialog->tfRoot.Get(), "Receive", "StarLeague_Claim", {0, 80, 320, 104, kit::Alignment::Bottom});
+  dialog->trueButton =
+      kit::Button(dialog->tfRoot.Get(), "True", "StarLeague_Ok", {0, 80, 320, 104, kit::Alignment::Bottom});
+  dialog->receiveButton->onClick.AddListener(dialog, &WinningStreakRankEndDialog::ClickReceive);
+  dialog->trueButton->onClick.AddListener(dialog, &WinningStreakRankEndDialog::ClickTrue);
+  if (auto* close = dialog->tfRoot->Find("Close")) close->SetActive(false);
+}
+
+void BuildGetMedals(engine::SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "WinningStreak_Title", {560, 460});
+  auto* dialog = root.AddComponent<WinningStreakRankGetMedalsDialog>(frame.panel);
+  kit::Picture(frame.panel, "Medal", kit::Icon::Trophy, {0, 60, 150, 150});
+  dialog->medalTex = kit::Label(frame.panel, "Medals", "", {0, -50, 400, 60}, kit::Outlined(44));
+  dialog->tipRoot = kit::Node(frame.panel, "Tip", {0, -130, 500, 60});
+  kit::Caption(dialog->tipRoot.Get(), "Text", "WinningStreak_TapToGoOn", {0, 0, 500, 60});
+  frame.close->onClick.AddListener(dialog, &WinningStreakRankGetMedalsDialog::ClickClose);
+}
+
+void BuildEntrance(engine::SceneObject& slot) {
+  shell::MButton* open = kit::IconButton(slot, "WinningStreak", kit::Icon::Flame, {0, 0, 130, 130}, kit::Tone::Red);
+  engine::Text* place = kit::Label(open, "Ranking", "", {0, 10, 120, 40, kit::Alignment::Top}, kit::Outlined(28));
+  engine::Text* time = kit::Label(open, "Time", "", {0, -30, 180, 36, kit::Alignment::Bottom}, kit::Outlined(24));
+  auto* button = slot.AddComponent<WinningStreakRankButton>(time, place);
+  engine::Service<EntranceSlot>().button = button;
+  open->onClick.AddListener(button, &WinningStreakRankButton::ClickEntrance);
+}
+
+void EmitPopupClosed() { foundation::DispatcherMgr::Emit("Popup_Closed"); }
+
+}  // namespace
+
+std::string MedalText(int medals) { return "x" + std::to_string(medals); }
+
+std::string WheelText() {
+  const auto& stages = Ranking().Const().StageCorrespondingMedal;
+  const int next = Ranking().NextWinMedals();
+  std::string text;
+  bool marked = false;
+  std::size_t index = 0;
+  const int streak = DB::WinningStreakRank().WinningStreakRankingData().WinningStreakCount;
+  std::size_t nextIndex = stages.empty() ? 0 : stages.size() - 1;
+  for (const auto& [stage, medals] : stages) {
+    if (stage > streak) {
+      nextIndex = index;
+      break;
+    }
+    ++index;
+  }
+  index = 0;
+  for (const auto& [stage, medals] : stages) {
+    const bool here = !marked && index == nextIndex;
+    marked = marked || here;
+    text += (here ? "[" : " ") + MedalText(medals) + (here ? "]" : " ");
+    ++index;
+  }
+  (void)next;
+  return text;
+}
+
+void WinningStreakRankButton::OnCreated() {
+  foundation::DispatcherMgr::On(kEndPushClose, this, [this] { UpdateInfo(); });
+}
+
+void WinningStreakRankButton::OnDestroyed() { foundation::DispatcherMgr::OffOwner(kEndPushClose, this); }
+
+bool WinningStreakRankButton::UpdateInfo() {
+  _counting = false;
+  WinnerStreakRankManager& ranking = Ranking();
+  ranking.UpdateActivityState(false, CurrentLevel());
+  const bool shown = ranking.IsActivityStarted();
+  Object().SetActive(shown);
+  if (_rankingTex) {
+    _rankingTex->Object().SetActive(ranking.IsHasState(ActivityState::Activated));
+    _rankingTex->SetText(std::to_string(ranking.GetOwnRankingData().Ranking));
+  }
+  if (ranking.IsActivityInWaitingEnd()) {
+    if (_timeTex) _timeTex->SetText("");
+  } else {
+    _remaining = static_cast<float>(ranking.GetEndTime() + 1);
+    _counting = true;
+  }
+  return shown;
+}
+
+void WinningStreakRankButton::OnFrame() {
+  if (!_counting) return;
+  _remaining = std::max(_remaining - static_cast<float>(Owner().Time().deltaTime), 0.0f);
+  if (_timeTex) _timeTex->SetText(Clock(static_cast<int>(_remaining)));
+}
+
+void WinningStreakRankButton::ClickEntrance() {
+  WinnerStreakRankManager& ranking = Ranking();
+  if (ranking.IsActivityInProgress(false)) {
+    shell::SceneMgr::AddTopNode(WinningStreakRankDialog::kPath);
+  } else if (ranking.IsActivityInWaitingEnd()) {
+    const engine::Handle<WinningStreakRankButton> self = this;
+    WinningStreakRankEndDialog::Create([self] {
+      if (self) self->UpdateInfo();
+    });
+  } else {
+    WinningStreakRankActivateDialog::Create([](bool) {});
+  }
+}
+
+void WinningStreakDialog::StartCountdown(float seconds) {
+  remaining_ = seconds;
+  counting_ = true;
+  if (timeText) timeText->SetText(Clock(static_cast<int>(seconds)));
+}
+
+void WinningStreakDialog::OnFrame() {
+  if (!counting_) return;
+  remaining_ = std::max(remaining_ - static_cast<float>(Owner().Time().deltaTime), 0.0f);
+  if (timeText) timeText->SetText(Clock(static_cast<int>(remaining_ + 0.999f)));
+}
+
+WinningStreakRankActivateDialog* WinningStreakRankActivateDialog::Create(std::function<void(bool)> onCloseCallback) {
+  auto* dialog = shell::SceneMgr::AddTopNode<WinningStreakRankActivateDialog>(kPath);
+  if (dialog) dialog->_onCloseCallback = std::move(onCloseCallback);
+  return dialog;
+}
+
+void WinningStreakRankActivateDialog::OnStarted() {
+  WinnerStreakRankManager& ranking = Ranking();
+  ranking.RemoveActivityState(ActivityState::InGameMeetActivityConditionsReturnMainScene);
+  ranking.RemoveActivityState(ActivityState::PopActivationDialog);
+  const bool preview = ranking.IsActivityInPreview();
+  if (notActivateRoot) notActivateRoot->SetActive(preview);
+  if (activateRoot) activateRoot->SetActive(!preview);
+  if (preview) shell::LanguageExtend::SetLBy(unlockLvTex.Get(), ranking.Const().OfficiallyOpenLevel);
+  StartCountdown(static_cast<float>(ranking.GetEndTime()));
+  _Open();
+  if (!preview) Log().Activity_Keep_Victories_Open();
+}
+
+void WinningStreakRankActivateDialog::ClickActivate() {
+  auto& energy = engine::Service<play::EnergyPort>();
+  if (energy.HasEnergy()) {
+    play::GameManager::Instance().RestoreOrNewLevel();
+    _enteredLevel = true;
+  } else {
+    energy.OpenGetEnergyBox([] { play::GameManager::Instance().RestoreOrNewLevel(); }, nullptr);
+  }
+  Log().Activity_Keep_Victories_Activation();
+  Ranking().Activate();
+  _Close([callback = _onCloseCallback, entered = _enteredLevel] {
+    if (callback) callback(entered);
+  });
+}
+
+void WinningStreakRankActivateDialog::ClickClose() {
+  _Close([callback = _onCloseCallback] {
+    if (callback) callback(false);
+  });
+}
+
+void WinningStreakRankDialog::OnStarted() {
+  if (wheel) wheel->SetText(WheelText());
+  StartCountdown(static_cast<float>(Ranking().GetEndTime()));
+  FillRows(rows, own.Get());
+  _Open();
+}
+
+WinningStreakRankEndDialog* WinningStreakRankEndDialog::Create(std::function<void()> onCloseCallback) {
+  auto* dialog = shell::SceneMgr::AddTopNode<WinningStreakRankEndDialog>(kPath);
+  if (dialog) dialog->_onCloseCallback = std::move(onCloseCallback);
+  return dialog;
+}
+
+void WinningStreakRankEndDialog::OnStarted() {
+  WinnerStreakRankManager& ranking = Ranking();
+  ranking.RemoveActivityState(ActivityState::InGameActivityEndReturnMainScene);
+  ranking.RemoveActivityState(ActivityState::PopActivityEndDialog);
+  FillRows(rows, own.Get());
+  _place = ranking.GetOwnRankingData().Ranking;
+  const bool hasReward = ranking.IsHasRewards(_place);
+  if (!hasReward) {
+    Log().Activity_Keep_Victories_Result(DB::WinningStreakRank().WinningStreakRankingData().WinningStreakCount, false,
+                                         "", _place);
+    ranking.EnterEndedState();
+  }
+  if (receiveButton) receiveButton->Object().SetActive(hasReward);
+  if (trueButton) trueButton->Object().SetActive(!hasReward);
+  if (timeText) timeText->SetText("");
+  _Open();
+}
+
+void WinningStreakRankEndDialog::ClickReceive() {
+  WinnerStreakRankManager& ranking = Ranking();
+  std::string text = "0";
+  if (const WinningStreakRankingReward* row = ranking.GetRewardConfig(_place))
+    for (const auto& [id, count] : row->Rewards) text += foundation::Format("{0}:{1}|", id, count);
+  Log().Activity_Keep_Victories_Result(DB::WinningStreakRank().WinningStreakRankingData().WinningStreakCount, true,
+                                       text, _place);
+  ranking.Receive(_place, _onCloseCallback);
+  _Close();
+  foundation::DispatcherMgr::Emit(kEndPushClose);
+}
+
+void WinningStreakRankEndDialog::ClickTrue() {
+  _Close(_onCloseCallback);
+  foundation::DispatcherMgr::Emit(kEndPushClose);
+}
+
+void WinningStreakRankGetMedalsDialog::Create(int medals, std::function<void()> onCloseCallback) {
+  auto* dialog = shell::SceneMgr::AddTopNode<WinningStreakRankGetMedalsDialog>(kPath);
+  if (!dialog) {
+    if (onCloseCallback) onCloseCallback();
+    return;
+  }
+  dialog->_onCloseCallback = std::move(onCloseCallback);
+  if (dialog->medalTex) dialog->medalTex->SetText(MedalText(medals));
+  if (dialog->tipRoot) dialog->tipRoot->SetActive(false);
+  dialog->_Open();
+}
+
+void WinningStreakRankGetMedalsDialog::OnFrame() {
+  if (_isCanClose) return;
+  _waitingTime -= static_cast<float>(Owner().Time().deltaTime);
+  if (_waitingTime > 0) return;
+  _isCanClose = true;
+  if (tipRoot) tipRoot->SetActive(true);
+}
+
+void WinningStreakRankGetMedalsDialog::ClickClose() {
+  if (!_isCanClose) return;
+  _isCanClose = false;
+  _waitingTime = 1e9f;  // once
+  _Close(_onCloseCallback);
+}
+
+void WinningStreakStartTip::Show(engine::SceneObject& holder, float delayShow) {
+  auto* tip = holder.GetComponent<WinningStreakStartTip>();
+  if (!tip) {
+    engine::Text* label = kit::Label(holder, "Medals", "", {0, 200, 420, 70}, kit::Outlined(36));
+    tip = holder.AddComponent<WinningStreakStartTip>(label);
+  }
+  if (tip->_medalTex) tip->_medalTex->Object().SetActive(false);
+  tip->_shownFor = -1;
+  tip->_delay = -1;
+  if (!Ranking().IsShowActivityTip(true, CurrentLevel())) return;
+  if (tip->_medalTex)
+    tip->_medalTex->SetText(foundation::Format(Text("WinningStreak_NextWin"), MedalText(Ranking().NextWinMedals())));
+  tip->_delay = std::max(delayShow, 0.0f);
+}
+
+void WinningStreakStartTip::OnFrame() {
+  const float dt = static_cast<float>(Owner().Time().deltaTime);
+  if (_delay >= 0) {
+    _delay -= dt;
+    if (_delay < 0) {
+      _shownFor = 0;
+      if (_medalTex) _medalTex->Object().SetActive(true);
+    }
+    return;
+  }
+  if (_shownFor < 0) return;
+  _shownFor += dt;
+  if (_shownFor >= _stopTime) {
+    _shownFor = -1;
+    if (_medalTex) _medalTex->Object().SetActive(false);
+  }
+}
+
+void ShowWinningStreakFailTips(engine::SceneObject& one, engine::SceneObject& two) {
+  const auto label = [](engine::SceneObject& slot, const std::string& text) {
+    engine::Text* found = nullptr;
+    if (engine::SceneObject* node = slot.Find("WinningStreakTip")) found = node->GetComponent<engine::Text>();
+    if (!found) found = kit::Label(slot, "WinningStreakTip", "", {0, 0, 600, 60}, {28, kit::kInk});
+    found->SetText(text);
+  };
+  if (!Ranking().Const().StageCorrespondingMedal.empty())
+    label(one, foundation::Format(Text("WinningStreak_KeepStreak"), MedalText(Ranking().NextWinMedals())));
+  label(two, WheelText());
+}
+
+void InstallWinningStreakScreens() {
+  auto& resources = engine::Service<engine::Resources>();
+  resources.RegisterTemplate(WinningStreakRankActivateDialog::kPath, BuildActivate);
+  resources.RegisterTemplate(WinningStreakRankDialog::kPath, BuildRanking);
+  resources.RegisterTemplate(WinningStreakRankEndDialog::kPath, BuildEnd);
+  resources.RegisterTemplate(WinningStreakRankGetMedalsDialog::kPath, BuildGetMedals);
+  screens::HomeEntrances::Register(screens::HomeSlot::WinningStreak,
+                                   {.build = BuildEntrance, .refresh = [](screens::HomeVisit&) {
+                                      WinningStreakRankButton* button = engine::Service<EntranceSlot>().button.Get();
+                                      return button && button->UpdateInfo();
+                                    }});
+  screens::HomePopupHooks::Set(screens::HomePopupStep::WinningStreakActivate, [](screens::HomeVisit&) {
+    if (!Ranking().IsAutoPopActivateDialog()) return;
+    WinningStreakRankActivateDialog::Create([](bool entered) {
+      if (!entered) EmitPopupClosed();
+    });
+  });
+  screens::HomePopupHooks::Set(screens::HomePopupStep::WinningStreakEnd, [](screens::HomeVisit&) {
+    if (Ranking().IsAutoPopEndDialog()) WinningStreakRankEndDialog::Create(&EmitPopupClosed);
+  });
+}
+
+}  // namespace activities
