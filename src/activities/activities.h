@@ -7,6 +7,11 @@ namespace activities {
 
 class Activities final : public play::ActivitiesPort {
  public:
+  // Gold blocks: activities/goldblock/gold_ports.cpp.
+  int GoldBlockCollectCount() override;
+  int GoldBlockTotalCount() override;
+  void AddGoldBlockAnimation(engine::SceneObject& layer, glm::vec2 start, glm::vec2 end, glm::vec2 offset,
+                             int pathMagnification) override;
 };
 
 }  // namespace activities

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activities/activities.h"
+#include "activities/goldblock/install_gold_blocks.h"
 #include "activities/level_end_widgets.h"
 #include "engine/services.h"
 
@@ -11,6 +12,7 @@ namespace activities {
 void Install() {
   engine::Provide<play::ActivitiesPort>(std::make_unique<Activities>());
   engine::Provide<screens::LevelEndWidgetsPort>(std::make_unique<LevelEndWidgets>());
+  InstallGoldBlocks();
 }
 
 }  // namespace activities
