@@ -6,8 +6,10 @@
 #include "data/prop_id.h"
 #include "data/records/bag.h"
 #include "data/records/gold_block.h"
+#include "data/records/user.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "play/flow/game_manager.h"
+#include "support/level_player.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/time_zone.h"
@@ -24,6 +26,9 @@ using testing_support::TextAt;
 // The running game's clock stands on day 800 after the schedule's start: the first day of period 200.
 constexpr int kPeriod = 200;
 constexpr int kRowOfTen = 3;  // of the shipped table: 10 blocks, 80 gold and a refresh; the next needs 10 too
+
+int Money() { return DB::Bag().GetProp(data::PropID::Money); }
+bool RewardsShown() { return ContentOn(shell::LayerEnum::Popup) == "RewardsDialog"; }
 
 struct Bar {
   int pending, row, inRow;
@@ -46,8 +51,6 @@ class GoldBlockHome : public testing::Test {
         .prepare = [this] { foundation::DispatcherMgr::On("Popup_Closed", this, [this] { ++closings; }); }});
   }
   ~GoldBlockHome() override { foundation::DispatcherMgr::OffAll(this); }
-  static int Money() { return DB::Bag().GetProp(data::PropID::Money); }
-  static bool RewardsShown() { return ContentOn(shell::LayerEnum::Popup) == "RewardsDialog"; }
 
   testing_support::ScopedTimeZone utc{"UTC"};
   std::optional<testing_support::RunningGame> game;
@@ -108,6 +111,39 @@ TEST_F(GoldBlockHome, TheBoxOpensByItselfOnceAndItsPlayButtonStartsALevel) {
   ASSERT_TRUE(Click("GoldBlockBox/Root/Play"));
   game->RunUntil([] { return play::GameManager::Instance().Playing(); });
   EXPECT_TRUE(DB::GoldBlock().IsAutoEjectedDialog());
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+TEST(GoldBlockLevel, AWonGoldLevelCollectsItsBlocksAndTheHomeBarPaysThem) {
+  const testing_support::ScopedTimeZone utc{"UTC"};
+  testing_support::LevelGame game(21, {.preset = [] {
+                                        DB::GoldBlock().SetLastTimeOpenIssues(kPeriod);
+                                        DB::GoldBlock().SetIsAutoEjectedDialog(true);
+                                      }});
+  GoldProductManager& manager = GoldProductManager::Instance();
+  ASSERT_GT(manager.AllGoldBlockCount(), 0) << "the level's stage plans gold";
+  game.PlayUntil([&] { return manager.CollectCount() > 0; });
+  EXPECT_EQ(TextAt("GoldBlock/Text"), std::to_string(manager.CollectCount()) + "/" +
+                                          std::to_string(manager.AllGoldBlockCount()));
+  game.PlayToEnd();
+  ASSERT_EQ(DB::User().MaxPassedLevel(), 21) << "won";
+  const int collected = manager.CollectCount();
+  EXPECT_EQ(manager.GoldBlockCount(), collected);
+
+  const int money = Money();
+  game.Frames(32, 0.25);
+  if (Click("Receive/Button")) game.Frames(32, 0.25);
+  ASSERT_TRUE(Click("Home") || Click("SmallHome") || Click("Next"));
+  game.RunUntil([&] { return manager.GoldBlockCount() == 0 && !RewardsShown(); }, 20);
+  EXPECT_EQ(manager.GoldBlockCountInActivity(), collected % 6) << "row 1 needs 6";
+  if (collected >= 6) {
+    EXPECT_GT(Money(), money);
+  }
 }
 
 }  // namespace
