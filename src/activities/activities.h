@@ -12,6 +12,9 @@ class Activities final : public play::ActivitiesPort {
   int GoldBlockTotalCount() override;
   void AddGoldBlockAnimation(engine::SceneObject& layer, glm::vec2 start, glm::vec2 end, glm::vec2 offset,
                              int pathMagnification) override;
+
+  // Special reward block: activities/specialblock/special_block_ports.cpp.
+  void ShowSpecialRewardLayer(engine::SceneObject& layer) override;
 };
 
 }  // namespace activities

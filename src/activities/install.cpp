@@ -4,6 +4,7 @@
 
 #include "activities/activities.h"
 #include "activities/goldblock/install_gold_blocks.h"
+#include "activities/specialblock/install_special_block.h"
 #include "activities/level_end_widgets.h"
 #include "engine/services.h"
 
@@ -13,6 +14,7 @@ void Install() {
   engine::Provide<play::ActivitiesPort>(std::make_unique<Activities>());
   engine::Provide<screens::LevelEndWidgetsPort>(std::make_unique<LevelEndWidgets>());
   InstallGoldBlocks();
+  InstallSpecialBlock();
 }
 
 }  // namespace activities
