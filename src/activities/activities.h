@@ -15,6 +15,10 @@ class Activities final : public play::ActivitiesPort {
 
   // Special reward block: activities/specialblock/special_block_ports.cpp.
   void ShowSpecialRewardLayer(engine::SceneObject& layer) override;
+
+  // Level turntable: activities/turntable/turntable_ports.cpp.
+  bool CheckTurntableLevelProgressComplete() override;
+  void ShowTurntable(int layer, std::function<void(bool videoWatched)> onClose) override;
 };
 
 }  // namespace activities

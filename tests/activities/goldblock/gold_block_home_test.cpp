@@ -6,6 +6,7 @@
 #include "data/prop_id.h"
 #include "data/records/bag.h"
 #include "data/records/gold_block.h"
+#include "data/records/turntable.h"
 #include "data/records/user.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "play/flow/game_manager.h"
@@ -124,6 +125,7 @@ TEST(GoldBlockLevel, AWonGoldLevelCollectsItsBlocksAndTheHomeBarPaysThem) {
   testing_support::LevelGame game(21, {.preset = [] {
                                         DB::GoldBlock().SetLastTimeOpenIssues(kPeriod);
                                         DB::GoldBlock().SetIsAutoEjectedDialog(true);
+                                        DB::Turntable().SetLastOpenTurntableLevel(20);  // no wheel is due
                                       }});
   GoldProductManager& manager = GoldProductManager::Instance();
   ASSERT_GT(manager.AllGoldBlockCount(), 0) << "the level's stage plans gold";
