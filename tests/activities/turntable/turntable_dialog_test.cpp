@@ -73,3 +73,17 @@ TEST_F(TurntableDialogTest, TheFreeSpinThenTheVideoSpinsThenCloseTellsAVideoWasW
 
 }  // namespace
 }  // namespace activities
+
+namespace activities {
+namespace {
+
+TEST_F(TurntableDialogTest, HomesEntranceShowsTheLevelsTowardTheWheelAndOpensItWhenDue) {
+  EXPECT_EQ(testing_support::TextAt("LevelTurntable/Progress/Count"), "5/5");
+  ASSERT_TRUE(testing_support::Click("LevelTurntable/Wheel"));
+  game.Seconds(0.6);
+  ASSERT_TRUE(testing_support::FindNode("TurntableDialog0"));
+  EXPECT_EQ(testing_support::TextAt("LevelTurntable/Progress/Count"), "0/8") << "the next stretch";
+}
+
+}  // namespace
+}  // namespace activities
