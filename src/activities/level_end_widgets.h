@@ -7,6 +7,8 @@ namespace activities {
 
 class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
  public:
+  // Level turntable: activities/turntable/level_turntable_progress.cpp.
+  void ShowTurntableProgress(Slot& slot) override;
 };
 
 }  // namespace activities

@@ -19,23 +19,34 @@ LevelTurntableInMain::LevelTurntableInMain(engine::Text* progressText, engine::I
                                            shell::MButton* getButton)
     : progressText_(progressText), progressImage_(progressImage), getButton_(getButton) {}
 
-void LevelTurntableInMain::Build(engine::SceneObject& slot) {
+TurntableProgressLook TurntableProgressLook::Build(engine::SceneObject& slot) {
   engine::Image* wheel = kit::Picture(slot, "Wheel", kit::Icon::Circle, {0, 10, 80, 80}, kit::kGold);
   kit::Picture(wheel->Object(), "Prize", kit::Icon::Gift, {0, 0, 44, 44});
   shell::MButton* button = kit::AsButton(wheel);
   engine::SceneObject* bar = kit::Node(slot, "Progress", {0, -38, 110, 26});
   engine::Image* fill = kit::ProgressBar(bar, "Bar", {0, 0, 110, 26}, kit::Tone::Purple);
   engine::Text* text = kit::Label(bar, "Count", "", {0, 0, 110, 26}, kit::Outlined(20));
-  slot.AddComponent<LevelTurntableInMain>(text, fill, button);
+  return {text, fill, button};
+}
+
+void TurntableProgressLook::Show(int shown, int max) const {
+  if (text) text->SetText(foundation::Format("{0}/{1}", shown, max));
+  if (fill) fill->SetFillAmount(max > 0 ? std::clamp(static_cast<float>(shown) / max, 0.f, 1.f) : 0.f);
+}
+
+void OpenTurntableWhenDue(bool complete) {
+  if (complete) engine::Service<play::ActivitiesPort>().ShowTurntable(shell::LayerEnum::Popup, [](bool) {});
+}
+
+void LevelTurntableInMain::Build(engine::SceneObject& slot) {
+  const TurntableProgressLook look = TurntableProgressLook::Build(slot);
+  slot.AddComponent<LevelTurntableInMain>(look.text, look.fill, look.button);
 }
 
 void LevelTurntableInMain::OnCreated() {
   subscriber_.Subscribe<LevelTurntableOpenEvent>(this, [this] { ShowProgress(); });
   if (getButton_)
-    getButton_->onClick.AddListener(this, [this] {
-      if (isComplete_)
-        engine::Service<play::ActivitiesPort>().ShowTurntable(shell::LayerEnum::Popup, [](bool) {});
-    });
+    getButton_->onClick.AddListener(this, [this] { OpenTurntableWhenDue(isComplete_); });
 }
 
 void LevelTurntableInMain::OnActivated() { ShowProgress(); }
@@ -44,9 +55,7 @@ void LevelTurntableInMain::ShowProgress() {
   const TurntableManager::LevelProgress progress = TurntableManager::Instance().GetCurrentLevelProgress();
   isComplete_ = progress.maxCount > 0 && progress.currentCount >= progress.maxCount;
   const int shown = std::clamp(progress.currentCount, 0, std::max(progress.maxCount, 0));
-  if (progressText_) progressText_->SetText(foundation::Format("{0}/{1}", shown, progress.maxCount));
-  if (progressImage_)
-    progressImage_->SetFillAmount(progress.maxCount > 0 ? static_cast<float>(shown) / progress.maxCount : 0.f);
+  TurntableProgressLook{progressText_.Get(), progressImage_.Get(), getButton_.Get()}.Show(shown, progress.maxCount);
 }
 
 }  // namespace activities

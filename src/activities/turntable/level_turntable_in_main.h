@@ -15,6 +15,19 @@ class MButton;
 
 namespace activities {
 
+// The wheel icon (a button), a bar and its "{0}/{1}" count, in a 100 x 100 node.
+struct TurntableProgressLook {
+  engine::Text* text;
+  engine::Image* fill;
+  shell::MButton* button;
+  static TurntableProgressLook Build(engine::SceneObject& slot);
+  // Writes "{0}/{1}" and the fill of `shown` over `max`.
+  void Show(int shown, int max) const;
+};
+
+// Opens the wheel when the progress is complete.
+void OpenTurntableWhenDue(bool complete);
+
 class LevelTurntableInMain final : public engine::Component {
  public:
   LevelTurntableInMain(engine::Text* progressText, engine::Image* progressImage, shell::MButton* getButton);

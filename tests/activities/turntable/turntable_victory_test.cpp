@@ -25,6 +25,7 @@ TurntableDialog* WinAndOpenTheWheel(testing_support::LevelGame& game) {
   game.PlayToEnd();
   game.Frames(32, 0.25);
   if (Click("Receive/Button")) game.Frames(32, 0.25);
+  EXPECT_EQ(testing_support::TextAt("TurntableProgress/Progress/Count"), "5/5") << "counted up from 4";
   if (!Click("Next") && !Click("SmallNext")) return nullptr;
   game.Frames(4, 0.25);
   engine::SceneObject* wheel = FindNode("TurntableDialog0");
