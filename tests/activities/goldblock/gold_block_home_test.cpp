@@ -97,6 +97,19 @@ TEST_F(GoldBlockHome, AnExactFillEndsAfterTheRewardsWithoutAnotherPass) {
   EXPECT_EQ(GoldProductManager::Instance().GoldBlockCount(), 0);
 }
 
+TEST_F(GoldBlockHome, ARowAlreadyPastItsTargetPaysOnceAndKeepsThePending) {
+  Boot({.pending = 2, .row = kRowOfTen, .inRow = 12});
+  const int money = Money();
+  game->Seconds(3.5);
+  ASSERT_TRUE(RewardsShown());
+  EXPECT_EQ(Money(), money + 80);
+  EXPECT_EQ(GoldProductManager::Instance().GoldBlockCount(), 2) << "nothing moved, nothing added";
+  ASSERT_TRUE(Click("RewardsDialog/Receive"));
+  game->Seconds(3);
+  EXPECT_EQ(Money(), money + 80);
+  EXPECT_EQ(TextAt("GoldBlock/Progress/Count"), "2/10");
+}
+
 TEST_F(GoldBlockHome, AStoredRowThatIsMissingHidesTheBar) {
   Boot({.pending = 5, .row = 99, .inRow = 0});
   game->Seconds(3);

@@ -6,6 +6,7 @@
 #include "data/records/turntable.h"
 #include "data/records/user.h"
 #include "play/ports/activities_port.h"
+#include "support/config_fixture.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/scripted_ads.h"
@@ -83,6 +84,38 @@ TEST_F(TurntableDialogTest, HomesEntranceShowsTheLevelsTowardTheWheelAndOpensItW
   game.Seconds(0.6);
   ASSERT_TRUE(testing_support::FindNode("TurntableDialog0"));
   EXPECT_EQ(testing_support::TextAt("LevelTurntable/Progress/Count"), "0/8") << "the next stretch";
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+TEST_F(TurntableDialogTest, ASecondAnswerToOneVideoSpinsAndCountsNothing) {
+  TurntableDialog* dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->ClickFree();
+  SpinToRest(*dialog);
+  struct Twice : ScriptedAds {
+    void ShowRewardedVideo(Callback callback, play::REWARD_PLACE) override {
+      callback("succ");
+      callback("succ");
+    }
+  };
+  engine::Provide<play::AdsPort>(std::make_unique<Twice>());
+  dialog->ClickAd();
+  SpinToRest(*dialog);
+  EXPECT_EQ(Won(*dialog), 2);
+  EXPECT_EQ(DB::Turntable().WatchAdTimesOneDay(), 1);
+  EXPECT_EQ(dialog->AdTimes(), 1);
+}
+
+TEST_F(TurntableDialogTest, AGroupWithoutSectorsCallsBackAtOnce) {
+  DB::Turntable().SetCurrentGroupId(99);  // no such group
+  EXPECT_EQ(Open(), nullptr);
+  EXPECT_THAT(closings, testing::ElementsAre(false));
+  EXPECT_EQ(DB::Turntable().LastOpenTurntableLevel(), 0) << "nothing was opened";
 }
 
 }  // namespace
