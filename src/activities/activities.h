@@ -32,6 +32,19 @@ class Activities final : public play::ActivitiesPort {
   void ShowWinningStreakStartTip(engine::SceneObject& holder, float delayShow) override;
   bool IsShowMedalsTip(int level) override;
   bool TakeMedalsReturnHomeRequest() override;
+
+  // Gold blocks: activities/goldblock/gold_ports.cpp.
+  int GoldBlockCollectCount() override;
+  int GoldBlockTotalCount() override;
+  void AddGoldBlockAnimation(engine::SceneObject& layer, glm::vec2 start, glm::vec2 end, glm::vec2 offset,
+                             int pathMagnification) override;
+
+  // Special reward block: activities/specialblock/special_block_ports.cpp.
+  void ShowSpecialRewardLayer(engine::SceneObject& layer) override;
+
+  // Level turntable: activities/turntable/turntable_ports.cpp.
+  bool CheckTurntableLevelProgressComplete() override;
+  void ShowTurntable(int layer, std::function<void(bool videoWatched)> onClose) override;
 };
 
 }  // namespace activities

@@ -4,6 +4,9 @@
 
 #include "activities/activities.h"
 #include "activities/endless_treasure/endless_treasure_install.h"
+#include "activities/goldblock/install_gold_blocks.h"
+#include "activities/specialblock/install_special_block.h"
+#include "activities/turntable/install_turntable.h"
 #include "activities/level_end_widgets.h"
 #include "activities/road_to_riches/road_to_riches_install.h"
 #include "activities/victories/victories_install.h"
@@ -21,6 +24,9 @@ void Install() {
   InstallEndlessTreasure();
   InstallStarLeague();
   InstallWinningStreak();
+  InstallGoldBlocks();
+  InstallSpecialBlock();
+  InstallTurntable();
 }
 
 }  // namespace activities

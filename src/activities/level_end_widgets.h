@@ -17,6 +17,9 @@ class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
 
   // The winning-streak medal ranking.
   void ShowMedalFailTips(Slot& one, Slot& two) override;
+
+  // Level turntable: activities/turntable/level_turntable_progress.cpp.
+  void ShowTurntableProgress(Slot& slot) override;
 };
 
 }  // namespace activities

@@ -40,6 +40,9 @@ TEST(AdsInTheGame, AWinShowsAnInterstitialAndALossIsRevivedByAVideo) {
   game.Seconds(3);
   engine::SceneObject* next = FindNode("SmallNext");
   ASSERT_TRUE(Click(next && next->ActiveInTree() ? next : FindNode("Root/Next")));
+  // Level 12 also earns a wheel, which opens first; closed without a video, the interstitial follows.
+  game.Frames(4, 0.25);
+  if (Click("CloseWord")) game.Frames(4, 0.25);
   game.RunUntil([&] { return ads.Panel() != nullptr; });
   EXPECT_EQ(ads.CallsOf("showInterstitialAds").back().name, "AdInterstitial");
   game.RunUntil([&] { return ads.Panel() == nullptr; }, 5);

@@ -28,6 +28,7 @@ std::span<const TableFile> TableFiles() {
       {"BackGroundResource", 4},
       {"ActivityInfo", 8},
       {"GoldBlockActivityLevel", 3},
+      {"GoldBockRankReward", 2},
       {"PosterData", 3},
       {"ProductUnlock", 3},
       {"ShortBattlePass", 5},

@@ -68,6 +68,7 @@ void GamePlayLayer::OnCreated() {
   LayerManager::Instance().ContentClosedEvent.AddListener(this, [this] { UpdatePauseState(); });
   nodes_.stopButton->onClick.AddListener(this, [this] { Stop(); });
   nodes_.adsBtn->onClick.AddListener([] { Service<GiftPort>().OpenNoAdsOffer(); });
+  Service<ActivitiesPort>().ShowSpecialRewardLayer(*nodes_.specialRewardLayer);
 }
 
 void GamePlayLayer::SubscribeEvents() {

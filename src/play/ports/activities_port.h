@@ -38,6 +38,9 @@ class ActivitiesPort {
   virtual void AddGoldBlockAnimation(engine::SceneObject& /*layer*/, glm::vec2 /*start*/, glm::vec2 /*end*/,
                                      glm::vec2 /*offset*/, int /*pathMagnification*/) {}
 
+  // Fills the HUD's empty "SpecialRewardLayer" once, when the HUD is made.
+  virtual void ShowSpecialRewardLayer(engine::SceneObject& /*layer*/) {}
+
   virtual bool CheckTurntableLevelProgressComplete() { return false; }
   virtual void ShowTurntable(int /*layer*/, std::function<void(bool videoWatched)> onClose) { onClose(false); }
 

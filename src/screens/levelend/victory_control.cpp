@@ -79,6 +79,7 @@ void VictoryControl::OnStarted() {
     widgets.ShowBattlePassLevelUp(*parts_.battlePassLevelTitle,
                                   std::bind_front(&VictoryControl::ClickBattlePassLevelUp, this));
   widgets.ShowPigBank(*parts_.pigSlot);
+  widgets.ShowTurntableProgress(*parts_.turntableSlot);
   LayOut(PassedLevel() >= ShowAdLevel);
   ShowOfferBanner();
   if (Service<ProgressPort>().IsPigBankFull() && DB::Other().PigBankIsFullShowed() == 0)

@@ -25,7 +25,7 @@ class VictoryControl final : public engine::Component {
     engine::Handle<economy::LeftRightMoveAdsCtl> adsCrl;
     engine::Handle<engine::Text> starTex, adMultipleTex;
     std::shared_ptr<engine::Template> spStar;
-    Node bannerSlot, battlePassLevelTitle, pigSlot;
+    Node bannerSlot, battlePassLevelTitle, pigSlot, turntableSlot;
     Node boxContentTf, roadToRichContentTf;
     engine::Handle<engine::Animator> animatorShowDialog;
     Node animationMask;

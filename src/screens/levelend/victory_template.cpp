@@ -101,6 +101,7 @@ void BuildVictoryDialog(SceneObject& root) {
   BuildProgressStrip(bg, parts);
   parts.battlePassLevelTitle = kit::Node(bg, "BattlePassLevelUp", {0, 100, 600, 80, kTop});
   parts.bannerSlot = kit::Node(bg, "OfferBanner", {0, -100, 620, 170, kBottom});
+  parts.turntableSlot = kit::Node(bg, "TurntableProgress", {-250, -60, 100, 100, kTop});
 
   parts.adsCrl = economy::LeftRightMoveAdsCtl::Build(*kit::Node(bg, "Multiplier", {0, -560, 520, 80, kTop}));
   auto* video = kit::Button(bg, "Multiply", Icon::Video, "", {0, -700, 480, 116, kTop}, Tone::Orange);

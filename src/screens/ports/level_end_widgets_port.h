@@ -21,6 +21,8 @@ class LevelEndWidgetsPort {
   // The victory dialog.
   virtual void ShowBattlePassLevelUp(Slot&, std::function<void(shell::MButton*)> /*onClick*/) {}
   virtual void ShowPigBank(Slot&) {}
+  // The levels passed toward the next lucky wheel.
+  virtual void ShowTurntableProgress(Slot&) {}
   virtual void ShowBattlePassBanner(Slot&) {}
   // Whether it showed itself. `go` gets whether an interstitial may play.
   virtual bool ShowVictoriesBanner(Slot&, std::function<void(bool)> /*go*/) { return false; }

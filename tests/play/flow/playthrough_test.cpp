@@ -23,6 +23,9 @@ TEST(Playthrough, ANewPlayerWinsTheFirstFiveLevelsWithThePointerAlone) {
     // A level that brings new goods shows them first.
     if (Click("Receive/Button")) game.Frames(32, 0.25);
     ASSERT_TRUE(Click("Next") || Click("SmallNext"));
+    // The fifth level earns the first wheel.
+    game.Frames(4, 0.25);
+    if (Click("CloseWord")) game.Frames(4, 0.25);
     game.AwaitLevel();
   }
   EXPECT_THAT(log.Errors(), ::testing::IsEmpty());

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace activities {
+
+// The level turntable's tables, manager and wheel.
+void InstallTurntable();
+
+}  // namespace activities

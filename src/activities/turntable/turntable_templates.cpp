@@ -1,0 +1,64 @@
+#include "activities/turntable/turntable_templates.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "activities/turntable/turntable_dialog.h"
+#include "activities/turntable/turntable_rotate_control.h"
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "engine/ui/image.h"
+#include "shell/kit/kit.h"
+
+namespace activities {
+namespace {
+
+namespace kit = shell::kit;
+using engine::SceneObject;
+using kit::Icon;
+
+constexpr float kWheel = 440;
+
+void BuildDialog(SceneObject& root, kit::Tone tone) {
+  const kit::Frame frame = kit::DialogFrame(root, "TurntableTitle", {640, 960}, tone);
+  shell::TransformExtend::Hide(frame.close);
+  TurntableDialog::Parts parts;
+  SceneObject* wheel = kit::Node(frame.panel, "Wheel", {0, 110, kWheel, kWheel});
+  SceneObject* rotate = kit::Node(wheel, "Rotate", {0, 0, kWheel, kWheel});
+  kit::Picture(rotate, "Disc", Icon::Circle, {0, 0, kWheel, kWheel}, kit::kGold);
+  constexpr float kSector = 360.f / TurntableDialog::kSectors;
+  for (int i = 0; i < TurntableDialog::kSectors; ++i) {
+    SceneObject* cell = kit::Node(rotate, "Cell" + std::to_string(i + 1), {0, 0, kWheel, kWheel});
+    cell->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(-kSector * i), glm::vec3(0, 0, 1)));
+    TurntableDialog::Cell& parts_cell = parts.cells[static_cast<std::size_t>(i)];
+    parts_cell.iconImg = kit::Picture(cell, "Icon", Icon::Coin, {0, 150, 70, 70});
+    parts_cell.valueTex = kit::Label(cell, "Value", "", {0, 100, 120, 40}, kit::Outlined(28));
+    parts_cell.selectObj = &kit::Picture(cell, "Won", Icon::Tick, {0, 150, 60, 60})->Object();
+  }
+  kit::Picture(wheel, "Pointer", Icon::Hand, {0, kWheel / 2 + 20, 70, 70});
+  auto* control = wheel->AddComponent<TurntableRotateControl>();
+  control->rotateNode = rotate;
+  parts.rotateControl = control;
+  SceneObject* reward = kit::Node(frame.panel, "Reward", {0, -190, 300, 80});
+  parts.rewardRoot = reward;
+  parts.rewardIcon = kit::Picture(reward, "Icon", Icon::Coin, {-50, 0, 70, 70});
+  parts.rewardValue = kit::Label(reward, "Value", "", {50, 0, 140, 60}, kit::Outlined(36));
+  parts.freeButton = kit::Button(frame.panel, "Free", "TurntableFree", {0, -290, 320, 104});
+  parts.adButton = kit::Button(frame.panel, "Video", Icon::Video, "TurntableVideo", {0, -290, 360, 104}, kit::Tone::Orange);
+  parts.closeWordButton = kit::Button(frame.panel, "CloseWord", "TurntableLater", {0, -400, 260, 80}, kit::Tone::Blue);
+  parts.closeButton = kit::Button(frame.panel, "Close", "Language277", {0, -400, 260, 80}, kit::Tone::Blue);
+  root.AddComponent<TurntableDialog>(frame.panel, std::move(parts));
+}
+
+}  // namespace
+
+void RegisterTurntableTemplates() {
+  auto& resources = engine::Service<engine::Resources>();
+  resources.RegisterTemplate(std::string(TurntableDialog::kPathPrefix) + "0",
+                             [](SceneObject& root) { BuildDialog(root, kit::Tone::Purple); });
+  resources.RegisterTemplate(std::string(TurntableDialog::kPathPrefix) + "1",
+                             [](SceneObject& root) { BuildDialog(root, kit::Tone::Blue); });
+}
+
+}  // namespace activities
