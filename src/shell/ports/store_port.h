@@ -26,7 +26,7 @@ class StorePort {
   virtual std::optional<int> FindStoreId(const std::string& /*productId*/) const { return std::nullopt; }
 };
 
-// Raised once the store has started, successfully or not.
+// Raised once the store's products and prices are in the catalogue.
 struct IAPInitFinishedEvent : foundation::EventBase<> {};
 
 }  // namespace shell
