@@ -6,6 +6,7 @@
 #include "store/billing/store_utility.h"
 #include "store/catalogue/direct_purchase_ref.h"
 #include "store/catalogue/store_ref.h"
+#include "store/dialog/cost_item.h"
 #include "store/purchase/direct_purchase_manager.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
@@ -29,6 +30,23 @@ class Store final : public shell::StorePort {
   std::optional<int> FindStoreId(const std::string& productId) const override {
     if (const StoreInfo* info = StoresMgr::Catalogue()[productId]) return info->Id();
     return std::nullopt;
+  }
+  bool Buy(int storeId) override {
+    const StoreInfo* info = StoresMgr::Catalogue()[storeId];
+    return info && IAPManager::Instance().Buy(*info);
+  }
+  std::string GetPrice(int storeId) const override {
+    const StoreInfo* info = StoresMgr::Catalogue()[storeId];
+    return info ? info->Price : std::string();
+  }
+  void FillCostItem(engine::SceneObject& slot, int prop, int storeId, std::function<void()> close) override {
+    CostItem::In(slot)->SetInfo(prop, StoresMgr::Catalogue()[storeId], std::move(close));
+  }
+  void OnDealPurchase(DealPurchase handler) override {
+    StoresMgr::Instance().AddDealPurchase(
+        [handler = std::move(handler)](const StoreInfo& info, bool isUserBuy, const std::string& dillId) {
+          handler(info.Id(), isUserBuy, dillId);
+        });
   }
 };
 

@@ -65,7 +65,8 @@ TEST_F(Delivery, StartUpTakesTheStoresPrices) {
   EXPECT_EQ(StoresMgr::Catalogue()[kHintPack]->Price, "$1.99");
   EXPECT_EQ(Billing().CallsOf("init").size(), 1u);
   ASSERT_EQ(Billing().CallsOf("queryInAppProducts").size(), 1u);
-  EXPECT_EQ(Billing().CallsOf("queryInAppProducts")[0].properties.size(), StoresMgr::Catalogue().DictionaryStoreInfos().size());
+  EXPECT_EQ(Billing().CallsOf("queryInAppProducts")[0].properties.size(),
+            StoresMgr::Catalogue().DictionaryStoreInfos().size());
 }
 
 struct Row {
@@ -101,14 +102,15 @@ TEST_P(DeliveryRow, GrantsExactlyOnceOrNever) {
   EXPECT_EQ(Incomplete(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, DeliveryRow,
-    testing::Values(Row{"Fresh", {}, 3, 5, 1, 0, 5}, Row{"Duplicate", {Outcome::Duplicate}, 3, 5, 1, 0, 5},
-                    Row{"PendingThenPurchased", {Outcome::PendingThenPurchased}, 4, 5, 1, 1, 5},
-                    Row{"Cancel", {Outcome::Cancel}, 3, 0, 0, 1, 0}, Row{"Failure", {Outcome::Fail}, 3, 0, 0, 1, 0},
-                    Row{"Malformed", {Outcome::Malformed}, 3, 0, 0, 0, 5},
-                    Row{"Late", {Outcome::Late}, 33, 5, 1, 0, 5}),
-    [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, DeliveryRow,
+                         testing::Values(Row{"Fresh", {}, 3, 5, 1, 0, 5},
+                                         Row{"Duplicate", {Outcome::Duplicate}, 3, 5, 1, 0, 5},
+                                         Row{"PendingThenPurchased", {Outcome::PendingThenPurchased}, 4, 5, 1, 1, 5},
+                                         Row{"Cancel", {Outcome::Cancel}, 3, 0, 0, 1, 0},
+                                         Row{"Failure", {Outcome::Fail}, 3, 0, 0, 1, 0},
+                                         Row{"Malformed", {Outcome::Malformed}, 3, 0, 0, 0, 5},
+                                         Row{"Late", {Outcome::Late}, 33, 5, 1, 0, 5}),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST_F(Delivery, ADroppedAnswerIsCompletedByTheNextStart) {
   Billing().outcomes.push_back(Outcome::Drop);

@@ -65,7 +65,8 @@ bool BillingLedger::Exec(const std::string& sql, const std::vector<std::string>&
   return rc == SQLITE_DONE && sqlite3_changes(db_) > 0;
 }
 
-std::vector<BillingOrder> BillingLedger::Select(const std::string& where, const std::vector<std::string>& params) const {
+std::vector<BillingOrder> BillingLedger::Select(const std::string& where,
+                                                const std::vector<std::string>& params) const {
   std::vector<BillingOrder> orders;
   if (!db_) return orders;
   sqlite3_stmt* statement = nullptr;
@@ -75,7 +76,9 @@ std::vector<BillingOrder> BillingLedger::Select(const std::string& where, const 
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return orders;
   for (std::size_t i = 0; i < params.size(); ++i)
     sqlite3_bind_text(statement, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
-  const auto text = [&](int column) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))); };
+  const auto text = [&](int column) {
+    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+  };
   while (sqlite3_step(statement) == SQLITE_ROW)
     orders.push_back({text(0), text(1), text(2), text(3), sqlite3_column_int(statement, 4) != 0,
                       sqlite3_column_int(statement, 5) != 0, sqlite3_column_int(statement, 6) != 0});

@@ -29,9 +29,10 @@ engine::SceneObject* BillingPanel::Open(const std::string& title, const std::str
   kit::Button(root, "Buy", "BillingPanel.Buy", {-130, -90, 220, 80}, kit::Tone::Green)->onClick.AddListener([handle] {
     if (handle) handle->Answer(true);
   });
-  kit::Button(root, "Cancel", "BillingPanel.Cancel", {130, -90, 220, 80}, kit::Tone::Red)->onClick.AddListener([handle] {
-    if (handle) handle->Answer(false);
-  });
+  kit::Button(root, "Cancel", "BillingPanel.Cancel", {130, -90, 220, 80}, kit::Tone::Red)
+      ->onClick.AddListener([handle] {
+        if (handle) handle->Answer(false);
+      });
   return &root;
 }
 

@@ -52,7 +52,8 @@ void BillingStandIn::Register() {
     }
     nlohmann::json list = nlohmann::json::array();
     for (const auto& id : ids)
-      if (const Listed* listed = FindProduct(id.get<std::string>()); listed && !missingProducts.contains(listed->product.ID))
+      if (const Listed* listed = FindProduct(id.get<std::string>());
+          listed && !missingProducts.contains(listed->product.ID))
         list.push_back(nlohmann::json::parse(store::ToJson(listed->product)));
     Answer(kObject, "OnQueryProductSuccess", list.dump());
     return Value{};
@@ -65,8 +66,8 @@ void BillingStandIn::Register() {
     Record("queryIncompleteOrder", "", nullptr, false);
     nlohmann::json list = nlohmann::json::array();
     for (const BillingOrder& order : Ledger().Incomplete())
-      list.push_back(nlohmann::json::parse(store::ToJson(store::Purchase{
-          order.productId, order.orderId, order.token, 1, "", order.acknowledged ? "true" : "false"})));
+      list.push_back(nlohmann::json::parse(store::ToJson(
+          store::Purchase{order.productId, order.orderId, order.token, 1, "", order.acknowledged ? "true" : "false"})));
     Answer(kObject, "OnQueryIncompleteOrderFinish", list.dump(), kAnswerDelay);
     return Value{};
   });
@@ -162,10 +163,9 @@ void BillingStandIn::Purchase(const std::string& productId, const std::string& t
     Answer(kObject, "OnPurchaseFailed", "DEVELOPER_ERROR: a purchase is open", kAnswerDelay);
     return;
   }
-  panel_ = BillingPanel::Open(listed->product.Title, listed->product.Price,
-                              [this, productId, type](bool bought) {
-                                Settle(productId, type, bought ? Outcome::Approve : Outcome::Cancel);
-                              });
+  panel_ = BillingPanel::Open(listed->product.Title, listed->product.Price, [this, productId, type](bool bought) {
+    Settle(productId, type, bought ? Outcome::Approve : Outcome::Cancel);
+  });
 }
 
 void BillingStandIn::SendPurchase(const BillingOrder& order, int state, double delay) {

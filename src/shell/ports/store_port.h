@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene_object.h"
 #include "foundation/events/event.h"
 #include "shell/ui/common_dialogs.h"
 
@@ -24,6 +25,17 @@ class StorePort {
   virtual void PopStoreDialog(bool /*isPause*/, bool /*isHideBanner*/) { ShowMsgTip("Language53"); }
   // The store id of the catalogue item with that product id; none when the catalogue has no such item.
   virtual std::optional<int> FindStoreId(const std::string& /*productId*/) const { return std::nullopt; }
+
+  // Starts buying the catalogue item of that store id; false when the store cannot sell it now.
+  virtual bool Buy(int /*storeId*/) { return false; }
+  // The price text of the item, empty when the catalogue has none.
+  virtual std::string GetPrice(int /*storeId*/) const { return {}; }
+  // Makes `slot` a cash pack of the item that shows `prop`'s count; a delivered purchase of it runs `close`.
+  virtual void FillCostItem(engine::SceneObject& /*slot*/, int /*prop*/, int /*storeId*/,
+                            std::function<void()> /*close*/) {}
+  // Every delivered purchase, user buys and restored orders alike, in the order of subscription.
+  using DealPurchase = std::function<void(int storeId, bool isUserBuy, const std::string& dillId)>;
+  virtual void OnDealPurchase(DealPurchase /*handler*/) {}
 };
 
 // Raised once the store's products and prices are in the catalogue.

@@ -16,9 +16,15 @@ std::string Text(const Json& object, const char* key) {
 
 std::optional<Product> ReadProduct(const Json& object, std::string& error) {
   if (!object.is_object()) return error = "a product is not an object", std::nullopt;
-  Product product{Text(object, "ID"),          Text(object, "Type"),  Text(object, "Description"),
-                  Text(object, "Title"),       Text(object, "Price"), Text(object, "OriginPrice"),
-                  Text(object, "PriceCurrencyCode"), 0,             Text(object, "OriginalJson")};
+  Product product{Text(object, "ID"),
+                  Text(object, "Type"),
+                  Text(object, "Description"),
+                  Text(object, "Title"),
+                  Text(object, "Price"),
+                  Text(object, "OriginPrice"),
+                  Text(object, "PriceCurrencyCode"),
+                  0,
+                  Text(object, "OriginalJson")};
   if (const auto amount = object.find("PriceAmount"); amount != object.end() && amount->is_number())
     product.PriceAmount = amount->get<double>();
   if (product.ID.empty()) return error = "a product has no ID", std::nullopt;
@@ -27,7 +33,8 @@ std::optional<Product> ReadProduct(const Json& object, std::string& error) {
 
 std::optional<Purchase> ReadPurchase(const Json& object, std::string& error) {
   if (!object.is_object()) return error = "a purchase is not an object", std::nullopt;
-  Purchase purchase{Text(object, "ProductID"), Text(object, "TransactionID"), Text(object, "PurchaseToken"), 0,
+  Purchase purchase{Text(object, "ProductID"),           Text(object, "TransactionID"),
+                    Text(object, "PurchaseToken"),       0,
                     Text(object, "ObfuscatedAccountId"), Text(object, "IsAcknowledged")};
   if (const auto state = object.find("PurchaseState"); state != object.end() && state->is_number_integer())
     purchase.PurchaseState = state->get<int>();
@@ -67,10 +74,14 @@ std::optional<std::vector<Purchase>> ParsePurchases(const std::string& text, std
 }
 
 std::string ToJson(const Product& p) {
-  return Json{{"ID", p.ID},         {"Type", p.Type},
-              {"Description", p.Description}, {"Title", p.Title},
-              {"Price", p.Price},   {"OriginPrice", p.OriginPrice},
-              {"PriceCurrencyCode", p.PriceCurrencyCode}, {"PriceAmount", p.PriceAmount},
+  return Json{{"ID", p.ID},
+              {"Type", p.Type},
+              {"Description", p.Description},
+              {"Title", p.Title},
+              {"Price", p.Price},
+              {"OriginPrice", p.OriginPrice},
+              {"PriceCurrencyCode", p.PriceCurrencyCode},
+              {"PriceAmount", p.PriceAmount},
               {"OriginalJson", p.OriginalJson}}
       .dump();
 }

@@ -27,7 +27,7 @@ const DirectPurchase* DirectPurchaseRef::operator[](int id) const {
 }
 
 std::vector<const DirectPurchase*> DirectPurchaseRef::GetStoreIdsInDirectPurchaseStalls(int triggerType,
-                                                                                       int grade) const {
+                                                                                        int grade) const {
   std::vector<const DirectPurchase*> result;
   const auto trigger = directPurchaseStallRef_.find(triggerType);
   if (trigger == directPurchaseStallRef_.end()) return result;

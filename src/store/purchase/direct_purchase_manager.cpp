@@ -9,8 +9,9 @@ namespace store {
 
 void DirectPurchaseManager::InitData() {
   if (std::exchange(isRegisterPurchase, true)) return;
-  StoresMgr::Instance().AddDealPurchase(
-      [this](const StoreInfo& info, bool isUserBuy, const std::string& dillId) { DealPurchase(info, isUserBuy, dillId); });
+  StoresMgr::Instance().AddDealPurchase([this](const StoreInfo& info, bool isUserBuy, const std::string& dillId) {
+    DealPurchase(info, isUserBuy, dillId);
+  });
 }
 
 void DirectPurchaseManager::DealPurchase(const StoreInfo& storeInfo, bool /*isUserBuy*/, const std::string& dillId) {

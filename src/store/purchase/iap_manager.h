@@ -19,7 +19,8 @@ struct ProductInfo {
 
 class IAPManager final : public IStoreController {
  public:
-  using InitCallback = std::function<void(bool success, const std::vector<std::string>& productIds, const std::string&)>;
+  using InitCallback =
+      std::function<void(bool success, const std::vector<std::string>& productIds, const std::string&)>;
   using BuyCall = std::function<void(bool success, const std::string& productID, const std::string& transactionID,
                                      const std::string& err, bool isUserBuy)>;
   // How long a purchase awaits its answer before another may start.

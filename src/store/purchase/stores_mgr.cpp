@@ -56,9 +56,8 @@ void StoresMgr::Init(std::function<void(bool)> callback) {
     InitCallBack(isSuc, ids, error);
   };
   iap.buyCall = [this](bool isSuc, const std::string& productID, const std::string& transactionID,
-                       const std::string& err, bool isUserBuy) {
-    BuyCallBack(isSuc, productID, transactionID, err, isUserBuy);
-  };
+                       const std::string& err,
+                       bool isUserBuy) { BuyCallBack(isSuc, productID, transactionID, err, isUserBuy); };
   initCallback_ = std::move(callback);
   if (iap.IsInitialized()) {
     // A reload rebuilt the catalogue with its "$" prices: the store's prices go back in.
@@ -121,7 +120,8 @@ void StoresMgr::BuyCallBack(bool isSuc, const std::string& productID, const std:
   if (inFlight == storeInfo) iap.EndInFlight();
   if (isSuc) {
     if (IsDelivered(transactionID)) {
-      engine::Log::Warning("IAP order " + transactionID + " of " + productID + " was delivered before; nothing granted");
+      engine::Log::Warning("IAP order " + transactionID + " of " + productID +
+                           " was delivered before; nothing granted");
       return;
     }
     {
