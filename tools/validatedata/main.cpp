@@ -5,6 +5,7 @@
 #include "validatedata/career_checks.h"
 #include "validatedata/event_code_checks.h"
 #include "validatedata/play_checks.h"
+#include "validatedata/store_checks.h"
 #include "validatedata/table_checks.h"
 
 int main() {
@@ -17,6 +18,7 @@ int main() {
     faults = session.LoadErrors();
     if (faults.empty()) faults = validatedata::CheckTables();
     if (faults.empty()) faults = validatedata::CheckShippedEventCodes();
+    if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
     if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
   }
   if (faults.empty()) faults = validatedata::CheckCareers();
