@@ -5,12 +5,15 @@
 #include "data/records/gift_stalls.h"
 #include "data/records/track.h"
 #include "data/records/user.h"
+#include "engine/native/native_bridge.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "platform/desktop/billing_stand_in.h"
 #include "store/catalogue/store_ref.h"
+#include "store/ports/pig_bank_port.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
+#include "support/log_capture.h"
 #include "support/running_game.h"
 
 namespace store {
@@ -194,6 +197,68 @@ TEST_F(Delivery, UnlimitedEnergyMinutesAndTheBuyRecord) {
   EXPECT_FLOAT_EQ(data::DB::User().TotalConsume(), 1.99f);
   EXPECT_FLOAT_EQ(data::DB::Track().PayTotalMoney(), 1.99f);
 }
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+struct RecordingPig : PigBankPort {
+  std::vector<std::string> settled;
+  void SettleBoughtBank(const std::string& dillId) override { settled.push_back(dillId); }
+};
+
+TEST(DeliveryBookkeeping, APurchaseRelievesThePayingPlayerAndThePigBankSettles) {
+  RecordingPig* pig = nullptr;
+  testing_support::RunningGame game(
+      {.passedLevel = 20, .prepare = [&] { pig = &engine::Provide<PigBankPort>(std::make_unique<RecordingPig>()); }});
+  game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
+  const int gold = data::DB::Bag().GetProp(data::PropID::Money);
+  ASSERT_TRUE(IAPManager::Instance().Buy(*StoresMgr::Catalogue()[15]));
+  game.Seconds(2);
+  ASSERT_EQ(pig->settled.size(), 1u);
+  EXPECT_EQ(pig->settled[0], data::DB::GiftStalls().DeliveredTransactionIds()[0]);
+  EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold) << "the pig bank pays, not the item list";
+  const data::User& user = data::DB::User();
+  EXPECT_TRUE(user.IsPayingUsers());
+  EXPECT_EQ(user.FirstConsumeLv(), 20);
+  EXPECT_EQ(user.PayingUserDifficultyReduce(), 2);
+  EXPECT_EQ(user.PayingUserEasyLevelStart(), 22);
+  EXPECT_EQ(user.PayingUserEasyLevelEnd(), 24);
+  EXPECT_FALSE(data::DB::Track().BuyInterval().empty());
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+class BadAnswers : public Delivery, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BadAnswers, AreLoggedAndGrantNothing) {
+  testing_support::LogCapture log;
+  const auto& [method, text] = GetParam();
+  const int hints = Hints();
+  engine::native::NativeBridge::Instance().SendMessage("StoreUtility", method, text);
+  game.Seconds(1);
+  EXPECT_EQ(Hints(), hints);
+  EXPECT_EQ(messages->success + messages->fail, 0);
+  EXPECT_TRUE(std::ranges::any_of(log.Errors(), [&](const std::string& line) {
+    return line.find(std::string("StoreKit - ") + method) != std::string::npos;
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadAnswers,
+    testing::Values(std::pair{"OnPurchaseSuccess", "not json"},
+                    std::pair{"OnPurchaseSuccess", R"({"ProductID":"trovix.hint.1","PurchaseState":1})"},
+                    std::pair{
+                        "OnPurchaseSuccess",
+                        R"({"ProductID":"trovix.hint.1","TransactionID":"","PurchaseToken":"t","PurchaseState":1})"},
+                    std::pair{"OnQueryIncompleteOrderFinish", R"([{"ProductID":""}])"},
+                    std::pair{"OnQueryIncompleteOrderFinish", "{}"}));
 
 }  // namespace
 }  // namespace store
