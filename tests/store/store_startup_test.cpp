@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "data/db.h"
 #include "data/player_manager.h"
+#include "data/records/bag.h"
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "engine/settings.h"
@@ -17,6 +19,7 @@
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
 #include "support/headless_engine.h"
+#include "support/pointer_driver.h"
 #include "support/running_game.h"
 
 namespace store {
@@ -145,6 +148,28 @@ TEST(BillingLedgerFile, ADamagedFileIsMovedAsideAndOrdersOutliveTheProcess) {
   EXPECT_TRUE(again.MarkConsumed(again.Incomplete()[0].token));
   EXPECT_FALSE(again.MarkConsumed(again.Find(order)->token)) << "consumed once";
   EXPECT_TRUE(again.Incomplete().empty());
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+TEST(BillingConfirmPanel, BuyDeliversAndCancelGrantsNothing) {
+  testing_support::RunningGame game({.passedLevel = 4, .prepare = [] { Billing().askWithPanel = true; }});
+  game.Seconds(1);
+  const int hints = data::DB::Bag().GetProp(data::PropID::Hint);
+  for (const bool buy : {false, true}) {
+    ASSERT_TRUE(engine::Service<shell::StorePort>().Buy(6));
+    game.Seconds(0.1);
+    ASSERT_NE(Billing().Panel(), nullptr);
+    // Above every layer: the pointer reaches its buttons.
+    ASSERT_TRUE(testing_support::Click(buy ? "BillingPanel/Buy" : "BillingPanel/Cancel"));
+    game.Seconds(1);
+    EXPECT_EQ(Billing().Panel(), nullptr);
+  }
+  EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Hint), hints + 5);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ void BillingStandIn::Purchase(const std::string& productId, const std::string& t
     Settle(productId, type, outcome);
     return;
   }
-  if (engine::Engine::Current().GetBackend().Headless()) {
+  if (!askWithPanel.value_or(!engine::Engine::Current().GetBackend().Headless())) {
     Settle(productId, type, Outcome::Approve);
     return;
   }

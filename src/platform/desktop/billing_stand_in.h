@@ -10,6 +10,7 @@
 //   billing.Script("OnGooglePlayConnectSuccess", {{.method = "OnGooglePlayConnectFailed"}});
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class BillingStandIn final : public StandIn {
   std::set<std::string> missingProducts;
   // The next consume fails and leaves the order unconsumed.
   bool failNextConsume = false;
+  // Asks through the confirm panel; by default only with a window.
+  std::optional<bool> askWithPanel;
   // The next product query answers with text that is not JSON.
   bool malformedProductAnswer = false;
 
