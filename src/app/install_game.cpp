@@ -10,6 +10,7 @@
 #include "screens/install.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/install.h"
+#include "store/install.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void InstallGame() {
   play::Install();
   economy::Install();
   screens::Install();
+  store::Install();
   activities::Install();
   online::Install();
   platform::Install();

@@ -32,9 +32,7 @@ struct ScriptedStore : shell::StorePort {
     bought.push_back(storeId);
     return sells;
   }
-  std::optional<std::string> PriceText(int storeId) const override {
-    return storeId == 301 || storeId == 302 ? std::optional<std::string>("$1.99") : std::nullopt;
-  }
+  std::string GetPrice(int storeId) const override { return storeId == 301 || storeId == 302 ? "$1.99" : ""; }
   void OnDealPurchase(DealPurchase handler) override { handlers.push_back(std::move(handler)); }
   void Deliver(int storeId, const std::string& dill) {
     for (const auto& handler : handlers) handler(storeId, true, dill);

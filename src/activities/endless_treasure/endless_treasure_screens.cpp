@@ -48,7 +48,7 @@ void EndlessTreasureItem::SetEndlessTreasureInfo(bool isLock, const EndlessTreas
     if (info->StoreId < 0)
       parts_.price->SetText("Free");
     else
-      parts_.price->SetText(engine::Service<shell::StorePort>().PriceText(info->StoreId).value_or(""));
+      parts_.price->SetText(engine::Service<shell::StorePort>().GetPrice(info->StoreId));
   }
   RefreshLockUI(isLock, true);
 }
@@ -66,7 +66,7 @@ void EndlessTreasureItem::RefreshLockUI(bool isLock, bool isInit) {
 void EndlessTreasureItem::OnBuyButtonClick(shell::MButton* /*button*/) {
   if (!info_) return;
   if (isLock_) return shell::ShowTipView("Language376");
-  if (info_->StoreId >= 0 && !engine::Service<shell::StorePort>().PriceText(info_->StoreId)) {
+  if (info_->StoreId >= 0 && engine::Service<shell::StorePort>().GetPrice(info_->StoreId).empty()) {
     // Not in the catalogue, or no store: nothing is sold.
     return shell::ShowTipView(kNoStoreTip);
   }

@@ -3,6 +3,7 @@
 #include "engine/services.h"
 #include "platform/desktop/ad_stand_in.h"
 #include "platform/desktop/analytics_stand_ins.h"
+#include "platform/desktop/billing_stand_in.h"
 #include "platform/desktop/device_stand_ins.h"
 
 namespace platform::desktop {
@@ -18,6 +19,7 @@ void InstallStandIns() {
   engine::Service<GameActivityStandIn>().Register();
   engine::Service<HapticsStandIn>().Register();
   engine::Service<AdStandIn>().Register();
+  engine::Service<BillingStandIn>().Register();
 }
 
 }  // namespace platform::desktop

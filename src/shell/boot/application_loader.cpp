@@ -196,7 +196,6 @@ LoadingStep ApplicationLoader::InitIAP() {
     Service<StorePort>().Init([done](bool success) {
       done();
       if (success) Service<StorePort>().QueryIncompletePurchase();
-      foundation::EventDispatcher::DispatchEvent<IAPInitFinishedEvent>(nullptr);
     });
   });
 }

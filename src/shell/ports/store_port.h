@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene_object.h"
 #include "foundation/events/event.h"
 #include "shell/ui/common_dialogs.h"
 
@@ -28,15 +29,18 @@ class StorePort {
   // IAPManager.Buy: starts a purchase of the catalogue entry; false when it cannot start (no store, or an entry the
   // store did not return). By default it is refused.
   virtual bool Buy(int /*storeId*/) { return false; }
-  // The localised price of a catalogue entry; none when the entry or its price is unknown.
-  virtual std::optional<std::string> PriceText(int /*storeId*/) const { return std::nullopt; }
+  // The price text of the entry, empty when the catalogue has none.
+  virtual std::string GetPrice(int /*storeId*/) const { return {}; }
+  // Makes `slot` a cash pack of the item that shows `prop`'s count; a delivered purchase of it runs `close`.
+  virtual void FillCostItem(engine::SceneObject& /*slot*/, int /*prop*/, int /*storeId*/,
+                            std::function<void()> /*close*/) {}
   // StoresMgr.OnDealPurchase: `handler` runs for every delivered purchase, user buys and re-applied orders alike,
   // inside the delivery's transaction, in the order of subscription. By default nothing is ever delivered.
   using DealPurchase = std::function<void(int storeId, bool isUserBuy, const std::string& dillId)>;
   virtual void OnDealPurchase(DealPurchase /*handler*/) {}
 };
 
-// Raised once the store has started, successfully or not.
+// Raised once the store's products and prices are in the catalogue.
 struct IAPInitFinishedEvent : foundation::EventBase<> {};
 
 }  // namespace shell

@@ -70,6 +70,8 @@ void SceneMgr::CloseWaiting() {
   if (const auto dialog = std::exchange(State().pWaiting, nullptr)) dialog->Close();
 }
 
+WaitingDialog* SceneMgr::CurrentWaiting() { return State().pWaiting.Get(); }
+
 void SceneMgr::SetData(std::any data) { State().data = std::move(data); }
 
 std::any SceneMgr::GetData() { return std::exchange(State().data, std::any()); }

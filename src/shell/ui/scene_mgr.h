@@ -44,6 +44,8 @@ class SceneMgr {
                                     Callback onIAPLoadingSuc = nullptr);
   static void SetWaitingProgress(float va);
   static void CloseWaiting();
+  // The waiting screen that shows, if any.
+  static WaitingDialog* CurrentWaiting();
 
   // A payload for the next screen; reading it clears it. Texts are stored as std::string.
   static void SetData(std::any data);

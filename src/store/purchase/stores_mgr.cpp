@@ -1,0 +1,256 @@
+#include "store/purchase/stores_mgr.h"
+
+#include "data/config/config_manager.h"
+#include "data/db.h"
+#include "data/player_manager.h"
+#include "data/ports/analytics_port.h"
+#include "data/records/bag.h"
+#include "data/records/gift_stalls.h"
+#include "data/records/track.h"
+#include "data/records/user.h"
+#include "data/store/storage_mgr.h"
+#include "economy/energy/energy_manager.h"
+#include "economy/rewards/create_reward_dialog.h"
+#include "engine/log.h"
+#include "foundation/events/dispatcher_mgr.h"
+#include "foundation/events/event_dispatcher.h"
+#include "foundation/text/parse.h"
+#include "foundation/text/strings.h"
+#include "foundation/time/date_time.h"
+#include "foundation/time/time_utils.h"
+#include "play/flow/game_manager.h"
+#include "play/ports/ads_port.h"
+#include "puzzle/difficulty/dynamic_difficulty_manager.h"
+#include "puzzle/difficulty/hard_difficulty_manager.h"
+#include "puzzle/tables/level_data_const.h"
+#include "shell/ports/home_screen_port.h"
+#include "shell/ports/store_port.h"
+#include "shell/ui/scene_mgr.h"
+#include "store/billing/store_utility.h"
+#include "store/catalogue/store_ref.h"
+#include "store/purchase/iap_manager.h"
+
+namespace store {
+namespace {
+
+using foundation::DispatcherMgr;
+data::AnalyticsPort& Analytics() { return engine::Service<data::AnalyticsPort>(); }
+
+}  // namespace
+
+StoresMgr& StoresMgr::Instance() { return engine::Service<StoresMgr>(); }
+StoreRef& StoresMgr::Catalogue() { return engine::Service<StoreRef>(); }
+
+bool StoresMgr::AdFree() const { return data::DB::User().AdFree(); }
+void StoresMgr::SetAdFree(bool value) { data::DB::User().SetAdFree(value); }
+bool StoresMgr::PayingUsers() const { return data::DB::User().IsPayingUsers(); }
+void StoresMgr::SetPayingUsers(bool value) { data::DB::User().SetIsPayingUsers(value); }
+
+bool StoresMgr::IsDelivered(const std::string& transactionID) {
+  return !transactionID.empty() && data::DB::GiftStalls().DeliveredTransactionIds().Contains(transactionID);
+}
+
+void StoresMgr::Init(std::function<void(bool)> callback) {
+  IAPManager& iap = IAPManager::Instance();
+  iap.initCallback = [this](bool isSuc, const std::vector<std::string>& ids, const std::string& error) {
+    InitCallBack(isSuc, ids, error);
+  };
+  iap.buyCall = [this](bool isSuc, const std::string& productID, const std::string& transactionID,
+                       const std::string& err,
+                       bool isUserBuy) { BuyCallBack(isSuc, productID, transactionID, err, isUserBuy); };
+  initCallback_ = std::move(callback);
+  if (iap.IsInitialized()) {
+    // A reload rebuilt the catalogue with its "$" prices: the store's prices go back in.
+    for (const auto& [productId, price] : knownPrices_)
+      if (StoreInfo* info = Catalogue()[productId]) info->Price = price;
+    if (initCallback_) initCallback_(true);
+    foundation::EventDispatcher::DispatchEvent<shell::IAPInitFinishedEvent>(nullptr);
+    return;
+  }
+  std::vector<ProductInfo> infos;
+  for (const auto& info : Catalogue().DictionaryStoreInfos())
+    infos.push_back({info->ProductId(), static_cast<ProductType>(info->stores.ProductType)});
+  iap.Init(std::move(infos));
+}
+
+void StoresMgr::InitCallBack(bool isSuc, const std::vector<std::string>& productIDs, const std::string& error) {
+  if (!isSuc) {
+    engine::Log::Error("IAP 初始化错误: " + error);
+    return;
+  }
+  knownPrices_.clear();
+  if (const StoreUtility* bridge = StoreUtility::Instance())
+    for (const std::string& id : productIDs) {
+      StoreInfo* info = Catalogue()[id];
+      const Product* product = bridge->GetProduct(id);
+      if (!info || !product || product->Price.empty()) continue;
+      info->Price = product->Price;
+      knownPrices_.emplace_back(id, product->Price);
+    }
+  if (initCallback_) initCallback_(true);
+  foundation::EventDispatcher::DispatchEvent<shell::IAPInitFinishedEvent>(nullptr);
+}
+
+void StoresMgr::CloseWaiting() {
+  // Only the waiting screen of the purchase in flight: an order found at start-up leaves others open.
+  IAPManager& iap = IAPManager::Instance();
+  shell::WaitingDialog* mine = iap.InFlightWaiting();
+  if (mine && mine == shell::SceneMgr::CurrentWaiting()) shell::SceneMgr::CloseWaiting();
+}
+
+void StoresMgr::BuyCallBack(bool isSuc, const std::string& productID, const std::string& transactionID,
+                            const std::string& err, bool isUserBuy) {
+  IAPManager& iap = IAPManager::Instance();
+  const StoreInfo* inFlight = iap.InFlight();
+  CloseWaiting();
+  StoreInfo* storeInfo = productID.empty() ? nullptr : Catalogue()[productID];
+  if (!storeInfo) {
+    if (productID.empty())
+      engine::Log::Error("IAP PRODUCTID: is null, err: " + err);
+    else
+      engine::Log::Error("IAP PRODUCTID:" + productID + " no find");
+    if (productID.empty() && inFlight) {
+      // A cancel or failure of the purchase in flight: its screen hears of it.
+      iap.EndInFlight();
+      DispatcherMgr::Emit("BuyFailCallBack", *inFlight);
+      DispatcherMgr::Emit("BuySuccess", false, *inFlight);
+    }
+    return;
+  }
+  if (inFlight == storeInfo) iap.EndInFlight();
+  if (isSuc) {
+    if (IsDelivered(transactionID)) {
+      engine::Log::Warning("IAP order " + transactionID + " of " + productID +
+                           " was delivered before; nothing granted");
+      return;
+    }
+    {
+      const auto together = data::StorageMgr::Together();
+      if (!transactionID.empty()) data::DB::GiftStalls().DeliveredTransactionIds().Add(transactionID);
+      data::User& user = data::DB::User();
+      if (!PayingUsers()) {
+        SetPayingUsers(true);
+        user.SetFirstConsumeLv(data::PlayerManager::Instance().MaxPassedLevel());
+      }
+      if (data::DB::GiftStalls().IsRecordStoreIndex(storeInfo->Id()))
+        user.SetTotalConsume(user.TotalConsume() + storeInfo->stores.UsDollor);
+      Deal(*storeInfo, transactionID, isUserBuy);
+      Relieve(*storeInfo);
+    }
+    DispatcherMgr::Emit("BuySuccessCallBack", *storeInfo);
+    puzzle::HardDifficultyManager::Instance().SetPurchase(storeInfo->stores.UsDollor);
+  } else {
+    engine::Log::Error("IAP buy error: " + err);
+    DispatcherMgr::Emit("BuyFailCallBack", *storeInfo);
+  }
+  DispatcherMgr::Emit("BuySuccess", isSuc, *storeInfo);
+}
+
+void StoresMgr::Relieve(const StoreInfo& /*storeInfo*/) {
+  data::User& user = data::DB::User();
+  if (const auto* levelConst = data::ConfigManager::GetConfig<puzzle::LevelDataConst>()) {
+    const int level = user.GetCurrentLevel();
+    if (level >= levelConst->PayingUsersEasyLevelMinLevel) {
+      user.SetPayingUserDifficultyReduce(user.PayingUserDifficultyReduce() + levelConst->PayingUsersDifficultyReduce);
+      if (!play::GameManager::IsInPayingEasyLevel()) user.SetPayingUserEasyLevelStart(level + 1);
+      user.SetPayingUserEasyLevelEnd(level + levelConst->PayingUsersEasyLevelCount);
+    }
+  }
+  if (const play::GameManager* game = play::GameManager::InstanceOrNull(); game && game->Playing())
+    puzzle::DynamicDifficultyManager::Instance().ChangeDifficultyInLevelWithType(
+        puzzle::DynamicDifficultyManager::ChangeDifficultyType::Cash, game->CurrentStage() == 0);
+}
+
+void StoresMgr::Deal(const StoreInfo& storeInfo, const std::string& dillID, bool isUserBuy) {
+  for (const DealPurchase& handler : std::vector<DealPurchase>(onDealPurchase_)) handler(storeInfo, isUserBuy, dillID);
+  if (!isUserBuy) return;
+  data::Track& track = data::DB::Track();
+  track.SetBuyNum(track.BuyNum() + 1);
+  const foundation::DateTime today = foundation::DateTime::Today();
+  const foundation::DateTime last =
+      track.BuyInterval().empty() ? today : foundation::TimeUtils::ParseFull(track.BuyInterval(), true).Date();
+  const int repeatTime = (today - last).Days();
+  track.SetBuyInterval(foundation::TimeUtils::ToStringFull(today));
+  track.SetPayTotalMoney(track.PayTotalMoney() + storeInfo.stores.UsDollor);
+
+  const data::User& user = data::DB::User();
+  data::AnalyticsPort& log = Analytics();
+  log.Facebook_PurchaseAndAdEarningsReport(storeInfo.stores.UsDollor);
+  log.Track("Shoping_Commodity_Reward")
+      .Add("Commodity_ID", storeInfo.ProductId())
+      .Add("BuyNum", track.BuyNum())
+      .Add("RepeatTime", repeatTime)
+      .Add("CommodityItem", storeInfo.Items())
+      .Add("Dill_ID", dillID)
+      .CommonAttr(true)
+      .Add("DifficultyStage", user.DifficultyStage())
+      .Add("DifficultyLevel", user.DifficultyLevel())
+      .ResourceVersion()
+      .AddGiftStall()
+      .Send(false);
+  log.Track("").Add("PayNum", 1).UserAdd();
+  log.Track("").Add("PayMoney", storeInfo.stores.UsDollor).UserAdd();
+  log.AF_FirstDayPay(storeInfo.Id());
+  if (track.BuyNum() == 1) {
+    log.Track("").Add("first_pay_time", foundation::DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")).UserSetOnce();
+    log.Track("").Add("first_pay_level", user.MaxPassedLevel()).UserSetOnce();
+  }
+}
+
+std::vector<std::pair<int, int>> ParseItems(const std::string& text, int storeId) {
+  std::vector<std::pair<int, int>> rows;
+  if (text.empty()) return rows;
+  for (const std::string& pair : foundation::Split(text, '|')) {
+    const std::vector<std::string> parts = foundation::Split(pair, ':');
+    const std::optional<int> id = parts.size() == 2 ? foundation::TryParseInt(parts[0]) : std::nullopt;
+    const std::optional<int> count = parts.size() == 2 ? foundation::TryParseInt(parts[1]) : std::nullopt;
+    if (!id || !count) {
+      engine::Log::Error("Stores " + std::to_string(storeId) + ": Items pair \"" + pair + "\" does not parse; skipped");
+      continue;
+    }
+    rows.emplace_back(*id, *count);
+  }
+  return rows;
+}
+
+void StoresMgr::RewardItems(const StoreInfo& storeInfo, const std::string& dillId, std::function<void()> rewardAction) {
+  const auto rows = ParseItems(storeInfo.Items(), storeInfo.Id());
+  data::IntMap shown;
+  bool hasAdFree = false;
+  for (const auto& [id, count] : rows) {
+    const auto prop = static_cast<data::PropID>(id);
+    if (prop == data::PropID::AdFree) {
+      hasAdFree = true;
+    } else if (prop == data::PropID::EnergyTime) {
+      economy::EnergyManager::Instance().AddEnergyUnlimitedTime(static_cast<int64_t>(count) * 60);
+    } else {
+      data::DB::Bag().Modify(prop, count, "Stores", false, dillId);
+    }
+    if (prop != data::PropID::AdFree) shown[id] += count;
+  }
+  economy::RewardDialogOptions options;
+  options.sign = "Stores";
+  options.isOnlyShow = true;
+  options.cback = [this, rewardAction = std::move(rewardAction)](bool) {
+    if (rewardAction) rewardAction();
+    OpenLoginBox();
+  };
+  if (!shown.empty()) economy::CreateRewardDialog(shown, std::move(options));
+  engine::Log::Warning("Has Ad Free !!! ");
+  if (hasAdFree && !AdFree()) {
+    SetAdFree(true);
+    engine::Log::Warning("Has Ad Free and Get Ad Free!!!");
+    Analytics().FB_Adjust_NoAds();
+  }
+}
+
+void StoresMgr::PopStoreDialog(bool isPause, bool isHideBanner) {
+  if (isPause) DispatcherMgr::Emit("GamePause", true, "Store");
+  if (isHideBanner) engine::Service<play::AdsPort>().HideBanner();
+  engine::Service<shell::HomeScreenPort>().OpenStoreDialog("NoGold", "Result", false);
+  // Until the store pop-up exists the opener only shows a tip, which closes at once.
+  if (isHideBanner) engine::Service<play::AdsPort>().ShowBanner();
+  if (isPause) DispatcherMgr::Emit("GamePause", false, "Store");
+}
+
+}  // namespace store
