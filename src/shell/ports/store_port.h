@@ -3,7 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/prop_id.h"
+#include "engine/scene_object.h"
 #include "foundation/events/event.h"
 #include "shell/ui/common_dialogs.h"
 
@@ -24,7 +27,27 @@ class StorePort {
   virtual void PopStoreDialog(bool /*isPause*/, bool /*isHideBanner*/) { ShowMsgTip("Language53"); }
   // The store id of the catalogue item with that product id; none when the catalogue has no such item.
   virtual std::optional<int> FindStoreId(const std::string& /*productId*/) const { return std::nullopt; }
+
+  // A direct purchase: its store id and the count of the first pair of its items.
+  struct DirectPurchaseOffer {
+    int storeId = 0;
+    int count = 0;
+  };
+  // In table order; by default nothing is sold for cash.
+  virtual std::vector<DirectPurchaseOffer> GetDirectPurchasesByType(int /*purchaseType*/) const { return {}; }
+  virtual std::vector<DirectPurchaseOffer> GetDirectPurchasesByPropID(data::PropID /*prop*/) const { return {}; }
+  // Puts the store's cash-pack button for that store id into an empty slot; `close` closes the dialog that holds
+  // it after a purchase. False when the store has no such pack.
+  virtual bool FillCostItem(engine::SceneObject& /*slot*/, data::PropID /*prop*/, int /*storeId*/,
+                            std::function<void()> /*close*/) {
+    return false;
+  }
+  // Starts a purchase; false when it is refused (no store, no such product).
+  virtual bool Buy(int /*storeId*/) { return false; }
 };
+
+// Sent with the store id once a purchase has been delivered.
+inline constexpr const char* kBuySuccessCallBack = "BuySuccessCallBack";
 
 // Raised once the store has started, successfully or not.
 struct IAPInitFinishedEvent : foundation::EventBase<> {};

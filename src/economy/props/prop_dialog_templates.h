@@ -1,0 +1,8 @@
+#pragma once
+
+namespace economy {
+
+// The prop purchase dialogs.
+void RegisterPropDialogTemplates();
+
+}  // namespace economy
