@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "levelbot/model_session.h"
+#include "validatedata/booster_checks.h"
 #include "validatedata/career_checks.h"
 #include "validatedata/event_code_checks.h"
 #include "validatedata/play_checks.h"
@@ -17,6 +18,7 @@ int main() {
     faults = session.LoadErrors();
     if (faults.empty()) faults = validatedata::CheckTables();
     if (faults.empty()) faults = validatedata::CheckShippedEventCodes();
+    if (faults.empty()) faults = validatedata::CheckShippedBoosters();
     if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
   }
   if (faults.empty()) faults = validatedata::CheckCareers();
