@@ -7,6 +7,7 @@
 #include "data/player_manager.h"
 #include "data/records/bag.h"
 #include "engine/log.h"
+#include "economy/rewards/first_answer.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
@@ -156,13 +157,7 @@ void BuyPropDialog::ClickAdv(shell::MButton*) {
   if (parts_.btnAdv) parts_.btnAdv->SetInteractable(false);
   if (parts_.closeBtn) parts_.closeBtn->SetInteractable(false);
   // Only the first answer counts, and none once the dialog is gone.
-  auto answered = std::make_shared<bool>(false);
-  Service<play::AdsPort>().ShowRewardedVideo(
-      [self = engine::Handle(this), answered](const std::string& result) {
-        if (std::exchange(*answered, true) || !self) return;
-        self->OnVideo(result);
-      },
-      kPlace_);
+  Service<play::AdsPort>().ShowRewardedVideo(FirstAnswerTo(this, &BuyPropDialog::OnVideo), kPlace_);
 }
 
 void BuyPropDialog::OnVideo(const std::string& result) {

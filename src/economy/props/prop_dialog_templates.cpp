@@ -1,5 +1,6 @@
 #include "economy/props/prop_dialog_templates.h"
 
+#include "economy/energy/energy_box.h"
 #include "economy/props/buy_prop_dialog.h"
 #include "economy/props/prop_not_enough_dialog.h"
 #include "engine/resources.h"
@@ -69,10 +70,34 @@ void BuildPropNotEnoughDialog(SceneObject& root) {
   root.AddComponent<PropNotEnoughDialog>(frame.panel, std::move(parts));
 }
 
+void BuildEnergyBox(SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "Language2524", {620, 760});
+  EnergyBox::Parts parts;
+  SceneObject* panel = frame.panel;
+  parts.bg = panel->GetComponent<engine::Image>();
+  parts.btnClose = frame.close;
+  kit::Picture(panel, "Heart", Icon::Heart, {0, -160, 130, 130, Alignment::Top});
+  const Row gold = AddRow(panel, "Gold", -300, Icon::Coin, "", kit::Tone::Green);
+  gold.icon->SetSprite(kit::SpriteOf(Icon::Heart));
+  parts.btnBuy = gold.button;
+  parts.goldEnergyNumTex = gold.count;
+  parts.goldTex = kit::TextOf(gold.button);
+  const Row ad = AddRow(panel, "Ad", -410, Icon::Video, "Language2522", kit::Tone::Orange);
+  ad.icon->SetSprite(kit::SpriteOf(Icon::Heart));
+  parts.adButton = ad.root;
+  parts.btnAdv = ad.button;
+  parts.adEnergyNumTex = ad.count;
+  SceneObject* cost = kit::Node(panel, "Cost", {0, 150, 560, 250, Alignment::Bottom});
+  for (int i = 0; i < 3; ++i)
+    parts.costItems.emplace_back(kit::Node(cost, "CostItem" + std::to_string(i), {-185.f + 185.f * i, 0, 170, 230}));
+  root.AddComponent<EnergyBox>(std::move(parts));
+}
+
 }  // namespace
 
 void RegisterPropDialogTemplates() {
   auto& resources = engine::Service<engine::Resources>();
+  resources.RegisterTemplate(EnergyBox::kPath, BuildEnergyBox);
   resources.RegisterTemplate(BuyPropDialog::kPath, BuildBuyPropDialog);
   resources.RegisterTemplate(PropNotEnoughDialog::kPath, BuildPropNotEnoughDialog);
 }

@@ -2,7 +2,7 @@
 
 namespace economy {
 
-// The prop purchase dialogs.
+// The purchase dialogs of props and of energy.
 void RegisterPropDialogTemplates();
 
 }  // namespace economy
