@@ -9,9 +9,9 @@
 #include "foundation/time/date_text.h"
 #include "play/flow/game_manager.h"
 #include "play/flow/play_events.h"
-#include "puzzle/model/game.h"
 #include "play/ports/level_booster_port.h"
 #include "play/ports/prop_offer_port.h"
+#include "puzzle/model/game.h"
 #include "puzzle/ports/booster_port.h"
 #include "shell/install.h"
 #include "support/config_fixture.h"
@@ -55,7 +55,8 @@ class BoosterTest : public PlayerDataTest {
     InstallConfig<VictoryBoosterRewardConfig>("1,14:1\n2,14:1|18:1\n3,14:1|18:1|17:1\n");
     InstallConfig<VictoryBoosterDifficultChangeConfig>("1,0,1,-2,1.0\n2,0,2,-3,1.1\n5,0,5,-6,1.4\n");
     manager.InitData();
-    foundation::DispatcherMgr::On("GamePause", this, [this](bool pause, const std::string&) { pauses.push_back(pause); });
+    foundation::DispatcherMgr::On("GamePause", this,
+                                  [this](bool pause, const std::string&) { pauses.push_back(pause); });
     events.Subscribe<play::StarBoosterEvent>([this](const play::StarBoosterEvent& e) {
       boosters.push_back(e.BoosterInfos());
       delays.push_back(e.IsNeedDelay());
@@ -194,8 +195,8 @@ TEST_F(BoosterTest, ClosingDropsTheChoiceUnlessTimeIsUnlimited) {
   EXPECT_TRUE(offers->asked.empty());
   Click("Close");
   app.Seconds(0.6);
-  EXPECT_EQ(boosters.back(), (std::map<PropID, int>{{PropID::ExtraTime, 30}, {PropID::ShoppingCar, 2},
-                                                    {PropID::StarDouble, 2}}));
+  EXPECT_EQ(boosters.back(),
+            (std::map<PropID, int>{{PropID::ExtraTime, 30}, {PropID::ShoppingCar, 2}, {PropID::StarDouble, 2}}));
   EXPECT_EQ(DB::Bag().GetProp(PropID::ShoppingCar), 1);
 }
 
@@ -222,8 +223,8 @@ TEST_F(BoosterTest, TheTrackAddsItsStepsBoosters) {
   EXPECT_FLOAT_EQ(FindNode("Selected")->Rect()->AnchoredPosition().x, 174);
   Click("Play");
   app.Seconds(0.6);
-  EXPECT_EQ(boosters.back(), (std::map<PropID, int>{{PropID::ExtraTime, 15}, {PropID::ShoppingCar, 1},
-                                                    {PropID::StarDouble, 2}}));
+  EXPECT_EQ(boosters.back(),
+            (std::map<PropID, int>{{PropID::ExtraTime, 15}, {PropID::ShoppingCar, 1}, {PropID::StarDouble, 2}}));
 }
 
 struct TrackCase {
@@ -252,8 +253,8 @@ TEST_F(BoosterTest, TheTrackClimbsAndFalls) {
   };
   for (const TrackCase& c : cases) {
     Passed(20);
-    EditConfig<VictoryBoosterConst>().ParseConfigure(std::string("UnlockLv,17,\nIsOpen,1,\nVictoryBoostDiffReduceNum,") +
-                                                     c.reduce + ",\n");
+    EditConfig<VictoryBoosterConst>().ParseConfigure(
+        std::string("UnlockLv,17,\nIsOpen,1,\nVictoryBoostDiffReduceNum,") + c.reduce + ",\n");
     Record().SetCurrentIndex(c.index);
     Record().SetVictoryPoint(c.point);
     DB::User().SetLevelFailCount(c.fails);

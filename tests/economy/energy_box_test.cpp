@@ -1,9 +1,9 @@
+#include "economy/energy/energy_box.h"
 #include "data/config/ads_const.h"
 #include "data/config/cf_const.h"
 #include "data/config/common_const.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
-#include "economy/energy/energy_box.h"
 #include "economy/install.h"
 #include "play/flow/game_manager.h"
 #include "play/ports/ads_port.h"
@@ -87,7 +87,8 @@ TEST_F(EnergyBoxTest, TheAdRowFollowsTheSwitchAndTheQuota) {
     const auto& parts = box->GetParts();
     EXPECT_EQ(parts.adButton->ActiveSelf(), c.shown) << c.on << " " << c.quota << " " << c.left;
     const float height = parts.bg->Object().Rect()->SizeDelta().y;
-    if (c.shown) fullHeight = height;
+    if (c.shown)
+      fullHeight = height;
     else
       EXPECT_EQ(height, fullHeight - parts.adButton->Rect()->SizeDelta().y);
     EXPECT_EQ(parts.goldTex->GetText(), "200");

@@ -95,9 +95,8 @@ class PropDialogTest : public PlayerDataTest {
     common.MagicBuyOnceNum = 1;
     common.ExtraTimeNeedGold = 80;
     common.ExtraTimeBuyOnceNum = 4;
-    DispatcherMgr::On("GamePause", this, [this](bool paused, const std::string& source) {
-      journal.Note((paused ? "+" : "-") + source);
-    });
+    DispatcherMgr::On("GamePause", this,
+                      [this](bool paused, const std::string& source) { journal.Note((paused ? "+" : "-") + source); });
     DB::Bag().SetProp("Money", 100);
   }
 
@@ -139,9 +138,9 @@ TEST_F(PropDialogTest, TheRowsAndTheHeightFollowTheQuotaAndTheCashPacks) {
     float height;
     const char* pack;
   } cases[] = {
-      {PropID::Hint, 3, 2, 3, true, 917, "x3"},     {PropID::Hint, 3, 0, 0, false, 535, "x3"},
-      {PropID::Freeze, 0, 0, 2, false, 817, "x2"},  {PropID::Freeze, -1, 0, 1, true, 917, "x2"},
-      {PropID::Magic, 2, 1, 3, true, 635, "x1"},    {PropID::ExtraTime, -1, 0, 3, true, 635, "x4"},
+      {PropID::Hint, 3, 2, 3, true, 917, "x3"},       {PropID::Hint, 3, 0, 0, false, 535, "x3"},
+      {PropID::Freeze, 0, 0, 2, false, 817, "x2"},    {PropID::Freeze, -1, 0, 1, true, 917, "x2"},
+      {PropID::Magic, 2, 1, 3, true, 635, "x1"},      {PropID::ExtraTime, -1, 0, 3, true, 635, "x4"},
       {PropID::ExtraTime, 1, 0, 3, false, 535, "x4"}, {PropID::Hint, 3, 3, 0, true, 635, "x3"},
   };
   for (const auto& c : cases) {

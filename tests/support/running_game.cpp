@@ -8,9 +8,9 @@
 #include "engine/settings.h"
 #include "play/flow/game_manager.h"
 #include "screens/home/scene_main_bottom.h"
-#include "shell/ui/layer_manager.h"
 #include "shell/boot/boot_scenes.h"
 #include "shell/boot/loading_manager.h"
+#include "shell/ui/layer_manager.h"
 #include "support/pointer_driver.h"
 #include "support/web_wait.h"
 
@@ -54,7 +54,9 @@ void RunningGame::FinishLoading() {
   });
   // The home screen presses its home tab a moment after it opens.
   if (shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main))
-    RunUntil([] { return !screens::SceneMainBottom::instance() || screens::SceneMainBottom::instance()->CurrentButton(); }, 1);
+    RunUntil(
+        [] { return !screens::SceneMainBottom::instance() || screens::SceneMainBottom::instance()->CurrentButton(); },
+        1);
 }
 
 void RunningGame::RunUntil(const std::function<bool()>& condition, double maxSeconds) {

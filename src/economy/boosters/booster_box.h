@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "economy/boosters/booster_item.h"
-#include "shell/ui/layer_enum.h"
 #include "economy/boosters/booster_victory_item.h"
 #include "engine/ui/image.h"
 #include "shell/ui/dialog_base.h"
+#include "shell/ui/layer_enum.h"
 
 namespace economy {
 

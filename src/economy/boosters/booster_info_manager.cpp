@@ -22,13 +22,32 @@ using foundation::DispatcherMgr;
 
 bool IsMultipleOf(int n, int period) { return period == 0 ? n == 0 : n % period == 0; }
 
+namespace {
+
+// Both constant sets name a booster's value alike.
+template <class Consts>
+int BoosterValueOf(const Consts& c, PropID propID) {
+  switch (propID) {
+    case PropID::ExtraTime:
+      return c.AddSeconds;
+    case PropID::ShoppingCar:
+      return c.ShoppingCarCapacity;
+    case PropID::StarDouble:
+      return c.StarAddMultiple;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
 void BoosterInfoManager::InitData() {
   victoryBoosterCache_.clear();
   for (const auto& row : ConfigManager::GetConfigOrEmpty<VictoryBoosterDifficultChangeConfig>().Rows()) {
     if (!victoryBoosterCache_.emplace(row.DifficultChangeValue, row).second)
-      engine::Log::Error("Config:VictoryBoosterDifficultChange key DifficultChangeValue: " +
-                         std::to_string(row.DifficultChangeValue) + " is repeated; row " + std::to_string(row.Id) +
-                         " is ignored");
+      engine::Log::Error(
+          "Config:VictoryBoosterDifficultChange key DifficultChangeValue: " + std::to_string(row.DifficultChangeValue) +
+          " is repeated; row " + std::to_string(row.Id) + " is ignored");
   }
 }
 
@@ -95,50 +114,50 @@ int BoosterInfoManager::GetBoosterValue(PropID propID) const {
 }
 
 int BoosterInfoManager::GetValueByPropID(PropID propID, bool isVictory) const {
-  if (isVictory) {
-    const VictoryBoosterConst& c = VictoryConst();
-    switch (propID) {
-      case PropID::ExtraTime: return c.AddSeconds;
-      case PropID::ShoppingCar: return c.ShoppingCarCapacity;
-      case PropID::StarDouble: return c.StarAddMultiple;
-      default: return 0;
-    }
-  }
-  const BoosterConst& c = Const();
-  switch (propID) {
-    case PropID::ExtraTime: return c.AddSeconds;
-    case PropID::ShoppingCar: return c.ShoppingCarCapacity;
-    case PropID::StarDouble: return c.StarAddMultiple;
-    default: return 0;
-  }
+  return isVictory ? BoosterValueOf(VictoryConst(), propID) : BoosterValueOf(Const(), propID);
 }
 
 int BoosterInfoManager::GetUnlockLevelByPropID(PropID propID) const {
   switch (propID) {
-    case PropID::ExtraTime: return Const().ExtraTimeUnlockLevel;
-    case PropID::ShoppingCar: return Const().ShoppingCarUnlockLevel;
-    case PropID::StarDouble: return Const().StarDoubleUnlockLevel;
-    default: return 0;
+    case PropID::ExtraTime:
+      return Const().ExtraTimeUnlockLevel;
+    case PropID::ShoppingCar:
+      return Const().ShoppingCarUnlockLevel;
+    case PropID::StarDouble:
+      return Const().StarDoubleUnlockLevel;
+    default:
+      return 0;
   }
 }
 
 bool BoosterInfoManager::GetIsUsingByPropID(PropID propID) const {
   const data::BoosterInfo& record = DB::BoosterInfo();
   switch (propID) {
-    case PropID::ExtraTime: return record.ExtraTimeIsUsing();
-    case PropID::ShoppingCar: return record.ShoppingCartIsUsing();
-    case PropID::StarDouble: return record.StarDoubleIsUsing();
-    default: return false;
+    case PropID::ExtraTime:
+      return record.ExtraTimeIsUsing();
+    case PropID::ShoppingCar:
+      return record.ShoppingCartIsUsing();
+    case PropID::StarDouble:
+      return record.StarDoubleIsUsing();
+    default:
+      return false;
   }
 }
 
 void BoosterInfoManager::SetBoosterStage(PropID propID, bool isUsing) {
   data::BoosterInfo& record = DB::BoosterInfo();
   switch (propID) {
-    case PropID::ExtraTime: record.SetExtraTimeIsUsing(isUsing); break;
-    case PropID::ShoppingCar: record.SetShoppingCartIsUsing(isUsing); break;
-    case PropID::StarDouble: record.SetStarDoubleIsUsing(isUsing); break;
-    default: break;
+    case PropID::ExtraTime:
+      record.SetExtraTimeIsUsing(isUsing);
+      break;
+    case PropID::ShoppingCar:
+      record.SetShoppingCartIsUsing(isUsing);
+      break;
+    case PropID::StarDouble:
+      record.SetStarDoubleIsUsing(isUsing);
+      break;
+    default:
+      break;
   }
 }
 

@@ -5,8 +5,8 @@
 #include "data/records/user.h"
 #include "economy/boosters/booster_info_manager.h"
 #include "engine/services.h"
-#include "foundation/text/format.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/text/format.h"
 #include "play/ports/prop_offer_port.h"
 #include "shell/language/language_manager.h"
 
@@ -18,10 +18,14 @@ using foundation::DispatcherMgr;
 
 play::REWARD_PLACE BoosterAdPlace(PropID prop) {
   switch (prop) {
-    case PropID::ExtraTime: return play::REWARD_PLACE::AdBoosterWatch;
-    case PropID::ShoppingCar: return play::REWARD_PLACE::AdBoosterBasket;
-    case PropID::StarDouble: return play::REWARD_PLACE::AdBoosterStar;
-    default: return play::REWARD_PLACE::None;
+    case PropID::ExtraTime:
+      return play::REWARD_PLACE::AdBoosterWatch;
+    case PropID::ShoppingCar:
+      return play::REWARD_PLACE::AdBoosterBasket;
+    case PropID::StarDouble:
+      return play::REWARD_PLACE::AdBoosterStar;
+    default:
+      return play::REWARD_PLACE::None;
   }
 }
 
@@ -48,8 +52,7 @@ void BoosterItem::OnCreated() {
 
 void BoosterItem::OnStarted() {
   if (isLock_) return;
-  if (isUnlimitedTime_ || (count_ > 0 && BoosterInfoManager::Instance().GetIsUsingByPropID(propID)))
-    SetSelected(true);
+  if (isUnlimitedTime_ || (count_ > 0 && BoosterInfoManager::Instance().GetIsUsingByPropID(propID))) SetSelected(true);
 }
 
 void BoosterItem::OnDestroyed() {

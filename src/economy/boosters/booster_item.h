@@ -11,8 +11,7 @@ namespace economy {
 class BoosterItem final : public engine::Component {
  public:
   struct Parts {
-    engine::Handle<engine::SceneObject> guidRoot, lockRoot, unlockRoot, isUsingImage, useObject, addObject,
-        textObject;
+    engine::Handle<engine::SceneObject> guidRoot, lockRoot, unlockRoot, isUsingImage, useObject, addObject, textObject;
     engine::Handle<engine::Text> lockText, boosterCountText;
     engine::Handle<shell::MButton> selectedButton;
   };

@@ -19,9 +19,12 @@ constexpr int kRewardsPerStep = 3;
 
 Icon IconOf(PropID prop) {
   switch (prop) {
-    case PropID::ExtraTime: return Icon::ExtraTime;
-    case PropID::ShoppingCar: return Icon::ShoppingCar;
-    default: return Icon::StarDouble;
+    case PropID::ExtraTime:
+      return Icon::ExtraTime;
+    case PropID::ShoppingCar:
+      return Icon::ShoppingCar;
+    default:
+      return Icon::StarDouble;
   }
 }
 
@@ -34,8 +37,8 @@ BoosterItem* AddSlot(SceneObject* parent, PropID prop, float x) {
   parts.lockText = kit::Label(parts.lockRoot.Get(), "Text", "", {0, -55, 150, 44});
   parts.unlockRoot = kit::Node(card, "Unlock");
   SceneObject* unlock = parts.unlockRoot.Get();
-  parts.useObject = &kit::Panel(unlock, "Using", kit::Skin::Rounded, {0, 0, 170, 190}, kit::kGold.WithAlpha(0.45f))
-                         ->Object();
+  parts.useObject =
+      &kit::Panel(unlock, "Using", kit::Skin::Rounded, {0, 0, 170, 190}, kit::kGold.WithAlpha(0.45f))->Object();
   kit::Picture(unlock, "Icon", IconOf(prop), {0, 10, 120, 120});
   parts.isUsingImage = &kit::Picture(unlock, "IsUsing", Icon::Tick, {55, -65, 60, 60})->Object();
   parts.boosterCountText = kit::Badge(unlock, "Count", {55, -65, 56, 56}, kit::Tone::Blue);

@@ -43,8 +43,7 @@ void EnergyBox::OnCreated() {
     parts_.adButton->SetActive(false);
     auto* bgRect = parts_.bg ? parts_.bg->Object().Rect() : nullptr;
     const auto* adRect = parts_.adButton->Rect();
-    if (bgRect && adRect)
-      bgRect->SetSizeDelta({bgRect->SizeDelta().x, bgRect->SizeDelta().y - adRect->SizeDelta().y});
+    if (bgRect && adRect) bgRect->SetSizeDelta({bgRect->SizeDelta().x, bgRect->SizeDelta().y - adRect->SizeDelta().y});
   }
 }
 
@@ -59,10 +58,10 @@ void EnergyBox::OnStarted() {
   for (std::size_t i = 0; i < parts_.costItems.size(); ++i) {
     engine::SceneObject* slot = parts_.costItems[i].Get();
     if (!slot) continue;
-    slot->SetActive(i < offers.size() && store.FillCostItem(*slot, PropID::EnergyTime, offers[i].storeId,
-                                                            [self = engine::Handle(this)] {
-                                                              if (self) self->Close();
-                                                            }));
+    slot->SetActive(i < offers.size() &&
+                    store.FillCostItem(*slot, PropID::EnergyTime, offers[i].storeId, [self = engine::Handle(this)] {
+                      if (self) self->Close();
+                    }));
   }
 }
 

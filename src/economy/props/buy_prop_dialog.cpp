@@ -6,8 +6,8 @@
 #include "data/db.h"
 #include "data/player_manager.h"
 #include "data/records/bag.h"
-#include "engine/log.h"
 #include "economy/rewards/first_answer.h"
+#include "engine/log.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
@@ -39,14 +39,22 @@ std::string Times(int count) { return foundation::Format("x{0}", count); }
 PropPrice PropPriceOf(PropID prop) {
   const auto& c = data::ConfigManager::GetConfigOrEmpty<data::CommonConst>();
   switch (prop) {
-    case PropID::Hint: return {c.HintNeedGold, c.HintBuyOnceNum, kPropHintPacks};
-    case PropID::Freeze: return {c.FreezeNeedGold, c.FreezeBuyOnceNum, kPropFreezePacks};
-    case PropID::Magic: return {c.MagicNeedGold, c.MagicBuyOnceNum};
-    case PropID::Refresh: return {c.RefreshNeedGold, c.RefreshBuyOnceNum};
-    case PropID::ExtraTime: return {c.ExtraTimeNeedGold, c.ExtraTimeBuyOnceNum};
-    case PropID::ShoppingCar: return {c.ShoppingCarNeedGold, c.ShoppingCarBuyOnceNum};
-    case PropID::StarDouble: return {c.StarDoubleNeedGold, c.StarDoubleBuyOnceNum};
-    default: return {c.HintNeedGold, c.HintBuyOnceNum};
+    case PropID::Hint:
+      return {c.HintNeedGold, c.HintBuyOnceNum, kPropHintPacks};
+    case PropID::Freeze:
+      return {c.FreezeNeedGold, c.FreezeBuyOnceNum, kPropFreezePacks};
+    case PropID::Magic:
+      return {c.MagicNeedGold, c.MagicBuyOnceNum};
+    case PropID::Refresh:
+      return {c.RefreshNeedGold, c.RefreshBuyOnceNum};
+    case PropID::ExtraTime:
+      return {c.ExtraTimeNeedGold, c.ExtraTimeBuyOnceNum};
+    case PropID::ShoppingCar:
+      return {c.ShoppingCarNeedGold, c.ShoppingCarBuyOnceNum};
+    case PropID::StarDouble:
+      return {c.StarDoubleNeedGold, c.StarDoubleBuyOnceNum};
+    default:
+      return {c.HintNeedGold, c.HintBuyOnceNum};
   }
 }
 
@@ -109,11 +117,10 @@ void BuyPropDialog::ShowCostItems() {
   for (std::size_t i = 0; i < parts_.costItems.size(); ++i) {
     engine::SceneObject* slot = parts_.costItems[i].Get();
     if (!slot) continue;
-    const bool filled = i < offers.size() &&
-                        Service<shell::StorePort>().FillCostItem(*slot, kPropId_, offers[i].storeId,
-                                                                 [self = engine::Handle(this)] {
-                                                                   if (self) self->CloseDialog();
-                                                                 });
+    const bool filled = i < offers.size() && Service<shell::StorePort>().FillCostItem(
+                                                 *slot, kPropId_, offers[i].storeId, [self = engine::Handle(this)] {
+                                                   if (self) self->CloseDialog();
+                                                 });
     slot->SetActive(filled);
     shown += filled;
   }

@@ -55,8 +55,8 @@ void BuildBuyPropDialog(SceneObject& root) {
   parts.adPropNumTex = ad.count;
   parts.costRoot = kit::Node(panel, "Cost", {0, 150, 560, 270, Alignment::Bottom});
   for (int i = 0; i < BuyPropDialog::kMaxItemNum; ++i)
-    parts.costItems.emplace_back(kit::Node(parts.costRoot.Get(), "CostItem" + std::to_string(i),
-                                           {-185.f + 185.f * i, 0, 170, 250}));
+    parts.costItems.emplace_back(
+        kit::Node(parts.costRoot.Get(), "CostItem" + std::to_string(i), {-185.f + 185.f * i, 0, 170, 250}));
   root.AddComponent<BuyPropDialog>(std::move(parts));
 }
 

@@ -26,10 +26,14 @@ constexpr float kBuyWaitSeconds = 30;
 
 int SpecialPurchaseType(PropID prop) {
   switch (prop) {
-    case PropID::Freeze: return 9;
-    case PropID::Magic: return 10;
-    case PropID::Refresh: return 11;
-    default: return 8;
+    case PropID::Freeze:
+      return 9;
+    case PropID::Magic:
+      return 10;
+    case PropID::Refresh:
+      return 11;
+    default:
+      return 8;
   }
 }
 
