@@ -4,10 +4,13 @@
 #include "data/config/common_const.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
+#include "economy/counters/get_energy_tips.h"
 #include "economy/counters/update_energy.h"
 #include "economy/counters/update_prop.h"
+#include "economy/counters/update_prop_expend.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/install.h"
+#include "foundation/events/dispatcher_mgr.h"
 #include "shell/install.h"
 #include "shell/kit/kit.h"
 #include "support/config_fixture.h"
@@ -136,6 +139,68 @@ TEST_F(CountersTest, FreeReplaysAndFreePlayShowInfinity) {
   DB::Bag().ModifyEnergy(1, "Test");
   app.Frames(2);
   EXPECT_TRUE(infinite->ActiveSelf());
+}
+
+TEST_F(CountersTest, APropButtonCounterShowsItsMarkersAndItsCooldownWaitsForPlay) {
+  engine::SceneObject* root = app->CreateObject("Freeze");
+  kit::AsButton(kit::Panel(root, "Back", kit::Skin::Card, {}));
+  shell::MButton* button = root->AddComponent<shell::MButton>();
+  UpdatePropExpend::Parts parts;
+  parts.objFree = kit::Node(root, "Free");
+  parts.objLock = kit::Node(root, "Lock");
+  parts.objUnlock = kit::Node(root, "Unlock");
+  parts.iconNode = kit::Node(root, "IconNode");
+  parts.icon = kit::Node(parts.iconNode.Get(), "Icon");
+  parts.imgMask = kit::Picture(root, "Mask", kit::Icon::Circle, {});
+  engine::SceneObject* buy = kit::Node(root, "Buy");
+  DB::Bag().SetProp("Freeze", 2);
+  auto* counter = root->AddComponent<UpdatePropExpend>(data::PropID::Freeze, kit::Label(root, "Num", "", {}), buy,
+                                                       std::move(parts));
+  app.Frames(1);
+  const auto iconX = [root] { return root->Find("IconNode")->Rect()->AnchoredPosition().x; };
+  EXPECT_FALSE(buy->ActiveSelf());
+  EXPECT_EQ(iconX(), -19);
+  counter->isFree = true;
+  counter->Refresh();
+  EXPECT_EQ(iconX(), -29);
+  EXPECT_TRUE(root->Find("Free")->ActiveSelf());
+  counter->isFree = false;
+  DB::Bag().SetProp("Freeze", 0);
+  counter->Refresh();
+  EXPECT_TRUE(buy->ActiveSelf());
+  EXPECT_EQ(iconX(), -29);
+
+  counter->SetCoolDown(1);
+  EXPECT_FALSE(button->Interactable());
+  foundation::DispatcherMgr::Emit("GamePause", true, "BuyProp");
+  app.Seconds(2);
+  EXPECT_FALSE(button->Interactable()) << "the cooldown waits while the game is paused";
+  foundation::DispatcherMgr::Emit("GamePause", false, "BuyProp");
+  app.Seconds(1.1);
+  EXPECT_TRUE(button->Interactable());
+  EXPECT_FALSE(root->Find("Mask") && root->Find("Mask")->ActiveSelf());
+}
+
+TEST_F(CountersTest, TheTeamsEnergyPageParts) {
+  engine::SceneObject* root = app->CreateObject("Heart");
+  auto* heart = root->AddComponent<HeartItem>(kit::Node(root, "Icon"), kit::Node(root, "Bg"));
+  heart->SetShow(true);
+  EXPECT_TRUE(heart->ImageIcon->ActiveSelf());
+  EXPECT_FALSE(heart->ImageBg->ActiveSelf());
+  heart->SetShow(false);
+  EXPECT_FALSE(heart->ImageIcon->ActiveSelf());
+  EXPECT_TRUE(heart->ImageBg->ActiveSelf());
+
+  EXPECT_EQ(GetEnergyMaskCtl::I(), nullptr);
+  engine::SceneObject* page = app->CreateObject("Page");
+  auto* mask = page->AddComponent<GetEnergyMaskCtl>(nullptr, kit::Node(page, "Spinner"));
+  auto* tip = kit::Node(page, "Tip")->AddComponent<GetEnergyNetworkTip>();
+  EXPECT_EQ(GetEnergyMaskCtl::I(), mask);
+  EXPECT_EQ(GetEnergyNetworkTip::I(), tip);
+  EXPECT_FALSE(tip->Object().ActiveSelf());
+  app->Destroy(page);
+  app.Frames(1);
+  EXPECT_EQ(GetEnergyMaskCtl::I(), nullptr);
 }
 
 }  // namespace
