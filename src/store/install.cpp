@@ -1,6 +1,7 @@
 #include "store/install.h"
 
 #include "data/config/config_manager.h"
+#include "economy/rewards/reward.h"
 #include "engine/services.h"
 #include "shell/ports/store_port.h"
 #include "store/billing/store_utility.h"
@@ -19,6 +20,17 @@ using data::DataInit;
 
 class Store final : public shell::StorePort {
  public:
+  // The packs the catalogue sells: store id and the count of the first pair of items.
+  static std::vector<DirectPurchaseOffer> Offers(const std::vector<const DirectPurchase*>& rows) {
+    std::vector<DirectPurchaseOffer> offers;
+    for (const DirectPurchase* row : rows) {
+      if (!StoresMgr::Catalogue()[row->StoreId]) continue;
+      const auto items = economy::ParseRewards(row->Items);
+      offers.push_back({row->StoreId, items && !items->empty() ? items->front().Amount() : 0});
+    }
+    return offers;
+  }
+
   void Init(std::function<void(bool success)> callback) override { StoresMgr::Instance().Init(std::move(callback)); }
   void QueryIncompletePurchase() override {
     if (StoreUtility* bridge = StoreUtility::Instance()) bridge->QueryIncompletePurchase();
@@ -39,8 +51,17 @@ class Store final : public shell::StorePort {
     const StoreInfo* info = StoresMgr::Catalogue()[storeId];
     return info ? info->Price : std::string();
   }
-  void FillCostItem(engine::SceneObject& slot, int prop, int storeId, std::function<void()> close) override {
-    CostItem::In(slot)->SetInfo(prop, StoresMgr::Catalogue()[storeId], std::move(close));
+  std::vector<DirectPurchaseOffer> GetDirectPurchasesByType(int purchaseType) const override {
+    return Offers(engine::Service<DirectPurchaseRef>().GetDirectPurchasesByType(static_cast<PurchaseType>(purchaseType)));
+  }
+  std::vector<DirectPurchaseOffer> GetDirectPurchasesByPropID(data::PropID prop) const override {
+    return Offers(engine::Service<DirectPurchaseRef>().GetDirectPurchasesByPropID(static_cast<int>(prop)));
+  }
+  bool FillCostItem(engine::SceneObject& slot, data::PropID prop, int storeId, std::function<void()> close) override {
+    const StoreInfo* info = StoresMgr::Catalogue()[storeId];
+    if (!info) return false;
+    CostItem::In(slot)->SetInfo(static_cast<int>(prop), info, std::move(close));
+    return true;
   }
   void OnDealPurchase(DealPurchase handler) override {
     StoresMgr::Instance().AddDealPurchase(

@@ -23,7 +23,7 @@ TEST(StarLeagueGame, TheJoinBoxPopsOnHomeAndJoiningStartsALevel) {
   EXPECT_EQ(DB::StarActivity().Players().Count(), 29);
   // Presses count once the box has opened.
   game.RunUntil([] { return Click("Root/Join") && DB::StarActivity().IsGetJoinReward(); }, 5);
-  game.RunUntil([] { return play::GameManager::Instance().Playing(); });
+  game.AwaitPlay();
   EXPECT_TRUE(DB::StarActivity().IsGetJoinReward());
 }
 

@@ -63,7 +63,7 @@ class BadFiles : public testing::Test {
     if (DB::User().MaxPassedLevel() > 0) {
       ASSERT_TRUE(Click("LevelButton"));
     }
-    game.RunUntil([] { return play::GameManager::Instance().Playing(); });
+    game.AwaitPlay();
   }
 
   RunningGame game{{.passedLevel = 7}};

@@ -46,7 +46,8 @@ TEST(AdsInTheGame, AWinShowsAnInterstitialAndALossIsRevivedByAVideo) {
   game.RunUntil([&] { return ads.Panel() != nullptr; });
   EXPECT_EQ(ads.CallsOf("showInterstitialAds").back().name, "AdInterstitial");
   game.RunUntil([&] { return ads.Panel() == nullptr; }, 5);
-  game.RunUntil([&] { return game.Manager().Playing() && game.Manager().CurrentLevel() == 13; });
+  game.AwaitPlay();
+  EXPECT_EQ(game.Manager().CurrentLevel(), 13);
   EXPECT_THAT(JournalCalls(), testing::Contains("ThinkingAnalytics track Ads_Interstitial_Impression"));
 
   LevelGame::LoseOnFullBoard();

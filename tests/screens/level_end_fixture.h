@@ -130,8 +130,9 @@ struct LevelEndTest : testing::Test {
 
   void AwaitPlay() {
     game->AwaitLevel();
-    // Every level start ends the booster dialog's pause, whether that dialog showed or not.
-    if (!world->journal.empty() && world->journal.back() == "-Pause") world->journal.pop_back();
+    // Every level start ends the booster dialog's pause, whether that dialog showed (and paused) or not.
+    for (const char* step : {"-Pause", "+Pause"})
+      if (!world->journal.empty() && world->journal.back() == step) world->journal.pop_back();
   }
   // Clicks what must be reachable, then lets a dialog's animation pass.
   void Tap(const std::string& path) {

@@ -36,8 +36,7 @@ LevelGame::LevelGame(int level, GameOptions options) : RunningGame(Before(level,
 }
 
 void LevelGame::AwaitLevel() {
-  RunUntil(
-      [] { return Manager().Playing() && !shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Load); });
+  AwaitPlay();
   Frames(2);
 }
 

@@ -40,6 +40,9 @@ class RunningGame : public HeadlessEngine {
   void FinishLoading();
   // Runs frames of 1/60 s until the condition holds; throws when it does not within the time.
   void RunUntil(const std::function<bool()>& condition, double maxSeconds = 30);
+  // Until the level that is being entered plays, going through its booster dialog as a player would: play with
+  // what is preselected.
+  void AwaitPlay();
 
  private:
   void Boot(bool firstTime);

@@ -2,6 +2,8 @@
 // The gift offers that play counts towards and may pop up. By default none is ever due.
 #include <functional>
 
+#include "data/prop_id.h"
+
 namespace play {
 
 enum class GiftTriggerPosition {
@@ -34,6 +36,9 @@ class GiftPort {
 
   virtual void AddPassLevel(int /*count*/) {}
   virtual void AddReviveCount(ReviveWay /*way*/, int /*count*/) {}
+  // Props bought in the purchase dialog, for the offers' conditions.
+  virtual void AddUseGoldCoinBuyPropCount(data::PropID /*prop*/, int /*count*/) {}
+  virtual void AddAdBuyPropCount(data::PropID /*prop*/, int /*count*/) {}
 };
 
 }  // namespace play

@@ -1,5 +1,5 @@
 #pragma once
-// The dialogs that sell props during a level. Both pause the level and hide the banner.
+// The dialogs that sell props during a level, where both pause it and hide the banner, and before it.
 #include <functional>
 
 #include "data/prop_id.h"
@@ -12,6 +12,8 @@ class PropOfferPort {
  public:
   struct BuyCallbacks {
     std::function<void()> adv;            // after a rewarded video
+    std::function<void()> gold;           // after a purchase with gold
+    bool inLevel = true;                  // pauses play and hides the banner while it shows
     std::function<void(bool tip)> close;  // after the close button; `tip`: gold was short
   };
 

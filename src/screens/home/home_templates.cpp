@@ -25,16 +25,36 @@ using kit::Tone;
 constexpr float kTopHeight = 130, kBottomHeight = 150;
 constexpr auto kTop = kit::Alignment::Top, kBottom = kit::Alignment::Bottom;
 
+economy::UpdateEnergy* AddEnergyCounter(SceneObject* top) {
+  engine::Text* count = kit::Counter(top, "Energy", Icon::Heart, {-235, 1, 170, 56});
+  SceneObject* plate = count->Object().Parent();
+  economy::UpdateEnergy::Parts parts;
+  parts.ttNum = count;
+  parts.ttTime = kit::Label(plate, "Time", "", {10, -38, 130, 30}, kit::Outlined(22));
+  parts.infiniteIconObj = &kit::Picture(plate, "Infinite", Icon::HeartEndless, {10, 0, 44, 44})->Object();
+  parts.mButton = kit::IconButton(plate, "Add", Icon::Plus, {80, 0, 44, 44}, Tone::Green);
+  return plate->AddComponent<economy::UpdateEnergy>(std::move(parts));
+}
+
+economy::GoldControl* AddGoldCounter(SceneObject* top) {
+  engine::Text* count = kit::Counter(top, "Gold", Icon::Coin, {-25, 1, 190, 56});
+  SceneObject* plate = count->Object().Parent();
+  SceneObject* icon = plate->Find("Icon");
+  SceneObject* effect = &kit::Picture(plate, "AddEffect", Icon::Sparkle, {-80, 0, 80, 80}, kit::kGold)->Object();
+  effect->SetActive(false);
+  return plate->AddComponent<economy::GoldControl>(count, effect, icon);
+}
+
 SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
   // Each bar rests at anchored y 0, where it comes back to after moving away.
   SceneObject* top = kit::Node(root, "Top", {0, 0, 720, kTopHeight, kTop});
   top->Rect()->SetPivot({0.5f, 1});
   SceneMainTop::Parts parts;
-  parts.pEnergy = kit::Counter(top, "Energy", Icon::Heart, {-235, 1, 170, 56});
-  parts.pPropGold = kit::Counter(top, "Gold", Icon::Coin, {-25, 1, 190, 56});
-  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {185, 1, 150, 56});
-  main.energyIcon = parts.pEnergy->Object().Parent()->Find("Icon");
-  main.goldIcon = parts.pPropGold->Object().Parent()->Find("Icon");
+  parts.pEnergy = AddEnergyCounter(top);
+  parts.pPropGold = AddGoldCounter(top);
+  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {170, 1, 150, 56});
+  main.energyIcon = parts.pEnergy->Object().Find("Icon");
+  main.goldIcon = parts.pPropGold->Object().Find("Icon");
   main.starIcon = parts.allStarCount->Object().Parent()->Find("Icon");
   main.starBG = parts.allStarCount->Object().Parent();
   auto* control = top->AddComponent<SceneMainTop>(std::move(parts));
@@ -109,8 +129,8 @@ constexpr kit::Place SlotPlace(HomeSlot slot) {
   return {left ? 70.f : -70.f, -70 - 110.f * row, 100, 100, left ? kit::Alignment::TopLeft : kit::Alignment::TopRight};
 }
 
-constexpr const char* kSlotNames[] = {"PigBank",     "Victories",  "RoadToRiches",    "EndlessTreasure",
-                                      "GoldBlock",   "WinningStreak", "StarLeague",   "BattlePass",
+constexpr const char* kSlotNames[] = {"PigBank",     "Victories",       "RoadToRiches",  "EndlessTreasure",
+                                      "GoldBlock",   "WinningStreak",   "StarLeague",    "BattlePass",
                                       "GiftButtons", "GiftCombination", "LevelTurntable"};
 
 void BuildHomeContent(SceneObject& root) {

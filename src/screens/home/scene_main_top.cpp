@@ -3,10 +3,9 @@
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
-#include "economy/energy/energy_manager.h"
 #include "foundation/events/dispatcher_mgr.h"
-#include "screens/home/scene_main_bottom.h"
 #include "screens/home/pop_ups.h"
+#include "screens/home/scene_main_bottom.h"
 #include "shell/ports/home_screen_port.h"
 #include "shell/ui/scene_mgr.h"
 
@@ -33,11 +32,8 @@ void SceneMainTop::UpdateData() {
 }
 
 void SceneMainTop::RefreshCounters() {
-  if (engine::Text* energy = parts_.pEnergy.Get()) {
-    const bool unlimited = economy::EnergyManager::Instance().HasUnlimitedEnergy();
-    energy->SetText(unlimited ? "∞" : std::to_string(DB::Bag().GetProp(PropID::Energy)));
-  }
-  if (engine::Text* gold = parts_.pPropGold.Get()) gold->SetText(std::to_string(DB::Bag().GetProp(PropID::Money)));
+  if (parts_.pEnergy) parts_.pEnergy->Refresh();
+  if (parts_.pPropGold) parts_.pPropGold->Refresh();
 }
 
 void SceneMainTop::ClickSettings(shell::MButton*) { OpenPopUp("Prefabs/UI/SettingsDialog"); }

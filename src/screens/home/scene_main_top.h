@@ -1,5 +1,7 @@
 #pragma once
 // The home screen's top bar: energy, gold and star counters, the settings and the store buttons.
+#include "economy/counters/update_energy.h"
+#include "economy/counters/update_prop.h"
 #include "engine/component.h"
 #include "engine/ui/text.h"
 #include "shell/widgets/m_button.h"
@@ -11,8 +13,9 @@ class SceneMainBottom;
 class SceneMainTop final : public engine::Component {
  public:
   struct Parts {
-    // The energy and gold counters are plain labels until their own widgets take these places.
-    engine::Handle<engine::Text> pEnergy, pPropGold, allStarCount;
+    engine::Handle<economy::UpdateEnergy> pEnergy;
+    engine::Handle<economy::GoldControl> pPropGold;
+    engine::Handle<engine::Text> allStarCount;
   };
 
   explicit SceneMainTop(Parts parts) : parts_(std::move(parts)) {}
@@ -24,7 +27,6 @@ class SceneMainTop final : public engine::Component {
 
   void OnActivated() override;
   void OnDeactivated() override;
-  void OnFrame() override { RefreshCounters(); }
 
  private:
   void RefreshCounters();

@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/prop_id.h"
 #include "engine/scene_object.h"
 #include "foundation/events/event.h"
 #include "shell/ui/common_dialogs.h"
@@ -26,14 +28,25 @@ class StorePort {
   // The store id of the catalogue item with that product id; none when the catalogue has no such item.
   virtual std::optional<int> FindStoreId(const std::string& /*productId*/) const { return std::nullopt; }
 
+  // A direct purchase: its store id and the count of the first pair of its items.
+  struct DirectPurchaseOffer {
+    int storeId = 0;
+    int count = 0;
+  };
+  // In table order; by default nothing is sold for cash.
+  virtual std::vector<DirectPurchaseOffer> GetDirectPurchasesByType(int /*purchaseType*/) const { return {}; }
+  virtual std::vector<DirectPurchaseOffer> GetDirectPurchasesByPropID(data::PropID /*prop*/) const { return {}; }
   // IAPManager.Buy: starts a purchase of the catalogue entry; false when it cannot start (no store, or an entry the
   // store did not return). By default it is refused.
   virtual bool Buy(int /*storeId*/) { return false; }
   // The price text of the entry, empty when the catalogue has none.
   virtual std::string GetPrice(int /*storeId*/) const { return {}; }
-  // Makes `slot` a cash pack of the item that shows `prop`'s count; a delivered purchase of it runs `close`.
-  virtual void FillCostItem(engine::SceneObject& /*slot*/, int /*prop*/, int /*storeId*/,
-                            std::function<void()> /*close*/) {}
+  // Puts the store's cash-pack button (CostItem) for that store id, showing `prop`'s count, into an empty slot;
+  // `close` closes the dialog that holds it after a delivered purchase. False when the store has no such pack.
+  virtual bool FillCostItem(engine::SceneObject& /*slot*/, data::PropID /*prop*/, int /*storeId*/,
+                            std::function<void()> /*close*/) {
+    return false;
+  }
   // StoresMgr.OnDealPurchase: `handler` runs for every delivered purchase, user buys and re-applied orders alike,
   // inside the delivery's transaction, in the order of subscription. By default nothing is ever delivered.
   using DealPurchase = std::function<void(int storeId, bool isUserBuy, const std::string& dillId)>;

@@ -129,7 +129,7 @@ TEST_F(GoldBlockHome, TheBoxOpensByItselfOnceAndItsPlayButtonStartsALevel) {
   ASSERT_EQ(ContentOn(shell::LayerEnum::Popup), "GoldBlockBox");
   EXPECT_EQ(TextAt("GoldBlockBox/Root/Progress/Count"), "2/6");
   ASSERT_TRUE(Click("GoldBlockBox/Root/Play"));
-  game->RunUntil([] { return play::GameManager::Instance().Playing(); });
+  game->AwaitPlay();
   EXPECT_TRUE(DB::GoldBlock().IsAutoEjectedDialog());
 }
 

@@ -84,14 +84,15 @@ class HudTest : public testing::Test {
   static StarCollectLayer& Stars() { return On<StarCollectLayer>("StarLayer"); }
   static std::string Clock() { return TextAt("Clock/Text"); }
 
-  // Up to the moment when the door has opened.
-  void Enter(int level) {
+  // Up to the moment when the door has opened, then through the booster dialog when asked.
+  void Enter(int level, bool untilPlay = true) {
     bool open = false;
     foundation::EventSubscriber door;
     door.Subscribe<LevelDoorOpenEndEvent>([&] { open = true; });
     DB::User().SetMaxPassedLevel(level - 1);
     Manager().CreateLevel();
     app.RunUntil([&] { return open; });
+    if (untilPlay) app.AwaitPlay();
   }
   // Has a hint merge one triple.
   void Merge() {
@@ -206,7 +207,7 @@ TEST_F(HudTest, ButtonsWaitForPlayToStart) {
     std::function<void()> start;
   };
   const BoosterDialog& boosters = Provide<LevelBoosterPort, BoosterDialog>();
-  Enter(kPlainLevel);
+  Enter(kPlainLevel, false);
   app.Seconds(1);
   EXPECT_FALSE(On<shell::MButton>("Props/Hint").Interactable());
   ASSERT_TRUE(Click("Stop"));
@@ -326,10 +327,11 @@ TEST_F(HudTest, TheStageGuideReplacesTheEntryGiftOnceAtTheFirstLevelOfSeveralSta
   Enter(kPlainLevel);
   EXPECT_EQ(gifts.entryTriggers, 1);
 
-  Enter(kDifficultLevel);
+  Enter(kDifficultLevel, false);
   EXPECT_EQ(gifts.entryTriggers, 1);
   app.Seconds(1);
   ASSERT_TRUE(Click("StageInGuideDialog/Root/Ok"));
+  app.AwaitPlay();
   app.RunUntil([] { return !Manager().Pausing(); }, 1);
 
   Enter(kDifficultLevel);

@@ -1,0 +1,109 @@
+#include "economy/boosters/booster_templates.h"
+
+#include "economy/boosters/booster_box.h"
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "shell/kit/kit.h"
+
+namespace economy {
+namespace {
+
+using data::PropID;
+using engine::SceneObject;
+namespace kit = shell::kit;
+using kit::Icon;
+
+constexpr PropID kSlots[] = {PropID::ExtraTime, PropID::ShoppingCar, PropID::StarDouble};
+constexpr int kTrackSteps = 3;
+constexpr int kRewardsPerStep = 3;
+
+Icon IconOf(PropID prop) {
+  switch (prop) {
+    case PropID::ExtraTime:
+      return Icon::ExtraTime;
+    case PropID::ShoppingCar:
+      return Icon::ShoppingCar;
+    default:
+      return Icon::StarDouble;
+  }
+}
+
+BoosterItem* AddSlot(SceneObject* parent, PropID prop, float x) {
+  engine::Image* card = kit::Panel(parent, "Booster" + data::ToString(prop), kit::Skin::Card, {x, 0, 170, 190});
+  BoosterItem::Parts parts;
+  parts.selectedButton = kit::AsButton(card);
+  parts.lockRoot = kit::Node(card, "Lock");
+  kit::Picture(parts.lockRoot.Get(), "Icon", Icon::Lock, {0, 20, 90, 90});
+  parts.lockText = kit::Label(parts.lockRoot.Get(), "Text", "", {0, -55, 150, 44});
+  parts.unlockRoot = kit::Node(card, "Unlock");
+  SceneObject* unlock = parts.unlockRoot.Get();
+  parts.useObject =
+      &kit::Panel(unlock, "Using", kit::Skin::Rounded, {0, 0, 170, 190}, kit::kGold.WithAlpha(0.45f))->Object();
+  kit::Picture(unlock, "Icon", IconOf(prop), {0, 10, 120, 120});
+  parts.isUsingImage = &kit::Picture(unlock, "IsUsing", Icon::Tick, {55, -65, 60, 60})->Object();
+  parts.boosterCountText = kit::Badge(unlock, "Count", {55, -65, 56, 56}, kit::Tone::Blue);
+  parts.textObject = parts.boosterCountText->Object().Parent();
+  parts.addObject = &kit::Picture(unlock, "Add", Icon::Plus, {55, -65, 56, 56}, kit::kGold)->Object();
+  parts.guidRoot = &kit::Badge(card, "New", {-55, 75, 90, 44}, kit::Tone::Red)->Object();
+  kit::Caption(parts.guidRoot.Get(), "Label", "Language2501", {0, 0, 90, 44}, kit::Outlined(24));
+  return card->Object().AddComponent<BoosterItem>(prop, std::move(parts));
+}
+
+std::vector<engine::Handle<BoosterVictoryItem>> AddTrackItems(SceneObject* parent, float y) {
+  std::vector<engine::Handle<BoosterVictoryItem>> items;
+  for (int i = 0; i < kTrackSteps; ++i) {
+    SceneObject* step = kit::Node(parent, "Step" + std::to_string(i + 1), {-170.f + 170.f * i, y, 160, 120});
+    kit::Panel(step, "Back", kit::Skin::Well, {0, 0, 160, 120});
+    SceneObject* mark = &kit::Picture(step, "Reached", Icon::Glow, {0, 0, 170, 130}, kit::kGold)->Object();
+    std::vector<engine::Handle<RewardItem>> rewards;
+    for (int r = 0; r < kRewardsPerStep; ++r) {
+      RewardItem* cell = RewardItem::Build(*step, "Reward" + std::to_string(r));
+      cell->Object().GetTransform().SetLocalScale(glm::vec3(0.33f));
+      if (auto* rect = cell->Object().Rect()) rect->SetAnchoredPosition({-50.f + 50.f * r, 0});
+      rewards.emplace_back(cell);
+    }
+    items.emplace_back(step->AddComponent<BoosterVictoryItem>(i + 1, std::move(rewards), mark));
+  }
+  return items;
+}
+
+void BuildBoosterBox(SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "Language29", {640, 860});
+  BoosterBox::Parts parts;
+  parts.titleText = frame.title;
+  parts.closeButton = frame.close;
+  SceneObject* panel = frame.panel;
+  parts.victoryRoot = kit::Node(panel, "Victory", {0, 190, 600, 320});
+  SceneObject* victory = parts.victoryRoot.Get();
+  kit::Caption(victory, "Title", "Language2506", {0, 120, 520, 50}, {30});
+  parts.descriptionButton = kit::IconButton(victory, "Description", Icon::Question, {260, 120, 60, 60});
+  parts.progressImage = kit::ProgressBar(victory, "Progress", {0, 60, 500, 30});
+  parts.selectedObject = &kit::Picture(victory, "Selected", Icon::Arrow, {0, 95, 40, 40}, kit::kGold)->Object();
+  parts.victoryItems = AddTrackItems(victory, -50);
+  kit::Caption(panel, "Choose", "Language2502", {0, -20, 560, 50}, {30});
+  SceneObject* slots = kit::Node(panel, "Boosters", {0, -140, 600, 200});
+  for (int i = 0; i < 3; ++i) parts.boosterItems.emplace_back(AddSlot(slots, kSlots[i], -190.f + 190.f * i));
+  parts.playButton = kit::Button(panel, "Play", "Language2503", {0, -330, 320, 104});
+  root.AddComponent<BoosterBox>(panel, std::move(parts));
+}
+
+void BuildDescriptionBox(SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "Language29", {640, 640}, kit::Tone::Purple);
+  BoosterDescriptionBox::Parts parts;
+  parts.titleText = frame.title;
+  parts.closeButton = frame.close;
+  kit::Caption(frame.panel, "Tip", "Language2507", {0, 170, 560, 110}, {30});
+  parts.victoryItems = AddTrackItems(frame.panel, 20);
+  parts.playButton = kit::Button(frame.panel, "Play", "Language2508", {0, -220, 320, 104});
+  root.AddComponent<BoosterDescriptionBox>(frame.panel, std::move(parts));
+}
+
+}  // namespace
+
+void RegisterBoosterTemplates() {
+  auto& resources = engine::Service<engine::Resources>();
+  resources.RegisterTemplate(BoosterBox::kPath, BuildBoosterBox);
+  resources.RegisterTemplate(BoosterDescriptionBox::kPath, BuildDescriptionBox);
+}
+
+}  // namespace economy

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace economy {
+
+// "BoosterBox" and "BoosterDescriptionBox".
+void RegisterBoosterTemplates();
+
+}  // namespace economy

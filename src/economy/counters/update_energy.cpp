@@ -1,0 +1,147 @@
+#include "economy/counters/update_energy.h"
+
+#include <algorithm>
+
+#include "data/config/cf_const.h"
+#include "data/config/common_const.h"
+#include "data/config/config_manager.h"
+#include "data/prop_id.h"
+#include "economy/energy/energy_box.h"
+#include "economy/energy/energy_manager.h"
+#include "engine/services.h"
+#include "foundation/events/dispatcher_mgr.h"
+#include "foundation/helpers/helper.h"
+#include "shell/language/language_manager.h"
+#include "shell/ports/home_screen_port.h"
+#include "shell/ui/tween_mgr.h"
+
+namespace economy {
+
+using foundation::DispatcherMgr;
+
+namespace {
+
+const std::string& EnergyPropName() {
+  static const std::string name = data::ToString(data::PropID::Energy);
+  return name;
+}
+
+bool FreeReplays() { return data::ConfigManager::GetConfigOrEmpty<data::CommonConst>().EnergyReduceValue == 0; }
+
+}  // namespace
+
+void UpdateEnergy::OnCreated() {
+  if (parts_.mButton) parts_.mButton->onClick.AddListener(this, &UpdateEnergy::ClickBtn);
+  if (parts_.ttNum) parts_.ttNum->SetText("");
+  if (parts_.ttTime) parts_.ttTime->SetText("");
+  DispatcherMgr::On("Update" + EnergyPropName(), this, [this](int last, int end) { UpdateText(last, end); });
+  DispatcherMgr::On("ForceUpdate" + EnergyPropName(), this, [this] { ForceRefresh(); });
+  DispatcherMgr::On("EnergyUnlimitedTimeEnded", this, [this] { ForceRefresh(); });
+}
+
+void UpdateEnergy::OnDestroyed() {
+  KillTweens();
+  DispatcherMgr::OffAll(this);
+}
+
+void UpdateEnergy::ForceRefresh() {
+  KillTweens();
+  Refresh();
+}
+
+void UpdateEnergy::KillTweens() {
+  unlimitedTw_.Kill();
+  normalTw_.Kill();
+}
+
+void UpdateEnergy::ShowInfinite(bool shown) {
+  if (parts_.infiniteIconObj) parts_.infiniteIconObj->SetActive(shown);
+  if (parts_.ttNum) parts_.ttNum->Object().SetActive(!shown);
+}
+
+void UpdateEnergy::ShowLabel(const char* key) {
+  if (parts_.ttTime) parts_.ttTime->SetText(shell::LanguageManager::Instance().Translate(key));
+}
+
+void UpdateEnergy::SetBuyBtn(bool b_active) {
+  if (parts_.mButton) parts_.mButton->Object().SetActive(b_active);
+}
+
+bool UpdateEnergy::CountIsHidden() {
+  const EnergyManager& energy = EnergyManager::Instance();
+  return FreeReplays() || energy.IsInUnlimitedEnergyLevel() || energy.HasUnlimitedEnergy();
+}
+
+void UpdateEnergy::Refresh() {
+  if (FreeReplays()) {
+    ShowInfinite(true);
+    ShowLabel("Language809");
+    SetBuyBtn(false);
+    return;
+  }
+  EnergyManager& energy = EnergyManager::Instance();
+  energy.RefreshEnergy();
+  if (energy.IsInUnlimitedEnergyLevel()) {
+    KillTweens();
+    ShowInfinite(true);
+    SetBuyBtn(false);
+    ShowLabel("Language52");
+  } else if (energy.HasUnlimitedEnergy()) {
+    energy.RefreshEnergyUnlimitedTime();
+    ShowUnlimitedTime(energy.LeftEnergyUnlimitedTime());
+  } else {
+    ShowNormalTime(energy.EnergyCount());
+  }
+}
+
+void UpdateEnergy::ShowUnlimitedTime(int time) {
+  SetBuyBtn(false);
+  ShowInfinite(true);
+  KillTweens();
+  time = std::max(time, 0);
+  const auto write = [text = parts_.ttTime](int value) {
+    if (text) text->SetText(foundation::Util::Helper::FormatTimer(std::max(value, 0), "hh:mm:ss", true));
+  };
+  write(time);
+  if (time > 0)
+    unlimitedTw_ =
+        shell::TweenMgr::NumberTo(static_cast<float>(time), time, 0, write, this).SetEase(engine::Ease::Linear);
+}
+
+void UpdateEnergy::ShowNormalTime(int value) {
+  const int cap = data::cf_const::Instance().maxEnergyRecover;
+  SetBuyBtn(value < cap);
+  if (parts_.ttNum) parts_.ttNum->SetText(std::to_string(value));
+  ShowInfinite(false);
+  KillTweens();
+  if (value >= cap) {
+    ShowLabel("Language52");
+    return;
+  }
+  const EnergyManager& energy = EnergyManager::Instance();
+  // A clock that has run past its period shows 00:00 until the refill, never a negative time.
+  const int left = static_cast<int>(std::max<int64_t>(energy.GetRecoverCD() - energy.PastRecoverTime(), 0));
+  const auto write = [text = parts_.ttTime](int seconds) {
+    if (text) text->SetText(foundation::Util::Helper::FormatTimer(std::max(seconds, 0), "mm:ss"));
+  };
+  write(left);
+  if (left > 0)
+    normalTw_ = shell::TweenMgr::NumberTo(static_cast<float>(left), left, 0, write, this).SetEase(engine::Ease::Linear);
+}
+
+void UpdateEnergy::UpdateText(int /*last*/, int end) {
+  // While ∞ shows, a grant must not put a count in its place.
+  if (CountIsHidden()) {
+    ForceRefresh();
+    return;
+  }
+  if (parts_.ttNum) parts_.ttNum->SetText(std::to_string(end));
+  ShowInfinite(false);
+  ShowNormalTime(end);
+}
+
+void UpdateEnergy::ClickBtn(shell::MButton*) {
+  OpenEnergyBox(nullptr, [] { engine::Service<shell::HomeScreenPort>().ClickBtnShop(); });
+}
+
+}  // namespace economy
