@@ -1,11 +1,32 @@
 #include "economy/install.h"
 
+#include "data/config/config_manager.h"
+#include "economy/chest/model_chest_config.h"
 #include "economy/energy/energy_admission.h"
+#include "economy/pigbank/pig_bank_manager.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/rewards/reward_templates.h"
+#include "economy/userlevel/use_level_reward_dialog.h"
+#include "economy/userlevel/user_level_score.h"
 #include "shell/boot/startup_hooks.h"
 
 namespace economy {
+
+namespace {
+
+// The pig bank, the player level and the star chest.
+void InstallSavings() {
+  using data::ConfigManager;
+  using data::DataInit;
+
+  ConfigManager::Attach<GoldPigBankDataConfig, PigConst, UserLevelDataConfig, UserLevelConst, ModelChestConfig>();
+  ConfigManager::OnDataInit(DataInit::PigBankManager, [] { PigBankManager::Instance().InitData(); });
+  ConfigManager::OnDataInit(DataInit::UserLevelRewardManager, [] { UserLevelRewardManager::Instance().InitData(); });
+  engine::Provide<puzzle::UserLevelPort>(std::make_unique<UserLevelScore>());
+  RegisterUserLevelTemplates();
+}
+
+}  // namespace
 
 void Install() {
   using shell::StartupHook;
@@ -17,6 +38,7 @@ void Install() {
     StartupHooks::Set(hook, [] { EnergyManager::Instance().Init(); });
   StartupHooks::Set(StartupHook::NoviceProps, [] { RewardManager::Instance().AddNoviceProps(); });
   RegisterRewardTemplates();
+  InstallSavings();
 }
 
 }  // namespace economy

@@ -1,9 +1,27 @@
 #include "online/progress.h"
 
+#include "economy/chest/star_chest.h"
+#include "economy/pigbank/pig_bank_manager.h"
+#include "economy/userlevel/use_reward_layer.h"
 #include "online/notice/notice_http_mgr.h"
 
 namespace online {
 
 void Progress::GetNotice() { NoticeHttpMgr::Instance().GetNotice(); }
+
+void Progress::AddPigBankGold() { economy::PigBankManager::Instance().AddWinGold(); }
+
+bool Progress::IsPigBankFull() {
+  const auto& bank = economy::PigBankManager::Instance();
+  return bank.IsUnlock() && bank.IsFull();
+}
+
+void Progress::ShowUserLevelBar(engine::SceneObject& holder) { economy::BuildUseRewardLayer(holder); }
+
+std::optional<int> Progress::StarChestCompletedNum() {
+  const economy::ModelChest* chest = economy::StarChest::GetNowModelChest();
+  if (!chest) return std::nullopt;
+  return chest->CompletedNum;
+}
 
 }  // namespace online

@@ -55,6 +55,7 @@ class GamePlayLayer final : public shell::LayerContent {
     engine::Animator* goldBlockAnimation;
     engine::SceneObject* reviveImage;
     engine::SceneObject* winningStreakStartTip;
+    engine::SceneObject* userLevelBar;
     GameStageProgress* gameStageProgress;
   };
 

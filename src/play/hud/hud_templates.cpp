@@ -108,6 +108,7 @@ void BuildGamePlayLayer(SceneObject& root) {
   nodes.goldBlockCollectLayer = kit::Cover(root, "GoldBlockLayer");
   nodes.comboWordCreate = AddComboWords(root);
   nodes.winningStreakStartTip = kit::Cover(root, "WinningStreakStartTip");
+  nodes.userLevelBar = kit::Cover(root, "UserLevel");
   kit::Node(root, "ReviveGetProp")->AddComponent<ReviveGetPropController>(&nodes.timerText->Object());
   AddHudEffects(root, nodes.timerText->Object(), *nodes.starIcon);
   AddGuides(root, nodes);

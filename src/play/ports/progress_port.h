@@ -2,6 +2,10 @@
 // The features outside the level that move on with the player's progress. By default they do nothing.
 #include <optional>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace play {
 
 class ProgressPort {
@@ -16,6 +20,8 @@ class ProgressPort {
   // The stars that the star chest in force needs.
   virtual std::optional<int> StarChestCompletedNum() { return std::nullopt; }
   virtual void UpdateBackground() {}
+  // Fills the level screen's holder, a node over the whole screen, with the player-level bar.
+  virtual void ShowUserLevelBar(engine::SceneObject& /*holder*/) {}
 };
 
 }  // namespace play
