@@ -4,6 +4,7 @@
 
 #include "activities/activities.h"
 #include "activities/level_end_widgets.h"
+#include "activities/pig_bank_entrance.h"
 #include "engine/services.h"
 
 namespace activities {
@@ -11,6 +12,7 @@ namespace activities {
 void Install() {
   engine::Provide<play::ActivitiesPort>(std::make_unique<Activities>());
   engine::Provide<screens::LevelEndWidgetsPort>(std::make_unique<LevelEndWidgets>());
+  RegisterPigBankEntrance();
 }
 
 }  // namespace activities

@@ -7,6 +7,8 @@ namespace activities {
 
 class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
  public:
+  // The pig bank and the free gold.
+  void ShowPigBank(Slot& slot) override;
 };
 
 }  // namespace activities

@@ -3,6 +3,7 @@
 #include "data/config/config_manager.h"
 #include "economy/chest/model_chest_config.h"
 #include "economy/energy/energy_admission.h"
+#include "economy/pigbank/pig_bank_dialog.h"
 #include "economy/pigbank/pig_bank_manager.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/rewards/reward_templates.h"
@@ -24,6 +25,7 @@ void InstallSavings() {
   ConfigManager::OnDataInit(DataInit::UserLevelRewardManager, [] { UserLevelRewardManager::Instance().InitData(); });
   engine::Provide<puzzle::UserLevelPort>(std::make_unique<UserLevelScore>());
   RegisterUserLevelTemplates();
+  RegisterPigBankTemplates();
 }
 
 }  // namespace

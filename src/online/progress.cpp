@@ -4,6 +4,7 @@
 #include "economy/pigbank/pig_bank_manager.h"
 #include "economy/userlevel/use_reward_layer.h"
 #include "online/notice/notice_http_mgr.h"
+#include "screens/themes/skin_system_manager.h"
 
 namespace online {
 
@@ -14,6 +15,11 @@ void Progress::AddPigBankGold() { economy::PigBankManager::Instance().AddWinGold
 bool Progress::IsPigBankFull() {
   const auto& bank = economy::PigBankManager::Instance();
   return bank.IsUnlock() && bank.IsFull();
+}
+
+std::string Progress::PigBankDialogPath() {
+  std::string path = screens::SkinSystemManager::Instance().GetPigBankDialog();
+  return path.empty() ? ProgressPort::PigBankDialogPath() : path;
 }
 
 void Progress::ShowUserLevelBar(engine::SceneObject& holder) { economy::BuildUseRewardLayer(holder); }

@@ -17,6 +17,7 @@ class Progress final : public screens::ScreensProgress {
   std::optional<int> StarChestCompletedNum() override;
   // The player level.
   void ShowUserLevelBar(engine::SceneObject& holder) override;
+  std::string PigBankDialogPath() override;
 };
 
 }  // namespace online

@@ -1,6 +1,7 @@
 #pragma once
 // The features outside the level that move on with the player's progress. By default they do nothing.
 #include <optional>
+#include <string>
 
 namespace engine {
 class SceneObject;
@@ -22,6 +23,8 @@ class ProgressPort {
   virtual void UpdateBackground() {}
   // Fills the level screen's holder, a node over the whole screen, with the player-level bar.
   virtual void ShowUserLevelBar(engine::SceneObject& /*holder*/) {}
+  // The pig bank's dialog as the festival themes dress it.
+  virtual std::string PigBankDialogPath() { return "Prefabs/UI/PigBank/PigBankDialog"; }
 };
 
 }  // namespace play
