@@ -4,7 +4,7 @@
 
 #include "activities/activities.h"
 #include "activities/level_end_widgets.h"
-#include "activities/pig_bank_entrance.h"
+#include "activities/savings_entrances.h"
 #include "engine/services.h"
 
 namespace activities {
@@ -12,7 +12,7 @@ namespace activities {
 void Install() {
   engine::Provide<play::ActivitiesPort>(std::make_unique<Activities>());
   engine::Provide<screens::LevelEndWidgetsPort>(std::make_unique<LevelEndWidgets>());
-  RegisterPigBankEntrance();
+  RegisterSavingsEntrances();
 }
 
 }  // namespace activities

@@ -47,8 +47,10 @@ const ModelChest* StarChest::GetNowModelChest() {
 int StarChest::ShownStars(const ModelChest& chest) { return std::clamp(Stars(), 0, std::max(chest.CompletedNum, 0)); }
 
 bool StarChest::Open(std::function<void()> closed) {
+  // An opened chest stays until the next refresh draws another one.
+  if (DB::Chest().IsReceived()) return false;
   const ModelChest* chest = GetNowModelChest();
-  if (!chest || !DB::Chest().IsCompleted() || DB::Chest().IsReceived()) return false;
+  if (!chest || !DB::Chest().IsCompleted()) return false;
   const int need = chest->CompletedNum;
   const std::string items = chest->RewardItems;
   {

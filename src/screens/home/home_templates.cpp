@@ -110,7 +110,7 @@ constexpr kit::Place SlotPlace(HomeSlot slot) {
 
 constexpr const char* kSlotNames[] = {"PigBank",     "Victories",  "RoadToRiches",    "EndlessTreasure",
                                       "GoldBlock",   "WinningStreak", "StarLeague",   "BattlePass",
-                                      "GiftButtons", "GiftCombination", "LevelTurntable"};
+                                      "GiftButtons", "GiftCombination", "LevelTurntable",  "StarChest"};
 
 void BuildHomeContent(SceneObject& root) {
   kit::Stretch(root);
