@@ -1,6 +1,7 @@
 #include "economy/install.h"
 
 #include "data/config/config_manager.h"
+#include "economy/adboxes/merged_ad_boxes.h"
 #include "economy/chest/model_chest_config.h"
 #include "economy/energy/energy_admission.h"
 #include "economy/pigbank/pig_bank_dialog.h"
@@ -15,12 +16,16 @@ namespace economy {
 
 namespace {
 
-// The pig bank, the player level and the star chest.
+// The pig bank, the player level, the star chest and the ad reward boxes.
 void InstallSavings() {
   using data::ConfigManager;
   using data::DataInit;
 
-  ConfigManager::Attach<GoldPigBankDataConfig, PigConst, UserLevelDataConfig, UserLevelConst, ModelChestConfig>();
+  ConfigManager::Attach<GoldPigBankDataConfig, PigConst, UserLevelDataConfig, UserLevelConst, ModelChestConfig,
+                        ShopAdBoxConfig>();
+  ConfigManager::OnDataInit(DataInit::AdRewardBoxManager, [] { AdRewardBoxManager::Instance().InitData(); });
+  shell::StartupHooks::Set(shell::StartupHook::AdRewardBox, [] { AdRewardBoxManager::Instance().UpdateInfo(); });
+  engine::Provide<data::MergedFeaturesPort>(std::make_unique<MergedFeatures>());
   ConfigManager::OnDataInit(DataInit::PigBankManager, [] { PigBankManager::Instance().InitData(); });
   ConfigManager::OnDataInit(DataInit::UserLevelRewardManager, [] { UserLevelRewardManager::Instance().InitData(); });
   engine::Provide<puzzle::UserLevelPort>(std::make_unique<UserLevelScore>());
