@@ -1,6 +1,7 @@
 #include "economy/install.h"
 
 #include "data/config/config_manager.h"
+#include "economy/adboxes/ad_break_box.h"
 #include "economy/adboxes/merged_ad_boxes.h"
 #include "economy/chest/model_chest_config.h"
 #include "economy/energy/energy_admission.h"
@@ -31,6 +32,7 @@ void InstallSavings() {
   engine::Provide<puzzle::UserLevelPort>(std::make_unique<UserLevelScore>());
   RegisterUserLevelTemplates();
   RegisterPigBankTemplates();
+  RegisterAdBreakBoxTemplate();
 }
 
 }  // namespace
