@@ -3,6 +3,7 @@
 #include "data/config/config_manager.h"
 #include "economy/adboxes/ad_break_box.h"
 #include "economy/adboxes/merged_ad_boxes.h"
+#include "economy/adboxes/victory_get_ad_box.h"
 #include "economy/chest/model_chest_config.h"
 #include "economy/energy/energy_admission.h"
 #include "economy/pigbank/pig_bank_dialog.h"
@@ -23,7 +24,7 @@ void InstallSavings() {
   using data::DataInit;
 
   ConfigManager::Attach<GoldPigBankDataConfig, PigConst, UserLevelDataConfig, UserLevelConst, ModelChestConfig,
-                        ShopAdBoxConfig>();
+                        ShopAdBoxConfig, VictoryRewardConst>();
   ConfigManager::OnDataInit(DataInit::AdRewardBoxManager, [] { AdRewardBoxManager::Instance().InitData(); });
   shell::StartupHooks::Set(shell::StartupHook::AdRewardBox, [] { AdRewardBoxManager::Instance().UpdateInfo(); });
   engine::Provide<data::MergedFeaturesPort>(std::make_unique<MergedFeatures>());
@@ -33,6 +34,7 @@ void InstallSavings() {
   RegisterUserLevelTemplates();
   RegisterPigBankTemplates();
   RegisterAdBreakBoxTemplate();
+  RegisterVictoryGetAdBoxTemplate();
 }
 
 }  // namespace
