@@ -9,6 +9,7 @@ class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
  public:
   // The pig bank and the free gold.
   void ShowPigBank(Slot& slot) override;
+  void ShowFreeGold(Slot& slot, std::function<void(bool)> lockClose) override;
 };
 
 }  // namespace activities
