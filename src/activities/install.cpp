@@ -12,6 +12,7 @@
 #include "activities/victories/victories_install.h"
 #include "activities/star_league/install_star_league.h"
 #include "activities/winning_streak/install_winning_streak.h"
+#include "activities/savings_entrances.h"
 #include "engine/services.h"
 
 namespace activities {
@@ -27,6 +28,7 @@ void Install() {
   InstallGoldBlocks();
   InstallSpecialBlock();
   InstallTurntable();
+  RegisterSavingsEntrances();
 }
 
 }  // namespace activities

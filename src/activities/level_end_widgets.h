@@ -20,6 +20,10 @@ class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
 
   // Level turntable: activities/turntable/level_turntable_progress.cpp.
   void ShowTurntableProgress(Slot& slot) override;
+
+  // The pig bank and the free gold.
+  void ShowPigBank(Slot& slot) override;
+  void ShowFreeGold(Slot& slot, std::function<void(bool)> lockClose) override;
 };
 
 }  // namespace activities

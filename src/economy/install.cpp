@@ -1,16 +1,47 @@
 #include "economy/install.h"
 
 #include "data/config/config_manager.h"
+#include "economy/adboxes/ad_break_box.h"
+#include "economy/adboxes/merged_ad_boxes.h"
+#include "economy/adboxes/victory_get_ad_box.h"
 #include "economy/boosters/booster_ports.h"
 #include "economy/boosters/booster_templates.h"
+#include "economy/chest/model_chest_config.h"
 #include "economy/energy/energy_admission.h"
+#include "economy/pigbank/pig_bank_dialog.h"
+#include "economy/pigbank/pig_bank_manager.h"
 #include "economy/props/prop_dialog_templates.h"
 #include "economy/props/prop_offers.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/rewards/reward_templates.h"
+#include "economy/userlevel/use_level_reward_dialog.h"
+#include "economy/userlevel/user_level_score.h"
 #include "shell/boot/startup_hooks.h"
 
 namespace economy {
+
+namespace {
+
+// The pig bank, the player level, the star chest and the ad reward boxes.
+void InstallSavings() {
+  using data::ConfigManager;
+  using data::DataInit;
+
+  ConfigManager::Attach<GoldPigBankDataConfig, PigConst, UserLevelDataConfig, UserLevelConst, ModelChestConfig,
+                        ShopAdBoxConfig, VictoryRewardConst>();
+  ConfigManager::OnDataInit(DataInit::AdRewardBoxManager, [] { AdRewardBoxManager::Instance().InitData(); });
+  shell::StartupHooks::Set(shell::StartupHook::AdRewardBox, [] { AdRewardBoxManager::Instance().UpdateInfo(); });
+  engine::Provide<data::MergedFeaturesPort>(std::make_unique<MergedFeatures>());
+  ConfigManager::OnDataInit(DataInit::PigBankManager, [] { PigBankManager::Instance().InitData(); });
+  ConfigManager::OnDataInit(DataInit::UserLevelRewardManager, [] { UserLevelRewardManager::Instance().InitData(); });
+  engine::Provide<puzzle::UserLevelPort>(std::make_unique<UserLevelScore>());
+  RegisterUserLevelTemplates();
+  RegisterPigBankTemplates();
+  RegisterAdBreakBoxTemplate();
+  RegisterVictoryGetAdBoxTemplate();
+}
+
+}  // namespace
 
 void Install() {
   using shell::StartupHook;
@@ -32,6 +63,7 @@ void Install() {
   RegisterBoosterTemplates();
   engine::Provide<play::PropOfferPort>(std::make_unique<PropOffers>());
   RegisterPropDialogTemplates();
+  InstallSavings();
 }
 
 }  // namespace economy

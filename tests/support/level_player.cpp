@@ -23,6 +23,12 @@ GameOptions Before(int level, GameOptions options) {
   return options;
 }
 
+// A player level reached on the way holds the level until its dialog is left.
+bool HoldsForUserLevel() {
+  const engine::SceneObject* mask = FindNode("UserLevel/LevelUpMask");
+  return FindNode("UseLevelRewardDialog") || (mask && mask->ActiveInTree());
+}
+
 }  // namespace
 
 LevelGame::LevelGame(int level, GameOptions options) : RunningGame(Before(level, std::move(options))) {
@@ -59,10 +65,14 @@ void LevelGame::Play(const levelbot::Move& move) {
 void LevelGame::PlayUntil(const std::function<bool()>& condition) {
   for (int turn = 0; !condition(); ++turn) {
     if (Model().IsEnd() || turn > 1000) throw std::runtime_error("the level ended or stalled first");
-    if (const auto move = Manager().Playing() ? BestMove() : std::nullopt)
-      Play(*move);
-    else
+    if (HoldsForUserLevel()) {
+      Click("UseLevelRewardDialog/Root/Buttons/Continue");
       Frames(2, 0.1);
+    } else if (const auto move = Manager().Playing() ? BestMove() : std::nullopt) {
+      Play(*move);
+    } else {
+      Frames(2, 0.1);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "activities/star_league/install_star_league.h"
 
+#include "economy/adboxes/merged_ad_boxes.h"
+
 #include <memory>
 
 #include "activities/star_league/star_activity_manager.h"
@@ -12,7 +14,8 @@
 namespace activities {
 namespace {
 
-class MergedFeatures final : public data::MergedFeaturesPort {
+// The one provider of the port: the league on top of the ad boxes' rebuild.
+class MergedFeatures final : public economy::MergedFeatures {
  public:
   void RefreshStarLeague() override {
     StarActivityManager& league = StarActivityManager::Instance();

@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton_figure.h"
 #include "engine/resources.h"
 #include "engine/services.h"
+#include "engine/ui/image.h"
 #include "play/ports/activities_port.h"
 #include "shell/kit/kit.h"
 
@@ -60,8 +61,11 @@ void BuildChest(SceneObject& root, kit::Tone tone, kit::Icon emblem) {
   shell::TransformExtend::SetScale(kit::Picture(body, "Glow", kit::Icon::Glow, {0, 50, 460, 360}, kit::kGold), 0);
   AddHalf(body, "Box", {0, -50, 290, 170}, kit::ShadesOf(tone));
   SceneObject* lid = AddHalf(body, "Lid", {0, 74, 310, 110}, kit::ShadesOf(tone));
-  kit::Picture(lid, "Emblem", emblem, {0, -48, 92, 92});
-  AddAnimations(*root.AddComponent<engine::SkeletonFigure>());
+  engine::Image* mark = kit::Picture(lid, "Emblem", emblem, {0, -48, 92, 92});
+  auto* figure = root.AddComponent<engine::SkeletonFigure>();
+  AddAnimations(*figure);
+  // The star chest's look.
+  figure->AddSkin("star", [mark] { mark->SetSprite(kit::SpriteOf(kit::Icon::Star)); });
 }
 
 // The league's box wears the colours of the big rank it was won in: skins "1" to "5".

@@ -6,6 +6,7 @@
 #include "data/ports/analytics_port.h"
 #include "data/records/other.h"
 #include "data/records/user.h"
+#include "economy/adboxes/ad_break_box.h"
 #include "engine/engine.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/advertising_proxy.h"
@@ -73,8 +74,7 @@ void Global::ShowInterstitial(Callback callback, INTER_PLACE place) {
   LogEventAds::SetLastInterstitialPlace(place);
   AdvertisingProxy::FailWaitingInterstitial();
   shell::SceneMgr::OpenWaiting(kWaitingSeconds, -1);
-  // The ad-break notice comes with the pig bank and player level; until then the step goes straight on, as the
-  // notice does without a countdown. The gift offers' interstitial count comes with the gift-offer manager.
+  // The ad-break notice announces the step. The gift offers' interstitial count comes with the gift-offer manager.
   const auto show = [callback = std::move(callback), place] {
     AdManager::I().ShowInterstitial(
         [callback](const std::string& info) {
@@ -84,7 +84,7 @@ void Global::ShowInterstitial(Callback callback, INTER_PLACE place) {
         place);
   };
   LogEventAds::Ads_Interstitial(place);
-  show();
+  economy::AdBreakBox::ShowAdBreakBox(show);
 }
 
 void Global::ShowLvInterstitial(Callback callback) {

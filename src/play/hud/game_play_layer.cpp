@@ -21,6 +21,7 @@
 #include "play/ports/gift_port.h"
 #include "play/ports/level_analytics_port.h"
 #include "play/ports/level_booster_port.h"
+#include "play/ports/progress_port.h"
 #include "play/ports/vibration_port.h"
 #include "play/props/prop_icon.h"
 #include "play/views/product_view.h"
@@ -69,6 +70,7 @@ void GamePlayLayer::OnCreated() {
   nodes_.stopButton->onClick.AddListener(this, [this] { Stop(); });
   nodes_.adsBtn->onClick.AddListener([] { Service<GiftPort>().OpenNoAdsOffer(); });
   Service<ActivitiesPort>().ShowSpecialRewardLayer(*nodes_.specialRewardLayer);
+  Service<ProgressPort>().ShowUserLevelBar(*nodes_.userLevelBar);
 }
 
 void GamePlayLayer::SubscribeEvents() {

@@ -56,6 +56,7 @@ class GamePlayLayer final : public shell::LayerContent {
     engine::SceneObject* reviveImage;
     engine::SceneObject* winningStreakStartTip;
     engine::SceneObject* specialRewardLayer;
+    engine::SceneObject* userLevelBar;
     GameStageProgress* gameStageProgress;
   };
 

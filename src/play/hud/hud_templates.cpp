@@ -109,6 +109,7 @@ void BuildGamePlayLayer(SceneObject& root) {
   nodes.comboWordCreate = AddComboWords(root);
   nodes.winningStreakStartTip = kit::Cover(root, "WinningStreakStartTip");
   nodes.specialRewardLayer = kit::Cover(root, "SpecialRewardLayer");
+  nodes.userLevelBar = kit::Cover(root, "UserLevel");
   kit::Node(root, "ReviveGetProp")->AddComponent<ReviveGetPropController>(&nodes.timerText->Object());
   AddHudEffects(root, nodes.timerText->Object(), *nodes.starIcon);
   AddGuides(root, nodes);

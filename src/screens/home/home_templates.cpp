@@ -129,9 +129,9 @@ constexpr kit::Place SlotPlace(HomeSlot slot) {
   return {left ? 70.f : -70.f, -70 - 110.f * row, 100, 100, left ? kit::Alignment::TopLeft : kit::Alignment::TopRight};
 }
 
-constexpr const char* kSlotNames[] = {"PigBank",     "Victories",       "RoadToRiches",  "EndlessTreasure",
-                                      "GoldBlock",   "WinningStreak",   "StarLeague",    "BattlePass",
-                                      "GiftButtons", "GiftCombination", "LevelTurntable"};
+constexpr const char* kSlotNames[] = {"PigBank",     "Victories",  "RoadToRiches",    "EndlessTreasure",
+                                      "GoldBlock",   "WinningStreak", "StarLeague",   "BattlePass",
+                                      "GiftButtons", "GiftCombination", "LevelTurntable",  "StarChest"};
 
 void BuildHomeContent(SceneObject& root) {
   kit::Stretch(root);

@@ -31,6 +31,7 @@ enum class HomeSlot {
   GiftButtons,
   GiftCombination,
   LevelTurntable,
+  StarChest,
   Count,
 };
 

@@ -20,12 +20,20 @@ TEST(Playthrough, ANewPlayerWinsTheFirstFiveLevelsWithThePointerAlone) {
     game.PlayToEnd();
     ASSERT_EQ(data::DB::User().MaxPassedLevel(), level);
     game.Frames(32, 0.25);
+    // A player level reached by the last merge shows its reward first.
+    if (Click("UseLevelRewardDialog/Root/Buttons/Continue")) game.Frames(32, 0.25);
     // A level that brings new goods shows them first.
     if (Click("Receive/Button")) game.Frames(32, 0.25);
     ASSERT_TRUE(Click("Next") || Click("SmallNext"));
     // The fifth level earns the first wheel.
     game.Frames(4, 0.25);
     if (Click("CloseWord")) game.Frames(4, 0.25);
+    // A win that completes the star chest goes home, where the next level starts.
+    game.Frames(32, 0.25);
+    if (shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main)) {
+      for (int i = 0; i < 8 && Click("Root/Close"); ++i) game.Frames(16, 0.25);
+      ASSERT_TRUE(Click("LevelButton"));
+    }
     game.AwaitLevel();
   }
   EXPECT_THAT(log.Errors(), ::testing::IsEmpty());

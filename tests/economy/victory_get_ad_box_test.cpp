@@ -1,0 +1,99 @@
+#include <set>
+
+#include "data/config/ads_const.h"
+#include "data/db.h"
+#include "data/prop_id.h"
+#include "data/records/bag.h"
+#include "data/records/user.h"
+#include "economy/adboxes/victory_get_ad_box.h"
+#include "economy/install.h"
+#include "play/ports/ads_port.h"
+#include "shell/install.h"
+#include "shell/ui/scene_mgr.h"
+#include "support/config_fixture.h"
+#include "support/player_data_fixture.h"
+#include "support/ui_layers.h"
+
+namespace economy {
+namespace {
+
+using data::DB;
+using namespace testing_support;
+
+struct Ads : play::AdsPort {
+  void ShowNextInterstitial(Callback callback) override { answer = std::move(callback); }
+  Callback answer;
+};
+
+class VictoryGetAdBoxTest : public PlayerDataTest {
+ protected:
+  VictoryGetAdBoxTest() {
+    OpenShippedBundles();
+    shell::Install();
+    Install();
+    SetUpLayers();
+    constants.AdFreeGoldNumber = {50, 100};
+    constants.Switch = 1;
+    EditConfig<data::AdsConst>().InterstitialUnlockLv = 10;
+    DB::User().SetMaxPassedLevel(9);
+    DB::Bag().SetProp("Money", 0);
+  }
+  VictoryGetAdBox* Open() {
+    auto* box = shell::SceneMgr::AddTopNode<VictoryGetAdBox>(VictoryGetAdBox::kPath);
+    box->CloseCall = [this] { ++closed; };
+    return box;
+  }
+
+  VictoryRewardConst& constants = EditConfig<VictoryRewardConst>();
+  Ads& ads = engine::Provide<play::AdsPort>(std::make_unique<Ads>());
+  int closed = 0;
+};
+
+TEST_F(VictoryGetAdBoxTest, OfferedFromTheUnlockLevelWithTheSwitchOnAndARange) {
+  EXPECT_TRUE(VictoryGetAdBox::TryShow());
+  DB::User().SetMaxPassedLevel(8);
+  EXPECT_FALSE(VictoryGetAdBox::TryShow());
+  DB::User().SetMaxPassedLevel(9);
+  constants.Switch = 0;
+  EXPECT_FALSE(VictoryGetAdBox::TryShow());
+  constants.Switch = 1;
+  constants.AdFreeGoldNumber = {50};
+  EXPECT_FALSE(VictoryGetAdBox::TryShow());
+  EXPECT_EQ(log.Count("AdFreeGoldNumber needs a lowest and a highest gold"), 1);
+}
+
+TEST_F(VictoryGetAdBoxTest, DrawsBothEndsOfTheRange) {
+  std::set<int> drawn;
+  for (uint32_t seed = 1; drawn.size() < 51 && seed < 3000; ++seed) {
+    VictoryGetAdBox* box = Open();
+    drawn.insert(box->GoldNumber());
+    box->Close();
+    app.Frames(1);
+  }
+  EXPECT_EQ(*drawn.begin(), 50);
+  EXPECT_EQ(*drawn.rbegin(), 100);
+}
+
+TEST_F(VictoryGetAdBoxTest, PaysOnAnyAnswerOnceAndClosesAtOnceOnlyOnFail) {
+  VictoryGetAdBox* box = Open();
+  const int gold = box->GoldNumber();
+  box->GetGold(nullptr);
+  const auto answer = ads.answer;
+  answer("fail");
+  answer("succ");
+  app.Seconds(1);
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold);
+  EXPECT_EQ(closed, 1);
+
+  box = Open();
+  box->GetGold(nullptr);
+  ads.answer("");
+  app.Seconds(0.3f);
+  EXPECT_EQ(closed, 1);
+  app.Seconds(1);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold + box->GoldNumber());
+}
+
+}  // namespace
+}  // namespace economy
