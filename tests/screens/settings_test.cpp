@@ -3,18 +3,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/config/common_const.h"
+#include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/records/account.h"
 #include "data/records/settings.h"
 #include "data/records/user.h"
+#include "data/store/assemble_db.h"
 #include "data/store/storage_mgr.h"
 #include "engine/settings.h"
 #include "foundation/http/http_manager_base.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "screens/settings/setting_view.h"
 #include "screens/settings/settings_control.h"
 #include "screens/themes/skin_system_manager.h"
 #include "shell/ui/scene_mgr.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/language/language_files.h"
 #include "shell/language/language_manager.h"
 #include "shell/ui/layer_manager.h"
 #include "shell/ui/links.h"
@@ -76,6 +81,35 @@ TEST_F(SettingsTest, SwitchesApplyAtOnceAndAreStoredOnlyWhenTheyChanged) {
   EXPECT_FALSE(DB::Settings().BMusic());
 }
 
+TEST_F(SettingsTest, ASwitchThatEndsWhereItStartedIsNotWritten) {
+  Open();
+  // A mark under the stored key: any write of the field would replace it.
+  const std::string key = DB::Settings().Ass()->LocalKey("bSound");
+  game->Store().SetInt(key, 7);
+  Tap("Root/Sound");
+  Tap("Root/Sound");
+  Close();
+  EXPECT_EQ(game->Store().GetInt(key), 7);
+  EXPECT_TRUE(shell::AudioMgr::I().IsSoundOn());
+}
+
+// A package that configures English alone.
+struct OneLanguage : SettingsTest {
+  OneLanguage()
+      : SettingsTest([] {
+          engine::Provide<shell::LanguageManager>(std::make_unique<shell::LanguageManager>(shell::ReadLanguageList(
+              nlohmann::json::parse(R"({"Default": {"index": 0, "name": "English", "describe": "English"}})"))));
+        }) {}
+};
+
+TEST_F(OneLanguage, TheExpandButtonIsHidden) {
+  Open();
+  EXPECT_EQ(FindNode("Languages/Content")->Children().size(), 1u);
+  const engine::SceneObject* expand = FindNode("SettingsDialog/Root")->Find("Expand");
+  ASSERT_TRUE(expand);
+  EXPECT_FALSE(expand->ActiveSelf());
+}
+
 TEST_F(SettingsTest, AnotherLanguageIsAppliedAndStoredAndTheChosenOneDoesNothing) {
   Open();
   EXPECT_EQ(TextAt("Root/Version"), "Version:1.0.0_1");
@@ -93,19 +127,93 @@ TEST_F(SettingsTest, AnotherLanguageIsAppliedAndStoredAndTheChosenOneDoesNothing
   EXPECT_EQ(TextAt("Root/Banner/Title"), "Ajustes");
 }
 
-TEST_F(SettingsTest, TheFestivalScreenSwitchesTheThemeAndSaysSoOnClosing) {
+// The festival runs from 2026-03-11 00:00 to 2026-03-18 00:00 UTC; the game's clock stands on its first day.
+void SetFestival(bool running) {
+  auto common = std::make_unique<data::CommonConst>(data::ConfigManager::GetConfigOrEmpty<data::CommonConst>());
+  common->SkinSystemTimeOpen = running ? "20260311000000" : "20260401000000";
+  common->SkinSystemTimeOut = running ? "20260318000000" : "20260408000000";
+  common->ThemeInfo = "Winter";
+  data::ConfigManager::Instance().Register(data::CommonConst::ConfigName, std::move(common));
+}
+
+struct TabBarSettings : SettingsTest {
+  // Under the name the festival window chooses.
+  void OpenView() {
+    ASSERT_TRUE(Click("Bottom/Setting"));
+    game.Seconds(0.4);
+    dialog = SkinSystemManager::Instance().IsDuringTheFestival() ? "SettingsDialogChristmas" : "SettingsDialog";
+    ASSERT_EQ(Dialog(), dialog);
+  }
+  bool Shown(const std::string& name) const {
+    const engine::SceneObject* node = FindNode(dialog + "/Root/" + name);
+    return node && node->ActiveInTree();
+  }
+  std::string dialog = "SettingsDialog";
+};
+
+TEST_F(TabBarSettings, OutsideTheFestivalItHasNoThemeButtonAndOffersSignInAndRename) {
+  SetFestival(false);
+  OpenView();
+  EXPECT_FALSE(Shown("Theme"));
+  EXPECT_FALSE(FindNode("SettingsDialog/Root/ClearAccount"));
+  EXPECT_FALSE(FindNode("SettingsDialog/Root/UserId"));
+  EXPECT_EQ(TextAt("Root/Version"), "Version:1.0.0");
+  EXPECT_TRUE(Shown("Account"));
+  EXPECT_TRUE(Shown("Rename"));
+  Tap("Root/Account");
+  EXPECT_EQ(Dialog(), "UserDetailInfoDialog");
+}
+
+TEST_F(TabBarSettings, TheRenameIsOfferedUntilThePlayerChoseANameOfTheirOwn) {
+  const struct {
+    bool edited;
+    const char* name;
+    bool offered;
+  } cases[] = {{false, "Anna", true}, {true, "Player4711", true}, {true, "Player", true},
+               {true, "Anna", false}, {true, "Playe", false},     {true, "player1", false}};
+  for (const auto& c : cases) {
+    DB::Account().SetIsEditorName(c.edited);
+    DB::Account().SetName(c.name);
+    EXPECT_EQ(RenameOffered(), c.offered) << c.name;
+  }
+  OpenView();
+  EXPECT_FALSE(Shown("Rename"));
+}
+
+TEST_F(TabBarSettings, InTheFestivalTheThemeButtonChangesTheThemeAndSaysSoOnClosing) {
   int changes = 0;
   foundation::DispatcherMgr::On("Change_Theme_Event", this, [&] { ++changes; });
-  EXPECT_FALSE(FindNode("SettingsDialog/Root/Theme"));
-  shell::SceneMgr::AddTopNode(SkinSystemManager::kFestivalSettingsDialog);
-  game.Seconds(0.4);
-  const bool before = DB::Settings().UseTheme();
+  SetFestival(true);
+  EXPECT_EQ(SkinSystemManager::Instance().GetSettingsDialog(), SkinSystemManager::kFestivalSettingsDialog);
+  DB::Settings().SetUseTheme(true);
+  OpenView();
+  ASSERT_TRUE(Shown("Theme"));
+  EXPECT_TRUE(Shown("Theme/UsingTheme"));
   Tap("Root/Theme");
-  EXPECT_NE(DB::Settings().UseTheme(), before);
+  EXPECT_FALSE(DB::Settings().UseTheme());
+  EXPECT_EQ(DB::Settings().Theme(), "Winter");
+  EXPECT_FALSE(Shown("Theme/UsingTheme"));
+  // No switch: it stays pressable both ways.
+  EXPECT_TRUE(FindNode(dialog + "/Root/Theme")->GetComponent<shell::MButton>()->Interactable());
+  Tap("Root/Theme");
+  Tap("Root/Theme");
   EXPECT_EQ(changes, 0);
   ASSERT_TRUE(Click("Root/Close"));
   game.Seconds(0.4);
   EXPECT_EQ(changes, 1);
+  foundation::DispatcherMgr::OffAll(this);
+}
+
+TEST_F(TabBarSettings, ClosingWithTheThemeAsItWasSaysNothing) {
+  int changes = 0;
+  foundation::DispatcherMgr::On("Change_Theme_Event", this, [&] { ++changes; });
+  SetFestival(true);
+  OpenView();
+  Tap("Root/Theme");
+  Tap("Root/Theme");
+  ASSERT_TRUE(Click("Root/Close"));
+  game.Seconds(0.4);
+  EXPECT_EQ(changes, 0);
   foundation::DispatcherMgr::OffAll(this);
 }
 

@@ -15,6 +15,7 @@
 #include "play/guides/game_play_tutorial.h"
 #include "play/hud/combo_word_create.h"
 #include "play/hud/game_stage_progress.h"
+#include "play/hud/no_ads.h"
 #include "play/hud/star_collect_layer.h"
 #include "play/ports/activities_port.h"
 #include "play/ports/ads_port.h"
@@ -136,6 +137,7 @@ void GamePlayLayer::UpdatePauseState() {
 }
 
 void GamePlayLayer::UpdateLevelInfo() {
+  if (!Object().GetComponent<GameScene::NoAds>()) Object().AddComponent<GameScene::NoAds>()->Init();
   const Game* game = RunningGame();
   if (!game) return;
   if (!Service<LevelBoosterPort>().BoosterIsUnlock()) {

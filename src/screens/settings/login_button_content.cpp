@@ -21,7 +21,7 @@ void Show(const engine::Handle<shell::MButton>& button, bool on) {
 void LoginButtonContent::Refresh() {
   const bool guest = engine::Service<data::SignInPort>().GetPlatformID() == data::SignInPort::kNoPlatform;
   Show(_account, Registered(kDetailPath));
-  Show(_rename, Registered(kRenamePath));
+  Show(_rename, Registered(kRenamePath) && (!renameOffered || renameOffered()));
   Show(_login, guest && Registered(kLoginPath));
   Show(_logout, !guest && Registered(kLogoutPath));
 }

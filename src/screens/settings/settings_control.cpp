@@ -38,13 +38,6 @@ using shell::TransformExtend;
 
 constexpr const char* kProductName = "Trovix 3D";
 
-// A switch shows on as interactable.
-bool Flip(MButton* button) {
-  const bool on = !button->Interactable();
-  button->SetInteractable(on);
-  return on;
-}
-
 void SetSwitch(const engine::Handle<MButton>& button, bool on) {
   if (button) button->SetInteractable(on);
 }
@@ -75,6 +68,12 @@ std::string PercentEncode(const std::string& text, char keep = 0) {
 }
 
 }  // namespace
+
+bool SettingsControl::Flip(MButton* button) {
+  const bool on = !button->Interactable();
+  button->SetInteractable(on);
+  return on;
+}
 
 std::string ContactMailAddress(const std::string& supportEmail, const std::string& userId) {
   const engine::Device& device = engine::Engine::Current().GetDevice();
@@ -175,7 +174,7 @@ void SettingsControl::SetScrollContentPosY(int index) {
 
 void SettingsControl::ShowList(bool open) {
   if (parts_.btnExpand) parts_.btnExpand->nTag = open ? 1 : 0;
-  TransformExtend::SetHeight(parts_.pScroll.Get(), kLanguageCellHeight * (open ? kOpenRows : 1));
+  TransformExtend::SetHeight(parts_.pScroll.Get(), open ? parts_.listOpenHeight : parts_.listClosedHeight);
   if (parts_.expandImage) parts_.expandImage->Object().GetTransform().SetLocalEulerAngles({0, 0, open ? 90.f : -90.f});
   // An open list shows from its first language; a closed one only the chosen one.
   SetScrollContentPosY(open ? 0 : nSelectIndex_);

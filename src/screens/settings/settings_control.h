@@ -12,7 +12,7 @@
 
 namespace screens {
 
-class SettingsControl final : public shell::DialogShow {
+class SettingsControl : public shell::DialogShow {
  public:
   static constexpr const char* kPath = "Prefabs/UI/SettingsDialog";
   static constexpr float kLanguageCellHeight = 69;
@@ -27,14 +27,15 @@ class SettingsControl final : public shell::DialogShow {
     engine::Handle<engine::Image> expandImage;
     engine::Handle<engine::Text> ttVersion, userId;
     bool isPuase = false;
+    float listClosedHeight = kLanguageCellHeight, listOpenHeight = kLanguageCellHeight * kOpenRows;
   };
 
   SettingsControl(engine::SceneObject* panel, Parts parts) : DialogShow(panel), parts_(std::move(parts)) {}
 
   void ClickBtnSound(shell::MButton* button);
-  void ClickBtnMusic(shell::MButton* button);
+  virtual void ClickBtnMusic(shell::MButton* button);
   void ClickBtnVibrate(shell::MButton* button);
-  void ClickBtnTheme(shell::MButton* button);
+  virtual void ClickBtnTheme(shell::MButton* button);
   void ClickBtnExpand(shell::MButton* button);
   void ClickBtnItem(shell::MButton* cell);
   void ClickBtnContactUs(shell::MButton* = nullptr) { SendMail(); }
@@ -51,11 +52,16 @@ class SettingsControl final : public shell::DialogShow {
   void OnStarted() override;
   void OnDeactivated() override;
 
+ protected:
+  // A switch shows on as interactable; returns the new state.
+  static bool Flip(shell::MButton* button);
+
+  Parts parts_;
+
  private:
   void BuildLanguageList();
   void ShowList(bool open);
 
-  Parts parts_;
   std::vector<engine::Handle<shell::MButton>> cells_;
   int nSelectIndex_ = 0;
   bool themeStage_ = false;  // when the screen opened

@@ -4,6 +4,7 @@
 #include "engine/services.h"
 #include "engine/ui/scroll_rect.h"
 #include "screens/settings/login_button_content.h"
+#include "screens/settings/setting_view.h"
 #include "screens/settings/settings_control.h"
 #include "screens/themes/skin_system_manager.h"
 #include "shell/kit/kit.h"
@@ -27,7 +28,8 @@ MButton* LanguageCell(SceneObject& content) {
   return cell;
 }
 
-void BuildSettings(SceneObject& root, bool festival) {
+// The top bar's screen, or (view) the tab bar's: no deletion or id, a sign-in entry and a theme button.
+void BuildSettings(SceneObject& root, bool view) {
   const kit::Frame frame = kit::DialogFrame(root, "Language2210", {640, 1000});
   SceneObject& panel = *frame.panel;
   SettingsControl::Parts parts;
@@ -41,7 +43,7 @@ void BuildSettings(SceneObject& root, bool festival) {
   std::vector<Switch> switches = {{"Sound", Icon::Sound, "Language2211", &SettingsControl::Parts::btnSound},
                                   {"Music", Icon::Music, "Language2212", &SettingsControl::Parts::btnMusic},
                                   {"Vibrate", Icon::Vibration, "Language2213", &SettingsControl::Parts::btnVibrate}};
-  if (festival) switches.push_back({"Theme", Icon::Sparkle, "Language2214", &SettingsControl::Parts::btnTheme});
+  if (view) switches.push_back({"Theme", Icon::Sparkle, "Language2214", &SettingsControl::Parts::btnTheme});
   const float width = 560.f / static_cast<float>(switches.size());
   for (std::size_t i = 0; i < switches.size(); ++i) {
     const float x = -280 + width * (static_cast<float>(i) + 0.5f);
@@ -57,14 +59,23 @@ void BuildSettings(SceneObject& root, bool festival) {
   for (std::size_t i = 0; i < links.size(); ++i)
     linkButtons.push_back(kit::Button(&panel, links[i].first, links[i].second,
                                       {0, -420 - 100.f * static_cast<float>(i), 420, 86, kTop}, Tone::Blue));
-  auto* account = kit::Button(&panel, "Account", "Language2400", {-190, -730, 170, 86, kTop}, Tone::Blue);
+  // The tab bar's screen signs in through the account's details.
+  auto* account = kit::Button(&panel, "Account", view ? "Language2401" : "Language2400", {-190, -730, 170, 86, kTop},
+                              view ? Tone::Green : Tone::Blue);
   auto* rename = kit::Button(&panel, "Rename", "Language2434", {0, -730, 170, 86, kTop}, Tone::Blue);
-  auto* login = kit::Button(&panel, "Login", "Language2401", {190, -730, 170, 86, kTop}, Tone::Green);
-  auto* logout = kit::Button(&panel, "Logout", "Language2402", {190, -730, 170, 86, kTop}, Tone::Red);
-  auto* quit = kit::Button(&panel, "Quit", "Language2218", {-135, 130, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
-  parts.clearAccount =
-      kit::Button(&panel, "ClearAccount", "Language2219", {135, 165, 250, 86, kit::Alignment::Bottom}, Tone::Red);
-  parts.userId = kit::Label(&panel, "UserId", "", {0, 88, 560, 40, kit::Alignment::Bottom}, {26});
+  MButton* login = nullptr;
+  MButton* logout = nullptr;
+  if (!view) {
+    login = kit::Button(&panel, "Login", "Language2401", {190, -730, 170, 86, kTop}, Tone::Green);
+    logout = kit::Button(&panel, "Logout", "Language2402", {190, -730, 170, 86, kTop}, Tone::Red);
+  }
+  const float quitX = view ? 0.f : -135.f;
+  auto* quit = kit::Button(&panel, "Quit", "Language2218", {quitX, 130, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
+  if (!view) {
+    parts.clearAccount =
+        kit::Button(&panel, "ClearAccount", "Language2219", {135, 165, 250, 86, kit::Alignment::Bottom}, Tone::Red);
+    parts.userId = kit::Label(&panel, "UserId", "", {0, 88, 560, 40, kit::Alignment::Bottom}, {26});
+  }
   parts.ttVersion = kit::Label(&panel, "Version", "", {0, 52, 560, 36, kit::Alignment::Bottom}, {24});
 
   // Last, so that the open list lies over the buttons below it.
@@ -76,7 +87,15 @@ void BuildSettings(SceneObject& root, bool festival) {
   parts.btnExpand = kit::IconButton(&panel, "Expand", Icon::Arrow, {260, -330, 64, 64, kTop});
   parts.expandImage = parts.btnExpand->Object().Find("Icon")->GetComponent<engine::Image>();
 
-  auto* control = root.AddComponent<SettingsControl>(&panel, std::move(parts));
+  SettingsControl* control = nullptr;
+  if (view) {
+    parts.listClosedHeight = SettingView::kClosedListHeight;
+    parts.listOpenHeight = SettingView::kOpenListHeight;
+    SceneObject* mark = &kit::Picture(panel.Find("Theme"), "UsingTheme", Icon::Tick, {36, 36, 40, 40})->Object();
+    control = root.AddComponent<SettingView>(&panel, std::move(parts), mark);
+  } else {
+    control = root.AddComponent<SettingsControl>(&panel, std::move(parts));
+  }
   control->closeBtn = frame.close;
   frame.close->onClick.AddListener(control, &SettingsControl::ClickClose);
   const auto bind = [control](MButton* button, void (SettingsControl::*handler)(MButton*)) {
@@ -93,14 +112,19 @@ void BuildSettings(SceneObject& root, bool festival) {
   linkButtons[1]->onClick.AddListener(control, &SettingsControl::ClickUrlTermsOfUse);
   linkButtons[2]->onClick.AddListener(control, &SettingsControl::ClickUrlPrivacyPolicy);
   quit->onClick.AddListener(control, &SettingsControl::ClickQuitBtn);
-  panel.Find("ClearAccount")->GetComponent<MButton>()->onClick.AddListener(control, &SettingsControl::ClearAccountInfo);
+  if (SceneObject* clear = panel.Find("ClearAccount"))
+    clear->GetComponent<MButton>()->onClick.AddListener(control, &SettingsControl::ClearAccountInfo);
   auto* content = panel.AddComponent<LoginButtonContent>();
   content->_account = account;
-  content->_login = login;
   content->_rename = rename;
   rename->onClick.AddListener(content, &LoginButtonContent::ClickRename);
-  content->_logout = logout;
   account->onClick.AddListener(content, &LoginButtonContent::ClickAccount);
+  if (view) {
+    content->renameOffered = RenameOffered;
+    return;
+  }
+  content->_login = login;
+  content->_logout = logout;
   login->onClick.AddListener(content, &LoginButtonContent::ClickLogin);
   logout->onClick.AddListener(content, &LoginButtonContent::ClickBtnLogout);
 }
@@ -110,8 +134,9 @@ void BuildSettings(SceneObject& root, bool festival) {
 void RegisterSettingsTemplates() {
   auto& resources = engine::Service<engine::Resources>();
   resources.RegisterTemplate(SettingsControl::kPath, [](SceneObject& root) { BuildSettings(root, false); });
-  resources.RegisterTemplate(SkinSystemManager::kFestivalSettingsDialog,
-                             [](SceneObject& root) { BuildSettings(root, true); });
+  // The tab bar's screen, under both names the festival window chooses between.
+  for (const char* path : {SkinSystemManager::kSettingsDialog, SkinSystemManager::kFestivalSettingsDialog})
+    resources.RegisterTemplate(path, [](SceneObject& root) { BuildSettings(root, true); });
 }
 
 }  // namespace screens

@@ -1,5 +1,5 @@
 #pragma once
-// The settings screens: the normal one and the festival one with its theme switch.
+// The settings screens: the top bar's, and the tab bar's with its sign-in entry and festival theme button.
 
 namespace screens {
 

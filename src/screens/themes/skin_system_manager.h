@@ -11,7 +11,7 @@ namespace screens {
 
 class SkinSystemManager : public foundation::Singleton<SkinSystemManager> {
  public:
-  static constexpr const char* kSettingsDialog = "Prefabs/UI/SettingsDialog";
+  static constexpr const char* kSettingsDialog = "Prefabs/SettingsDialog";
   static constexpr const char* kFestivalSettingsDialog = "Prefabs/SettingsDialogChristmas";
 
   // Once per start, after the configuration has loaded: a new festival switches the theme on once.

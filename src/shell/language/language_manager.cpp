@@ -25,7 +25,9 @@ std::string SystemLanguageName() {
 
 }  // namespace
 
-LanguageManager::LanguageManager() : languages_(LoadLanguageList()) {
+LanguageManager::LanguageManager() : LanguageManager(LoadLanguageList()) {}
+
+LanguageManager::LanguageManager(LanguageList languages) : languages_(std::move(languages)) {
   const std::string wanted = InitialLanguage();
   SetLanguage(wanted);
   if (curLanguage_.empty() && Cfgs().contains(wanted) && wanted != FallbackLanguage()) SetLanguage(FallbackLanguage());

@@ -23,6 +23,8 @@ class LanguageManager : public foundation::Singleton<LanguageManager> {
   using EventFunc = foundation::Delegate<void()>;
 
   LanguageManager();
+  // Over this list in place of the packaged one.
+  explicit LanguageManager(LanguageList languages);
 
   const FontManager font;
 

@@ -15,6 +15,7 @@
 #include "play/flow/touch_input_reader.h"
 #include "play/hud/combo_word_create.h"
 #include "play/hud/game_play_layer.h"
+#include "play/hud/no_ads.h"
 #include "play/hud/star_collect_layer.h"
 #include "play/ports/activities_port.h"
 #include "play/ports/ads_port.h"
@@ -369,6 +370,28 @@ TEST_F(HudTest, TheNoAdsButtonShowsOnlyWhileTheOfferCanBeBought) {
     DispatcherMgr::Emit("BuySuccessCallBack", BoughtItem{});
     EXPECT_EQ(FindNode("NoAds") != nullptr, c.shown) << &c - cases;
   }
+}
+
+TEST_F(HudTest, TheLoadedLevelGetsANoAdsMarkThatAPurchaseOfAdFreedomEnds) {
+  struct Interstitials : AdsPort {
+    bool InterstitialAdOk() override { return ready; }
+    bool ready = false;
+  };
+  struct BoughtItem {};
+  Interstitials& ads = Provide<AdsPort, Interstitials>();
+  Enter(kPlainLevel);
+  auto& noAds = On<GameScene::NoAds>("GamePlayLayer");
+  EXPECT_FALSE(noAds.IsCanPlay());
+  noAds.Show();
+  EXPECT_FALSE(noAds.IsCanPlay());
+  ads.ready = true;
+  noAds.Show();
+  EXPECT_TRUE(noAds.IsCanPlay());
+  DispatcherMgr::Emit("BuySuccessCallBack", BoughtItem{});  // not ad-free yet
+  EXPECT_TRUE(noAds.IsCanPlay());
+  DB::User().SetAdFree(true);
+  DispatcherMgr::Emit("BuySuccessCallBack", BoughtItem{});
+  EXPECT_FALSE(noAds.IsCanPlay());
 }
 
 TEST_F(HudTest, ACollectedGoldBlockIsCountedAndBumpsTheIconOnArrival) {
