@@ -261,6 +261,20 @@ TEST_F(PlatformSignIn, TheSignInDialogsButtonsSignIn) {
   EXPECT_EQ(DB::Account().LoginPlatform(), "facebook");
 }
 
+TEST_F(PlatformSignIn, TheAccountDetailsShowOnOpeningAndFollowTheSignIn) {
+  RunningGame game(Online(4));
+  auto* details = shell::SceneMgr::AddTopNode<InitUserDetailInfoSet>(InitUserDetailInfoSet::kPath);
+  ASSERT_TRUE(details);
+  game.Seconds(1);
+  EXPECT_EQ(details->textName->GetText(), DB::Account().GetName());
+  EXPECT_TRUE(details->btnSignIn->Object().ActiveSelf());
+  EXPECT_FALSE(details->btnSignOut->Object().ActiveSelf());
+  SignIn(game, PlatformType::Google, {{.text = GameActivityStandIn::SuccessReply("google", "ana")}});
+  EXPECT_FALSE(details->btnSignIn->Object().ActiveSelf());
+  EXPECT_TRUE(details->btnSignOut->Object().ActiveSelf());
+  EXPECT_EQ(details->textUid->GetText(), "ID:" + DB::Account().Userid());
+}
+
 TEST_F(PlatformSignIn, TheSignInBoxCountsItsOpeningsAndRemembersTheToggle) {
   RunningGame game(Online(2));
   DB::Account().SetIsPopLoginBox(false);
