@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/resources.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/time/time_manager.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "online/home_hooks.h"
@@ -16,6 +17,7 @@
 #include "online/rank/ranking_layer.h"
 #include "online/team/team_utils.h"
 #include "screens/ports/home_entrances.h"
+#include "shell/boot/startup_hooks.h"
 #include "shell/ports/login_port.h"
 #include "shell/ui/account_sync_screens.h"
 #include "shell/ui/scene_mgr.h"
@@ -78,6 +80,10 @@ void Install() {
   RegisterLoginTemplates();
   RegisterRankNameTemplates();
   RegisterRankingTemplates();
+  // After loading, so that the service's month replaces the device's month of a day's first start.
+  shell::StartupHooks::Set(shell::StartupHook::MonthIssue, [] {
+    if (foundation::TimeManager::Instance().IsServerTimeSynced()) RequestMonthIssue();
+  });
   foundation::DispatcherMgr::OnG("ServerTimeSynced", &RequestMonthIssue);
   foundation::DispatcherMgr::OnG("Data_TokenRefused", [] { DataCenterLoginMgr::I().OnTokenRefused(); });
   engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);

@@ -144,7 +144,7 @@ TEST(Startup, CallsComeInTheirFixedOrderAndAReloadLeavesThePlugInsAlone) {
       StartupHooks::Set(static_cast<StartupHook>(hook), [&calls, hook] { calls += std::to_string(hook) + " "; });
   };
   RunningGame game({.prepare = prepare});
-  EXPECT_EQ(calls, "0 utilities helper attribution social Ironsource log login 1 2 3 4 5 track 6 7 8 ");
+  EXPECT_EQ(calls, "0 utilities helper attribution social Ironsource log login 1 2 3 4 5 track 6 7 8 9 ");
   EXPECT_EQ(std::ranges::count(analytics->events, "Start_Begin_Game"), 1);
   EXPECT_EQ(analytics->user["Label_pass_level"], data::AnalyticsPort::Value("0"));
   EXPECT_EQ(analytics->user["Label_paid"], data::AnalyticsPort::Value(""));
@@ -156,7 +156,7 @@ TEST(Startup, CallsComeInTheirFixedOrderAndAReloadLeavesThePlugInsAlone) {
   data::PlayerManager::Instance().ReloadGame();
   EXPECT_FALSE(Shows(LayerEnum::Main) || Shows(LayerEnum::Popup));
   game.FinishLoading();
-  EXPECT_EQ(calls, "0 log login 1 2 3 4 5 track 6 7 ");
+  EXPECT_EQ(calls, "0 log login 1 2 3 4 5 track 6 7 8 ");
   EXPECT_EQ(TextAt("LevelButton"), "Level 4");
   EXPECT_FALSE(Shows(LayerEnum::Load));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include "data/records/tmp.h"
 #include "data/records/user.h"
 #include "engine/services.h"
+#include "foundation/time/time_manager.h"
 #include "online/rank/rank_manager.h"
 #include "online/rank/rank_signature.h"
 #include "play/ports/progress_port.h"
@@ -119,6 +121,40 @@ TEST_F(RankClient, AnUploadAfterAWinStoresThePlayersPlaces) {
   ASSERT_TRUE(totalRows);
   ASSERT_EQ(totalRows->size(), 1u);
   EXPECT_EQ(totalRows->front().weight, 9);
+}
+
+std::string UtcMonthNow() {
+  char month[16];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(month, sizeof month, "%Y-%m", std::gmtime(&now));
+  return month;
+}
+
+// A device clock years ahead of the service's, past 2038.
+constexpr int64_t kSkewedMillis = 2244110400LL * 1000;  // 2041-02-10 12:00 UTC
+
+TEST_F(RankClient, ASkewedDeviceClockSignsWithTheServiceTimeAndLosesTheMonth) {
+  RunningGame game({.passedLevel = 3, .prepare = [this] { service.ApplySettings(); }});
+  game.clock->Set(kSkewedMillis);
+  game.Restart();  // a day's first start, whose month is the device's local one
+  game.RunUntil([] { return foundation::TimeManager::Instance().IsServerTimeSynced(); });
+  testing_support::SettleWeb();
+  game.Frames(3);
+  EXPECT_EQ(DB::User().MonthIssue(), UtcMonthNow());
+  EXPECT_LE(std::abs(RankManager::Timestamp() - static_cast<int64_t>(std::time(nullptr))), 300);
+
+  DB::User().SetSumStar(7);
+  engine::Service<play::ProgressPort>().UploadStarRank();
+  testing_support::SettleWeb();
+  game.Frames(2);
+  EXPECT_EQ(DB::Tmp().TotalRank(), 1);  // the service accepted the request's time
+}
+
+TEST(RankTimestamp, BeforeTheServiceClockSyncsTheDeviceClockCountsPast2038) {
+  RunningGame game({.passedLevel = 3});
+  game.clock->Set(kSkewedMillis);
+  ASSERT_FALSE(foundation::TimeManager::Instance().IsServerTimeSynced());
+  EXPECT_EQ(RankManager::Timestamp(), kSkewedMillis / 1000);
 }
 
 }  // namespace

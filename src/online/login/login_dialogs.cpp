@@ -36,6 +36,14 @@ constexpr std::array<const char*, 3> kPlatformCaptions = {"Language2412", "Langu
 
 std::string Translate(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
 
+// The chosen platform's sign-in, once the device has a network.
+void StartPlatformSignIn(const char* openWay, int platform) {
+  if (!LoginDialog::IsNetworkReachability()) return;
+  const auto type = static_cast<PlatformType>(platform);
+  DataCenterLoginMgr::I().LoginPlatform(type);
+  engine::Service<data::AnalyticsPort>().LogInChoose(openWay, PlatformWord(type));
+}
+
 std::string LevelText(int maxPassedLevel) {
   return foundation::Format(Translate("Language2406"), std::to_string(maxPassedLevel + 1));
 }
@@ -49,6 +57,19 @@ void BuildLoginDialog(SceneObject& root) {
   dialog->btnApple = kit::Button(frame.panel, "Apple", "", {0, -530, 400, 96, kTop}, Tone::Grey);
   dialog->closeBtn = frame.close;
   frame.close->onClick.AddListener(dialog, &LoginDialog::ClickClose);
+}
+
+void BuildLoginBox(SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "Language2401", {600, 640});
+  auto* box = root.AddComponent<LoginBox>(frame.panel);
+  kit::Caption(frame.panel, "Tip", "Language2403", {0, -150, 520, 100, kTop}, {30});
+  box->_faceBook = kit::Button(frame.panel, "Facebook", "Language2404", {0, -280, 400, 96, kTop}, Tone::Blue);
+  box->_google = kit::Button(frame.panel, "Google", "Language2405", {0, -400, 400, 96, kTop}, Tone::Orange);
+  box->_apple = kit::Button(frame.panel, "Apple", "", {0, -520, 400, 96, kTop}, Tone::Grey);
+  box->_openAgain = kit::CheckBox(frame.panel, "OpenAgain", {-170, 60, 56, 56, kBottom});
+  kit::Caption(frame.panel, "OpenAgainText", "Language2407", {50, 60, 360, 56, kBottom}, {26, kit::kNavy});
+  box->closeBtn = frame.close;
+  frame.close->onClick.AddListener(box, &LoginBox::ClickClose);
 }
 
 void BuildLogoutDialog(SceneObject& root) {
@@ -129,6 +150,7 @@ void RegisterLoginTemplates() {
   auto& resources = engine::Service<engine::Resources>();
   resources.RegisterTemplate(LoginDialog::kPath, BuildLoginDialog);
   resources.RegisterTemplate(LoginDialog::kDetailPath, BuildLoginDialog);
+  resources.RegisterTemplate(LoginBox::kPath, BuildLoginBox);
   resources.RegisterTemplate(LogoutDialog::kPath, BuildLogoutDialog);
   resources.RegisterTemplate(InitUserDetailInfoSet::kPath, BuildDetailDialog);
   resources.RegisterTemplate(InitUserInfoComparisonSet::kPath, BuildComparisonDialog);
@@ -137,10 +159,15 @@ void RegisterLoginTemplates() {
 void LoginDialog::OnCreated() {
   DialogShow::OnCreated();
   engine::Service<data::AnalyticsPort>().LogInClick("Settings");
+}
+
+// The template sets the parts after the component is added.
+void LoginDialog::OnStarted() {
   if (btnApple) btnApple->Object().SetActive(false);  // no Apple sign-in on this platform
   if (ttLevel) ttLevel->SetText(LevelText(data::PlayerManager::Instance().MaxPassedLevel()));
   if (btnFaceBook) btnFaceBook->onClick.AddListener(this, &LoginDialog::ClickFacebook);
   if (btnGoogle) btnGoogle->onClick.AddListener(this, &LoginDialog::ClickGoogle);
+  DialogShow::OnStarted();
 }
 
 void LoginDialog::ClickFacebook(MButton* button) { Choose(button, static_cast<int>(PlatformType::Facebook)); }
@@ -149,16 +176,40 @@ void LoginDialog::ClickGoogle(MButton* button) { Choose(button, static_cast<int>
 void LoginDialog::Choose(MButton* button, int platform) {
   if (button) button->SetInteractable(false);
   _Close();
-  if (!IsNetworkReachability()) return;
-  const auto type = static_cast<PlatformType>(platform);
-  DataCenterLoginMgr::I().LoginPlatform(type);
-  engine::Service<data::AnalyticsPort>().LogInChoose("Settings", PlatformWord(type));
+  StartPlatformSignIn("Settings", platform);
 }
 
 bool LoginDialog::IsNetworkReachability() {
   if (foundation::Util::Helper::IsNetworkReachability()) return true;
   shell::SceneMgr::OpenWaiting(3, 0, [] { shell::CreateMsgBoxDialog("Language124"); });
   return false;
+}
+
+void LoginBox::OnCreated() {
+  DB::Account().SetPopLoginTimes(DB::Account().PopLoginTimes() + 1);
+  DialogShow::OnCreated();
+  engine::Service<data::AnalyticsPort>().LogInClick("PurchaseGuild");
+}
+
+void LoginBox::OnStarted() {
+  if (_apple) _apple->Object().SetActive(false);
+  if (_faceBook) _faceBook->onClick.AddListener(this, &LoginBox::ClickFacebook);
+  if (_google) _google->onClick.AddListener(this, &LoginBox::ClickGoogle);
+  if (_openAgain) _openAgain->onValueChanged.AddListener(this, &LoginBox::IsShowAgain);
+  if (_openAgain) _openAgain->SetIsOnWithoutNotify(!DB::Account().IsPopLoginBox());
+  func_callback_close = [] { foundation::DispatcherMgr::Emit("Popup_Closed"); };
+  ShowMask();
+  DialogShow::OnStarted();
+}
+
+void LoginBox::ClickFacebook(MButton* button) { Choose(button, static_cast<int>(PlatformType::Facebook)); }
+void LoginBox::ClickGoogle(MButton* button) { Choose(button, static_cast<int>(PlatformType::Google)); }
+void LoginBox::IsShowAgain(bool isOn) { DB::Account().SetIsPopLoginBox(!isOn); }
+
+void LoginBox::Choose(MButton* button, int platform) {
+  if (button) button->SetInteractable(false);
+  Close();
+  StartPlatformSignIn("PurchaseGuild", platform);
 }
 
 void ConfirmSignOut(std::function<void()> closeDialog) {
@@ -182,7 +233,11 @@ void LogoutDialog::ClickLogout(MButton*) {
 void InitUserDetailInfoSet::OnCreated() {
   DialogShow::OnCreated();
   foundation::DispatcherMgr::On("Update_UserData", this, &InitUserDetailInfoSet::Update_UserData);
+}
+
+void InitUserDetailInfoSet::OnStarted() {
   Update_UserData();
+  DialogShow::OnStarted();
 }
 
 void InitUserDetailInfoSet::OnDestroyed() {
@@ -222,14 +277,10 @@ void InitUserDetailInfoSet::ClickCopyUID(MButton*) {
   shell::CreateMsgBoxDialog("Language125");
 }
 
-void InitUserInfoComparisonSet::OnCreated() {
-  DialogShow::OnCreated();
-  if (tfOnlineSel) tfOnlineSel->SetActive(false);
-  if (tfLocalSel) tfLocalSel->SetActive(false);
-}
-
 void InitUserInfoComparisonSet::OnStarted() {
   DialogShow::OnStarted();
+  if (tfOnlineSel) tfOnlineSel->SetActive(false);
+  if (tfLocalSel) tfLocalSel->SetActive(false);
   if (btnSure) btnSure->SetInteractable(false);
   func_callback_close = [] { foundation::DispatcherMgr::Emit("Popup_Closed"); };
 }

@@ -7,6 +7,7 @@
 
 #include "data/ports/account_sync_port.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "shell/ui/dialog_show.h"
 #include "shell/widgets/m_button.h"
 
@@ -24,10 +25,30 @@ class LoginDialog final : public shell::DialogShow {
   engine::Handle<shell::MButton> btnFaceBook, btnGoogle, btnApple;
 
   void OnCreated() override;
+  void OnStarted() override;
   void ClickFacebook(shell::MButton* button);
   void ClickGoogle(shell::MButton* button);
   // Without a network the waiting dialog shows for 3 seconds, then the sign-in failure.
   static bool IsNetworkReachability();
+
+ private:
+  void Choose(shell::MButton* button, int platform);
+};
+
+// The sign-in box: the sign-in dialog's choice, with a "don't show again" toggle. Its opener gives the path.
+class LoginBox final : public shell::DialogShow {
+ public:
+  static constexpr const char* kPath = "Prefabs/UI/Login/LoginBox";
+  using DialogShow::DialogShow;
+
+  engine::Handle<shell::MButton> _faceBook, _google, _apple;
+  engine::Handle<engine::Toggle> _openAgain;
+
+  void OnCreated() override;
+  void OnStarted() override;
+  void ClickFacebook(shell::MButton* button);
+  void ClickGoogle(shell::MButton* button);
+  void IsShowAgain(bool isOn);
 
  private:
   void Choose(shell::MButton* button, int platform);
@@ -53,6 +74,7 @@ class InitUserDetailInfoSet final : public shell::DialogShow {
   engine::Handle<engine::Text> platformName;  // on btnSignOut
 
   void OnCreated() override;
+  void OnStarted() override;
   void OnDestroyed() override;
   void Update_UserData();
   void ClickSignIn(shell::MButton* = nullptr);
@@ -70,7 +92,6 @@ class InitUserInfoComparisonSet final : public shell::DialogShow {
   engine::Handle<shell::MButton> btnSure;
   engine::Handle<engine::Text> languageText;
 
-  void OnCreated() override;
   void OnStarted() override;
   void Init(const data::AccountSyncPort::Side& online, const data::AccountSyncPort::Side& local);
   void ClickBtnSel(shell::MButton* button);

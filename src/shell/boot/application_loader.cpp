@@ -209,6 +209,7 @@ LoadingStep ApplicationLoader::PostProcessData() {
   StartupHooks::Run(StartupHook::BattlePass);
   Service<SdkPort>().InitTrackEventData();
   StartupHooks::Run(StartupHook::HardDifficulty);
+  StartupHooks::Run(StartupHook::MonthIssue);
   co_yield 1;
 }
 

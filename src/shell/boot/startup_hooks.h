@@ -16,6 +16,7 @@ enum class StartupHook {
   AdRewardBox,       // AdRewardBoxManager.UpdateInfo
   BattlePass,        // BattlePassController.RefreshData
   HardDifficulty,    // HardDifficultyManager.InitData, after the platform's event tables
+  MonthIssue,        // RankManager.RequestMonthIssue, at the end of loading
   NoviceProps,       // RewardManager.AddNoviceProps
   FirstLevel,        // GameManager.CreateLevel, for a player who has passed no level
   MainScene,         // apart from the order: the main scene's persistent services (VibrationController)
