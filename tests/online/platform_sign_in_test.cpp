@@ -133,8 +133,9 @@ TEST_F(PlatformSignIn, AFailedSaveFetchSignsOutWithTheSignInMessage) {
                       engine::Service<engine::Settings>().Set("ServiceUrl", proxy.Url());
                     }});
   // The exchange is the service's own answer; the save fetch that follows fails.
-  proxy.ReplyOnce(service.RequestToken({{"provider", "facebook"}, {"external_token", "facebook-zoe"}}).dump());
-  proxy.ReplyOnce("busy", 503);
+  proxy.ReplyOnce(service.RequestToken({{"provider", "facebook"}, {"external_token", "facebook-zoe"}}).dump(), 200,
+                  "/connect/token");
+  proxy.ReplyOnce("busy", 503, "/data");
   SignIn(game, PlatformType::Facebook, {{.text = GameActivityStandIn::SuccessReply("facebook", "zoe")}});
   EXPECT_EQ(DB::Account().LoginPlatform(), "");
   EXPECT_EQ(DB::Account().Token(), "");

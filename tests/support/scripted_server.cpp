@@ -1,5 +1,7 @@
 #include "support/scripted_server.h"
 
+#include <algorithm>
+
 #include <httplib.h>
 
 namespace testing_support {
@@ -36,9 +38,9 @@ ScriptedServer::ScriptedServer(std::string upstream)
 
 ScriptedServer::~ScriptedServer() { http_->stop(); }
 
-void ScriptedServer::ReplyOnce(std::string body, int status) {
+void ScriptedServer::ReplyOnce(std::string body, int status, std::string path) {
   const std::lock_guard lock(mutex_);
-  replies_.emplace_back(status, std::move(body));
+  replies_.push_back({status, std::move(body), std::move(path)});
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
@@ -49,10 +51,12 @@ std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
 void ScriptedServer::Handle(const httplib::Request& request, httplib::Response& response) {
   std::unique_lock lock(mutex_);
   requests_.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
-  if (!replies_.empty()) {
-    response.status = replies_.front().first;
-    response.set_content(replies_.front().second, "application/json");
-    replies_.pop_front();
+  const auto reply = std::find_if(replies_.begin(), replies_.end(),
+                                  [&](const Reply& r) { return request.target.starts_with(r.path); });
+  if (reply != replies_.end()) {
+    response.status = reply->status;
+    response.set_content(reply->body, "application/json");
+    replies_.erase(reply);
     return;
   }
   lock.unlock();

@@ -31,8 +31,8 @@ class ScriptedServer {
   ~ScriptedServer();
 
   std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  // Queues the answer to one request.
-  void ReplyOnce(std::string body, int status = 200);
+  // Queues the answer to one request; with a path, to the next request whose target starts with it.
+  void ReplyOnce(std::string body, int status = 200, std::string path = "");
   std::vector<Request> Requests() const;
 
  private:
@@ -42,7 +42,11 @@ class ScriptedServer {
   std::unique_ptr<httplib::Server> http_;
   int port_ = 0;
   mutable std::mutex mutex_;
-  std::deque<std::pair<int, std::string>> replies_;
+  struct Reply {
+    int status;
+    std::string body, path;
+  };
+  std::deque<Reply> replies_;
   std::vector<Request> requests_;
   std::jthread thread_;
 };
