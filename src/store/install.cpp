@@ -1,6 +1,7 @@
 #include "store/install.h"
 
 #include "data/config/config_manager.h"
+#include "economy/pigbank/pig_bank_dialog.h"
 #include "economy/rewards/reward.h"
 #include "engine/services.h"
 #include "shell/ports/store_port.h"
@@ -8,6 +9,7 @@
 #include "store/catalogue/direct_purchase_ref.h"
 #include "store/catalogue/store_ref.h"
 #include "store/dialog/cost_item.h"
+#include "store/ports/pig_bank_port.h"
 #include "store/purchase/direct_purchase_manager.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
@@ -71,10 +73,17 @@ class Store final : public shell::StorePort {
   }
 };
 
+// A bought bank pays its gold with the order id and empties, inside the delivery's transaction.
+class PigBank final : public PigBankPort {
+ public:
+  void SettleBoughtBank(const std::string& dillId) override { economy::SettlePigBankPurchase(dillId); }
+};
+
 }  // namespace
 
 void Install() {
   engine::Provide<shell::StorePort>(std::make_unique<Store>());
+  engine::Provide<PigBankPort>(std::make_unique<PigBank>());
   ConfigManager::Attach<StoresConfig, DirectPurchaseConfig, DirectPurchaseStallsConfig>();
   ConfigManager::OnClear([] {
     engine::Service<StoreRef>().Clear();

@@ -63,8 +63,11 @@ class PlatformSignIn : public testing::Test {
     Activity().Script("LoginCall", std::move(replies));
     DataCenterLoginMgr::I().LoginPlatform(platform);
     game.Seconds(seconds);
-    testing_support::SettleWeb();
-    game.Seconds(0.5);
+    // A reply can start the next request (exchange, then the save): settle each of them.
+    for (int round = 0; round < 4; ++round) {
+      testing_support::SettleWeb();
+      game.Seconds(0.5);
+    }
   }
 
   GameService service;
@@ -135,7 +138,7 @@ TEST_F(PlatformSignIn, AFailedSaveFetchSignsOutWithTheSignInMessage) {
   // The exchange is the service's own answer; the save fetch that follows fails.
   proxy.ReplyOnce(service.RequestToken({{"provider", "facebook"}, {"external_token", "facebook-zoe"}}).dump(), 200,
                   "/connect/token");
-  proxy.ReplyOnce("busy", 503, "/data");
+  proxy.ReplyOnce("busy", 503, "/data", "GET");
   SignIn(game, PlatformType::Facebook, {{.text = GameActivityStandIn::SuccessReply("facebook", "zoe")}});
   EXPECT_EQ(DB::Account().LoginPlatform(), "");
   EXPECT_EQ(DB::Account().Token(), "");
@@ -195,9 +198,20 @@ TEST_F(PlatformSignIn, SignOutEndsThePlatformsSignInAndTheGuestReturns) {
   DataCenterLoginMgr::I().Logout();
   EXPECT_EQ(Activity().CallsOf("GoogleLogout").size(), 1u);
   DataCenterLoginMgr::I().SignOut(true);
-  game.RunUntil([] { return DB::Account().LoginPlatform() == "guest" && !DB::Account().Userid().empty(); }, 20);
+  // Frames are not paced: each waits for the service's answers, so a busy machine cannot outrun them.
+  game.RunUntil(
+      [] {
+        testing_support::SettleWeb();
+        return DB::Account().LoginPlatform() == "guest" && !DB::Account().Userid().empty();
+      },
+      20);
   EXPECT_EQ(DB::Account().Userid(), guestUser);
-  game.RunUntil([] { return DB::User().MaxPassedLevel() == 3; }, 10);  // the guest's progress comes back
+  game.RunUntil(
+      [] {
+        testing_support::SettleWeb();
+        return DB::User().MaxPassedLevel() == 3;  // the guest's progress comes back
+      },
+      10);
   EXPECT_FALSE(OwnServerLogin::Instance().PlatformSignedIn());
 }
 

@@ -38,9 +38,9 @@ ScriptedServer::ScriptedServer(std::string upstream)
 
 ScriptedServer::~ScriptedServer() { http_->stop(); }
 
-void ScriptedServer::ReplyOnce(std::string body, int status, std::string path) {
+void ScriptedServer::ReplyOnce(std::string body, int status, std::string path, std::string method) {
   const std::lock_guard lock(mutex_);
-  replies_.push_back({status, std::move(body), std::move(path)});
+  replies_.push_back({status, std::move(body), std::move(path), std::move(method)});
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
@@ -52,7 +52,10 @@ void ScriptedServer::Handle(const httplib::Request& request, httplib::Response& 
   std::unique_lock lock(mutex_);
   requests_.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
   const auto reply = std::find_if(replies_.begin(), replies_.end(),
-                                  [&](const Reply& r) { return request.target.starts_with(r.path); });
+                                  [&](const Reply& r) {
+                                    return request.target.starts_with(r.path) &&
+                                           (r.method.empty() || r.method == request.method);
+                                  });
   if (reply != replies_.end()) {
     response.status = reply->status;
     response.set_content(reply->body, "application/json");

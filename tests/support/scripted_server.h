@@ -31,8 +31,8 @@ class ScriptedServer {
   ~ScriptedServer();
 
   std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  // Queues the answer to one request; with a path, to the next request whose target starts with it.
-  void ReplyOnce(std::string body, int status = 200, std::string path = "");
+  // Queues the answer to one request; with a path (and a method), to the next request whose target starts with it.
+  void ReplyOnce(std::string body, int status = 200, std::string path = "", std::string method = "");
   std::vector<Request> Requests() const;
 
  private:
@@ -44,7 +44,7 @@ class ScriptedServer {
   mutable std::mutex mutex_;
   struct Reply {
     int status;
-    std::string body, path;
+    std::string body, path, method;
   };
   std::deque<Reply> replies_;
   std::vector<Request> requests_;

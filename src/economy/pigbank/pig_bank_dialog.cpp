@@ -60,8 +60,9 @@ void PigBankDialog::UpdateGold() {
 }
 
 void PigBankDialog::ClickBuy(shell::MButton*) {
-  // Live only while the store sells; the store's purchase call starts the tier's entry here.
+  // Live only while the store sells; the store settles the bank when it delivers.
   if (!goldPigStoreInfo_ || !nodes_.okButton->Interactable()) return;
+  Service<shell::StorePort>().Buy(*goldPigStoreInfo_);
 }
 
 void PigBankDialog::OnBuySuccess() {
