@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "foundation/events/dispatcher_mgr.h"
+#include "shell/ports/buy_success.h"
 
 namespace economy {
 
 void OnPigBankBought(const void* owner, std::function<void()> redraw) {
-  foundation::DispatcherMgr::AddMethod(
-      "BuySuccessCallBack", {owner, [redraw = std::move(redraw)](const foundation::Message& message, bool run) {
-                               if (run && message.args.size() == 1) redraw();
-                               return message.args.size() == 1;
-                             }});
+  shell::OnBuySuccessCallBack(owner, std::move(redraw));
 }
 
 float PigBankFill(int gold, int ceiling) {

@@ -20,6 +20,7 @@
 #include "screens/home/pop_ups.h"
 #include "screens/themes/skin_system_manager.h"
 #include "shell/language/language_extend.h"
+#include "shell/ports/buy_success.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/layer_manager.h"
@@ -46,6 +47,7 @@ void SceneMainContent::OnCreated() {
       this, [this](const play::MaxPassedLevelChangeEvent&) { UpdateGameButtonInfo(); });
   languageHandler_ = shell::LanguageManager::EventFunc(this, [this] { UpdateGameButtonInfo(); });
   shell::LanguageManager::Instance().AddEventHandler(languageHandler_);
+  shell::OnBuySuccessCallBack(this, [this] { ShowAdsBtn(); });
   DispatcherMgr::On("Update_Account", this, &SceneMainContent::UpdateData);
   DispatcherMgr::On("Popup_Closed", this, &SceneMainContent::CheckPopup);
   DispatcherMgr::On("AccountDataSynced", this, &SceneMainContent::OnAccountDataSynced);
