@@ -149,7 +149,8 @@ class PigBankScreensTest : public PigBankTest {
     shell::kit::Stretch(*slot);
   }
   PigBankDialog* Open() {
-    PigBankDialog* dialog = OpenPigBankDialog([this] { ++closed; });
+    // The engine, and so a dialog still open, outlives this fixture's own members.
+    PigBankDialog* dialog = OpenPigBankDialog([closings = closings] { ++*closings; });
     app.Seconds(1);
     return dialog;
   }
@@ -163,7 +164,7 @@ class PigBankScreensTest : public PigBankTest {
 
   ScriptedStore& store = engine::Provide<shell::StorePort>(std::make_unique<ScriptedStore>());
   engine::SceneObject* slot = nullptr;
-  int closed = 0;
+  std::shared_ptr<int> closings = std::make_shared<int>(0);
 };
 
 TEST_F(PigBankScreensTest, TheBuyButtonIsLiveFromTheMinimumOnceTheStoreSells) {
@@ -191,7 +192,7 @@ TEST_F(PigBankScreensTest, AFullBankShowsItsHintAndBelowTheMinimumTheButtonIsGre
   EXPECT_TRUE(Shown("PigBankDialog/Root/FullHint"));
   ASSERT_TRUE(Click("PigBankDialog/Root/Close"));
   app.Seconds(1);
-  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(*closings, 1);
 
   bank.UpdatePigBankGold(499);
   Open();
@@ -206,7 +207,7 @@ TEST_F(PigBankScreensTest, APurchasePaysOnceWhetherTheDialogIsOpenOrClosed) {
   foundation::DispatcherMgr::Emit("BuySuccessCallBack", 51);
   app.Seconds(3);
   EXPECT_FALSE(DialogOpen());
-  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(*closings, 1);
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold + 800);
   EXPECT_EQ(bank.NowGold(), 0);
   EXPECT_EQ(DB::Other().PigBankBuyCount(), 1);

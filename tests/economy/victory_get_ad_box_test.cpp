@@ -86,13 +86,14 @@ TEST_F(VictoryGetAdBoxTest, PaysOnAnyAnswerOnceAndClosesAtOnceOnlyOnFail) {
   EXPECT_EQ(closed, 1);
 
   box = Open();
+  const int drawn = box->GoldNumber();  // the box is gone once it has closed
   box->GetGold(nullptr);
   ads.answer("");
   app.Seconds(0.3f);
   EXPECT_EQ(closed, 1);
   app.Seconds(1);
   EXPECT_EQ(closed, 2);
-  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold + box->GoldNumber());
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold + drawn);
 }
 
 }  // namespace
