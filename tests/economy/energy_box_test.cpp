@@ -14,6 +14,7 @@
 #include "support/player_data_fixture.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
+#include "support/scripted_ads.h"
 #include "support/ui_layers.h"
 
 namespace economy {
@@ -22,15 +23,6 @@ namespace {
 using data::DB;
 using data::PropID;
 using namespace testing_support;
-
-struct Ads : play::AdsPort {
-  void ShowRewardedVideo(Callback callback, play::REWARD_PLACE place) override {
-    answer = std::move(callback);
-    places.push_back(place);
-  }
-  Callback answer;
-  std::vector<play::REWARD_PLACE> places;
-};
 
 struct Home : shell::HomeScreenPort {
   void OpenStoreDialog(const std::string& type, const std::string& way, bool) override { stores.push_back(type + way); }
@@ -66,7 +58,7 @@ class EnergyBoxTest : public PlayerDataTest {
   static int Held(PropID prop) { return DB::Bag().GetProp(prop); }
   static bool IsOpen() { return ContentOn(shell::LayerEnum::Popup) == "GetEnergyBox"; }
 
-  Ads& ads = engine::Provide<play::AdsPort>(std::make_unique<Ads>());
+  ScriptedAds& ads = ScriptedAds::Install();
   Home& home = engine::Provide<shell::HomeScreenPort>(std::make_unique<Home>());
   int callBacks = 0, goldCalls = 0;
 };
@@ -123,12 +115,12 @@ TEST_F(EnergyBoxTest, GoldBuysThePackOnceAndAShortageOpensTheStore) {
 TEST_F(EnergyBoxTest, OnlyTheFirstWatchedVideoGivesEnergy) {
   EnergyBox* box = Open();
   ASSERT_TRUE(Click("Ad/Button"));
-  ads.answer("fail");
+  ads.LastAnswer()("fail");
   EXPECT_TRUE(IsOpen());
   EXPECT_TRUE(box->GetParts().btnAdv->Interactable());
   app.Seconds(0.3);
   ASSERT_TRUE(Click("Ad/Button"));
-  const auto answer = ads.answer;
+  const auto answer = ads.LastAnswer();
   answer("succ");
   answer("succ");
   app.Frames(2);
@@ -136,7 +128,7 @@ TEST_F(EnergyBoxTest, OnlyTheFirstWatchedVideoGivesEnergy) {
   EXPECT_EQ(Held(PropID::Energy), 1);
   EXPECT_EQ(DB::User().SurEnergyAdNum(), 1);
   EXPECT_EQ(callBacks, 1);
-  EXPECT_EQ(ads.places, std::vector(2, play::REWARD_PLACE::AdEnergy));
+  EXPECT_EQ(ads.videos, std::vector(2, play::REWARD_PLACE::AdEnergy));
   EXPECT_FALSE(IsOpen());
 }
 

@@ -15,6 +15,7 @@
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
 #include "support/pointer_driver.h"
+#include "support/scripted_ads.h"
 #include "support/ui_layers.h"
 
 namespace economy {
@@ -22,15 +23,6 @@ namespace {
 
 using data::DB;
 using namespace testing_support;
-
-struct Ads : play::AdsPort {
-  void ShowRewardedVideo(Callback callback, play::REWARD_PLACE place) override {
-    answer = std::move(callback);
-    places.push_back(place);
-  }
-  Callback answer;
-  std::vector<play::REWARD_PLACE> places;
-};
 
 class FreeGoldTest : public PlayerDataTest {
  protected:
@@ -46,7 +38,7 @@ class FreeGoldTest : public PlayerDataTest {
   }
   FreeGold& Widget() const { return *slot->GetComponentInChildren<FreeGold>(true); }
 
-  Ads& ads = engine::Provide<play::AdsPort>(std::make_unique<Ads>());
+  ScriptedAds& ads = ScriptedAds::Install();
   engine::SceneObject* slot = nullptr;
   std::vector<bool> locks;
 };
@@ -56,8 +48,8 @@ TEST_F(FreeGoldTest, TheLastOfferPaysThroughTheRewardsDialogAndHides) {
   ShowFreeGold(*slot, [this](bool locked) { locks.push_back(locked); });
   EXPECT_TRUE(Widget().Object().ActiveSelf());
   Widget().ClickAd(nullptr);
-  EXPECT_EQ(ads.places, std::vector{play::REWARD_PLACE::AdGiveCoin});
-  const auto answer = ads.answer;
+  EXPECT_EQ(ads.videos, std::vector{play::REWARD_PLACE::AdGiveCoin});
+  const auto answer = ads.LastAnswer();
   answer("succ");
   answer("succ");
   app.Seconds(1);
@@ -72,7 +64,7 @@ TEST_F(FreeGoldTest, AFailedVideoReleasesTheCloseAndChangesNothing) {
   DB::User().SetSurFreeGoldNum(2);
   ShowFreeGold(*slot, [this](bool locked) { locks.push_back(locked); });
   Widget().ClickAd(nullptr);
-  ads.answer("fail");
+  ads.LastAnswer()("fail");
   EXPECT_EQ(locks, (std::vector{true, false}));
   EXPECT_EQ(DB::User().SurFreeGoldNum(), 2);
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 0);

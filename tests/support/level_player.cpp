@@ -52,6 +52,15 @@ glm::vec2 LevelGame::PointOf(const puzzle::ShelfBase* shelf, int place) {
   return engine::Camera::Main()->WorldToScreenPoint(view.ShelfObject()->GetTransform().TransformPoint(local));
 }
 
+void LevelGame::AwaitNextLevel() {
+  Frames(32, 0.25);
+  if (shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main)) {
+    for (int i = 0; i < 8 && Click("Root/Close"); ++i) Frames(16, 0.25);
+    if (!Click("LevelButton")) throw std::runtime_error("the home screen shows no level button");
+  }
+  AwaitPlay();
+}
+
 std::optional<levelbot::Move> LevelGame::BestMove() {
   return levelbot::MakePolicy("greedy", 1)->ChooseMove(Model().Level());
 }

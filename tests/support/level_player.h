@@ -18,6 +18,9 @@ class LevelGame : public RunningGame {
 
   // Until the level that is being entered plays and its door is gone.
   void AwaitLevel();
+  // After Next: a win that went home (the star chest completed) closes home's pop-ups and presses the level
+  // button; then waits until the next level plays.
+  void AwaitNextLevel();
 
   // The screen point of a front place, by its first tile.
   static glm::vec2 PointOf(const puzzle::ShelfBase* shelf, int place);

@@ -14,15 +14,17 @@ class ScriptedAds : public play::AdsPort {
 
   bool RewardedVideoOk() override { return true; }
   void ShowRewardedVideo(Callback callback, play::REWARD_PLACE place) override {
-    pending_ = std::move(callback);
+    pending_ = last_ = std::move(callback);
     videos.push_back(place);
   }
   void FinishVideo(const std::string& result = "succ") { std::exchange(pending_, {})(result); }
+  // The callback of the last video, kept: for answering it again, late or repeatedly.
+  const Callback& LastAnswer() const { return last_; }
 
   std::vector<play::REWARD_PLACE> videos;
 
  private:
-  Callback pending_;
+  Callback pending_, last_;
 };
 
 }  // namespace testing_support

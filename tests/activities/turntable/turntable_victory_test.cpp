@@ -2,7 +2,6 @@
 
 #include "activities/turntable/turntable_dialog.h"
 #include "play/flow/game_manager.h"
-#include "shell/ui/layer_manager.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
 #include "support/scripted_ads.h"
@@ -20,16 +19,6 @@ struct Ads : testing_support::ScriptedAds {
   }
   int interstitials = 0;
 };
-
-// A win that completes the star chest goes home, where the next level starts.
-void IntoTheNextLevel(testing_support::LevelGame& game) {
-  game.Frames(32, 0.25);
-  if (shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main)) {
-    for (int i = 0; i < 8 && Click("Root/Close"); ++i) game.Frames(16, 0.25);
-    ASSERT_TRUE(Click("LevelButton"));
-  }
-  game.AwaitPlay();
-}
 
 // Wins level 5, which earns the first wheel, and goes on with Next.
 TurntableDialog* WinAndOpenTheWheel(testing_support::LevelGame& game) {
@@ -54,7 +43,7 @@ TEST(TurntableVictory, AWheelClosedAfterAVideoSkipsTheInterstitial) {
   ads->FinishVideo("succ");
   game.RunUntil([&] { return !wheel->Spinning(); });
   ASSERT_TRUE(Click("CloseWord"));
-  IntoTheNextLevel(game);
+  game.AwaitNextLevel();
   EXPECT_EQ(play::GameManager::Instance().CurrentLevel(), 6);
   EXPECT_EQ(ads->interstitials, 0);
 }
@@ -64,7 +53,7 @@ TEST(TurntableVictory, AWheelClosedWithoutAVideoLeavesTheInterstitial) {
   testing_support::LevelGame game(5, {.prepare = [&] { ads = &engine::Provide<play::AdsPort>(std::make_unique<Ads>()); }});
   ASSERT_TRUE(WinAndOpenTheWheel(game));
   ASSERT_TRUE(Click("CloseWord"));
-  IntoTheNextLevel(game);
+  game.AwaitNextLevel();
   EXPECT_EQ(ads->interstitials, 1);
 }
 

@@ -28,13 +28,7 @@ TEST(Playthrough, ANewPlayerWinsTheFirstFiveLevelsWithThePointerAlone) {
     // The fifth level earns the first wheel.
     game.Frames(4, 0.25);
     if (Click("CloseWord")) game.Frames(4, 0.25);
-    // A win that completes the star chest goes home, where the next level starts.
-    game.Frames(32, 0.25);
-    if (shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main)) {
-      for (int i = 0; i < 8 && Click("Root/Close"); ++i) game.Frames(16, 0.25);
-      ASSERT_TRUE(Click("LevelButton"));
-    }
-    game.AwaitLevel();
+    game.AwaitNextLevel();
   }
   EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
 }
