@@ -10,6 +10,7 @@
 #include "validatedata/play_checks.h"
 #include "validatedata/store_checks.h"
 #include "validatedata/table_checks.h"
+#include "validatedata/treasure_store_checks.h"
 
 int main() {
   constexpr int kLastLevel = 200;
@@ -24,6 +25,7 @@ int main() {
     if (faults.empty()) faults = validatedata::CheckShippedActivities();
     if (faults.empty()) faults = validatedata::CheckShippedBonusActivities();
     if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
+    if (faults.empty()) faults = validatedata::CheckShippedTreasureStores();
     if (faults.empty()) faults = validatedata::CheckShippedBoosters();
     if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
   }
