@@ -1,14 +1,19 @@
 #include "activities/turntable/turntable_dialog.h"
 
 #include "activities/turntable/turntable_rotate_control.h"
+#include "activities/turntable/turntable_view.h"
+#include "data/db.h"
+#include "data/records/bag.h"
 #include "data/ports/analytics_port.h"
 #include "data/prop_id.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/scene/tween_extend.h"
 #include "foundation/text/format.h"
 #include "play/ports/ads_port.h"
 #include "play/props/prop_icon.h"
+#include "shell/kit/kit.h"
 #include "shell/ui/common_dialogs.h"
 
 namespace activities {
@@ -29,6 +34,8 @@ void TurntableDialog::OnCreated() {
   if (parts_.freeButton) parts_.freeButton->onClick.AddListener(this, &TurntableDialog::ClickFree);
   if (parts_.adButton) parts_.adButton->onClick.AddListener(this, &TurntableDialog::ClickAd);
   if (parts_.rewardRoot) parts_.rewardRoot->SetActive(false);
+  if (parts_.view && parts_.rotateControl)
+    parts_.view->Init(parts_.rotateControl->isCenter, parts_.rotateControl->areaNumber);
   TurntableManager& manager = TurntableManager::Instance();
   items_ = manager.MakeItemInfos();
   Refresh();
@@ -102,25 +109,58 @@ void TurntableDialog::DoTurntableRotate(bool isAd) {
   const int area = TurntableManager::Instance().RandomAreaByRule(isAd, items_);
   if (area <= 0 || !parts_.rotateControl) return CheckAllComplete();
   spinning_ = true;
-  parts_.rotateControl->AddEnterAreaCallback(nullptr);
+  parts_.rotateControl->AddEnterAreaCallback([view = parts_.view](int areaId) {
+    if (view) view->SetLamp(areaId);
+  });
   parts_.rotateControl->AddCompletedCallback(isAd, [this](bool ad, int areaId) { RotateCompleted(ad, areaId); });
   parts_.rotateControl->Rotate(area);
 }
 
 void TurntableDialog::RotateCompleted(bool isAd, int areaId) {
-  spinning_ = false;
   TurntableManager& manager = TurntableManager::Instance();
   const int index = std::clamp(areaId, 1, static_cast<int>(items_.size())) - 1;
   const LevelTurntableReward& row = *items_[index].reward;
-  manager.GrantArea(areaId, items_);
+  const int oldCount = manager.GrantArea(areaId, items_);
   engine::Service<data::AnalyticsPort>().LevelTurntable_Reward(BoxLevel, isAd, row.Rewards);
   completed_ = manager.SetRewardItemSelect(index, items_);
   Refresh();
-  if (parts_.rewardRoot && row.Rewards.size() >= 2) {
-    parts_.rewardRoot->SetActive(true);
-    if (parts_.rewardIcon) parts_.rewardIcon->SetSprite(play::PropIcon(static_cast<data::PropID>(row.Rewards[0])));
-    if (parts_.rewardValue) parts_.rewardValue->SetText(foundation::Format("+{0}", row.Rewards[1]));
+  if (row.Rewards.size() < 2) {
+    spinning_ = false;
+    return CheckAllComplete();
   }
+  FlyPrize(row.Rewards[0], oldCount, row.Rewards[1], areaId);
+}
+
+void TurntableDialog::FlyPrize(int propId, int oldCount, int count, int areaId) {
+  const std::vector<int> values{propId, oldCount, count, areaId};
+  const std::size_t cell = static_cast<std::size_t>(std::clamp(areaId, 1, kSectors) - 1);
+  const engine::Image* from = parts_.cells[cell].iconImg.Get();
+  const engine::Image* to = parts_.rewardIcon.Get();
+  if (!from || !to) return FlyCompleted(nullptr, values);
+  const glm::vec3 start = from->Object().GetTransform().WorldPosition();
+  const glm::vec3 end = to->Object().GetTransform().WorldPosition();
+  engine::SceneObject* icon =
+      &shell::kit::Picture(Object(), "Prop", play::PropIcon(static_cast<data::PropID>(propId)),
+                           {0, 0, kFlySize, kFlySize})
+           ->Object();
+  icon->GetTransform().SetWorldPosition(start);
+  foundation::TweenExtend::DOLocalBezierWorldPosition(
+      icon, kFlyTime, start, {end.x, start.y + kFlyRise, end.z}, end, values,
+      [self = engine::Handle<TurntableDialog>(this)](engine::SceneObject* node, const std::vector<int>& carried) {
+        if (self) self->FlyCompleted(node, carried);
+      });
+}
+
+void TurntableDialog::FlyCompleted(engine::SceneObject* icon, const std::vector<int>& values) {
+  spinning_ = false;
+  const int propId = values[0], oldCount = values[1], count = values[2];
+  if (parts_.rewardRoot) {
+    parts_.rewardRoot->SetActive(true);
+    if (parts_.rewardIcon) parts_.rewardIcon->SetSprite(play::PropIcon(static_cast<data::PropID>(propId)));
+    if (parts_.rewardValue) parts_.rewardValue->SetText(foundation::Format("+{0}", count));
+  }
+  data::DB::Bag().ModifyShow(static_cast<data::PropID>(propId), oldCount, count);
+  if (icon) icon->Owner().Destroy(icon);
   CheckAllComplete();
 }
 

@@ -15,11 +15,14 @@ class Text;
 namespace activities {
 
 class TurntableRotateControl;
+class TurntableView;
 
 class TurntableDialog final : public shell::DialogShow {
  public:
   static constexpr const char* kPathPrefix = "TurntableDialog";
   static constexpr int kSectors = 6;
+  // The won prize flies from its sector to the prize display.
+  static constexpr float kFlyTime = 1.2f, kFlyRise = 300, kFlySize = 100;
 
   struct Cell {
     engine::Handle<engine::Image> iconImg;
@@ -29,6 +32,7 @@ class TurntableDialog final : public shell::DialogShow {
   struct Parts {
     engine::Handle<shell::MButton> closeWordButton, closeButton, freeButton, adButton;
     engine::Handle<TurntableRotateControl> rotateControl;
+    engine::Handle<TurntableView> view;
     std::array<Cell, kSectors> cells;
     engine::Handle<engine::SceneObject> rewardRoot;
     engine::Handle<engine::Image> rewardIcon;
@@ -56,6 +60,8 @@ class TurntableDialog final : public shell::DialogShow {
   void Refresh();
   void DoTurntableRotate(bool isAd);
   void RotateCompleted(bool isAd, int areaId);
+  void FlyPrize(int propId, int oldCount, int count, int areaId);
+  void FlyCompleted(engine::SceneObject* icon, const std::vector<int>& values);
   void CheckAllComplete();
 
   Parts parts_;

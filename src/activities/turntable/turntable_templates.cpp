@@ -6,6 +6,7 @@
 
 #include "activities/turntable/turntable_dialog.h"
 #include "activities/turntable/turntable_rotate_control.h"
+#include "activities/turntable/turntable_view.h"
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,15 @@ using engine::SceneObject;
 using kit::Icon;
 
 constexpr float kWheel = 440;
+constexpr const char* kLamp = "Prefabs/UI/Turntable/TurntableLamp";
+
+// A lamp on the rim, turned into place by the wheel's view.
+void BuildLamp(SceneObject& root) {
+  root.MakeRect().SetSize({kWheel, kWheel});
+  constexpr float kRim = kWheel / 2 - 12;
+  kit::Picture(root, "Dot", Icon::Circle, {0, kRim, 18, 18}, kit::kGold);
+  kit::Picture(root, TurntableView::kBright, Icon::Circle, {0, kRim, 18, 18});
+}
 
 void BuildDialog(SceneObject& root, kit::Tone tone) {
   const kit::Frame frame = kit::DialogFrame(root, "TurntableTitle", {640, 960}, tone);
@@ -36,6 +46,9 @@ void BuildDialog(SceneObject& root, kit::Tone tone) {
     parts_cell.valueTex = kit::Label(cell, "Value", "", {0, 100, 120, 40}, kit::Outlined(28));
     parts_cell.selectObj = &kit::Picture(cell, "Won", Icon::Tick, {0, 150, 60, 60})->Object();
   }
+  TurntableView::Parts view{.lampTemplate = kLamp, .lampParent = kit::Node(wheel, "Lamps", {0, 0, kWheel, kWheel})};
+  for (const TurntableDialog::Cell& cell : parts.cells) view.wonMarks.push_back(cell.selectObj);
+  parts.view = wheel->AddComponent<TurntableView>(std::move(view));
   kit::Picture(wheel, "Pointer", Icon::Hand, {0, kWheel / 2 + 20, 70, 70});
   auto* control = wheel->AddComponent<TurntableRotateControl>();
   control->rotateNode = rotate;
@@ -55,6 +68,7 @@ void BuildDialog(SceneObject& root, kit::Tone tone) {
 
 void RegisterTurntableTemplates() {
   auto& resources = engine::Service<engine::Resources>();
+  resources.RegisterTemplate(kLamp, BuildLamp);
   resources.RegisterTemplate(std::string(TurntableDialog::kPathPrefix) + "0",
                              [](SceneObject& root) { BuildDialog(root, kit::Tone::Purple); });
   resources.RegisterTemplate(std::string(TurntableDialog::kPathPrefix) + "1",

@@ -1,8 +1,12 @@
 #include "activities/turntable/turntable_dialog.h"
+#include "activities/turntable/turntable_entrance.h"
+#include "activities/turntable/turntable_view.h"
 
 #include <gmock/gmock.h>
 
 #include "data/db.h"
+#include "data/records/bag.h"
+#include "foundation/events/dispatcher_mgr.h"
 #include "data/records/turntable.h"
 #include "data/records/user.h"
 #include "play/ports/activities_port.h"
@@ -116,6 +120,97 @@ TEST_F(TurntableDialogTest, AGroupWithoutSectorsCallsBackAtOnce) {
   EXPECT_EQ(Open(), nullptr);
   EXPECT_THAT(closings, testing::ElementsAre(false));
   EXPECT_EQ(DB::Turntable().LastOpenTurntableLevel(), 0) << "nothing was opened";
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+int Lit(const TurntableView& view) {
+  return static_cast<int>(
+      std::ranges::count_if(view.BrightLamps(), [](const auto& bright) { return bright && bright->ActiveSelf(); }));
+}
+
+TEST_F(TurntableDialogTest, TheRimHasTwoLampsASectorEveryOtherLitAndTheyBlinkUntilTheWonSectorStops) {
+  TurntableDialog* dialog = Open();
+  ASSERT_TRUE(dialog);
+  TurntableView* view = dialog->Object().GetComponentInChildren<TurntableView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->LampCount(), 12u);
+  ASSERT_EQ(view->BrightLamps().size(), 12u);
+  EXPECT_EQ(Lit(*view), 6);
+  EXPECT_TRUE(view->BrightLamps()[0]->ActiveSelf());
+  EXPECT_FALSE(view->BrightLamps()[1]->ActiveSelf());
+  view->SetLamp(2);
+  EXPECT_FALSE(view->BrightLamps()[0]->ActiveSelf()) << "every lamp switches";
+  EXPECT_TRUE(view->BrightLamps()[1]->ActiveSelf());
+  view->Init(true, 6);
+  EXPECT_EQ(view->LampCount(), 12u) << "made once";
+
+  dialog->ClickFree();
+  SpinToRest(*dialog);
+  const auto won = std::ranges::find_if(dialog->Items(), [](const auto& item) { return item.isSelect; });
+  ASSERT_NE(won, dialog->Items().end());
+  const int wonArea = static_cast<int>(won - dialog->Items().begin()) + 1;
+  const bool first = view->BrightLamps()[0]->ActiveSelf();
+  view->SetLamp(wonArea);
+  EXPECT_EQ(view->BrightLamps()[0]->ActiveSelf(), first) << "the pointer rests on a won sector";
+  view->SetLamp(wonArea % 6 + 1);
+  EXPECT_NE(view->BrightLamps()[0]->ActiveSelf(), first);
+}
+
+TEST_F(TurntableDialogTest, ThePrizeFliesToItsDisplayWhichThenShowsItAndTheBagsCountMovesOnArrival) {
+  TurntableDialog* dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->ClickFree();
+  game.RunUntil([&] { return dialog->Object().Find("Prop") != nullptr; }, 20);
+  const auto won = std::ranges::find_if(dialog->Items(), [](const auto& item) { return item.isSelect; });
+  ASSERT_NE(won, dialog->Items().end());
+  const auto prop = static_cast<data::PropID>(won->reward->Rewards[0]);
+  const int count = won->reward->Rewards[1];
+  const int granted = DB::Bag().GetProp(prop);
+  std::vector<std::pair<int, int>> shown;
+  foundation::DispatcherMgr::On("Update" + data::ToString(prop), this,
+                                [&shown](int from, int to) { shown.emplace_back(from, to); });
+
+  game.Seconds(0.6);
+  EXPECT_TRUE(dialog->Spinning()) << "the buttons wait for the prize";
+  EXPECT_FALSE(dialog->Object().Find("Root/Reward")->ActiveSelf()) << "the display waits too";
+  EXPECT_TRUE(shown.empty());
+  game.RunUntil([&] { return !dialog->Spinning(); }, 5);
+  foundation::DispatcherMgr::OffAll(this);
+  EXPECT_EQ(dialog->Object().Find("Prop"), nullptr) << "the icon is gone";
+  EXPECT_TRUE(dialog->Object().Find("Root/Reward")->ActiveSelf());
+  EXPECT_EQ(testing_support::TextAt("Root/Reward/Value"), "+" + std::to_string(count));
+  EXPECT_EQ(DB::Bag().GetProp(prop), granted) << "granted once, at the stop";
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first + count, shown[0].second);
+}
+
+TEST_F(TurntableDialogTest, APrizeInTheAirDiesWithItsDialog) {
+  TurntableDialog* dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->ClickFree();
+  game.RunUntil([&] { return dialog->Object().Find("Prop") != nullptr; }, 20);
+  engine::Handle<engine::SceneObject> icon = dialog->Object().Find("Prop");
+  dialog->Owner().Destroy(&dialog->Object());
+  game.Seconds(2);
+  EXPECT_FALSE(icon) << "stopped and destroyed";
+}
+
+TEST_F(TurntableDialogTest, ThePlainEntranceOpensTheWheelWhateverTheProgress) {
+  TurntableDialog* dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->ClickClose();
+  game.Seconds(0.6);
+  ASSERT_FALSE(engine::Service<play::ActivitiesPort>().CheckTurntableLevelProgressComplete());
+  engine::SceneObject* slot = game->CreateObject("Slot");
+  ASSERT_NE(TurntableEntrance::Build(*slot), nullptr);
+  slot->GetComponent<TurntableEntrance>()->OnClickButton();
+  game.Seconds(0.6);
+  EXPECT_TRUE(testing_support::FindNode("TurntableDialog0") || testing_support::FindNode("TurntableDialog1"));
 }
 
 }  // namespace
