@@ -2,6 +2,7 @@
 
 #include "activities/goldblock/gold_block_box.h"
 #include "activities/goldblock/gold_block_progress_bar.h"
+#include "activities/goldblock/gold_block_tips.h"
 #include "economy/props/prop_item.h"
 #include "engine/resources.h"
 #include "engine/services.h"
@@ -66,6 +67,7 @@ void BuildGoldBlockBar(SceneObject& slot) {
 }
 
 void RegisterGoldBlockTemplates() {
+  RegisterGoldBlockTipTemplates();
   engine::Service<engine::Resources>().RegisterTemplate(GoldBlockBox::kPath, BuildBox);
 }
 

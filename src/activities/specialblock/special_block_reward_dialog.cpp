@@ -79,14 +79,16 @@ void SpecialBlockRewardDialog::ClickMultiple(shell::MButton*) {
   if (parts_.arrow) parts_.arrow->SetStop();
   SetButtons(false);
   videoAnswered_ = false;
-  ads.ShowRewardedVideo([self = engine::Handle<SpecialBlockRewardDialog>(this)](const std::string& result) {
-    if (self) self->OnVideo(result);
-  }, play::REWARD_PLACE::AdRewardItem);
+  ads.ShowRewardedVideo(
+      [self = engine::Handle<SpecialBlockRewardDialog>(this), video = ++video_](const std::string& result) {
+        if (self) self->OnVideo(result, video);
+      },
+      play::REWARD_PLACE::AdRewardItem);
 }
 
-void SpecialBlockRewardDialog::OnVideo(const std::string& result) {
-  // One answer per video; a repeated "succ" grants nothing more.
-  if (std::exchange(videoAnswered_, true) || finishing_) return;
+void SpecialBlockRewardDialog::OnVideo(const std::string& result, int video) {
+  // One answer per video; a repeated "succ", or a late one of an earlier video, grants nothing more.
+  if (video != video_ || std::exchange(videoAnswered_, true) || finishing_) return;
   if (result != "succ") return SetButtons(true);
   const int whole = static_cast<int>(std::floor(adMultiple_));
   if (whole > 1) DB::Bag().Modify(static_cast<PropID>(rewardID_), rewardCount_ * (whole - 1), kSign, true);

@@ -47,7 +47,7 @@ class SpecialBlockRewardDialog final : public shell::DialogShow {
 
  private:
   void SetButtons(bool answer);
-  void OnVideo(const std::string& result);
+  void OnVideo(const std::string& result, int video);
   void ShowFlyMoney(int getCount);
   void Finish();
 
@@ -56,6 +56,8 @@ class SpecialBlockRewardDialog final : public shell::DialogShow {
   int rewardID_ = 0, rewardCount_ = 0, starCount_ = 0, flownCount_ = 0;
   float adMultiple_ = 1;
   bool videoAnswered_ = false;
+  // The video being answered; an answer of an earlier one is late and counts nothing.
+  int video_ = 0;
   bool finishing_ = false;
   float closeIn_ = -1;
   IconFlights flights_;

@@ -162,6 +162,13 @@ class SpecialDialogTest : public SpecialBlockTest {
     return *dialog;
   }
   bool Closed() { return !testing_support::FindNode("SpecialBlockRewardDialog"); }
+  // Once its icons have flown: closed, called back once, and the bag up by exactly `gained`.
+  void ExpectClosedOnce(int gained) {
+    game.Seconds(3);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(callBacks, 1);
+    EXPECT_EQ(Money(), money + gained);
+  }
   int money = 0;
 };
 
@@ -171,10 +178,7 @@ TEST_F(SpecialDialogTest, GetFliesTheBaseRewardGrantedAtOnce) {
   dialog.ClickGet();
   dialog.ClickGet();
   EXPECT_EQ(dialog.Flying(), 20u);
-  game.Seconds(3);
-  EXPECT_TRUE(Closed());
-  EXPECT_EQ(callBacks, 1);
-  EXPECT_EQ(Money(), money + 20);
+  ExpectClosedOnce(20);
 }
 
 TEST_F(SpecialDialogTest, AWatchedVideoMultipliesByTheWholePartOnce) {
@@ -183,11 +187,28 @@ TEST_F(SpecialDialogTest, AWatchedVideoMultipliesByTheWholePartOnce) {
   dialog.ClickMultiple();
   ASSERT_THAT(ads->videos, testing::ElementsAre(play::REWARD_PLACE::AdRewardItem));
   ads->FinishVideo("succ");
-  EXPECT_EQ(Money(), money + 40) << "20 x 2";
+  ads->LastAnswer()("succ");  // the same video answers again
+  EXPECT_EQ(Money(), money + 40) << "20 x 2, once";
   EXPECT_EQ(dialog.Flying(), 50u) << "at most 50 of the 50 icons";
-  game.Seconds(3);
-  EXPECT_TRUE(Closed());
+  ExpectClosedOnce(40);
+  ads->LastAnswer()("succ");  // and again after the dialog closed
   EXPECT_EQ(callBacks, 1);
+  EXPECT_EQ(Money(), money + 40);
+}
+
+TEST_F(SpecialDialogTest, AfterAFailureASecondVideoStillMultiplies) {
+  SpecialBlockRewardDialog& dialog = Open(10);
+  dialog.SetMultiple(3);
+  dialog.ClickMultiple();
+  const auto failed = ads->LastAnswer();
+  ads->FinishVideo("fail");
+  failed("succ");
+  EXPECT_EQ(Money(), money + 10) << "its answer was given";
+  dialog.ClickMultiple();
+  failed("succ");  // late, while the second video plays
+  EXPECT_EQ(Money(), money + 10);
+  ads->FinishVideo("succ");
+  ExpectClosedOnce(30);
 }
 
 TEST_F(SpecialDialogTest, AFailedVideoLeavesBothButtonsAnswering) {
@@ -198,10 +219,7 @@ TEST_F(SpecialDialogTest, AFailedVideoLeavesBothButtonsAnswering) {
   EXPECT_EQ(Money(), money + 8);
   EXPECT_FALSE(Closed());
   ASSERT_TRUE(testing_support::Click("SpecialBlockRewardDialog/Root/Get"));
-  game.Seconds(3);
-  EXPECT_TRUE(Closed());
-  EXPECT_EQ(callBacks, 1);
-  EXPECT_EQ(Money(), money + 8);
+  ExpectClosedOnce(8);
 }
 
 }  // namespace
