@@ -39,6 +39,7 @@ void InstallSavings() {
   RegisterPigBankTemplates();
   RegisterAdBreakBoxTemplate();
   RegisterVictoryGetAdBoxTemplate();
+  engine::Provide<play::VictoryAdBoxPort>(std::make_unique<VictoryAdBox>());
 }
 
 }  // namespace
