@@ -6,6 +6,7 @@
 #include "economy/adboxes/victory_get_ad_box.h"
 #include "economy/boosters/booster_ports.h"
 #include "economy/boosters/booster_templates.h"
+#include "economy/boosters/win_streak_badge.h"
 #include "economy/chest/model_chest_config.h"
 #include "economy/energy/energy_admission.h"
 #include "economy/pigbank/pig_bank_dialog.h"
@@ -62,6 +63,7 @@ void Install() {
   engine::Provide<play::LevelBoosterPort>(std::make_unique<LevelBoosters>());
   engine::Provide<puzzle::BoosterPort>(std::make_unique<BoosterValues>());
   RegisterBoosterTemplates();
+  RegisterWinStreakBadgeTemplate();
   engine::Provide<play::PropOfferPort>(std::make_unique<PropOffers>());
   RegisterPropDialogTemplates();
   InstallSavings();
