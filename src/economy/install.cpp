@@ -3,6 +3,7 @@
 #include "data/config/config_manager.h"
 #include "economy/adboxes/ad_break_box.h"
 #include "economy/adboxes/merged_ad_boxes.h"
+#include "economy/adboxes/turn_ads_control.h"
 #include "economy/adboxes/victory_get_ad_box.h"
 #include "economy/boosters/booster_ports.h"
 #include "economy/boosters/booster_templates.h"
@@ -40,6 +41,7 @@ void InstallSavings() {
   RegisterPigBankTemplates();
   RegisterAdBreakBoxTemplate();
   RegisterVictoryGetAdBoxTemplate();
+  RegisterTurnAdsControlTemplate();
   engine::Provide<play::VictoryAdBoxPort>(std::make_unique<VictoryAdBox>());
 }
 
