@@ -8,6 +8,7 @@
 #include "validatedata/career_checks.h"
 #include "validatedata/event_code_checks.h"
 #include "validatedata/play_checks.h"
+#include "validatedata/savings_checks.h"
 #include "validatedata/store_checks.h"
 #include "validatedata/table_checks.h"
 
@@ -25,6 +26,7 @@ int main() {
     if (faults.empty()) faults = validatedata::CheckShippedBonusActivities();
     if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
     if (faults.empty()) faults = validatedata::CheckShippedBoosters();
+    if (faults.empty()) faults = validatedata::CheckShippedSavings();
     if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
   }
   if (faults.empty()) faults = validatedata::CheckCareers();
