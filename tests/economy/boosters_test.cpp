@@ -377,5 +377,17 @@ TEST(BoosterGame, LevelSevenOpensTheDialogAndAChosenExtraTimeAddsItsSeconds) {
   EXPECT_LE(manager.Game()->Timer(), levelTime + 30);
 }
 
+TEST(BoosterGame, TheHomeScreensFlameShowsTheStepReached) {
+  RunningGame game{{.passedLevel = 20, .preset = [] { DB::BoosterInfo().SetCurrentIndex(2); }}};
+  game.Seconds(1);
+  engine::SceneObject* badge = FindNode("WinStreakBadge");
+  ASSERT_NE(badge, nullptr);
+  auto* figure = badge->GetComponentInChildren<engine::SkeletonFigure>(true);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(figure->Object().ActiveInTree());
+  EXPECT_EQ(figure->Skin(), "2");
+  EXPECT_EQ(figure->AnimationName(), "tips");
+}
+
 }  // namespace
 }  // namespace economy
