@@ -6,6 +6,7 @@
 #include "app/install_game.h"
 #include "data/db.h"
 #include "data/records/user.h"
+#include "economy/boosters/booster_box.h"
 #include "engine/settings.h"
 #include "play/flow/game_manager.h"
 #include "puzzle/model/game.h"
@@ -20,6 +21,12 @@ constexpr int kLevel = 22;
 constexpr double kFrameSeconds = 1.0 / 60;
 
 bool Shows(int layer) { return shell::LayerManager::Instance().IsLayerVisible(layer); }
+
+economy::BoosterBox* BoosterDialog() {
+  shell::LayerContent* content =
+      shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CurrentContent();
+  return dynamic_cast<economy::BoosterBox*>(content);
+}
 
 bool StepUntil(engine::Engine& engine, bool (*condition)()) {
   for (int frame = 0; frame < 2000; ++frame) {
@@ -36,8 +43,15 @@ bool EnterLevel(engine::Engine& engine) {
   engine.LoadScene(shell::kMainScene);
   engine.Step(kFrameSeconds);
   if (!StepUntil(engine, [] { return Shows(shell::LayerEnum::Main); })) return false;
+  // As a player would, close what the home screen popped up.
+  for (int frame = 0; frame < 20; ++frame) engine.Step(0.05);
+  shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CloseAll();
   play::GameManager::Instance().CreateLevel();
-  return StepUntil(engine, [] { return play::GameManager::Instance().Playing(); }) && !Shows(shell::LayerEnum::Popup);
+  // The booster dialog comes first; the player starts without boosters.
+  if (!StepUntil(engine, [] { return BoosterDialog() != nullptr || play::GameManager::Instance().Playing(); }))
+    return false;
+  if (economy::BoosterBox* box = BoosterDialog()) box->ClickPlay();
+  return StepUntil(engine, [] { return play::GameManager::Instance().Playing() && !Shows(shell::LayerEnum::Popup); });
 }
 
 void MeasureFrames(benchmark::State& state, engine::Engine& engine) {

@@ -2,12 +2,16 @@
 
 #include "data/config/config_manager.h"
 #include "economy/adboxes/ad_break_box.h"
+#include "economy/adboxes/ad_reward_box_tip.h"
 #include "economy/adboxes/merged_ad_boxes.h"
+#include "economy/adboxes/turn_ads_control.h"
 #include "economy/adboxes/victory_get_ad_box.h"
 #include "economy/boosters/booster_ports.h"
 #include "economy/boosters/booster_templates.h"
+#include "economy/boosters/win_streak_badge.h"
 #include "economy/chest/model_chest_config.h"
 #include "economy/energy/energy_admission.h"
+#include "economy/pigbank/end_pig_bank_dialog.h"
 #include "economy/pigbank/pig_bank_dialog.h"
 #include "economy/pigbank/pig_bank_manager.h"
 #include "economy/props/prop_dialog_templates.h"
@@ -37,8 +41,12 @@ void InstallSavings() {
   engine::Provide<puzzle::UserLevelPort>(std::make_unique<UserLevelScore>());
   RegisterUserLevelTemplates();
   RegisterPigBankTemplates();
+  RegisterEndPigBankDialogTemplate();
   RegisterAdBreakBoxTemplate();
   RegisterVictoryGetAdBoxTemplate();
+  RegisterTurnAdsControlTemplate();
+  RegisterAdRewardBoxTipTemplate();
+  engine::Provide<play::VictoryAdBoxPort>(std::make_unique<VictoryAdBox>());
 }
 
 }  // namespace
@@ -61,6 +69,7 @@ void Install() {
   engine::Provide<play::LevelBoosterPort>(std::make_unique<LevelBoosters>());
   engine::Provide<puzzle::BoosterPort>(std::make_unique<BoosterValues>());
   RegisterBoosterTemplates();
+  RegisterWinStreakBadgeTemplate();
   engine::Provide<play::PropOfferPort>(std::make_unique<PropOffers>());
   RegisterPropDialogTemplates();
   InstallSavings();

@@ -22,6 +22,7 @@ TEST(RoadInGame, AWonLevelStepsOnAndTheVictoryScreensRoadLiftsItsMask) {
   int over = 0;
   foundation::DispatcherMgr::OnG(RoadToRichesProgress::kAnimationOver, [&over] { ++over; });
   game.PlayToEnd();
+  game.AwaitVictoryDialog();
   game.RunUntil([] { return testing_support::ContentOn(shell::LayerEnum::Popup) == "VictoryDialog"; });
   EXPECT_EQ(data::DB::RoadToRiches().PlayProgress(), 1);
   game.Seconds(4.5);

@@ -4,6 +4,7 @@
 #include "economy/boosters/booster_box.h"
 #include "economy/boosters/booster_info_manager.h"
 #include "economy/install.h"
+#include "engine/animation/skeleton_figure.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/events/event_subscriber.h"
 #include "foundation/time/date_text.h"
@@ -117,10 +118,17 @@ TEST_F(BoosterTest, TheTrackDescriptionComesFirstOnceAtItsLevel) {
   Check();
   EXPECT_EQ(Open(), BoosterDescriptionBox::kPath);
   EXPECT_EQ(Record().IsShowGuide(), 1);
+  // Each booster as the track gives it.
+  EXPECT_EQ(TextAt("AboutExtraTime/Name"), "Extra Time");
+  EXPECT_EQ(TextAt("AboutExtraTime/Description"), "Adds 15 seconds to the clock.");
+  EXPECT_EQ(TextAt("AboutShoppingCar/Description"), "Collects 1 triples at the start.");
+  EXPECT_EQ(TextAt("AboutStarDouble/Description"), "Stars x2 for every merge.");
   ASSERT_TRUE(Click("Play"));
   app.Seconds(0.6);
   EXPECT_EQ(Open(), BoosterBox::kPath);
   EXPECT_NE(FindNode("Victory"), nullptr);
+  EXPECT_EQ(TextAt("BoosterShoppingCar/Name"), "Shopping Cart");
+  EXPECT_EQ(TextAt("BoosterStarDouble/Name"), "Star Double");
   EXPECT_EQ(starts, 0);
   ASSERT_TRUE(Click("Close"));
   app.Seconds(0.6);
@@ -312,6 +320,41 @@ TEST_F(BoosterTest, BadRowsAreSkippedAndAnEmptyTrackIsEmpty) {
   EXPECT_EQ(manager.CurrentStep(), 0);
 }
 
+TEST_F(BoosterTest, TheHomeBadgeShowsTheStepReachedOnceTheTrackRuns) {
+  const struct {
+    int passed, index;
+    std::string skin;  // empty: no badge
+  } cases[] = {{15, 2, ""}, {16, 0, ""}, {16, 1, "1"}, {20, 3, "3"}, {20, 7, "3"}};
+  for (const auto& c : cases) {
+    Passed(c.passed);
+    Record().SetCurrentIndex(c.index);
+    engine::SceneObject* badge = app->CreateObject("Badge");
+    const bool shown = engine::Service<play::LevelBoosterPort>().ShowVictoryBoosterBadge(*badge);
+    EXPECT_EQ(shown, !c.skin.empty()) << c.passed << " " << c.index;
+    auto* figure = badge->GetComponentInChildren<engine::SkeletonFigure>(true);
+    if (c.skin.empty()) {
+      EXPECT_EQ(figure, nullptr);
+      continue;
+    }
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->Skin(), c.skin);
+    app.Seconds(0.05);
+    EXPECT_FALSE(figure->Object().ActiveSelf()) << "shows after 0.1 s";
+    app.Seconds(0.1);
+    EXPECT_TRUE(figure->Object().ActiveSelf());
+    EXPECT_EQ(figure->AnimationName(), "show");
+    EXPECT_FALSE(figure->IsLooping());
+    app.Seconds(1);
+    EXPECT_EQ(figure->AnimationName(), "tips");
+    EXPECT_TRUE(figure->IsLooping());
+    // A second visit dresses the same figure again.
+    Record().SetCurrentIndex(1);
+    EXPECT_TRUE(engine::Service<play::LevelBoosterPort>().ShowVictoryBoosterBadge(*badge));
+    EXPECT_EQ(badge->GetComponentInChildren<engine::SkeletonFigure>(true), figure);
+    EXPECT_EQ(figure->Skin(), "1");
+  }
+}
+
 TEST(BoosterGame, LevelSevenOpensTheDialogAndAChosenExtraTimeAddsItsSeconds) {
   RunningGame game{{.passedLevel = 6, .preset = [] {
                       DB::User().SetIsGuideStageIn(true);
@@ -332,6 +375,18 @@ TEST(BoosterGame, LevelSevenOpensTheDialogAndAChosenExtraTimeAddsItsSeconds) {
   EXPECT_TRUE(manager.Playing());
   EXPECT_EQ(DB::Bag().GetProp(PropID::ExtraTime), 0);
   EXPECT_LE(manager.Game()->Timer(), levelTime + 30);
+}
+
+TEST(BoosterGame, TheHomeScreensFlameShowsTheStepReached) {
+  RunningGame game{{.passedLevel = 20, .preset = [] { DB::BoosterInfo().SetCurrentIndex(2); }}};
+  game.Seconds(1);
+  engine::SceneObject* badge = FindNode("WinStreakBadge");
+  ASSERT_NE(badge, nullptr);
+  auto* figure = badge->GetComponentInChildren<engine::SkeletonFigure>(true);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(figure->Object().ActiveInTree());
+  EXPECT_EQ(figure->Skin(), "2");
+  EXPECT_EQ(figure->AnimationName(), "tips");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "data/records/other.h"
 #include "data/records/user.h"
 #include "economy/install.h"
+#include "economy/pigbank/end_pig_bank_dialog.h"
 #include "economy/pigbank/pig_bank_dialog.h"
 #include "economy/pigbank/pig_bank_manager.h"
 #include "economy/pigbank/pig_bank_widgets.h"
+#include "engine/animation/skeleton_figure.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "foundation/events/dispatcher_mgr.h"
@@ -242,6 +244,41 @@ TEST_F(PigBankScreensTest, TheVictoryWidgetCountsUpUnlessTheFullBankWasNoticed) 
   DB::User().SetMaxPassedLevel(10);
   slot->GetComponent<PigItemInVictory>()->UpdateInfo();
   EXPECT_FALSE(slot->ActiveSelf());
+}
+
+TEST_F(PigBankScreensTest, TheGainDialogFillsTheBankUpToItsCeilingAndClosesItself) {
+  const struct {
+    int saved, gain, end;
+    bool counts, full;
+  } cases[] = {{300, 200, 500, true, false}, {900, 300, 1000, true, true}, {1000, 50, 1000, false, true},
+               {400, 0, 400, false, false}};
+  for (const auto& c : cases) {
+    bank.UpdatePigBankGold(c.saved);
+    EndPigBankDialog* dialog = EndPigBankDialog::Create()->Show(c.gain);
+    int closed = 0;
+    dialog->CloseCall = [&closed] { ++closed; };
+    EXPECT_EQ(bank.NowGold(), c.end) << "added when shown, up to the ceiling";
+    app.Frames(1);
+    auto* figure = FindNode("EndPigBankDialog/Root/Pig")->GetComponent<engine::SkeletonFigure>();
+    EXPECT_EQ(figure->AnimationName(), c.counts ? "into" : "out") << c.saved << "+" << c.gain;
+    EXPECT_EQ(Shown("EndPigBankDialog/Root/Gold"), c.counts);
+    EXPECT_EQ(Shown("EndPigBankDialog/Root/Full"), c.full);
+    app.Seconds(0.6);
+    if (c.counts) {
+      const int shown = std::stoi(TextAt("EndPigBankDialog/Root/Gold/Text"));
+      EXPECT_GT(shown, c.saved);
+      EXPECT_LT(shown, c.end);
+    }
+    app.Seconds(0.7);
+    if (c.counts) {
+      EXPECT_EQ(TextAt("EndPigBankDialog/Root/Gold/Text"), std::to_string(c.end));
+    }
+    EXPECT_EQ(closed, 0);
+    app.Seconds(1);
+    EXPECT_EQ(FindNode("EndPigBankDialog"), nullptr) << "closed after 1.8 s";
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(bank.NowGold(), c.end);
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(SavingsInTheGame, AWinAboveTheUnlockLevelFeedsTheBankAndItsWidget) {
   LevelGame game(15);  // the shipped bank opens above level 13
   const int before = PigBankManager::Instance().NowGold();
   game.Manager().GMPassLevel();
-  game.RunUntil([] { return FindNode("VictoryDialog") != nullptr; });
+  game.AwaitVictoryDialog();
   EXPECT_EQ(PigBankManager::Instance().NowGold(), before + PigBankManager::Instance().PigAddGold());
   EXPECT_GT(PigBankManager::Instance().PigAddGold(), 0);
   EXPECT_NE(FindNode("Pig"), nullptr);

@@ -8,10 +8,12 @@
 #include "economy/adboxes/victory_get_ad_box.h"
 #include "economy/install.h"
 #include "play/ports/ads_port.h"
+#include "play/ports/victory_ad_box_port.h"
 #include "shell/install.h"
 #include "shell/ui/scene_mgr.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
+#include "support/pointer_driver.h"
 #include "support/ui_layers.h"
 
 namespace economy {
@@ -94,6 +96,25 @@ TEST_F(VictoryGetAdBoxTest, PaysOnAnyAnswerOnceAndClosesAtOnceOnlyOnFail) {
   app.Seconds(1);
   EXPECT_EQ(closed, 2);
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold + drawn);
+}
+
+TEST_F(VictoryGetAdBoxTest, TheWinSequencesStepOpensTheBoxAndGoesOnWhenItCloses) {
+  play::VictoryAdBoxPort& step = engine::Service<play::VictoryAdBoxPort>();
+  EXPECT_TRUE(step.TryShow());
+  int next = 0;
+  step.Open([&next] { ++next; });
+  app.Frames(1);
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), VictoryGetAdBox::kPath);
+  EXPECT_EQ(next, 0);
+  ASSERT_TRUE(ads.answer == nullptr);
+  FindNode("VictoryGetAdBox")->GetComponent<VictoryGetAdBox>()->GetGold(nullptr);
+  ads.answer("fail");
+  app.Seconds(1);
+  EXPECT_EQ(next, 1) << "the next dialog of the win follows";
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "");
+
+  constants.Switch = 0;
+  EXPECT_FALSE(step.TryShow());
 }
 
 }  // namespace

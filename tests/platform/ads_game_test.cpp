@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/db.h"
+#include "data/records/bag.h"
 #include "journal_lines.h"
 #include "platform/desktop/ad_stand_in.h"
 #include "puzzle/model/game.h"
@@ -29,25 +31,28 @@ TEST(AdsInTheGame, AWinShowsAnInterstitialAndALossIsRevivedByAVideo) {
   game.Manager().Game()->SetTimer(1000);
   game.Seconds(91);  // the level mark of the shipped set
   game.Manager().GMPassLevel();
-  // Level 12 unlocks goods: their dialogs come before the victory dialog.
-  game.RunUntil([] { return FindNode("VictoryDialog") != nullptr || FindNode("Receive/Button") != nullptr; });
-  if (!FindNode("VictoryDialog")) {
-    game.Seconds(1);
-    ASSERT_TRUE(Click("Receive/Button"));
-    game.RunUntil([] { return FindNode("VictoryDialog") != nullptr; });
-  }
-  EXPECT_FALSE(ads.BannerShown()) << "hidden on the victory screen";
-  game.Seconds(3);
-  engine::SceneObject* next = FindNode("SmallNext");
-  ASSERT_TRUE(Click(next && next->ActiveInTree() ? next : FindNode("Root/Next")));
-  // Level 12 also earns a wheel, which opens first; closed without a video, the interstitial follows.
-  game.Frames(4, 0.25);
-  if (Click("CloseWord")) game.Frames(4, 0.25);
+  // From level 12 the victory ad box comes first: its gold follows an interstitial, and the victory dialog
+  // then shows none of its own.
+  game.RunUntil([] { return FindNode("VictoryGetAdBox/Root/GetGold") != nullptr; });
+  game.Seconds(1);
+  const int gold = data::DB::Bag().GetProp(data::PropID::Money);
+  ASSERT_TRUE(Click("VictoryGetAdBox/Root/GetGold"));
   game.RunUntil([&] { return ads.Panel() != nullptr; });
   EXPECT_EQ(ads.CallsOf("showInterstitialAds").back().name, "AdInterstitial");
   game.RunUntil([&] { return ads.Panel() == nullptr; }, 5);
+  game.AwaitVictoryDialog();
+  EXPECT_GE(data::DB::Bag().GetProp(data::PropID::Money), gold + 20) << "the shipped box pays 20 to 60";
+  EXPECT_FALSE(ads.BannerShown()) << "hidden on the victory screen";
+  const std::size_t interstitials = ads.CallsOf("showInterstitialAds").size();
+  game.Seconds(3);
+  engine::SceneObject* next = FindNode("SmallNext");
+  ASSERT_TRUE(Click(next && next->ActiveInTree() ? next : FindNode("Root/Next")));
+  // Level 12 also earns a wheel, which opens first.
+  game.Frames(4, 0.25);
+  if (Click("CloseWord")) game.Frames(4, 0.25);
   game.AwaitPlay();
   EXPECT_EQ(game.Manager().CurrentLevel(), 13);
+  EXPECT_EQ(ads.CallsOf("showInterstitialAds").size(), interstitials) << "one interstitial for the win";
   EXPECT_THAT(JournalCalls(), testing::Contains("ThinkingAnalytics track Ads_Interstitial_Impression"));
 
   LevelGame::LoseOnFullBoard();

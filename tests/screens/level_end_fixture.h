@@ -21,6 +21,7 @@
 #include "play/ports/gift_port.h"
 #include "play/ports/level_analytics_port.h"
 #include "play/ports/progress_port.h"
+#include "play/ports/victory_ad_box_port.h"
 #include "play/ports/win_dialogs_port.h"
 #include "puzzle/model/game.h"
 #include "screens/ports/level_end_widgets_port.h"
@@ -49,6 +50,7 @@ struct Neighbours : play::AdsPort,
                     shell::StorePort,
                     shell::HomeScreenPort,
                     play::WinDialogsPort,
+                    play::VictoryAdBoxPort,
                     LevelEndWidgetsPort {
   Lines journal;
   void Note(std::string line) { journal.push_back(std::move(line)); }
@@ -116,7 +118,8 @@ struct LevelEndTest : testing::Test {
     world = std::make_shared<Neighbours>();
     game.emplace(passedLevel + 1);
     Stand<play::AdsPort, play::ActivitiesPort, play::EnergyPort, play::GiftPort, play::LevelAnalyticsPort,
-          play::ProgressPort, shell::StorePort, shell::HomeScreenPort, play::WinDialogsPort, LevelEndWidgetsPort>();
+          play::ProgressPort, shell::StorePort, shell::HomeScreenPort, play::WinDialogsPort, play::VictoryAdBoxPort,
+          LevelEndWidgetsPort>();
     foundation::DispatcherMgr::On("GamePause", this, [this](bool paused, const std::string& source) {
       world->Note((paused ? "+" : "-") + source);
     });

@@ -9,6 +9,7 @@
 #include "play/views/level_view.h"
 #include "play/views/shelf_view.h"
 #include "shell/ui/layer_manager.h"
+#include "shell/widgets/m_button.h"
 #include "support/pointer_driver.h"
 
 namespace testing_support {
@@ -59,6 +60,24 @@ void LevelGame::AwaitNextLevel() {
     if (!Click("LevelButton")) throw std::runtime_error("the home screen shows no level button");
   }
   AwaitPlay();
+}
+
+void LevelGame::AwaitVictoryDialog() {
+  const auto live = [](std::string_view path) {
+    const engine::SceneObject* node = FindNode(path);
+    const auto* button = node ? node->GetComponent<shell::MButton>() : nullptr;
+    return node && node->ActiveInTree() && (!button || button->Interactable());
+  };
+  for (int step = 0; step < 4; ++step) {
+    RunUntil([&] { return FindNode("VictoryDialog") || live("VictoryGetAdBox/Root/GetGold") || live("Receive/Button"); });
+    if (FindNode("VictoryDialog")) return Frames(2);
+    Seconds(1);
+    const char* button = live("Receive/Button") ? "Receive/Button" : "VictoryGetAdBox/Root/GetGold";
+    if (!Click(button)) throw std::runtime_error(std::string("the win's dialog takes no press: ") + button);
+    RunUntil([&] { return !live(button); });
+  }
+  RunUntil([] { return FindNode("VictoryDialog") != nullptr; });
+  Frames(2);
 }
 
 std::optional<levelbot::Move> LevelGame::BestMove() {

@@ -21,6 +21,9 @@ class LevelGame : public RunningGame {
   // After Next: a win that went home (the star chest completed) closes home's pop-ups and presses the level
   // button; then waits until the next level plays.
   void AwaitNextLevel();
+  // After a win: takes the victory ad box's gold and the goods-unlock dialog's gift on the way, as a player
+  // would, until the victory dialog shows.
+  void AwaitVictoryDialog();
 
   // The screen point of a front place, by its first tile.
   static glm::vec2 PointOf(const puzzle::ShelfBase* shelf, int place);

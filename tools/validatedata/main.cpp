@@ -8,6 +8,7 @@
 #include "validatedata/career_checks.h"
 #include "validatedata/event_code_checks.h"
 #include "validatedata/play_checks.h"
+#include "validatedata/savings_checks.h"
 #include "validatedata/store_checks.h"
 #include "validatedata/table_checks.h"
 #include "validatedata/treasure_store_checks.h"
@@ -27,6 +28,7 @@ int main() {
     if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
     if (faults.empty()) faults = validatedata::CheckShippedTreasureStores();
     if (faults.empty()) faults = validatedata::CheckShippedBoosters();
+    if (faults.empty()) faults = validatedata::CheckShippedSavings();
     if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
   }
   if (faults.empty()) faults = validatedata::CheckCareers();

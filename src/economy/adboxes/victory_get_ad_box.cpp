@@ -18,6 +18,7 @@
 #include "foundation/time/time_manager.h"
 #include "play/ports/ads_port.h"
 #include "shell/kit/kit.h"
+#include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
 
 namespace economy {
@@ -65,6 +66,12 @@ void VictoryGetAdBox::GetGold(shell::MButton*) {
 void VictoryGetAdBox::OnDestroyed() {
   DialogBase::OnDestroyed();
   if (const auto call = std::exchange(CloseCall, nullptr)) call();
+}
+
+void VictoryAdBox::Open(CloseCall closeCall) {
+  auto* box = shell::SceneMgr::AddTopNode<VictoryGetAdBox>(VictoryGetAdBox::kPath);
+  if (!box) return closeCall();
+  box->CloseCall = std::move(closeCall);
 }
 
 void RegisterVictoryGetAdBoxTemplate() {

@@ -6,6 +6,7 @@
 
 #include "data/config/cells.h"
 #include "data/config/const_config.h"
+#include "play/ports/victory_ad_box_port.h"
 #include "shell/ui/dialog_base.h"
 
 namespace engine {
@@ -48,6 +49,13 @@ class VictoryGetAdBox final : public shell::DialogBase {
   shell::MButton* getGoldButton_;
   int goldNumber_ = 0;
   bool paid_ = false;
+};
+
+// The win sequence's step: the box opens on the dialog layer; without it the sequence goes straight on.
+class VictoryAdBox final : public play::VictoryAdBoxPort {
+ public:
+  bool TryShow() override { return VictoryGetAdBox::TryShow(); }
+  void Open(CloseCall closeCall) override;
 };
 
 void RegisterVictoryGetAdBoxTemplate();

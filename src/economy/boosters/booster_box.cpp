@@ -5,6 +5,7 @@
 #include "economy/boosters/booster_info_manager.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
+#include "shell/language/language_extend.h"
 #include "shell/language/language_manager.h"
 #include "shell/ui/scene_mgr.h"
 
@@ -102,6 +103,11 @@ void BoosterDescriptionBox::OnCreated() {
 void BoosterDescriptionBox::OnStarted() {
   DialogBase::OnStarted();
   FillTrackItems(parts_.victoryItems);
+  const BoosterInfoManager& manager = BoosterInfoManager::Instance();
+  for (const auto& [prop, text] : parts_.descriptions)
+    if (text)
+      shell::LanguageExtend::SetLKey(text.Get(), BoosterTextsOf(prop).description,
+                                     manager.GetValueByPropID(prop, true));
 }
 
 void BoosterDescriptionBox::ClickClose(shell::MButton*) {

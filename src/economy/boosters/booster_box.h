@@ -50,6 +50,8 @@ class BoosterDescriptionBox final : public shell::DialogBase {
     engine::Handle<engine::Text> titleText;
     engine::Handle<shell::MButton> closeButton, playButton;
     std::vector<engine::Handle<BoosterVictoryItem>> victoryItems;
+    // What each booster does, with the amount one of the track gives.
+    std::vector<std::pair<data::PropID, engine::Handle<engine::Text>>> descriptions;
   };
 
   BoosterDescriptionBox(engine::SceneObject* panel, Parts parts) : DialogBase(panel), parts_(std::move(parts)) {}

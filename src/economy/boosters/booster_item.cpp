@@ -16,6 +16,17 @@ using data::DB;
 using data::PropID;
 using foundation::DispatcherMgr;
 
+BoosterTexts BoosterTextsOf(PropID prop) {
+  switch (prop) {
+    case PropID::ExtraTime:
+      return {"Language2510", "Language2511"};
+    case PropID::ShoppingCar:
+      return {"Language2512", "Language2513"};
+    default:
+      return {"Language2514", "Language2515"};
+  }
+}
+
 play::REWARD_PLACE BoosterAdPlace(PropID prop) {
   switch (prop) {
     case PropID::ExtraTime:

@@ -50,6 +50,13 @@ class BoosterItem final : public engine::Component {
   bool isLock_ = true;
 };
 
+// The text keys of a booster: its name, and its description, which takes the booster's value.
+struct BoosterTexts {
+  const char* name;
+  const char* description;
+};
+BoosterTexts BoosterTextsOf(data::PropID prop);
+
 // The purchase dialog's ad place for a booster.
 play::REWARD_PLACE BoosterAdPlace(data::PropID prop);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The boosters as the play scene and the level model ask for them.
 #include "economy/boosters/booster_info_manager.h"
+#include "economy/boosters/win_streak_badge.h"
 #include "play/ports/level_booster_port.h"
 #include "puzzle/ports/booster_port.h"
 
@@ -12,6 +13,7 @@ class LevelBoosters final : public play::LevelBoosterPort {
   void CheckOpenBox(std::function<void()> closeCallBack) override { Manager().CheckOpenBox(std::move(closeCallBack)); }
   void WinGame() override { Manager().WinGame(); }
   void GameLose() override { Manager().GameLose(); }
+  bool ShowVictoryBoosterBadge(engine::SceneObject& badge) override { return WinStreakBadge::Show(badge); }
 
  private:
   static BoosterInfoManager& Manager() { return BoosterInfoManager::Instance(); }

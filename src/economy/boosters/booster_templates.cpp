@@ -44,6 +44,7 @@ BoosterItem* AddSlot(SceneObject* parent, PropID prop, float x) {
   parts.boosterCountText = kit::Badge(unlock, "Count", {55, -65, 56, 56}, kit::Tone::Blue);
   parts.textObject = parts.boosterCountText->Object().Parent();
   parts.addObject = &kit::Picture(unlock, "Add", Icon::Plus, {55, -65, 56, 56}, kit::kGold)->Object();
+  kit::Caption(card, "Name", BoosterTextsOf(prop).name, {0, -112, 190, 34}, kit::Outlined(24));
   parts.guidRoot = &kit::Badge(card, "New", {-55, 75, 90, 44}, kit::Tone::Red)->Object();
   kit::Caption(parts.guidRoot.Get(), "Label", "Language2501", {0, 0, 90, 44}, kit::Outlined(24));
   return card->Object().AddComponent<BoosterItem>(prop, std::move(parts));
@@ -88,13 +89,20 @@ void BuildBoosterBox(SceneObject& root) {
 }
 
 void BuildDescriptionBox(SceneObject& root) {
-  const kit::Frame frame = kit::DialogFrame(root, "Language29", {640, 640}, kit::Tone::Purple);
+  const kit::Frame frame = kit::DialogFrame(root, "Language29", {640, 800}, kit::Tone::Purple);
   BoosterDescriptionBox::Parts parts;
   parts.titleText = frame.title;
   parts.closeButton = frame.close;
-  kit::Caption(frame.panel, "Tip", "Language2507", {0, 170, 560, 110}, {30});
-  parts.victoryItems = AddTrackItems(frame.panel, 20);
-  parts.playButton = kit::Button(frame.panel, "Play", "Language2508", {0, -220, 320, 104});
+  kit::Caption(frame.panel, "Tip", "Language2507", {0, 230, 560, 110}, {30});
+  parts.victoryItems = AddTrackItems(frame.panel, 90);
+  for (int i = 0; i < 3; ++i) {
+    const PropID prop = kSlots[i];
+    SceneObject* row = kit::Node(frame.panel, "About" + data::ToString(prop), {0, -40.f - 70.f * i, 560, 64});
+    kit::Picture(row, "Icon", IconOf(prop), {-245, 0, 60, 60});
+    kit::Caption(row, "Name", BoosterTextsOf(prop).name, {35, 15, 470, 32}, kit::Outlined(26));
+    parts.descriptions.emplace_back(prop, kit::Label(row, "Description", "", {35, -16, 470, 30}, {22}));
+  }
+  parts.playButton = kit::Button(frame.panel, "Play", "Language2508", {0, -300, 320, 104});
   root.AddComponent<BoosterDescriptionBox>(frame.panel, std::move(parts));
 }
 

@@ -7,13 +7,12 @@
 #include "data/player_manager.h"
 #include "data/records/bag.h"
 #include "economy/rewards/first_answer.h"
+#include "economy/rewards/get_contents.h"
 #include "engine/log.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
-#include "foundation/text/format.h"
 #include "play/flow/game_manager.h"
 #include "play/ports/gift_port.h"
-#include "play/props/prop_icon.h"
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "puzzle/model/game.h"
 #include "shell/ports/store_port.h"
@@ -32,7 +31,13 @@ constexpr const char* kSource = "BuyProp";
 constexpr int kPropHintPacks = 5;
 constexpr int kPropFreezePacks = 6;
 
-std::string Times(int count) { return foundation::Format("x{0}", count); }
+// The pack text "x<count>" of the prop.
+std::string PackText(PropID prop, int count) {
+  engine::SpritePtr icon;
+  std::string text;
+  GetContents(prop, count, icon, text);
+  return text;
+}
 
 }  // namespace
 
@@ -86,12 +91,14 @@ void BuyPropDialog::Init() {
   const int adMax = player.GetMaxPropAdCount(kPropId_);
   const int adLeft = player.GetLeftPropAdCount(kPropId_);
   price_ = PropPriceOf(kPropId_);
-  const engine::SpritePtr icon = play::PropIcon(kPropId_);
+  engine::SpritePtr icon;
+  std::string packText;
+  GetContents(kPropId_, price_.count, icon, packText);
   for (const auto& image : {parts_.imgBuyIcon, parts_.imgAdIcon, parts_.imgIco})
     if (image) image->SetSprite(icon);
-  if (parts_.adPropNumTex) parts_.adPropNumTex->SetText(Times(1));
+  if (parts_.adPropNumTex) parts_.adPropNumTex->SetText(PackText(kPropId_, 1));
   if (parts_.goldTex) parts_.goldTex->SetText(std::to_string(price_.gold));
-  if (parts_.goldPropNumTex) parts_.goldPropNumTex->SetText(Times(price_.count));
+  if (parts_.goldPropNumTex) parts_.goldPropNumTex->SetText(packText);
   if (price_.gold < 0) {
     engine::Log::Error("Config:CommonConst: the gold price of " + data::ToString(kPropId_) + " is " +
                        std::to_string(price_.gold) + "; it is not sold for gold");
@@ -130,7 +137,7 @@ void BuyPropDialog::ShowCostItems() {
 
 void BuyPropDialog::OnStarted() {
   LayerContent::OnStarted();
-  if (parts_.getPropCount) parts_.getPropCount->SetText(Times(price_.count));
+  if (parts_.getPropCount) parts_.getPropCount->SetText(PackText(kPropId_, price_.count));
 }
 
 void BuyPropDialog::CloseDialog() {

@@ -7,6 +7,7 @@
 #include "data/records/user.h"
 #include "play/flow/game_manager.h"
 #include "play/ports/activities_port.h"
+#include "play/ports/victory_ad_box_port.h"
 #include "play/ports/win_dialogs_port.h"
 #include "shell/ui/scene_mgr.h"
 
@@ -35,8 +36,8 @@ void OpenWinDialogQueue() {
   if (GameManager::CanPopRateUs()) queue.push_back(std::bind_front(&WinDialogsPort::OpenRateUsBox, &dialogs));
   if (const auto medals = activities.AddMedals(true, data::DB::User().GetCurrentLevel()))
     queue.push_back(std::bind_front(&ActivitiesPort::OpenGetMedalsDialog, &activities, *medals));
-  if (dialogs.TryShowVictoryGetAdBox())
-    queue.push_back(std::bind_front(&WinDialogsPort::OpenVictoryGetAdBox, &dialogs));
+  auto& adBox = Service<VictoryAdBoxPort>();
+  if (adBox.TryShow()) queue.push_back(std::bind_front(&VictoryAdBoxPort::Open, &adBox));
   if (dialogs.HaveUnlock())
     queue.push_back(std::bind_front(&WinDialogsPort::OpenProductUnlockProgressDialog, &dialogs));
   OpenFirst(std::move(queue));

@@ -12,8 +12,6 @@ class WinDialogsPort {
   virtual ~WinDialogsPort() = default;
 
   virtual void OpenRateUsBox(CloseCall closeCall) { closeCall(); }
-  virtual bool TryShowVictoryGetAdBox() { return false; }
-  virtual void OpenVictoryGetAdBox(CloseCall closeCall) { closeCall(); }
   virtual bool HaveUnlock() { return false; }
   virtual void OpenProductUnlockProgressDialog(CloseCall closeCall) { closeCall(); }
 };

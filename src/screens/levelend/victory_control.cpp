@@ -19,7 +19,7 @@
 #include "play/flow/game_manager.h"
 #include "play/ports/activities_port.h"
 #include "play/ports/progress_port.h"
-#include "play/ports/win_dialogs_port.h"
+#include "play/ports/victory_ad_box_port.h"
 #include "screens/levelend/panel_carousel.h"
 #include "screens/ports/level_end_widgets_port.h"
 #include "shell/audio/audio_mgr.h"
@@ -63,7 +63,7 @@ void VictoryControl::OnCreated() {
   };
   parts_.animationMask->SetActive(true);
   DispatcherMgr::On("RoadToRichesAnimationOver", this, &VictoryControl::HideAnimationMask);
-  isOpenVictoryGet_ = Service<play::WinDialogsPort>().TryShowVictoryGetAdBox();
+  isOpenVictoryGet_ = Service<play::VictoryAdBoxPort>().TryShow();
 }
 
 void VictoryControl::OnActivated() { parts_.animatorShowDialog->Play("Victory_show"); }

@@ -156,9 +156,9 @@ TEST(GoldBlockLevel, AWonGoldLevelCollectsItsBlocksAndTheHomeBarPaysThem) {
   const int collected = manager.CollectCount();
   EXPECT_EQ(manager.GoldBlockCount(), collected);
 
+  game.AwaitVictoryDialog();
   const int money = Money();
   game.Frames(32, 0.25);
-  if (Click("Receive/Button")) game.Frames(32, 0.25);
   ASSERT_TRUE(Click("Home") || Click("SmallHome") || Click("Next"));
   game.RunUntil([&] { return manager.GoldBlockCount() == 0 && !RewardsShown(); }, 20);
   EXPECT_EQ(manager.GoldBlockCountInActivity(), collected % 6) << "row 1 needs 6";

@@ -10,6 +10,7 @@
 #include "play/flow/play_events.h"
 #include "play/flow/recorded_ports.h"
 #include "play/flow/revive_config.h"
+#include "play/ports/victory_ad_box_port.h"
 #include "play/ports/win_dialogs_port.h"
 #include "puzzle/difficulty/difficulty_const.h"
 #include "support/config_fixture.h"
@@ -87,24 +88,26 @@ TEST_F(LevelEnd, TimeLeftBuysWholeStarsAtASoundRate) {
 }
 
 TEST_F(LevelEnd, EachDialogOfTheWinOpensTheNext) {
-  struct Dialogs : WinDialogsPort, ActivitiesPort {
-    void Open(std::string name, CloseCall closeCall) {
+  struct Dialogs : WinDialogsPort, ActivitiesPort, VictoryAdBoxPort {
+    using CloseCall = WinDialogsPort::CloseCall;
+    void Show(std::string name, CloseCall closeCall) {
       shown = std::move(name);
       close = std::move(closeCall);
     }
-    void OpenRateUsBox(CloseCall closeCall) override { Open("rate", closeCall); }
+    void OpenRateUsBox(CloseCall closeCall) override { Show("rate", closeCall); }
     std::optional<int> AddMedals(bool, int level) override { return level; }
-    void OpenGetMedalsDialog(int medals, CloseCall closeCall) override { Open(std::to_string(medals), closeCall); }
-    bool TryShowVictoryGetAdBox() override { return true; }
-    void OpenVictoryGetAdBox(CloseCall closeCall) override { Open("box", closeCall); }
+    void OpenGetMedalsDialog(int medals, CloseCall closeCall) override { Show(std::to_string(medals), closeCall); }
+    bool TryShow() override { return true; }
+    void Open(CloseCall closeCall) override { Show("box", closeCall); }
     bool HaveUnlock() override { return true; }
-    void OpenProductUnlockProgressDialog(CloseCall closeCall) override { Open("goods", closeCall); }
+    void OpenProductUnlockProgressDialog(CloseCall closeCall) override { Show("goods", closeCall); }
     std::string shown;
     CloseCall close;
   };
   const auto dialogs = std::make_shared<Dialogs>();
   game->Services().Set<WinDialogsPort>(dialogs);
   game->Services().Set<ActivitiesPort>(dialogs);
+  game->Services().Set<VictoryAdBoxPort>(dialogs);
   data::cf_const::Instance().unlockRateUsLv = 4;
   Win(0, 1);
   game.Frames(10, 0.25);
