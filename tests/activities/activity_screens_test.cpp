@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "activities/install.h"
 #include "activities/star_league/star_activity_manager.h"
 #include "activities/star_league/star_league_screens.h"
@@ -12,8 +14,13 @@
 #include "data/records/user.h"
 #include "data/records/winning_streak_rank.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "economy/props/prop_item.h"
+#include "economy/rewards/chest_figures.h"
+#include "foundation/events/event_dispatcher.h"
+#include "play/flow/play_events.h"
 #include "play/ports/energy_port.h"
 #include "shell/install.h"
+#include "shell/ui/scene_mgr.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
 #include "support/pointer_driver.h"
@@ -40,6 +47,7 @@ class ActivityScreensTest : public PlayerDataTest {
     shell::Install();
     Install();
     SetUpLayers();
+    economy::RegisterChestTemplates();
     foundation::DispatcherMgr::On("Popup_Closed", this, [this] { ++popupClosed; });
     foundation::DispatcherMgr::On("Winning_Streak_Ranking_End_Push_Close", this, [this] { ++endPushClose; });
     SetWinningStreakConstants(2);
@@ -136,12 +144,16 @@ class StarLeagueScreensTest : public ActivityScreensTest {
     League().UpdateRankConfig();
   }
   static StarActivityManager& League() { return StarActivityManager::Instance(); }
+  void At(int day, int hour) {
+    SetUtc(DateTime(2024, 1, day, hour, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime());
+  }
   // Season 0, joined at rank 1:2 with `points` against opponents of 10 to 13, is over.
   void EndSeasonAt(int points) {
-    const auto at = [this](int day, int hour) {
-      SetUtc(DateTime(2024, 1, day, hour, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime());
-    };
-    at(1, 3);
+    JoinAt(points);
+    At(2, 3);
+  }
+  void JoinAt(int points) {
+    At(1, 3);
     League().RefreshActivity(false);
     std::vector<data::PlayerInfo> opponents;
     for (int i = 0; i < 4; ++i) opponents.push_back({"P" + std::to_string(i), 10 + i});
@@ -151,7 +163,6 @@ class StarLeagueScreensTest : public ActivityScreensTest {
     DB::StarActivity().SetStarCount(points);
     DB::StarActivity().SetRankLevelSmall(2);
     League().UpdateRankConfig();
-    at(2, 3);
   }
 };
 
@@ -178,6 +189,197 @@ TEST_F(StarLeagueScreensTest, AnEndingWithoutRewardShowsOkAndTheRankChange) {
   ASSERT_NE(FindNode("Root/Rank"), nullptr);  // the rank-change box
   EXPECT_NE(TextAt("Root/Rank").find("1 - 1"), std::string::npos);
   EXPECT_EQ(DB::StarActivity().CurrentIssues(), 1);  // the next season started
+}
+
+TEST_F(StarLeagueScreensTest, TheBoardShowsPlacesRewardsAndSeparatorsAndTheDescriptionTheRules) {
+  // Place 1 wins two rewards, places 2 and 3 one.
+  InstallConfig<StarActivityRewardConfig>("1,1,2,0:100|10:2,0:50,,,,Box1,Box2,,,,1|3\n");
+  League().InitData();
+  JoinAt(50);
+  auto* dialog = shell::SceneMgr::AddTopNode<StarActivityDialog>(StarActivityManager::kDialogPath);
+  ASSERT_TRUE(dialog);
+  app.Seconds(0.5);
+  StarRankScrollView* board = dialog->board.Get();
+  ASSERT_TRUE(board);
+  std::vector<ScrollType> types;
+  for (const auto& row : board->_starRankInfoList) types.push_back(row.Type);
+  EXPECT_EQ(types, (std::vector<ScrollType>{ScrollType::Item, ScrollType::Item, ScrollType::UpTip, ScrollType::Item,
+                                            ScrollType::Item, ScrollType::LowerTip, ScrollType::Item}));
+  EXPECT_EQ(board->List()->ItemCount(), 7);
+
+  auto* first = dynamic_cast<StarRankItemInfo*>(board->ItemAt(0));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->BoardListInfo.IsMySelf);
+  EXPECT_TRUE(first->_rankImage->Object().ActiveSelf());  // the place picture, not the number
+  EXPECT_FALSE(first->_rankLevel->Object().ActiveSelf());
+  EXPECT_FALSE(first->_propItem->Object().ActiveSelf());
+  ASSERT_TRUE(first->_rewardBoxIcon->Object().ActiveSelf());
+  EXPECT_EQ(first->_rewardBoxIcon->GetSprite()->Name(), "StarLeagueGift1_1");
+  auto* second = dynamic_cast<StarRankItemInfo*>(board->ItemAt(1));
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->_propItem->Object().ActiveSelf());
+  EXPECT_FALSE(second->_rewardBoxIcon->Object().ActiveSelf());
+  EXPECT_EQ(second->_propItem->Object().Find("Count")->GetComponent<engine::Text>()->GetText(), "50");
+  EXPECT_NE(dynamic_cast<StarRankUpItem*>(board->ItemAt(2)), nullptr);
+  EXPECT_NE(dynamic_cast<StarRankLowerItem*>(board->ItemAt(5)), nullptr);
+  EXPECT_EQ(dialog->_starRankInfo->ShownBigRank(), 1);
+  EXPECT_EQ(dialog->_starRankInfo->ShownStars(), 2);
+
+  // The gift box opens the reward tip with one cell per reward; the next press closes it.
+  ASSERT_TRUE(Click(&first->_rewardBox->Object()));
+  app.Seconds(0.2);
+  ASSERT_TRUE(FindNode("RewardInfoTipOnStarActivity/Bg/Items/Cell"));
+  EXPECT_EQ(TextAt("RewardInfoTipOnStarActivity/Bg/Title"), "Rewards");
+  ClickAt({10, 10});
+  app.Seconds(0.2);
+  EXPECT_EQ(FindNode("RewardInfoTipOnStarActivity/Bg"), nullptr);
+
+  ASSERT_TRUE(Click("Root/Description"));
+  app.Seconds(0.5);
+  EXPECT_EQ(TextAt("StarActivityDescriptionBox/Root/Text1"), "Ranks 1-2 move up to the next league.");
+  EXPECT_EQ(TextAt("StarActivityDescriptionBox/Root/Text2"), "Ranks 4-5 drop to the league below.");
+  EXPECT_EQ(TextAt("StarActivityDescriptionBox/Root/Text3"), "Ranks 3-3 stay in this league.");
+}
+
+TEST_F(StarLeagueScreensTest, TheRankChangeShowsANewBigRankAtOnceAndASmallStepAsAGainedStar) {
+  JoinAt(0);
+  struct Case {
+    int oldBig, oldSmall, big, small, starsAt0_6, starsLater;
+    bool flying;
+  };
+  const Case cases[] = {
+      {1, 2, 2, 1, 1, 1, false},  // into a new big rank: shown at once
+      {1, 1, 1, 2, 1, 2, true},   // a star more: it flies into the second place
+      {1, 2, 1, 1, 1, 1, false},  // a star less
+  };
+  for (const Case& c : cases) {
+    DB::StarActivity().SetRankLevelBig(c.big);
+    DB::StarActivity().SetRankLevelSmall(c.small);
+    League().UpdateRankConfig();
+    auto* box = shell::SceneMgr::AddTopNode<StarActivityRankChangeBox>(
+        "Prefabs/UI/Activity/StarActivity/StarActivityRankChangeBox");
+    ASSERT_TRUE(box);
+    box->InitData(c.oldBig, c.oldSmall);
+    app.Seconds(0.3);
+    EXPECT_EQ(box->_starRankInfo->ShownBigRank(), c.oldBig);
+    EXPECT_FALSE(box->_levelUp->ActiveSelf());
+    EXPECT_FALSE(box->_close->Object().ActiveSelf());
+    app.Seconds(0.3);
+    EXPECT_TRUE(box->_levelUp->ActiveSelf());
+    EXPECT_EQ(box->_starRankInfo->ShownBigRank(), c.big);
+    EXPECT_EQ(box->_starRankInfo->ShownStars(), c.starsAt0_6) << c.oldSmall << "->" << c.small;
+    EXPECT_EQ(box->_starRankInfo->_skeletonData->ActiveSelf(), c.flying);
+    if (c.flying) {
+      EXPECT_EQ(box->_starRankInfo->_skeletonData->GetTransform().LocalPosition(),
+                box->_starRankInfo->_stars[1]->GetTransform().LocalPosition());
+    }
+    app.Seconds(1);
+    EXPECT_TRUE(box->_close->Object().ActiveSelf());
+    EXPECT_EQ(box->_starRankInfo->ShownStars(), c.starsLater);
+    EXPECT_FALSE(box->_starRankInfo->_skeletonData->ActiveSelf());
+    box->Close();
+    app.Seconds(0.5);
+  }
+}
+
+TEST_F(ActivityScreensTest, TheRankingListsPlacesWithTheirChestsAndTheHelpClosesOnce) {
+  Ranking().UpdateActivityState(false, 31);
+  Ranking().Activate();
+  Data().AIsMedals = {{1, 10}, {2, 20}};
+  Data().Medals = 30;
+  Data().WinningStreakCount = 3;
+  auto* dialog = shell::SceneMgr::AddTopNode<WinningStreakRankDialog>(WinningStreakRankDialog::kPath);
+  ASSERT_TRUE(dialog);
+  app.Seconds(0.5);
+  WinningStreakRankScrollView* list = dialog->_scrollView.Get();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->List()->ItemCount(), 3);
+  WinningStreakRankCellItem* own = list->CellAt(0);
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(own->Data().IsOwn);
+  EXPECT_EQ(own->Object().Name(), "OwnItem");
+  EXPECT_TRUE(own->_skeletonGraphic->Object().ActiveInTree());  // place 1 has a reward row
+  EXPECT_TRUE(own->_skeletonGraphic->IsLooping(0));
+  WinningStreakRankCellItem* other = list->CellAt(1);
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->Object().Name(), "OtherItem");
+  EXPECT_FALSE(other->_skeletonGraphic->Object().ActiveSelf());  // no reward for place 2
+  EXPECT_EQ(dialog->_ownItem->Data().Ranking, 1);
+
+  // Stages 1, 3, 5 and a streak of 3: the wheel points at the third sector, upright.
+  EXPECT_EQ(dialog->_turntable->ArrowIndex(), 2);
+  EXPECT_FLOAT_EQ(dialog->_turntable->_arrowTran->GetTransform().LocalEulerAngles().z, 0);
+  EXPECT_EQ(dialog->_turntable->_arrowMedalTex->GetText(), "x5");
+  EXPECT_EQ(dialog->_turntable->_medalsTex[0]->GetText(), "x1");
+  EXPECT_EQ(dialog->_turntable->_medalsTex[3]->GetText(), "");
+
+  // The chest's button shows the place's rewards.
+  ASSERT_TRUE(Click(&own->_showRewardsButton->Object()));
+  app.Seconds(0.3);
+  ASSERT_TRUE(FindNode("WinningStreakRankRewardTip/Node/Bg/Items/Cell"));
+  ASSERT_TRUE(Click("WinningStreakRankRewardTip/Shade"));
+  app.Seconds(0.3);
+  EXPECT_EQ(FindNode("WinningStreakRankRewardTip/Node/Bg"), nullptr);
+
+  ASSERT_TRUE(Click("WinningStreakRankDialog/Root/Help"));
+  app.Seconds(0.5);
+  auto* help = FindNode("WinningStreakRankHelpDialog/Root");
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(FindNode("WinningStreakRankHelpDialog/Root/Tip"));
+  ASSERT_TRUE(Click("WinningStreakRankHelpDialog/Root/Close"));
+  EXPECT_FALSE(help->Parent()->GetComponent<WinningStreakRankHelpDialog>()->CanClose());
+  app.Seconds(0.5);
+  EXPECT_EQ(FindNode("WinningStreakRankHelpDialog/Root"), nullptr);
+  EXPECT_TRUE(FindNode("WinningStreakRankDialog/Root"));
+}
+
+TEST_F(ActivityScreensTest, TheWheelMarksTheNextWinsSectorAndTheHighStages) {
+  auto& constants = SetWinningStreakConstants(2);
+  constants.StageCorrespondingMedal = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 5}};
+  Ranking().InitData();
+  engine::SceneObject* holder = app->CreateObject("Holder");
+  auto* wheel = WinningStreakRankTurntable::Build(holder, {0, 0, 300, 170});
+  const std::tuple<int, int, std::string> table[] = {{0, 0, "low_level"}, {3, 3, "high_level"}, {5, 4, "high_level"},
+                                                     {9, 4, "high_level"}, {1, 1, "low_level"}};
+  for (const auto& [streak, sector, skin] : table) {
+    Data().WinningStreakCount = streak;
+    wheel->Init(-1);
+    EXPECT_EQ(wheel->ArrowIndex(), sector) << streak;
+    EXPECT_NEAR(std::remainder(wheel->_arrowTran->GetTransform().LocalEulerAngles().z - (72.f - 36.f * sector), 360.f),
+                0, 1e-3);
+    EXPECT_EQ(wheel->_skeletonGraphic->Skin(), skin) << streak;
+  }
+  // A given arrow stays where it is put; the marked sector still sets the skin.
+  Data().WinningStreakCount = 0;
+  wheel->Init(4);
+  EXPECT_EQ(wheel->ArrowIndex(), 4);
+  EXPECT_EQ(wheel->_arrowMedalTex->GetText(), "x5");
+  EXPECT_EQ(wheel->_skeletonGraphic->Skin(), "low_level");
+}
+
+TEST_F(ActivityScreensTest, TheStartTipDropsInOnTheBoostersAndLeavesAfterThreeSeconds) {
+  Ranking().UpdateActivityState(false, 31);
+  Ranking().Activate();
+  engine::SceneObject* holder = app->CreateObject("Hud");
+  holder->MakeRect();
+  WinningStreakStartTip* tip = WinningStreakStartTip::Place(*holder);
+  EXPECT_FALSE(tip->Showing());
+  foundation::EventDispatcher::DispatchEvent<play::StarBoosterEvent>(nullptr, std::map<data::PropID, int>(), true);
+  app.Seconds(1.5);
+  EXPECT_FALSE(tip->Showing());  // the boosters' own animations first
+  app.Seconds(1);
+  EXPECT_TRUE(tip->Showing());
+  EXPECT_EQ(TextAt("Hud/Root/Medals"), "Win to earn x1 medals");
+  app.Seconds(3.5);
+  EXPECT_FALSE(tip->Showing());
+
+  foundation::EventDispatcher::DispatchEvent<play::BoosterUnlockEvent>(nullptr);
+  app.Frames(1);
+  EXPECT_TRUE(tip->Showing());
+  // A new level's call starts over; off season it shows nothing.
+  Data().State = ActivityState::Ended;
+  tip->Show(-1);
+  EXPECT_FALSE(tip->Showing());
 }
 
 }  // namespace

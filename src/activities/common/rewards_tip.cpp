@@ -23,13 +23,14 @@ constexpr float kWidth = 400;
 void BuildTip(engine::SceneObject& root) {
   kit::Stretch(root);
   engine::Image* bg = kit::Panel(root, "Bg", kit::Skin::Bubble, {0, 0, kWidth, 210});
-  auto* tip = root.AddComponent<StarActivityRewardsTip>(&bg->Object());
-  tip->fMaskAlpha = 0;
+  auto* tip = root.AddComponent<StarActivityRewardsTip>(&bg->Object(), 0.f);
   tip->_bg = &bg->Object();
   tip->_languageText = kit::Label(bg, "Title", "", {0, -30, kWidth - 40, 40, kit::Alignment::Top}, {28, kit::kNavy});
   tip->_wordInfo = kit::Label(bg, "Word", "", {0, 0, kWidth - 40, 120}, {28});
   tip->itemParentTran = kit::Node(bg, "Items", {0, -20, kWidth - 30, kCell});
   tip->itemObj = &BattlePassRewardItem::Build(tip->itemParentTran.Get(), "Item", {0, 0, kCell - 8, kCell - 8})->Object();
+  tip->itemObj->SetActive(false);
+  tip->_wordInfo->Object().SetActive(false);
 }
 
 }  // namespace
@@ -40,12 +41,6 @@ void RegisterRewardsTipTemplate() {
 
 StarActivityRewardsTip* StarActivityRewardsTip::Open() {
   return shell::SceneMgr::AddNode<StarActivityRewardsTip>(kPath, shell::LayerEnum::Tip);
-}
-
-void StarActivityRewardsTip::OnCreated() {
-  DialogBase::OnCreated();
-  if (itemObj) itemObj->SetActive(false);
-  if (_wordInfo) _wordInfo->Object().SetActive(false);
 }
 
 void StarActivityRewardsTip::OnFrame() {

@@ -21,7 +21,6 @@ class StarActivityRewardsTip final : public shell::DialogBase {
   // On the tip layer; null without the template.
   static StarActivityRewardsTip* Open();
 
-  void OnCreated() override;
   void OnFrame() override;
   void ShowReward(engine::SceneObject& target, const data::IntMap& rewards);
   void ShowWord(engine::SceneObject& target, const std::string& languagekey);

@@ -16,8 +16,6 @@ namespace kit = shell::kit;
 using engine::SceneObject;
 
 constexpr float kRowWidth = 600;
-// Places 1 to 3 show a trophy in these colours.
-const kit::Color kPlaceColors[] = {kit::kGold, kit::Color{0.75f, 0.78f, 0.82f, 1}, kit::Color{0.80f, 0.50f, 0.25f, 1}};
 // Others' rows, then the player's.
 const kit::Color kBackgrounds[] = {kit::kWhite, kit::Color{1, 0.93f, 0.7f, 1}};
 const kit::Color kColors[] = {kit::kInk, kit::kNavy};
@@ -36,8 +34,8 @@ StarRankItemInfo* StarRankItemInfo::Build(kit::Parent parent, const kit::Place& 
   engine::Text* stars = kit::Counter(card, "Stars", kit::Icon::Star, {110, 0, 130, 52});
   // One reward shows as its prop, several as a gift box.
   engine::Image* propCell = kit::Panel(card, "Reward", kit::Skin::Well, {place.width / 2 - 60, 0, 84, 84});
-  engine::Image* propIcon = kit::Picture(propCell, "Icon", kit::Icon::Gift, {0, 8, 60, 60});
-  engine::Text* propCount = kit::Label(propCell, "Count", "", {0, 2, 84, 30, kit::Alignment::Bottom}, kit::Outlined(24));
+  engine::Image* propIcon = kit::Picture(propCell, "Icon", kit::Icon::Gift, {0, 10, 54, 54});
+  engine::Text* propCount = kit::Label(propCell, "Count", "", {0, 16, 84, 28, kit::Alignment::Bottom}, kit::Outlined(24));
   engine::Image* boxIcon = kit::Picture(card, "RewardBox", StarLeagueSprite("StarLeagueGift1_1"),
                                         {place.width / 2 - 60, 0, 84, 84});
   auto* item = card->Object().AddComponent<StarRankItemInfo>();
@@ -60,7 +58,7 @@ void StarRankItemInfo::Init(const StarActivityPlayerInfo& row) {
   const bool placed = place >= 1 && place <= 3;
   if (_rankImage) {
     _rankImage->Object().SetActive(placed);
-    if (placed) _rankImage->SetColor(kPlaceColors[place - 1]);
+    if (placed) _rankImage->SetSprite(StarLeagueSprite(foundation::Format("Place{0}", place)));
   }
   if (_rankLevel) {
     _rankLevel->Object().SetActive(!placed);
@@ -111,10 +109,8 @@ StarActivityItemInBoard* BuildStarRankSeparator(kit::Parent parent, ScrollType t
 }
 
 StarRankScrollView* StarRankScrollView::Build(kit::Parent parent, const kit::Place& place) {
-  SceneObject* view = kit::Viewport(parent, "Board", place);
-  auto* list = view->AddComponent<engine::RecyclingList>(view->Find("Content"));
-  list->spacing = 4;
-  auto* board = view->AddComponent<StarRankScrollView>(list);
+  engine::RecyclingList* list = kit::RecyclingView(parent, "Board", place, 4);
+  auto* board = list->Object().AddComponent<StarRankScrollView>(list);
   const float width = place.width;
   list->SetAdapter({.create =
                         [width](int type, SceneObject& parent) {

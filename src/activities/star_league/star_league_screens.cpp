@@ -113,6 +113,8 @@ void BuildEndingBox(engine::SceneObject& root) {
   box->buttonOk = kit::Button(box->tfRoot.Get(), "Ok", "StarLeague_Ok", {0, 80, 320, 104, kit::Alignment::Bottom});
   box->getRewards->onClick.AddListener(box, &StarActivityEndingBox::GetRewards);
   box->buttonOk->onClick.AddListener(box, &StarActivityEndingBox::ShowRankChangeInfo);
+  // Only settling closes it.
+  if (auto* close = box->tfRoot->Find("Close")) close->SetActive(false);
 }
 
 void BuildRankChangeBox(engine::SceneObject& root) {

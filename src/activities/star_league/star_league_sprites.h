@@ -1,5 +1,6 @@
 #pragma once
-// The league's atlas: "StarMedal{0}" per big rank and "StarLeagueGift{0}_{1}" per big rank and board place.
+// The league's atlas: "StarMedal{0}" per big rank, "StarLeagueGift{0}_{1}" per big rank and board place, and
+// "Place{0}", the trophies of the boards' first three places.
 #include <string>
 
 #include "engine/ui/sprite.h"

@@ -45,8 +45,7 @@ void BuildRankingLayer(SceneObject& root) {
   parts.monthToggle = kit::Button(top, "Monthly", "Language2421", {120, 0, 220, 80}, kit::Tone::Blue);
   SceneObject* body = kit::Cover(root, "Body", {0, 0, 120, 0});
   parts.contentObject = body;
-  SceneObject* view = kit::Viewport(body, "List", {0, 0, kWidth, 600});
-  parts.pScroll = view->AddComponent<engine::RecyclingList>(view->Find("Content"));
+  parts.pScroll = kit::RecyclingView(body, "List", {0, 0, kWidth, 600});
   parts.pUserItem = BuildRow(root, "OwnRow", {0, 70, kWidth, RankingRootControl::kRowHeight, kit::Alignment::Bottom});
   parts.networkTips = &kit::Caption(root, "NetworkTips", "Language2422", {0, 0, 560, 120}, {30})->Object();
   parts.mask = &kit::Picture(root, "Mask", kit::Icon::Spinner, {0, 0, 96, 96})->Object();
