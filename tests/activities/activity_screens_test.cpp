@@ -13,9 +13,9 @@
 #include "data/records/star_activity.h"
 #include "data/records/user.h"
 #include "data/records/winning_streak_rank.h"
-#include "foundation/events/dispatcher_mgr.h"
 #include "economy/props/prop_item.h"
 #include "economy/rewards/chest_figures.h"
+#include "foundation/events/dispatcher_mgr.h"
 #include "foundation/events/event_dispatcher.h"
 #include "play/flow/play_events.h"
 #include "play/ports/energy_port.h"
@@ -339,8 +339,8 @@ TEST_F(ActivityScreensTest, TheWheelMarksTheNextWinsSectorAndTheHighStages) {
   Ranking().InitData();
   engine::SceneObject* holder = app->CreateObject("Holder");
   auto* wheel = WinningStreakRankTurntable::Build(holder, {0, 0, 300, 170});
-  const std::tuple<int, int, std::string> table[] = {{0, 0, "low_level"}, {3, 3, "high_level"}, {5, 4, "high_level"},
-                                                     {9, 4, "high_level"}, {1, 1, "low_level"}};
+  const std::tuple<int, int, std::string> table[] = {
+      {0, 0, "low_level"}, {3, 3, "high_level"}, {5, 4, "high_level"}, {9, 4, "high_level"}, {1, 1, "low_level"}};
   for (const auto& [streak, sector, skin] : table) {
     Data().WinningStreakCount = streak;
     wheel->Init(-1);

@@ -28,7 +28,8 @@ void BuildTip(engine::SceneObject& root) {
   tip->_languageText = kit::Label(bg, "Title", "", {0, -30, kWidth - 40, 40, kit::Alignment::Top}, {28, kit::kNavy});
   tip->_wordInfo = kit::Label(bg, "Word", "", {0, 0, kWidth - 40, 120}, {28});
   tip->itemParentTran = kit::Node(bg, "Items", {0, -20, kWidth - 30, kCell});
-  tip->itemObj = &BattlePassRewardItem::Build(tip->itemParentTran.Get(), "Item", {0, 0, kCell - 8, kCell - 8})->Object();
+  tip->itemObj =
+      &BattlePassRewardItem::Build(tip->itemParentTran.Get(), "Item", {0, 0, kCell - 8, kCell - 8})->Object();
   tip->itemObj->SetActive(false);
   tip->_wordInfo->Object().SetActive(false);
 }
@@ -59,7 +60,8 @@ void StarActivityRewardsTip::ShowReward(engine::SceneObject& target, const data:
   float x = -(count - 1) * kCell / 2;
   for (const auto& [id, amount] : rewards) {
     // Nodes are not copied: each cell is built as the template's is.
-    BattlePassRewardItem* item = BattlePassRewardItem::Build(itemParentTran.Get(), "Cell", {x, 0, kCell - 8, kCell - 8});
+    BattlePassRewardItem* item =
+        BattlePassRewardItem::Build(itemParentTran.Get(), "Cell", {x, 0, kCell - 8, kCell - 8});
     item->SetInfo(id, amount);
     x += kCell;
   }

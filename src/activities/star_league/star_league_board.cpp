@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/place_pictures.h"
 #include "activities/common/rewards_tip.h"
 #include "activities/star_league/star_activity_manager.h"
 #include "activities/star_league/star_league_sprites.h"
@@ -28,16 +29,17 @@ StarRankItemInfo* StarRankItemInfo::Build(kit::Parent parent, const kit::Place& 
   const float left = -place.width / 2;
   engine::Image* rankImage = kit::Picture(card, "RankIcon", kit::Icon::Trophy, {left + 50, 0, 64, 64});
   engine::Text* rankLevel = kit::Label(card, "Rank", "", {left + 50, 0, 90, 56}, {32, kit::kInk});
-  engine::Text* name =
-      kit::Label(card, "Name", "", {left + 230, 0, 250, 56}, {28, kit::kInk, engine::Color::Clear(), kit::Alignment::Left});
+  engine::Text* name = kit::Label(card, "Name", "", {left + 230, 0, 250, 56},
+                                  {28, kit::kInk, engine::Color::Clear(), kit::Alignment::Left});
   name->Object().AddComponent<shell::FilteredText>();
   engine::Text* stars = kit::Counter(card, "Stars", kit::Icon::Star, {110, 0, 130, 52});
   // One reward shows as its prop, several as a gift box.
   engine::Image* propCell = kit::Panel(card, "Reward", kit::Skin::Well, {place.width / 2 - 60, 0, 84, 84});
   engine::Image* propIcon = kit::Picture(propCell, "Icon", kit::Icon::Gift, {0, 10, 54, 54});
-  engine::Text* propCount = kit::Label(propCell, "Count", "", {0, 16, 84, 28, kit::Alignment::Bottom}, kit::Outlined(24));
-  engine::Image* boxIcon = kit::Picture(card, "RewardBox", StarLeagueSprite("StarLeagueGift1_1"),
-                                        {place.width / 2 - 60, 0, 84, 84});
+  engine::Text* propCount =
+      kit::Label(propCell, "Count", "", {0, 16, 84, 28, kit::Alignment::Bottom}, kit::Outlined(24));
+  engine::Image* boxIcon =
+      kit::Picture(card, "RewardBox", StarLeagueSprite("StarLeagueGift1_1"), {place.width / 2 - 60, 0, 84, 84});
   auto* item = card->Object().AddComponent<StarRankItemInfo>();
   item->_backGround = card;
   item->_rankImage = rankImage;
@@ -58,7 +60,7 @@ void StarRankItemInfo::Init(const StarActivityPlayerInfo& row) {
   const bool placed = place >= 1 && place <= 3;
   if (_rankImage) {
     _rankImage->Object().SetActive(placed);
-    if (placed) _rankImage->SetSprite(StarLeagueSprite(foundation::Format("Place{0}", place)));
+    if (placed) _rankImage->SetSprite(PlacePicture(place));
   }
   if (_rankLevel) {
     _rankLevel->Object().SetActive(!placed);
@@ -99,8 +101,8 @@ StarActivityItemInBoard* BuildStarRankSeparator(kit::Parent parent, ScrollType t
   kit::Panel(node, "Line", kit::Skin::Pill, {0, 0, width - 40, 6},
              up ? kit::ShadesOf(kit::Tone::Green).base : kit::ShadesOf(kit::Tone::Red).base)
       ->SetRaycastTarget(false);
-  kit::Caption(node, "Text", up ? "StarLeague_PromotionLine" : "StarLeague_DemotionLine",
-               {0, 0, width - 200, 44}, kit::Outlined(26));
+  kit::Caption(node, "Text", up ? "StarLeague_PromotionLine" : "StarLeague_DemotionLine", {0, 0, width - 200, 44},
+               kit::Outlined(26));
   StarActivityItemInBoard* item = up ? static_cast<StarActivityItemInBoard*>(node->AddComponent<StarRankUpItem>())
                                      : node->AddComponent<StarRankLowerItem>();
   item->height = StarRankScrollView::kSeparatorHeight;
@@ -133,9 +135,10 @@ StarRankScrollView* StarRankScrollView::Build(kit::Parent parent, const kit::Pla
                                      ? StarRankItemInfo::kHeight
                                      : kSeparatorHeight;
                         },
-                    .type = [board](int index) {
-                      return static_cast<int>(board->_starRankInfoList[static_cast<std::size_t>(index)].Type);
-                    }});
+                    .type =
+                        [board](int index) {
+                          return static_cast<int>(board->_starRankInfoList[static_cast<std::size_t>(index)].Type);
+                        }});
   return board;
 }
 

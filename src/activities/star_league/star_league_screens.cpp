@@ -61,8 +61,8 @@ Box* BuildBoard(engine::SceneObject& root, const std::string& title, float heigh
   box->mine = StarRankItemInfo::Build(frame.panel, {0, -340, 620, StarRankItemInfo::kHeight, kit::Alignment::Top});
   box->mine->Object().SetName("Mine");
   const float boardHeight = height - 400 - boardBottom;
-  box->board = StarRankScrollView::Build(frame.panel, {0, boardBottom + boardHeight / 2, 620, boardHeight,
-                                                       kit::Alignment::Bottom});
+  box->board = StarRankScrollView::Build(frame.panel,
+                                         {0, boardBottom + boardHeight / 2, 620, boardHeight, kit::Alignment::Bottom});
   frame.close->onClick.AddListener(box, [box] { box->_Close(); });
   return box;
 }

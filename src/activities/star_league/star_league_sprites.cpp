@@ -24,11 +24,16 @@ constexpr float kPixelsPerUnit = 2;
 // Bronze, silver, gold, sapphire, amethyst: one per big rank.
 Shades RankShades(int bigRank) {
   switch (std::clamp(bigRank, 1, kStarLeagueBigRanks)) {
-    case 1: return {Color::Hex(0xF2B27A), Color::Hex(0xC47A3E), Color::Hex(0x6E3A14)};
-    case 2: return ShadesOf(Tone::Grey);
-    case 3: return ShadesOf(Tone::Yellow);
-    case 4: return ShadesOf(Tone::Blue);
-    default: return ShadesOf(Tone::Purple);
+    case 1:
+      return {Color::Hex(0xF2B27A), Color::Hex(0xC47A3E), Color::Hex(0x6E3A14)};
+    case 2:
+      return ShadesOf(Tone::Grey);
+    case 3:
+      return ShadesOf(Tone::Yellow);
+    case 4:
+      return ShadesOf(Tone::Blue);
+    default:
+      return ShadesOf(Tone::Purple);
   }
 }
 
@@ -61,18 +66,6 @@ void PaintGift(art::Painter& p, int bigRank, int place) {
   if (place <= 3) p.Fill(art::Star(5, 10, 5).Moved(0, -22), shell::kit::kWhite);
 }
 
-// A trophy in gold, silver or bronze.
-void PaintPlace(art::Painter& p, int place) {
-  const Shades metal = place == 1   ? ShadesOf(Tone::Yellow)
-                       : place == 2 ? Shades{shell::kit::kWhite, Color::Hex(0xC9D1DC), Color::Hex(0x5C6573)}
-                                    : RankShades(1);
-  const Shades wood{Color::Hex(0xD98F4A), Color::Hex(0xA85E28), Color::Hex(0x5E3012)};
-  p.Solid(art::Circle(29, 20, 13).Edge(6).Mirrored(), metal, 3);
-  p.Solid((art::Box(0, 28, 56, 72, 28) & art::Box(0, 10, 60, 64)) | art::Box(0, -18, 12, 28), metal);
-  p.Solid(art::Box(0, -37, 50, 16, 5), wood);
-  p.Fill(art::Star(5, 12, 6).Grown(2).Moved(0, 19), shell::kit::kWhite);
-}
-
 struct Atlas {
   std::map<std::string, engine::SpritePtr> sprites;
   Atlas() {
@@ -87,8 +80,6 @@ struct Atlas {
           },
           glm::vec2(kSize), engine::Insets{}, name);
     };
-    for (int place = 1; place <= 3; ++place)
-      add(foundation::Format("Place{0}", place), [place](art::Painter& p) { PaintPlace(p, place); });
     for (int rank = 1; rank <= kStarLeagueBigRanks; ++rank) {
       add(foundation::Format("StarMedal{0}", rank), [rank](art::Painter& p) { PaintMedal(p, rank); });
       for (int place = 1; place <= kStarLeagueGiftPlaces; ++place)
@@ -108,7 +99,8 @@ engine::SpritePtr StarLeagueSprite(const std::string& name) {
 
 void RegisterStarLeagueSprites() {
   auto& resources = engine::Service<engine::Resources>();
-  for (const auto& [name, sprite] : engine::Service<Atlas>().sprites) resources.Register(kStarLeagueAtlas + name, sprite);
+  for (const auto& [name, sprite] : engine::Service<Atlas>().sprites)
+    resources.Register(kStarLeagueAtlas + name, sprite);
 }
 
 }  // namespace activities

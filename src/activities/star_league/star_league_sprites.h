@@ -1,6 +1,5 @@
 #pragma once
-// The league's atlas: "StarMedal{0}" per big rank, "StarLeagueGift{0}_{1}" per big rank and board place, and
-// "Place{0}", the trophies of the boards' first three places.
+// The league's atlas: "StarMedal{0}" per big rank and "StarLeagueGift{0}_{1}" per big rank and board place.
 #include <string>
 
 #include "engine/ui/sprite.h"

@@ -31,9 +31,9 @@ StarRankInfo* StarRankInfo::Build(kit::Parent parent, const kit::Place& place) {
                                             {x, kStarSize / 2, kStarSize, kStarSize, kit::Alignment::Bottom})
                                    ->Object());
   }
-  info->_skeletonData =
-      &kit::Picture(root, "GainedStar", kit::Icon::Star, {0, kStarSize / 2, kStarSize, kStarSize, kit::Alignment::Bottom})
-           ->Object();
+  info->_skeletonData = &kit::Picture(root, "GainedStar", kit::Icon::Star,
+                                      {0, kStarSize / 2, kStarSize, kStarSize, kit::Alignment::Bottom})
+                             ->Object();
   info->_skeletonData->SetActive(false);
   return info;
 }

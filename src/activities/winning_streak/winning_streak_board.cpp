@@ -3,10 +3,9 @@
 #include <string>
 
 #include "activities/common/battle_pass_reward_item.h"
-#include "activities/star_league/star_league_sprites.h"
+#include "activities/common/place_pictures.h"
 #include "activities/winning_streak/winning_streak_screens.h"
 #include "engine/resources.h"
-#include "foundation/text/format.h"
 #include "engine/services.h"
 #include "shell/language/filtered_ui.h"
 #include "shell/ui/layer_enum.h"
@@ -40,7 +39,8 @@ engine::SkeletonFigure* AddChest(SceneObject& parent, const kit::Place& place) {
     figure->AddSkin(skin, [body, shades = kit::ShadesOf(tone)] {
       if (!body) return;
       for (const char* half : {"Box", "Lid"})
-        for (const auto& [part, color] : {std::pair{"Edge", shades.dark}, {"Face", shades.base}, {"Shine", shades.light}})
+        for (const auto& [part, color] :
+             {std::pair{"Edge", shades.dark}, {"Face", shades.base}, {"Shine", shades.light}})
           if (SceneObject* node = body->Find(std::string(half) + "/" + part))
             if (auto* image = node->GetComponent<engine::Image>()) image->SetColor(color);
     });
@@ -55,7 +55,8 @@ void BuildRewardTip(SceneObject& root) {
   auto* tip = root.AddComponent<WinningStreakRankRewardTip>(&bubble->Object(), 0.f);
   tip->nodeTran = node;
   tip->itemParentTran = kit::Node(bubble, "Items", {0, 0, 400, kCell});
-  tip->itemObj = &BattlePassRewardItem::Build(tip->itemParentTran.Get(), "Item", {0, 0, kCell - 8, kCell - 8})->Object();
+  tip->itemObj =
+      &BattlePassRewardItem::Build(tip->itemParentTran.Get(), "Item", {0, 0, kCell - 8, kCell - 8})->Object();
   tip->closeBtn = kit::AsButton(root.Find("Shade")->GetComponent<engine::Image>());
   tip->closeBtn->onClick.AddListener(tip, [tip] { tip->Close(); });
   tip->itemObj->SetActive(false);
@@ -96,7 +97,7 @@ void WinningStreakRankCellItem::InitData(const RankingData& data) {
   }
   if (_rankingIconImg) {
     _rankingIconImg->Object().SetActive(placed);
-    if (placed) _rankingIconImg->SetSprite(StarLeagueSprite(foundation::Format("Place{0}", data.Ranking)));
+    if (placed) _rankingIconImg->SetSprite(PlacePicture(data.Ranking));
   }
   _config = WinnerStreakRankManager::Instance().GetRewardConfig(data.Ranking);
   if (!_skeletonGraphic) return;
@@ -114,7 +115,9 @@ WinningStreakRankScrollView* WinningStreakRankScrollView::Build(kit::Parent pare
   engine::RecyclingList* list = kit::RecyclingView(parent, "ScrollView", place, 4);
   auto* board = list->Object().AddComponent<WinningStreakRankScrollView>(list);
   const float width = place.width;
-  const auto row = [board](int index) -> const RankingData& { return board->_rankingsData[static_cast<std::size_t>(index)]; };
+  const auto row = [board](int index) -> const RankingData& {
+    return board->_rankingsData[static_cast<std::size_t>(index)];
+  };
   list->SetAdapter({.create =
                         [width](int type, SceneObject& parent) {
                           SceneObject* slot = kit::Node(parent, "Slot");

@@ -12,9 +12,9 @@
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
+#include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
-#include "engine/tween/tweens.h"
 #include "play/flow/game_manager.h"
 #include "play/flow/play_events.h"
 #include "play/ports/energy_port.h"
@@ -55,8 +55,8 @@ void FillRows(WinningStreakRankScrollView* list, WinningStreakRankCellItem* own)
 }
 
 shell::MButton* AddHelpButton(engine::SceneObject* panel) {
-  shell::MButton* help = kit::IconButton(panel, "Help", kit::Icon::Question, {30, -28, 84, 84, kit::Alignment::TopLeft},
-                                         kit::Tone::Blue);
+  shell::MButton* help =
+      kit::IconButton(panel, "Help", kit::Icon::Question, {30, -28, 84, 84, kit::Alignment::TopLeft}, kit::Tone::Blue);
   help->onClick.AddListener(help, [] { WinningStreakRankHelpDialog::Create(); });
   return help;
 }
@@ -102,7 +102,8 @@ void BuildActivate(engine::SceneObject& root) {
 
 void BuildRanking(engine::SceneObject& root) {
   auto* dialog = Board<WinningStreakRankDialog>(root, "WinningStreak_Title", 1160);
-  dialog->_turntable = WinningStreakRankTurntable::Build(dialog->tfRoot.Get(), {0, -250, 300, 170, kit::Alignment::Top});
+  dialog->_turntable =
+      WinningStreakRankTurntable::Build(dialog->tfRoot.Get(), {0, -250, 300, 170, kit::Alignment::Top});
   AddRows(dialog, 430, 30);
   AddHelpButton(dialog->tfRoot.Get());
   if (auto* close = dialog->tfRoot->Find("Close"))
@@ -388,9 +389,8 @@ WinningStreakStartTip* WinningStreakStartTip::Place(engine::SceneObject& holder)
 void WinningStreakStartTip::Show(engine::SceneObject& holder, float delayShow) { Place(holder)->Show(delayShow); }
 
 void WinningStreakStartTip::OnCreated() {
-  _eventSubscriber.Subscribe<play::StarBoosterEvent>(this, [this](const play::StarBoosterEvent& event) {
-    Show(event.IsNeedDelay() ? kBoosterDelay : -1);
-  });
+  _eventSubscriber.Subscribe<play::StarBoosterEvent>(
+      this, [this](const play::StarBoosterEvent& event) { Show(event.IsNeedDelay() ? kBoosterDelay : -1); });
   _eventSubscriber.Subscribe<play::BoosterUnlockEvent>(this, [this](const play::BoosterUnlockEvent&) { Show(-1); });
   if (!_root) return;
   const glm::vec3 position = _root->GetTransform().LocalPosition();
@@ -410,20 +410,24 @@ void WinningStreakStartTip::Show(float delayShow) {
   if (_medalTex)
     _medalTex->SetText(foundation::Format(Text("WinningStreak_NextWin"), MedalText(Ranking().NextWinMedals())));
   if (delayShow < 0) return PlayAnimation();
-  shell::TweenMgr::DelayCall(delayShow, [this] { PlayAnimation(); }, this);
+  shell::TweenMgr::DelayCall(
+      delayShow, [this] { PlayAnimation(); }, this);
 }
 
 void WinningStreakStartTip::PlayAnimation() {
   if (!_root) return;
   _root->SetActive(true);
   shell::TweenMgr::DialogIn(_root.Get(), _OriginalPosition).SetId(kOpenId);
-  shell::TweenMgr::DelayCall(_stopTime, [this] {
-    if (!_root) return;
-    const engine::Handle<engine::SceneObject> root = _root;
-    shell::TweenMgr::DialogOut(_root.Get(), _OriginalPosition).SetId(kCloseId).OnComplete([root] {
-      if (root) root->SetActive(false);
-    });
-  }, this);
+  shell::TweenMgr::DelayCall(
+      _stopTime,
+      [this] {
+        if (!_root) return;
+        const engine::Handle<engine::SceneObject> root = _root;
+        shell::TweenMgr::DialogOut(_root.Get(), _OriginalPosition).SetId(kCloseId).OnComplete([root] {
+          if (root) root->SetActive(false);
+        });
+      },
+      this);
 }
 
 void WinningStreakStartTip::StopAnimation() {

@@ -6,8 +6,8 @@
 #include "activities/winning_streak/winning_streak_board.h"
 #include "activities/winning_streak/winning_streak_turntable.h"
 #include "engine/component.h"
-#include "foundation/events/event_subscriber.h"
 #include "engine/ui/text.h"
+#include "foundation/events/event_subscriber.h"
 #include "shell/ui/dialog_base.h"
 #include "shell/widgets/m_button.h"
 

@@ -42,7 +42,8 @@ struct WheelSprite {
         p.Place(0, -kRadius / 2, 1);
         constexpr kit::Tone kTones[] = {kit::Tone::Blue, kit::Tone::Green, kit::Tone::Yellow, kit::Tone::Orange,
                                         kit::Tone::Red};
-        p.Solid(art::Circle(0, 0, kRadius) & art::Box(0, kRadius / 2, 2 * kRadius + 8, kRadius), kit::ShadesOf(kit::Tone::Purple));
+        p.Solid(art::Circle(0, 0, kRadius) & art::Box(0, kRadius / 2, 2 * kRadius + 8, kRadius),
+                kit::ShadesOf(kit::Tone::Purple));
         for (int i = 0; i < WinningStreakRankTurntable::kSectors; ++i)
           p.Fill(Sector(i, kRadius - 8).Grown(-1.5f), kit::ShadesOf(kTones[i]).light, kit::ShadesOf(kTones[i]).base);
         p.Solid(art::Circle(0, 0, 16), kit::ShadesOf(kit::Tone::Purple), 3);
@@ -69,15 +70,16 @@ WinningStreakRankTurntable* WinningStreakRankTurntable::Build(kit::Parent parent
     const float angle = SectorMiddle(i) * kDegrees;
     const float r = kRadius * 0.66f * scale;
     wheel->_medalsTex.emplace_back(kit::Label(hub, "Medals" + std::to_string(i), "",
-                                              {r * std::cos(angle), r * std::sin(angle), 70, 34},
-                                              kit::Outlined(22)));
+                                              {r * std::cos(angle), r * std::sin(angle), 70, 34}, kit::Outlined(22)));
   }
   engine::SceneObject* arrow = kit::Node(hub, "Arrow", {0, 0, 1, 1});
-  engine::Image* needle = kit::Picture(arrow, "Needle", kit::Icon::Arrow, {0, kRadius * 0.45f * scale, 70 * scale, 40 * scale});
+  engine::Image* needle =
+      kit::Picture(arrow, "Needle", kit::Icon::Arrow, {0, kRadius * 0.45f * scale, 70 * scale, 40 * scale});
   needle->Object().GetTransform().SetLocalEulerAngles({0, 0, 90});
   needle->SetRaycastTarget(false);
   wheel->_arrowTran = arrow;
-  wheel->_arrowMedalTex = kit::Label(root, "ArrowMedals", "", {0, -22, 160, 40, kit::Alignment::Bottom}, kit::Outlined(30));
+  wheel->_arrowMedalTex =
+      kit::Label(root, "ArrowMedals", "", {0, -22, 160, 40, kit::Alignment::Bottom}, kit::Outlined(30));
   // The hub's flame burns brighter on the high stages.
   engine::Image* flame = kit::Picture(hub, "Flame", kit::Icon::Flame, {0, 0, 40 * scale, 40 * scale});
   flame->SetRaycastTarget(false);

@@ -59,7 +59,8 @@ void BuildNameDialog(SceneObject& root) {
   const kit::Frame frame = kit::DialogFrame(root, "Language2430", {600, 520});
   auto* dialog = root.AddComponent<RankNameDialog>(frame.panel);
   kit::Caption(frame.panel, "Tip", "Language2431", {0, -130, 520, 60, kit::Alignment::Top}, {28});
-  dialog->nameInputField = kit::Input(frame.panel, "NameInput", "Language2432", {0, -230, 480, 80, kit::Alignment::Top});
+  dialog->nameInputField =
+      kit::Input(frame.panel, "NameInput", "Language2432", {0, -230, 480, 80, kit::Alignment::Top});
   dialog->okButton = kit::Button(frame.panel, "Ok", "", {0, 90, 300, 96, kBottom}, Tone::Green);
   kit::TextOf(dialog->okButton.Get())->Object().SetActive(false);
   PriceParts(dialog->okButton->Object(), dialog->goldTextObj, dialog->goldText, dialog->okButtonTextObj,

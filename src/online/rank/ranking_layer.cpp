@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/place_pictures.h"
 #include "data/db.h"
 #include "data/ports/analytics_port.h"
 #include "data/records/account.h"
@@ -24,7 +25,6 @@ using shell::TransformExtend;
 
 constexpr float kWidth = 640;
 constexpr float kOwnRowInset = 145;
-const kit::Color kPlaceColors[] = {kit::kGold, kit::Color{0.75f, 0.78f, 0.82f, 1}, kit::Color{0.80f, 0.50f, 0.25f, 1}};
 
 SceneObject* BuildRow(kit::Parent parent, const char* name, const kit::Place& place) {
   engine::Image* row = kit::Panel(parent, name, kit::Skin::Card, place);
@@ -52,8 +52,9 @@ void BuildRankingLayer(SceneObject& root) {
   auto* control = root.AddComponent<RankingRootControl>(std::move(parts));
   root.Find("Top/All")->GetComponent<shell::MButton>()->onClick.AddListener(
       control, &RankingRootControl::OnToggleAllPersonalRank);
-  root.Find("Top/Monthly")->GetComponent<shell::MButton>()->onClick.AddListener(
-      control, &RankingRootControl::OnToggleMonthPersonalRank);
+  root.Find("Top/Monthly")
+      ->GetComponent<shell::MButton>()
+      ->onClick.AddListener(control, &RankingRootControl::OnToggleMonthPersonalRank);
 }
 
 void SetLabel(SceneObject& row, const char* path, const std::string& text) {
@@ -76,7 +77,7 @@ void FillRankingRow(SceneObject& row, const RankingData& data) {
   if (SceneObject* place = row.Find("Place")) {
     place->SetActive(placed);
     if (placed)
-      if (auto* image = place->GetComponent<engine::Image>()) image->SetColor(kPlaceColors[data.ranking - 1]);
+      if (auto* image = place->GetComponent<engine::Image>()) image->SetSprite(activities::PlacePicture(data.ranking));
   }
   if (auto* background = row.GetComponent<engine::Image>())
     background->SetColor(data.isOwn ? kit::Color{1, 0.93f, 0.7f, 1} : kit::kWhite);
@@ -105,16 +106,15 @@ void RankingRootControl::OnCreated() {
   }
   if (!parts_.pScroll) return;
   parts_.pScroll->onValueChanged.AddListener(this, &RankingRootControl::OnScroll);
-  parts_.pScroll->SetAdapter(
-      {.create =
-           [](int, SceneObject& parent) {
-             SceneObject* slot = kit::Node(parent, "Row");
-             BuildRow(slot, "Card", {0, 0, kWidth - 20, kRowHeight - 8});
-             return slot;
-           },
-       .bind = [this](SceneObject& row, int index) { BindRow(row, index); },
-       .height = [](int) { return kRowHeight; },
-       .type = {}});
+  parts_.pScroll->SetAdapter({.create =
+                                  [](int, SceneObject& parent) {
+                                    SceneObject* slot = kit::Node(parent, "Row");
+                                    BuildRow(slot, "Card", {0, 0, kWidth - 20, kRowHeight - 8});
+                                    return slot;
+                                  },
+                              .bind = [this](SceneObject& row, int index) { BindRow(row, index); },
+                              .height = [](int) { return kRowHeight; },
+                              .type = {}});
 }
 
 void RankingRootControl::BindRow(SceneObject& row, int index) {
@@ -139,9 +139,7 @@ void RankingRootControl::ClearAllEvent() {
   DispatcherMgr::OffOwner("Update_User_Name", this);
 }
 
-void RankingRootControl::OnToggleAllPersonalRank(shell::MButton*) {
-  Show(pRControlStarCtrl, parts_.allToggle.Get());
-}
+void RankingRootControl::OnToggleAllPersonalRank(shell::MButton*) { Show(pRControlStarCtrl, parts_.allToggle.Get()); }
 
 void RankingRootControl::OnToggleMonthPersonalRank(shell::MButton*) {
   Show(pRControlStarMonthCtrl, parts_.monthToggle.Get());
