@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "activities/install.h"
 #include "activities/star_league/star_activity_manager.h"
@@ -9,6 +10,7 @@
 #include "activities/winning_streak/winning_streak_screens.h"
 #include "data/config/activity_info_config.h"
 #include "data/db.h"
+#include "data/ports/analytics_port.h"
 #include "data/records/bag.h"
 #include "data/records/star_activity.h"
 #include "data/records/user.h"
@@ -20,6 +22,7 @@
 #include "play/flow/play_events.h"
 #include "play/ports/energy_port.h"
 #include "shell/install.h"
+#include "shell/kit/kit.h"
 #include "shell/ui/scene_mgr.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
@@ -117,7 +120,15 @@ TEST_F(ActivityScreensTest, AnEndDialogWithoutRewardEndsTheSeasonAtOnce) {
   EXPECT_EQ(endPushClose, 1);
 }
 
+struct ResultLog : data::AnalyticsPort {
+  void Activity_Keep_Victories_Result(int, bool isHaveReward, const std::string& rewardItem, int ranking) override {
+    results.push_back({isHaveReward, rewardItem, ranking});
+  }
+  std::vector<std::tuple<bool, std::string, int>> results;
+};
+
 TEST_F(ActivityScreensTest, ReceivingGrantsThePlacesReward) {
+  auto& log = engine::Provide<data::AnalyticsPort>(std::make_unique<ResultLog>());
   EndSeason(true);
   WinningStreakRankEndDialog::Create(nullptr);
   app.Seconds(0.5);
@@ -126,6 +137,42 @@ TEST_F(ActivityScreensTest, ReceivingGrantsThePlacesReward) {
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 100);
   EXPECT_EQ(Data().State, ActivityState::Ended);
   EXPECT_EQ(endPushClose, 1);
+  // Prop 0 with 100 and prop 10 with 2.
+  EXPECT_EQ(log.results, (std::vector<std::tuple<bool, std::string, int>>{{true, "00:100|10:2|", 1}}));
+}
+
+TEST_F(ActivityScreensTest, TheEntranceShowsOnlyWhileASeasonRunsAndItsPlaceOnlyOnceActivated) {
+  engine::SceneObject* slot = app->CreateObject("Slot");
+  engine::Text* time = shell::kit::Label(slot, "Time", "", {});
+  engine::Text* place = shell::kit::Label(slot, "Place", "", {});
+  auto* entrance = slot->AddComponent<WinningStreakRankButton>(time, place);
+  SetUtc(DateTime(2024, 3, 7, 10, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime());  // a Thursday
+  EXPECT_FALSE(entrance->UpdateInfo());
+  EXPECT_FALSE(slot->ActiveSelf());
+
+  SetUtc(DateTime(2024, 3, 8, 10, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime());
+  EXPECT_TRUE(entrance->UpdateInfo());
+  EXPECT_FALSE(place->Object().ActiveSelf());
+  app.Seconds(2);
+  EXPECT_EQ(time->GetText().size(), 8u);  // hh:mm:ss
+
+  Ranking().Activate();
+  Data().AIsMedals = {{1, 10}, {2, 20}};
+  Data().Medals = 15;
+  EXPECT_TRUE(entrance->UpdateInfo());
+  EXPECT_TRUE(place->Object().ActiveSelf());
+  EXPECT_EQ(place->GetText(), "2");
+
+  // The end is due: no time; once it is dealt with, the entrance hides.
+  SetUtc(DateTime(2024, 3, 9, 11, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime());
+  EXPECT_TRUE(entrance->UpdateInfo());
+  app.Seconds(1);
+  EXPECT_EQ(time->GetText(), "");
+  WinningStreakRankEndDialog::Create(nullptr);
+  app.Seconds(0.5);
+  ASSERT_TRUE(Click("Root/True"));
+  app.Seconds(1);
+  EXPECT_FALSE(slot->ActiveSelf());
 }
 
 class StarLeagueScreensTest : public ActivityScreensTest {
@@ -239,6 +286,34 @@ TEST_F(StarLeagueScreensTest, TheBoardShowsPlacesRewardsAndSeparatorsAndTheDescr
   EXPECT_EQ(TextAt("StarActivityDescriptionBox/Root/Text1"), "Ranks 1-2 move up to the next league.");
   EXPECT_EQ(TextAt("StarActivityDescriptionBox/Root/Text2"), "Ranks 4-5 drop to the league below.");
   EXPECT_EQ(TextAt("StarActivityDescriptionBox/Root/Text3"), "Ranks 3-3 stay in this league.");
+}
+
+TEST_F(StarLeagueScreensTest, TheEntranceFollowsThePlaceAndHidesWhenItsCountdownEnds) {
+  JoinAt(50);
+  engine::SceneObject* slot = app->CreateObject("Slot");
+  engine::Text* time = shell::kit::Label(slot, "Time", "", {});
+  engine::Text* place = shell::kit::Label(slot, "Place", "", {});
+  auto* entrance = slot->AddComponent<StarActivityButton>(time, place);
+  ASSERT_TRUE(entrance->Refresh());
+  EXPECT_TRUE(place->Object().ActiveSelf());
+  EXPECT_EQ(place->GetText(), "1");
+
+  // Closing the league dialog asks the entrance for the place anew.
+  DB::StarActivity().SetStarCount(0);
+  auto* dialog = shell::SceneMgr::AddTopNode<StarActivityDialog>(StarActivityManager::kDialogPath);
+  ASSERT_TRUE(dialog);
+  app.Seconds(0.5);
+  dialog->Close();
+  app.Seconds(0.5);
+  EXPECT_EQ(place->GetText(), "5");
+
+  // Two seconds before the season's end.
+  SetUtc(DateTime(2024, 1, 1, 23, 59, 58, foundation::DateTimeKind::Local).ToUniversalTime());
+  ASSERT_TRUE(entrance->Refresh());
+  app.Seconds(1);
+  EXPECT_TRUE(slot->ActiveSelf());
+  app.Seconds(2.5);
+  EXPECT_FALSE(slot->ActiveSelf());
 }
 
 TEST_F(StarLeagueScreensTest, TheRankChangeShowsANewBigRankAtOnceAndASmallStepAsAGainedStar) {

@@ -10,6 +10,7 @@
 #include "data/records/user.h"
 #include "data/sync/season_merge.h"
 #include "engine/settings.h"
+#include "foundation/time/time_manager.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
 #include "support/scripted_server.h"
@@ -405,6 +406,20 @@ TEST_F(StarLeagueNamesTest, ASecondRequestInFlightAndALateReplyChangeNothing) {
   std::vector<std::string> names;
   for (const auto& opponent : std::as_const(Record()).Players()) names.push_back(opponent.Name);
   EXPECT_TRUE(Local(names));
+}
+
+TEST_F(StarLeagueNamesTest, ADeviceAWeekAheadOfTheSyncedServiceKeepsTheServicesSeason) {
+  const auto start = foundation::DateTime(2024, 1, 1, 0, 0, 0, foundation::DateTimeKind::Local);
+  const foundation::DateTime serviceNow = start.AddSeconds(90000 + 7200).ToUniversalTime();  // season 1, 2 h in
+  SetUtc(serviceNow.AddSeconds(7 * 86400));
+  proxy.ReplyOnce(R"({"code":1,"data":")" + serviceNow.ToString("yyyyMMddHHmmss") + R"("})");
+  foundation::TimeManager::Instance().GetServerTime();
+  SettleWeb();
+  ASSERT_TRUE(foundation::TimeManager::Instance().IsServerTimeSynced());
+  Refresh();
+  EXPECT_EQ(Record().CurrentIssues(), 1);
+  EXPECT_TRUE(League().IsActivityOpen(false));
+  EXPECT_NEAR(League().GetRemainingTime(), 86400 - 7200, 2);
 }
 
 TEST_F(StarLeagueNamesTest, OfflineNothingIsSent) {
