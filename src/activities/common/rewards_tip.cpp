@@ -19,6 +19,7 @@ using shell::TransformExtend;
 
 constexpr float kCell = 110;
 constexpr float kWidth = 400;
+constexpr float kMargin = 12;
 
 void BuildTip(engine::SceneObject& root) {
   kit::Stretch(root);
@@ -85,7 +86,7 @@ void StarActivityRewardsTip::PlaceBeside(engine::SceneObject& target) {
   glm::vec2 place{local.x + kRight, local.y + kAbove};
   // Kept on the screen.
   if (engine::RectTransform* parent = TransformExtend::RT(Object())) {
-    const glm::vec2 room = (parent->Size() - TransformExtend::RT(_bg)->Size()) / 2.f;
+    const glm::vec2 room = (parent->Size() - TransformExtend::RT(_bg)->Size()) / 2.f - kMargin;
     place = glm::clamp(place, -glm::max(room, 0.f), glm::max(room, 0.f));
   }
   TransformExtend::SetLocPos(_bg, place);

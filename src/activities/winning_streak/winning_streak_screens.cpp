@@ -125,7 +125,7 @@ void BuildEnd(engine::SceneObject& root) {
 void BuildGetMedals(engine::SceneObject& root) {
   const kit::Frame frame = kit::DialogFrame(root, "WinningStreak_Title", {560, 460});
   auto* dialog = root.AddComponent<WinningStreakRankGetMedalsDialog>(frame.panel);
-  kit::Picture(frame.panel, "Medal", kit::Icon::Trophy, {0, 60, 150, 150});
+  kit::Picture(frame.panel, "Medal", kit::Icon::Flame, {0, 60, 150, 150});
   dialog->medalTex = kit::Label(frame.panel, "Medals", "", {0, -50, 400, 60}, kit::Outlined(44));
   dialog->tipRoot = kit::Node(frame.panel, "Tip", {0, -130, 500, 60});
   kit::Caption(dialog->tipRoot.Get(), "Text", "WinningStreak_TapToGoOn", {0, 0, 500, 60});
