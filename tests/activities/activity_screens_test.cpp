@@ -432,6 +432,23 @@ TEST_F(ActivityScreensTest, TheWheelMarksTheNextWinsSectorAndTheHighStages) {
   EXPECT_EQ(wheel->_skeletonGraphic->Skin(), "low_level");
 }
 
+TEST_F(ActivityScreensTest, TheFailTipsShowTheNextWinsMedalsAndTheWheel) {
+  engine::SceneObject* one = app->CreateObject("One");
+  engine::SceneObject* two = app->CreateObject("Two");
+  Data().WinningStreakCount = 3;
+  ShowWinningStreakFailTips(*one, *two);
+  EXPECT_EQ(TextAt("One/WinningStreakTip"), "Don't lose your streak! Next win: x5 medals");
+  auto* wheel = two->GetComponent<WinningStreakRankFailTipTwo>()->Turntable();
+  ASSERT_TRUE(wheel);
+  EXPECT_EQ(wheel->ArrowIndex(), 2);
+  // Shown again, the tips are refilled, not doubled.
+  Data().WinningStreakCount = 0;
+  ShowWinningStreakFailTips(*one, *two);
+  EXPECT_EQ(TextAt("One/WinningStreakTip"), "Don't lose your streak! Next win: x1 medals");
+  EXPECT_EQ(wheel->ArrowIndex(), 0);
+  EXPECT_EQ(two->Children().size(), 1u);
+}
+
 TEST_F(ActivityScreensTest, TheStartTipDropsInOnTheBoostersAndLeavesAfterThreeSeconds) {
   Ranking().UpdateActivityState(false, 31);
   Ranking().Activate();
