@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/common/rewards_tip.h"
+#include "activities/goldblock/remaining_time_text.h"
 #include "activities/star_league/star_activity_manager.h"
 #include "activities/star_league/star_league_sprites.h"
 #include "data/db.h"
@@ -18,7 +19,6 @@
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
 #include "foundation/time/time_manager.h"
-#include "foundation/time/time_utils.h"
 #include "play/flow/game_manager.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/kit/kit.h"
@@ -33,6 +33,8 @@ using data::DB;
 
 constexpr const char* kRankChangeBoxPath = "Prefabs/UI/Activity/StarActivity/StarActivityRankChangeBox";
 constexpr const char* kUpdateRankMessage = StarActivityButton::kUpdateRankMessage;
+// Days and hours, in the language's words and font size.
+constexpr const char* kTimeKey = "Language371";
 
 StarActivityManager& League() { return StarActivityManager::Instance(); }
 
@@ -43,9 +45,6 @@ struct EntranceSlot {
 data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
 std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
 
-std::string TimeText(float seconds) {
-  return foundation::TimeUtils::GetTimeStringBySeconds(seconds, Text("Language371"));
-}
 
 std::string RankText(int big, int small) { return foundation::Format(Text("StarLeague_Rank"), big, small); }
 
@@ -177,7 +176,7 @@ void StarActivityButton::UpdateRankInfo() {
 void StarActivityButton::OnFrame() {
   if (_remainingTime <= 0) return Object().SetActive(false);
   _remainingTime -= static_cast<float>(Owner().Time().deltaTime);
-  if (_timeText) _timeText->SetText(TimeText(std::max(_remainingTime, 0.0f)));
+  WriteRemainingTime(_timeText.Get(), std::max(_remainingTime, 0.0f), kTimeKey);
 }
 
 void StarActivityButton::ClickOpen() {
@@ -202,7 +201,7 @@ void StarActivityActivationBox::OnCreated() {
 }
 
 void StarActivityActivationBox::OnStarted() {
-  if (timeText) timeText->SetText(TimeText(static_cast<float>(League().GetRemainingTime())));
+  WriteRemainingTime(timeText.Get(), static_cast<float>(League().GetRemainingTime()), kTimeKey);
   _Open();
 }
 
@@ -244,7 +243,7 @@ void StarActivityDialog::OnStarted() {
 
 void StarActivityDialog::OnFrame() {
   _remainingTime -= static_cast<float>(Owner().Time().deltaTime);
-  if (timeText) timeText->SetText(TimeText(std::max(_remainingTime, 0.0f)));
+  WriteRemainingTime(timeText.Get(), std::max(_remainingTime, 0.0f), kTimeKey);
   if (_remainingTime <= 0) Close();
 }
 
