@@ -316,6 +316,16 @@ TEST_F(StarLeagueScreensTest, TheEntranceFollowsThePlaceAndHidesWhenItsCountdown
   EXPECT_FALSE(slot->ActiveSelf());
 }
 
+TEST_F(StarLeagueScreensTest, TheLeagueDialogClosesItselfWhenTheSeasonRunsOut) {
+  JoinAt(50);
+  SetUtc(DateTime(2024, 1, 1, 23, 59, 59, foundation::DateTimeKind::Local).ToUniversalTime());
+  ASSERT_TRUE(shell::SceneMgr::AddTopNode<StarActivityDialog>(StarActivityManager::kDialogPath));
+  app.Seconds(0.5);
+  EXPECT_TRUE(FindNode("StarActivityDialog/Root"));
+  app.Seconds(1.5);
+  EXPECT_EQ(FindNode("StarActivityDialog/Root"), nullptr);
+}
+
 TEST_F(StarLeagueScreensTest, TheRankChangeShowsANewBigRankAtOnceAndASmallStepAsAGainedStar) {
   JoinAt(0);
   struct Case {
