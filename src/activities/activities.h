@@ -29,6 +29,7 @@ class Activities final : public play::ActivitiesPort {
   void AddIntegralByGoldCoinRevive() override;
   void AddIntegralByUseProp() override;
   void ResetWinCount(bool isInGame, int level, const std::string& triggerPlace) override;
+  void PlaceWinningStreakStartTip(engine::SceneObject& holder) override;
   void ShowWinningStreakStartTip(engine::SceneObject& holder, float delayShow) override;
   bool IsShowMedalsTip(int level) override;
   bool TakeMedalsReturnHomeRequest() override;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include "activities/install.h"
 #include "activities/star_league/star_activity_http_manager.h"
@@ -10,6 +13,8 @@
 #include "data/records/user.h"
 #include "data/sync/season_merge.h"
 #include "engine/settings.h"
+#include "foundation/events/event_subscriber.h"
+#include "foundation/time/time_manager.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
 #include "support/scripted_server.h"
@@ -164,6 +169,49 @@ TEST_F(StarLeagueTest, SettlementMovesTheRankOnceAndGrantsOnce) {
     EXPECT_EQ(Record().RankLevelBig(), c.wantBig) << c.place << " " << c.big << ":" << c.small;
     EXPECT_EQ(Record().RankLevelSmall(), c.wantSmall) << c.place << " " << c.big << ":" << c.small;
   }
+}
+
+// What another connection reads of a key: what a restart after a kill at this moment would find.
+std::string Committed(const std::filesystem::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string value = "none";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?", -1, &statement, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+TEST_F(StarLeagueTest, AKillBetweenTheSettlementsWritesLosesNeitherTheGrantNorTheFlag) {
+  Record().SetRankLevelBig(1);
+  Record().SetRankLevelSmall(1);
+  EndSeason();
+  const std::filesystem::path file = Store().File();
+  const std::string moneyBefore = Committed(file, "Bag.prop.Money");
+  std::vector<std::string> seenDuring;
+  foundation::EventSubscriber grants;
+  grants.Subscribe<data::Bag::ModifyPropCountEvent>([&](const data::Bag::ModifyPropCountEvent&) {
+    // The flag is written, the gold not yet: neither may be on the disk alone.
+    seenDuring = {Committed(file, "StarActivity.isGetReward"), Committed(file, "Bag.prop.Money"),
+                  Committed(file, "StarActivity.rankLevelSmall")};
+  });
+  StarActivityPlayerInfo first;
+  first.SetRankLevel(1, League().CurrentRewardRow());
+  League().SettleAccounts(first);
+  grants.Dispose();
+  ASSERT_EQ(seenDuring.size(), 3u);
+  EXPECT_NE(seenDuring[0], "1");
+  EXPECT_EQ(seenDuring[1], moneyBefore);
+  EXPECT_NE(seenDuring[2], "2");
+  EXPECT_EQ(Committed(file, "StarActivity.rankLevelSmall"), "2");
+  EXPECT_EQ(Committed(file, "StarActivity.currentIssues"), "5");  // settled: the running season began
+  EXPECT_NE(Committed(file, "Bag.prop.Money"), moneyBefore);
 }
 
 TEST_F(StarLeagueTest, EqualPromotionAndDemotionPlacesPromote) {
@@ -405,6 +453,20 @@ TEST_F(StarLeagueNamesTest, ASecondRequestInFlightAndALateReplyChangeNothing) {
   std::vector<std::string> names;
   for (const auto& opponent : std::as_const(Record()).Players()) names.push_back(opponent.Name);
   EXPECT_TRUE(Local(names));
+}
+
+TEST_F(StarLeagueNamesTest, ADeviceAWeekAheadOfTheSyncedServiceKeepsTheServicesSeason) {
+  const auto start = foundation::DateTime(2024, 1, 1, 0, 0, 0, foundation::DateTimeKind::Local);
+  const foundation::DateTime serviceNow = start.AddSeconds(90000 + 7200).ToUniversalTime();  // season 1, 2 h in
+  SetUtc(serviceNow.AddSeconds(7 * 86400));
+  proxy.ReplyOnce(R"({"code":1,"data":")" + serviceNow.ToString("yyyyMMddHHmmss") + R"("})");
+  foundation::TimeManager::Instance().GetServerTime();
+  SettleWeb();
+  ASSERT_TRUE(foundation::TimeManager::Instance().IsServerTimeSynced());
+  Refresh();
+  EXPECT_EQ(Record().CurrentIssues(), 1);
+  EXPECT_TRUE(League().IsActivityOpen(false));
+  EXPECT_NEAR(League().GetRemainingTime(), 86400 - 7200, 2);
 }
 
 TEST_F(StarLeagueNamesTest, OfflineNothingIsSent) {

@@ -261,6 +261,26 @@ TEST_F(PlatformSignIn, ProgressOnBothSidesAsksThePlayer) {
   }
 }
 
+TEST_F(PlatformSignIn, ADeviceWithoutProgressTakesTheAccountsWithoutAsking) {
+  const testing_support::TempDir first;
+  {
+    RunningGame game(Online(6, first.Path()));
+    SignIn(game, PlatformType::Google, {{.text = GameActivityStandIn::SuccessReply("google", "eva")}});
+    game.Seconds(1);
+    testing_support::SettleWeb();
+    ASSERT_EQ(service.Data("GET", DB::Account().Token())["data"]["User"]["maxPassedLevel"], 6);
+  }
+  RunningGame game(Online(0));
+  ASSERT_EQ(DB::User().MaxPassedLevel(), 0);
+  SignIn(game, PlatformType::Google, {{.text = GameActivityStandIn::SuccessReply("google", "eva")}});
+  EXPECT_NE(Dialog(), "LoginComparisonDialog");
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 6);
+  EXPECT_EQ(DB::Account().LoginPlatform(), "google");
+  EXPECT_EQ(data::DataManager::I().sToken, DB::Account().Token());
+  EXPECT_EQ(Finishes("google"), 1);
+  EXPECT_EQ(OwnServerLogin::Instance().CType(), PlatformType::None);
+}
+
 TEST_F(PlatformSignIn, TheSignInDialogsButtonsSignIn) {
   RunningGame game(Online(2));
   auto* dialog = shell::SceneMgr::AddTopNode<LoginDialog>(LoginDialog::kPath);

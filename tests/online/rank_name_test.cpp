@@ -48,8 +48,10 @@ TEST(RankName, RenamingPaysOnceAndTooLittleGoldOpensTheStore) {
   auto* entry = Current<RankNameDialog>();
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->renameCostGold, 100);
-  entry->End_Value("bad\x01name");
-  EXPECT_EQ(entry->user_name, "");
+  for (const char* refused : {"bad\x01name", "Big bullshit", ""}) {
+    entry->End_Value(refused);
+    EXPECT_EQ(entry->user_name, "") << refused;
+  }
   entry->OnOkButtonClick();
   game.Frames(2);
   EXPECT_EQ(Current<RankNameDialog>(), entry);

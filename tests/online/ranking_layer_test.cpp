@@ -4,6 +4,7 @@
 #include "data/records/account.h"
 #include "data/records/tmp.h"
 #include "data/records/user.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "online/rank/rank_manager.h"
 #include "online/rank/ranking_layer.h"
@@ -63,8 +64,8 @@ TEST(RankingBoard, PagesThroughFortyNineAndNeverTwiceAtOnce) {
   board.RequestNextPageRankingData();  // one in flight: nothing more is asked
   ASSERT_EQ(board.pagesAsked, std::vector<int>{1});
   for (int page = 1; page <= 60; ++page) {
-    if (board.pending) std::exchange(board.pending, nullptr)(true, engine::WebRequestState::Finished,
-                                                             Page(100000 - page * 20, 20));
+    if (board.pending)
+      std::exchange(board.pending, nullptr)(true, engine::WebRequestState::Finished, Page(100000 - page * 20, 20));
     board.OnScrollPositionChanged(0);
   }
   EXPECT_EQ(board.pagesAsked.size(), 49u);
@@ -151,6 +152,46 @@ TEST(RankingLayer, TheFifthTabShowsTheBoardWithTheOwnRowAndAsksForAName) {
   EXPECT_EQ(own->Find("Rank")->GetComponent<engine::Text>()->GetText(), "1");
   EXPECT_EQ(DB::Account().RankNameOpen(), 1);
   EXPECT_EQ(testing_support::ContentOn(shell::LayerEnum::Popup), "RankNameDialog");
+}
+
+TEST(RankingLayer, TheListRecyclesItsRowsAndItsEndAsksForTheNextPage) {
+  const testing_support::GameService service;
+  RunningGame game({.passedLevel = 4, .prepare = [&] { service.ApplySettings(); }});
+  DB::Account().SetRankNameOpen(1);
+  auto* bar = screens::SceneMainBottom::instance();
+  ASSERT_TRUE(bar);
+  bar->ClickBtn(bar->Object().Find("Ranking")->GetComponent<shell::MButton>());
+  game.Seconds(1);
+  testing_support::SettleWeb();
+  auto* layer = bar->CurrentContent() ? bar->CurrentContent()->GetComponent<RankingRootControl>() : nullptr;
+  ASSERT_TRUE(layer);
+  RankingControlBase& board = layer->Showing();
+  ASSERT_FALSE(board.isRequest);
+  board.ProcessRespondData(Page(5000, 60));
+  board.RefreshRankingData();
+  board.page = 2;
+  board.onRefreshed();
+  layer->Object().Find("Body")->SetActive(true);
+  game.Frames(2);
+
+  auto* list = layer->Object().Find("Body/List")->GetComponent<engine::RecyclingList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->ItemCount(), 60);
+  const auto rows = list->Content()->Object().Children().size();
+  EXPECT_LT(rows, 15u);
+  ASSERT_TRUE(list->RowOf(0));
+  EXPECT_EQ(list->RowOf(0)->Find("Card/Rank")->GetComponent<engine::Text>()->GetText(), "1");
+  EXPECT_FALSE(board.isRequest);
+
+  // Down to the end: the rows are reused, and the next page is asked for.
+  list->ScrollTo(60, 1, 1);
+  game.Frames(2);
+  EXPECT_EQ(list->Content()->Object().Children().size(), rows);
+  ASSERT_TRUE(list->RowOf(59));
+  EXPECT_EQ(list->RowOf(59)->Find("Card/Rank")->GetComponent<engine::Text>()->GetText(), "60");
+  EXPECT_TRUE(board.isRequest);
+  testing_support::SettleWeb();
+  EXPECT_FALSE(board.isRequest);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "activities/common/rewards_tip.h"
+#include "activities/goldblock/remaining_time_text.h"
 #include "activities/star_league/star_activity_manager.h"
+#include "activities/star_league/star_league_sprites.h"
 #include "data/db.h"
 #include "data/ports/account_sync_port.h"
 #include "data/ports/analytics_port.h"
@@ -15,7 +18,7 @@
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
-#include "foundation/time/time_utils.h"
+#include "foundation/time/time_manager.h"
 #include "play/flow/game_manager.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/kit/kit.h"
@@ -29,9 +32,9 @@ namespace kit = shell::kit;
 using data::DB;
 
 constexpr const char* kRankChangeBoxPath = "Prefabs/UI/Activity/StarActivity/StarActivityRankChangeBox";
-constexpr const char* kUpdateRankMessage = "UpdateMyStarActivityRank";
-constexpr int kBoardRows = 10;
-constexpr float kRowHeight = 44;
+constexpr const char* kUpdateRankMessage = StarActivityButton::kUpdateRankMessage;
+// Days and hours, in the language's words and font size.
+constexpr const char* kTimeKey = "Language371";
 
 StarActivityManager& League() { return StarActivityManager::Instance(); }
 
@@ -42,38 +45,23 @@ struct EntranceSlot {
 data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
 std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
 
-std::string TimeText(float seconds) {
-  return foundation::TimeUtils::GetTimeStringBySeconds(seconds, Text("Language371"));
-}
-
-std::string RewardText(const StarActivityPlayerInfo& row) {
-  if (!row.RewardsInfo() || row.RewardsInfo()->empty()) return "";
-  std::string text;
-  for (const auto& [id, count] : *row.RewardsInfo()) text += foundation::Format("  [{0} x{1}]", id, count);
-  return text;
-}
-
-std::string RowText(const StarActivityPlayerInfo& row) {
-  if (row.Type == ScrollType::UpTip) return Text("StarLeague_PromotionLine");
-  if (row.Type == ScrollType::LowerTip) return Text("StarLeague_DemotionLine");
-  return foundation::Format("{0}. {1}  {2}", row.RankLevel(), row.PlayerInfo.Name, row.PlayerInfo.Point) +
-         RewardText(row);
-}
 
 std::string RankText(int big, int small) { return foundation::Format(Text("StarLeague_Rank"), big, small); }
 
-// A dialog frame with the rank, the player's row, the board's top and a countdown.
+// A dialog frame with a countdown, the rank view, the player's row and the board of `boardHeight`, `boardBottom`
+// above the panel's bottom.
 template <class Box>
-Box* BuildBoard(engine::SceneObject& root, const std::string& title, float height) {
+Box* BuildBoard(engine::SceneObject& root, const std::string& title, float height, float boardBottom) {
   const kit::Frame frame = kit::DialogFrame(root, title, {680, height});
   auto* box = root.AddComponent<Box>(frame.panel);
   box->timeText = kit::Label(frame.panel, "Time", "", {0, -100, 600, 40, kit::Alignment::Top});
-  box->mine = kit::Label(frame.panel, "Mine", "", {0, -150, 600, 44, kit::Alignment::Top}, {30, kit::kNavy});
-  for (int i = 0; i < kBoardRows; ++i)
-    box->rows.emplace_back(
-        kit::Label(frame.panel, "Row" + std::to_string(i), "",
-                   {0, -200 - kRowHeight * static_cast<float>(i), 600, kRowHeight, kit::Alignment::Top},
-                   {26, kit::kInk, engine::Color::Clear(), kit::Alignment::Left}));
+  box->_starRankInfo = StarRankInfo::Build(frame.panel, {-150, -200, 200, 160, kit::Alignment::Top});
+  box->rankText = kit::Label(frame.panel, "RankName", "", {120, -200, 320, 60, kit::Alignment::Top}, {34, kit::kNavy});
+  box->mine = StarRankItemInfo::Build(frame.panel, {0, -340, 620, StarRankItemInfo::kHeight, kit::Alignment::Top});
+  box->mine->Object().SetName("Mine");
+  const float boardHeight = height - 400 - boardBottom;
+  box->board = StarRankScrollView::Build(frame.panel,
+                                         {0, boardBottom + boardHeight / 2, 620, boardHeight, kit::Alignment::Bottom});
   frame.close->onClick.AddListener(box, [box] { box->_Close(); });
   return box;
 }
@@ -90,24 +78,51 @@ void BuildActivationBox(engine::SceneObject& root) {
 }
 
 void BuildDialog(engine::SceneObject& root) {
-  auto* dialog = BuildBoard<StarActivityDialog>(root, "StarLeague_Title", 760 + kRowHeight * 2);
-  (void)dialog;
+  auto* dialog = BuildBoard<StarActivityDialog>(root, "StarLeague_Title", 1120, 30);
+  dialog->_activityDescriptionButton = kit::IconButton(dialog->tfRoot.Get(), "Description", kit::Icon::Question,
+                                                       {30, -28, 84, 84, kit::Alignment::TopLeft}, kit::Tone::Blue);
+}
+
+void BuildDescriptionBox(engine::SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "StarLeague_Title", {600, 560});
+  auto* box = root.AddComponent<StarActivityDescriptionBox>(frame.panel);
+  const kit::TextLook look{28, kit::kInk, engine::Color::Clear(), kit::Alignment::Left};
+  kit::Picture(frame.panel, "Up", kit::Icon::Arrow, {-230, -190, 56, 56, kit::Alignment::Top},
+               kit::ShadesOf(kit::Tone::Green).base)
+      ->Object()
+      .GetTransform()
+      .SetLocalEulerAngles({0, 0, 90});
+  box->_text1 = kit::Label(frame.panel, "Text1", "", {40, -190, 460, 100, kit::Alignment::Top}, look);
+  kit::Picture(frame.panel, "Down", kit::Icon::Arrow, {-230, -300, 56, 56, kit::Alignment::Top},
+               kit::ShadesOf(kit::Tone::Red).base)
+      ->Object()
+      .GetTransform()
+      .SetLocalEulerAngles({0, 0, -90});
+  box->_text2 = kit::Label(frame.panel, "Text2", "", {40, -300, 460, 100, kit::Alignment::Top}, look);
+  kit::Picture(frame.panel, "Stay", kit::Icon::Check, {-230, -410, 56, 56, kit::Alignment::Top},
+               kit::ShadesOf(kit::Tone::Blue).base);
+  box->_text3 = kit::Label(frame.panel, "Text3", "", {40, -410, 460, 100, kit::Alignment::Top}, look);
+  frame.close->onClick.AddListener(box, [box] { box->_Close(); });
 }
 
 void BuildEndingBox(engine::SceneObject& root) {
-  auto* box = BuildBoard<StarActivityEndingBox>(root, "StarLeague_Ended", 840);
+  auto* box = BuildBoard<StarActivityEndingBox>(root, "StarLeague_Ended", 1160, 160);
   box->getRewards =
       kit::Button(box->tfRoot.Get(), "GetRewards", "StarLeague_Claim", {0, 80, 320, 104, kit::Alignment::Bottom});
   box->buttonOk = kit::Button(box->tfRoot.Get(), "Ok", "StarLeague_Ok", {0, 80, 320, 104, kit::Alignment::Bottom});
   box->getRewards->onClick.AddListener(box, &StarActivityEndingBox::GetRewards);
   box->buttonOk->onClick.AddListener(box, &StarActivityEndingBox::ShowRankChangeInfo);
+  // Only settling closes it.
+  if (auto* close = box->tfRoot->Find("Close")) close->SetActive(false);
 }
 
 void BuildRankChangeBox(engine::SceneObject& root) {
-  const kit::Frame frame = kit::DialogFrame(root, "StarLeague_RankChanged", {560, 420});
+  const kit::Frame frame = kit::DialogFrame(root, "StarLeague_RankChanged", {560, 520});
   auto* box = root.AddComponent<StarActivityRankChangeBox>(frame.panel);
-  kit::Picture(frame.panel, "Medal", kit::Icon::Trophy, {0, 50, 150, 150});
-  box->text = kit::Label(frame.panel, "Rank", "", {0, -80, 500, 60}, {34, kit::kNavy});
+  box->_starRankInfo = StarRankInfo::Build(frame.panel, {0, 40, 220, 190});
+  box->_levelUp = &kit::Label(frame.panel, "LevelUp", "", {0, -90, 480, 56}, kit::Outlined(40))->Object();
+  box->text = kit::Label(frame.panel, "Rank", "", {0, -150, 500, 56}, {34, kit::kNavy});
+  box->_close = frame.close;
   frame.close->onClick.AddListener(box, [box] { box->_Close(); });
 }
 
@@ -130,6 +145,12 @@ void OpenActivationBox() {
 }
 
 }  // namespace
+
+void StarActivityButton::OnCreated() {
+  foundation::DispatcherMgr::On(kUpdateRankMessage, this, &StarActivityButton::UpdateRankInfo);
+}
+
+void StarActivityButton::OnDestroyed() { foundation::DispatcherMgr::OffOwner(kUpdateRankMessage, this); }
 
 bool StarActivityButton::Refresh() {
   StarActivityManager& league = League();
@@ -155,7 +176,7 @@ void StarActivityButton::UpdateRankInfo() {
 void StarActivityButton::OnFrame() {
   if (_remainingTime <= 0) return Object().SetActive(false);
   _remainingTime -= static_cast<float>(Owner().Time().deltaTime);
-  if (_timeText) _timeText->SetText(TimeText(std::max(_remainingTime, 0.0f)));
+  WriteRemainingTime(_timeText.Get(), std::max(_remainingTime, 0.0f), kTimeKey);
 }
 
 void StarActivityButton::ClickOpen() {
@@ -163,15 +184,15 @@ void StarActivityButton::ClickOpen() {
                                                          : StarActivityManager::kActivationBoxPath);
 }
 
-void StarLeagueBoxBase::FillBoard(const std::vector<StarActivityPlayerInfo>& list) {
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i]) rows[i]->SetText(i < list.size() ? RowText(list[i]) : "");
-}
-
 void StarLeagueBoxBase::FillMine(const std::optional<StarActivityPlayerInfo>& row) {
-  if (!mine) return;
   const StarActivityManager& league = League();
-  mine->SetText(RankText(league.BigRankLevel(), league.SmallRankLevel()) + "   " + (row ? RowText(*row) : ""));
+  if (rankText) rankText->SetText(RankText(league.BigRankLevel(), league.SmallRankLevel()));
+  if (_starRankInfo) _starRankInfo->SetInfo(false);
+  if (mine) {
+    mine->Object().SetActive(row.has_value());
+    if (row) mine->Init(*row);
+  }
+  if (board) board->UpdateItemList();
 }
 
 void StarActivityActivationBox::OnCreated() {
@@ -180,7 +201,7 @@ void StarActivityActivationBox::OnCreated() {
 }
 
 void StarActivityActivationBox::OnStarted() {
-  if (timeText) timeText->SetText(TimeText(static_cast<float>(League().GetRemainingTime())));
+  WriteRemainingTime(timeText.Get(), static_cast<float>(League().GetRemainingTime()), kTimeKey);
   _Open();
 }
 
@@ -199,17 +220,30 @@ void StarActivityDialog::OnCreated() {
   League().ChangePlayerInfo();
 }
 
+void StarActivityDescriptionBox::OnStarted() {
+  const StarActivityConst* constants = League().Const();
+  const int up = constants ? constants->StarActivityRankLevelUp : 0;
+  const int down = constants ? constants->StarActivityRankReduce : 0;
+  const int players = constants ? constants->StarActivityPlayerNumber : 0;
+  if (_text1) _text1->SetText(foundation::Format(Text("Language549"), up));
+  if (_text2) _text2->SetText(foundation::Format(Text("Language550"), down, players));
+  if (_text3) _text3->SetText(foundation::Format(Text("Language551"), up + 1, down - 1));
+  _Open();
+}
+
 void StarActivityDialog::OnStarted() {
   StarActivityManager& league = League();
   _remainingTime = static_cast<float>(league.GetRemainingTime());
+  if (_activityDescriptionButton)
+    _activityDescriptionButton->onClick.AddListener(
+        this, [] { shell::SceneMgr::AddTopNode(StarActivityDialog::kDescriptionPath); });
   FillMine(league.GetMyRankInfo());
-  FillBoard(league.GetPlayerList());
   _Open();
 }
 
 void StarActivityDialog::OnFrame() {
   _remainingTime -= static_cast<float>(Owner().Time().deltaTime);
-  if (timeText) timeText->SetText(TimeText(std::max(_remainingTime, 0.0f)));
+  WriteRemainingTime(timeText.Get(), std::max(_remainingTime, 0.0f), kTimeKey);
   if (_remainingTime <= 0) Close();
 }
 
@@ -228,9 +262,7 @@ void StarActivityEndingBox::OnCreated() {
 }
 
 void StarActivityEndingBox::OnStarted() {
-  StarActivityManager& league = League();
   FillMine(_myRankInfo);
-  FillBoard(league.GetPlayerList());
   const bool hasReward = _myRankInfo && _myRankInfo->RewardsInfo() && !_myRankInfo->RewardsInfo()->empty();
   if (getRewards) getRewards->Object().SetActive(hasReward);
   if (buttonOk) buttonOk->Object().SetActive(!hasReward);
@@ -282,13 +314,38 @@ void StarActivityEndingBox::CheckHasRankChange() {
 }
 
 void StarActivityRankChangeBox::InitData(int oldBigRank, int oldSmallRank) {
+  _oldBigRank = oldBigRank;
+  _oldSmallRank = oldSmallRank;
   const StarActivityManager& league = League();
-  const bool up = league.BigRankLevel() > oldBigRank ||
-                  (league.BigRankLevel() == oldBigRank && league.SmallRankLevel() > oldSmallRank);
-  if (text)
-    text->SetText(Text(up ? "StarLeague_RankUp" : "StarLeague_RankDown") + "\n" +
-                  RankText(league.BigRankLevel(), league.SmallRankLevel()));
+  if (text) text->SetText(RankText(league.BigRankLevel(), league.SmallRankLevel()));
+  if (_starRankInfo) _starRankInfo->SetInfo(oldBigRank, oldSmallRank);
+  if (_levelUp) _levelUp->SetActive(false);
+  if (_close) _close->Object().SetActive(false);
+  auto& time = foundation::TimeManager::Instance();
+  time.SetupAlert(kChangeDelay, this, [this] { ChangeRank(); });
+  time.SetupAlert(kCloseDelay, this, [this] {
+    if (_close) _close->Object().SetActive(true);
+  });
   _Open();
+}
+
+void StarActivityRankChangeBox::ChangeRank() {
+  const StarActivityManager& league = League();
+  const int big = league.BigRankLevel();
+  const int small = league.SmallRankLevel();
+  const bool up = big > _oldBigRank || (big == _oldBigRank && small > _oldSmallRank);
+  if (_levelUp) {
+    _levelUp->SetActive(true);
+    if (auto* banner = _levelUp->GetComponent<engine::Text>())
+      banner->SetText(Text(up ? "StarLeague_RankUp" : "StarLeague_RankDown"));
+  }
+  if (!_starRankInfo) return;
+  if (big != _oldBigRank)
+    _starRankInfo->SetInfo(false);
+  else if (up)
+    _starRankInfo->SetInfo(true);
+  else
+    _starRankInfo->PlayReduceStarAnimation();
 }
 
 void InstallStarLeagueScreens() {
@@ -297,6 +354,9 @@ void InstallStarLeagueScreens() {
   resources.RegisterTemplate(StarActivityManager::kDialogPath, BuildDialog);
   resources.RegisterTemplate(StarActivityManager::kEndingBoxPath, BuildEndingBox);
   resources.RegisterTemplate(kRankChangeBoxPath, BuildRankChangeBox);
+  resources.RegisterTemplate(StarActivityDialog::kDescriptionPath, BuildDescriptionBox);
+  RegisterRewardsTipTemplate();
+  RegisterStarLeagueSprites();
   StarActivityManager::Instance().openEndingBox = &OpenEndingBox;
   StarActivityManager::Instance().openActivationBox = &OpenActivationBox;
   screens::HomeEntrances::Register(screens::HomeSlot::StarLeague,

@@ -26,6 +26,8 @@ void Activities::ResetWinCount(bool isInGame, int level, const std::string& trig
   Ranking().ResetWinCount(isInGame, level, triggerPlace);
 }
 
+void Activities::PlaceWinningStreakStartTip(engine::SceneObject& holder) { WinningStreakStartTip::Place(holder); }
+
 void Activities::ShowWinningStreakStartTip(engine::SceneObject& holder, float delayShow) {
   WinningStreakStartTip::Show(holder, delayShow);
 }

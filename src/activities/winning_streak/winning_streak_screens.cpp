@@ -12,15 +12,18 @@
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
+#include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
 #include "play/flow/game_manager.h"
+#include "play/flow/play_events.h"
 #include "play/ports/energy_port.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
 #include "shell/language/language_manager.h"
 #include "shell/ui/scene_mgr.h"
+#include "shell/ui/tween_mgr.h"
 
 namespace activities {
 namespace {
@@ -29,7 +32,6 @@ namespace kit = shell::kit;
 using data::DB;
 
 constexpr const char* kEndPushClose = "Winning_Streak_Ranking_End_Push_Close";
-constexpr int kRows = 10;
 
 WinnerStreakRankManager& Ranking() { return WinnerStreakRankManager::Instance(); }
 data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
@@ -44,19 +46,19 @@ std::string Clock(int seconds) {
                             (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60));
 }
 
-std::string RowText(const RankingData& row) {
-  std::string text = foundation::Format("{0}. {1}  {2}", row.Ranking, row.Name, MedalText(row.Medals));
-  if (const WinningStreakRankingReward* reward = Ranking().GetRewardConfig(row.Ranking))
-    for (const auto& [id, count] : reward->Rewards) text += foundation::Format("  [{0} x{1}]", id, count);
-  return text;
+// Fills the list and the pinned own cell.
+void FillRows(WinningStreakRankScrollView* list, WinningStreakRankCellItem* own) {
+  std::vector<RankingData> rows = Ranking().GetRankingsData();
+  for (const RankingData& row : rows)
+    if (row.IsOwn && own) own->InitData(row);
+  if (list) list->RefreshItems(std::move(rows));
 }
 
-void FillRows(std::vector<engine::Handle<engine::Text>>& rows, engine::Text* own) {
-  const std::vector<RankingData> list = Ranking().GetRankingsData();
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i]) rows[i]->SetText(i < list.size() ? RowText(list[i]) : "");
-  for (const RankingData& row : list)
-    if (row.IsOwn && own) own->SetText(RowText(row));
+shell::MButton* AddHelpButton(engine::SceneObject* panel) {
+  shell::MButton* help =
+      kit::IconButton(panel, "Help", kit::Icon::Question, {30, -28, 84, 84, kit::Alignment::TopLeft}, kit::Tone::Blue);
+  help->onClick.AddListener(help, [] { WinningStreakRankHelpDialog::Create(); });
+  return help;
 }
 
 // The entrance, while the home screen exists.
@@ -73,12 +75,14 @@ Dialog* Board(engine::SceneObject& root, const std::string& title, float height)
 }
 
 template <class Dialog>
-void AddRows(Dialog* dialog, float top) {
-  dialog->own = kit::Label(dialog->tfRoot.Get(), "Own", "", {0, -top, 600, 44, kit::Alignment::Top}, {30, kit::kNavy});
-  for (int i = 0; i < kRows; ++i)
-    dialog->rows.emplace_back(kit::Label(dialog->tfRoot.Get(), "Row" + std::to_string(i), "",
-                                         {0, -top - 50 - 42 * static_cast<float>(i), 600, 42, kit::Alignment::Top},
-                                         {26, kit::kInk, engine::Color::Clear(), kit::Alignment::Left}));
+void AddRows(Dialog* dialog, float top, float bottom) {
+  constexpr float kCell = WinningStreakRankCellItem::kHeight;
+  dialog->_ownItem =
+      WinningStreakRankCellItem::Build(dialog->tfRoot.Get(), {0, -top, 620, kCell, kit::Alignment::Top}, true);
+  dialog->_ownItem->Object().SetName("Own");
+  const float listHeight = dialog->tfRoot->Rect()->SizeDelta().y - (top + kCell / 2 + 12) - bottom;
+  dialog->_scrollView = WinningStreakRankScrollView::Build(
+      dialog->tfRoot.Get(), {0, bottom + listHeight / 2, 620, listHeight, kit::Alignment::Bottom});
 }
 
 void BuildActivate(engine::SceneObject& root) {
@@ -91,22 +95,24 @@ void BuildActivate(engine::SceneObject& root) {
   shell::MButton* activate =
       kit::Button(dialog->activateRoot.Get(), "ActivateButton", "WinningStreak_Activate", {0, -100, 320, 104});
   activate->onClick.AddListener(dialog, &WinningStreakRankActivateDialog::ClickActivate);
+  AddHelpButton(panel);
   if (auto* close = panel->Find("Close"))
     close->GetComponent<shell::MButton>()->onClick.AddListener(dialog, &WinningStreakRankActivateDialog::ClickClose);
 }
 
 void BuildRanking(engine::SceneObject& root) {
-  auto* dialog = Board<WinningStreakRankDialog>(root, "WinningStreak_Title", 840);
-  dialog->wheel =
-      kit::Label(dialog->tfRoot.Get(), "Turntable", "", {0, -150, 600, 44, kit::Alignment::Top}, {28, kit::kInk});
-  AddRows(dialog, 200);
+  auto* dialog = Board<WinningStreakRankDialog>(root, "WinningStreak_Title", 1160);
+  dialog->_turntable =
+      WinningStreakRankTurntable::Build(dialog->tfRoot.Get(), {0, -250, 300, 170, kit::Alignment::Top});
+  AddRows(dialog, 430, 30);
+  AddHelpButton(dialog->tfRoot.Get());
   if (auto* close = dialog->tfRoot->Find("Close"))
     close->GetComponent<shell::MButton>()->onClick.AddListener(dialog, [dialog] { dialog->_Close(); });
 }
 
 void BuildEnd(engine::SceneObject& root) {
-  auto* dialog = Board<WinningStreakRankEndDialog>(root, "WinningStreak_Ended", 860);
-  AddRows(dialog, 150);
+  auto* dialog = Board<WinningStreakRankEndDialog>(root, "WinningStreak_Ended", 1100);
+  AddRows(dialog, 200, 150);
   dialog->receiveButton =
       kit::Button(dialog->tfRoot.Get(), "Receive", "StarLeague_Claim", {0, 80, 320, 104, kit::Alignment::Bottom});
   dialog->trueButton =
@@ -119,11 +125,27 @@ void BuildEnd(engine::SceneObject& root) {
 void BuildGetMedals(engine::SceneObject& root) {
   const kit::Frame frame = kit::DialogFrame(root, "WinningStreak_Title", {560, 460});
   auto* dialog = root.AddComponent<WinningStreakRankGetMedalsDialog>(frame.panel);
-  kit::Picture(frame.panel, "Medal", kit::Icon::Trophy, {0, 60, 150, 150});
+  kit::Picture(frame.panel, "Medal", kit::Icon::Flame, {0, 60, 150, 150});
   dialog->medalTex = kit::Label(frame.panel, "Medals", "", {0, -50, 400, 60}, kit::Outlined(44));
   dialog->tipRoot = kit::Node(frame.panel, "Tip", {0, -130, 500, 60});
   kit::Caption(dialog->tipRoot.Get(), "Text", "WinningStreak_TapToGoOn", {0, 0, 500, 60});
   frame.close->onClick.AddListener(dialog, &WinningStreakRankGetMedalsDialog::ClickClose);
+}
+
+void BuildHelp(engine::SceneObject& root) {
+  const kit::Frame frame = kit::DialogFrame(root, "WinningStreak_Title", {600, 560});
+  auto* dialog = root.AddComponent<WinningStreakRankHelpDialog>(frame.panel);
+  dialog->_tipRoot = kit::Node(frame.panel, "Tip", {0, -20, 540, 360});
+  const kit::TextLook look{28, kit::kInk, engine::Color::Clear(), kit::Alignment::Left};
+  const char* keys[] = {"WinningStreak_Help1", "WinningStreak_Help2", "WinningStreak_Help3"};
+  const kit::Icon icons[] = {kit::Icon::Flame, kit::Icon::HeartBroken, kit::Icon::Trophy};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 120 - 115.f * static_cast<float>(i);
+    kit::Picture(dialog->_tipRoot.Get(), "Icon" + std::to_string(i), icons[i], {-225, y, 72, 72});
+    kit::Caption(dialog->_tipRoot.Get(), "Text" + std::to_string(i), keys[i], {50, y, 440, 105}, look);
+  }
+  dialog->_closeButton = frame.close;
+  frame.close->onClick.AddListener(dialog, &WinningStreakRankHelpDialog::ClickClose);
 }
 
 void BuildEntrance(engine::SceneObject& slot) {
@@ -264,10 +286,27 @@ void WinningStreakRankActivateDialog::ClickClose() {
   });
 }
 
+WinningStreakRankHelpDialog* WinningStreakRankHelpDialog::Create() {
+  return shell::SceneMgr::AddTopNode<WinningStreakRankHelpDialog>(kPath);
+}
+
+void WinningStreakRankHelpDialog::OnStarted() {
+  if (_tipRoot) _tipRoot->SetActive(true);
+  _isCanClose = true;
+  _Open();
+}
+
+void WinningStreakRankHelpDialog::ClickClose() {
+  if (!_isCanClose) return;
+  _isCanClose = false;
+  if (_closeButton) _closeButton->SetInteractable(false);
+  _Close();
+}
+
 void WinningStreakRankDialog::OnStarted() {
-  if (wheel) wheel->SetText(WheelText());
+  if (_turntable) _turntable->Init(-1);
   StartCountdown(static_cast<float>(Ranking().GetEndTime()));
-  FillRows(rows, own.Get());
+  FillRows(_scrollView.Get(), _ownItem.Get());
   _Open();
 }
 
@@ -281,7 +320,7 @@ void WinningStreakRankEndDialog::OnStarted() {
   WinnerStreakRankManager& ranking = Ranking();
   ranking.RemoveActivityState(ActivityState::InGameActivityEndReturnMainScene);
   ranking.RemoveActivityState(ActivityState::PopActivityEndDialog);
-  FillRows(rows, own.Get());
+  FillRows(_scrollView.Get(), _ownItem.Get());
   _place = ranking.GetOwnRankingData().Ranking;
   const bool hasReward = ranking.IsHasRewards(_place);
   if (!hasReward) {
@@ -339,49 +378,83 @@ void WinningStreakRankGetMedalsDialog::ClickClose() {
   _Close(_onCloseCallback);
 }
 
-void WinningStreakStartTip::Show(engine::SceneObject& holder, float delayShow) {
-  auto* tip = holder.GetComponent<WinningStreakStartTip>();
-  if (!tip) {
-    engine::Text* label = kit::Label(holder, "Medals", "", {0, 200, 420, 70}, kit::Outlined(36));
-    tip = holder.AddComponent<WinningStreakStartTip>(label);
-  }
-  if (tip->_medalTex) tip->_medalTex->Object().SetActive(false);
-  tip->_shownFor = -1;
-  tip->_delay = -1;
-  if (!Ranking().IsShowActivityTip(true, CurrentLevel())) return;
-  if (tip->_medalTex)
-    tip->_medalTex->SetText(foundation::Format(Text("WinningStreak_NextWin"), MedalText(Ranking().NextWinMedals())));
-  tip->_delay = std::max(delayShow, 0.0f);
+WinningStreakStartTip* WinningStreakStartTip::Place(engine::SceneObject& holder) {
+  if (auto* tip = holder.GetComponent<WinningStreakStartTip>()) return tip;
+  engine::Image* bubble = kit::Panel(holder, "Root", kit::Skin::Plate, {0, 220, 460, 90});
+  kit::Picture(bubble, "Flame", kit::Icon::Flame, {-180, 0, 80, 80});
+  engine::Text* label = kit::Label(bubble, "Medals", "", {40, 0, 360, 70}, kit::Outlined(34));
+  return holder.AddComponent<WinningStreakStartTip>(&bubble->Object(), label);
 }
 
-void WinningStreakStartTip::OnFrame() {
-  const float dt = static_cast<float>(Owner().Time().deltaTime);
-  if (_delay >= 0) {
-    _delay -= dt;
-    if (_delay < 0) {
-      _shownFor = 0;
-      if (_medalTex) _medalTex->Object().SetActive(true);
-    }
-    return;
-  }
-  if (_shownFor < 0) return;
-  _shownFor += dt;
-  if (_shownFor >= _stopTime) {
-    _shownFor = -1;
-    if (_medalTex) _medalTex->Object().SetActive(false);
-  }
+void WinningStreakStartTip::Show(engine::SceneObject& holder, float delayShow) { Place(holder)->Show(delayShow); }
+
+void WinningStreakStartTip::OnCreated() {
+  _eventSubscriber.Subscribe<play::StarBoosterEvent>(
+      this, [this](const play::StarBoosterEvent& event) { Show(event.IsNeedDelay() ? kBoosterDelay : -1); });
+  _eventSubscriber.Subscribe<play::BoosterUnlockEvent>(this, [this](const play::BoosterUnlockEvent&) { Show(-1); });
+  if (!_root) return;
+  const glm::vec3 position = _root->GetTransform().LocalPosition();
+  _OriginalPosition = {position.x, position.y};
+  _root->SetActive(false);
+}
+
+void WinningStreakStartTip::OnDestroyed() {
+  _eventSubscriber.Dispose();
+  StopAnimation();
+}
+
+void WinningStreakStartTip::Show(float delayShow) {
+  StopAnimation();
+  if (_root) _root->SetActive(false);
+  if (!Ranking().IsShowActivityTip(true, CurrentLevel())) return;
+  if (_medalTex)
+    _medalTex->SetText(foundation::Format(Text("WinningStreak_NextWin"), MedalText(Ranking().NextWinMedals())));
+  if (delayShow < 0) return PlayAnimation();
+  shell::TweenMgr::DelayCall(
+      delayShow, [this] { PlayAnimation(); }, this);
+}
+
+void WinningStreakStartTip::PlayAnimation() {
+  if (!_root) return;
+  _root->SetActive(true);
+  shell::TweenMgr::DialogIn(_root.Get(), _OriginalPosition).SetId(kOpenId);
+  shell::TweenMgr::DelayCall(
+      _stopTime,
+      [this] {
+        if (!_root) return;
+        const engine::Handle<engine::SceneObject> root = _root;
+        shell::TweenMgr::DialogOut(_root.Get(), _OriginalPosition).SetId(kCloseId).OnComplete([root] {
+          if (root) root->SetActive(false);
+        });
+      },
+      this);
+}
+
+void WinningStreakStartTip::StopAnimation() {
+  engine::tween::Kill(this);
+  engine::tween::Kill(kOpenId);
+  engine::tween::Kill(kCloseId);
+}
+
+void WinningStreakRankFailTipOne::Init() {
+  if (_medalTex && !Ranking().Const().StageCorrespondingMedal.empty())
+    _medalTex->SetText(foundation::Format(Text("WinningStreak_KeepStreak"), MedalText(Ranking().NextWinMedals())));
+}
+
+void WinningStreakRankFailTipTwo::Init() {
+  if (_turntable) _turntable->Init(-1);
 }
 
 void ShowWinningStreakFailTips(engine::SceneObject& one, engine::SceneObject& two) {
-  const auto label = [](engine::SceneObject& slot, const std::string& text) {
-    engine::Text* found = nullptr;
-    if (engine::SceneObject* node = slot.Find("WinningStreakTip")) found = node->GetComponent<engine::Text>();
-    if (!found) found = kit::Label(slot, "WinningStreakTip", "", {0, 0, 600, 60}, {28, kit::kInk});
-    found->SetText(text);
-  };
-  if (!Ranking().Const().StageCorrespondingMedal.empty())
-    label(one, foundation::Format(Text("WinningStreak_KeepStreak"), MedalText(Ranking().NextWinMedals())));
-  label(two, WheelText());
+  auto* first = one.GetComponent<WinningStreakRankFailTipOne>();
+  if (!first)
+    first = one.AddComponent<WinningStreakRankFailTipOne>(
+        kit::Label(one, "WinningStreakTip", "", {0, 0, 600, 60}, {28, kit::kInk}));
+  first->Init();
+  auto* second = two.GetComponent<WinningStreakRankFailTipTwo>();
+  if (!second)
+    second = two.AddComponent<WinningStreakRankFailTipTwo>(WinningStreakRankTurntable::Build(two, {0, 0, 260, 150}));
+  second->Init();
 }
 
 void InstallWinningStreakScreens() {
@@ -390,6 +463,8 @@ void InstallWinningStreakScreens() {
   resources.RegisterTemplate(WinningStreakRankDialog::kPath, BuildRanking);
   resources.RegisterTemplate(WinningStreakRankEndDialog::kPath, BuildEnd);
   resources.RegisterTemplate(WinningStreakRankGetMedalsDialog::kPath, BuildGetMedals);
+  resources.RegisterTemplate(WinningStreakRankHelpDialog::kPath, BuildHelp);
+  RegisterWinningStreakBoardTemplates();
   screens::HomeEntrances::Register(screens::HomeSlot::WinningStreak,
                                    {.build = BuildEntrance, .refresh = [](screens::HomeVisit&) {
                                       WinningStreakRankButton* button = engine::Service<EntranceSlot>().button.Get();

@@ -3,8 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "activities/winning_streak/winning_streak_board.h"
+#include "activities/winning_streak/winning_streak_turntable.h"
 #include "engine/component.h"
 #include "engine/ui/text.h"
+#include "foundation/events/event_subscriber.h"
 #include "shell/ui/dialog_base.h"
 #include "shell/widgets/m_button.h"
 
@@ -66,13 +69,30 @@ class WinningStreakRankActivateDialog final : public WinningStreakDialog {
   bool _enteredLevel = false;
 };
 
+// How the ranking works; its close button acts once.
+class WinningStreakRankHelpDialog final : public shell::DialogBase {
+ public:
+  static constexpr const char* kPath = "WinningStreakRankHelpDialog";
+  using DialogBase::DialogBase;
+  engine::Handle<engine::SceneObject> _tipRoot;
+  engine::Handle<shell::MButton> _closeButton;
+
+  static WinningStreakRankHelpDialog* Create();
+  void OnStarted() override;
+  void ClickClose();
+  bool CanClose() const { return _isCanClose; }
+
+ private:
+  bool _isCanClose = false;
+};
+
 class WinningStreakRankDialog final : public WinningStreakDialog {
  public:
   static constexpr const char* kPath = "WinningStreakRankDialog";
   using WinningStreakDialog::WinningStreakDialog;
-  engine::Handle<engine::Text> wheel;
-  std::vector<engine::Handle<engine::Text>> rows;
-  engine::Handle<engine::Text> own;
+  engine::Handle<WinningStreakRankTurntable> _turntable;
+  engine::Handle<WinningStreakRankScrollView> _scrollView;
+  engine::Handle<WinningStreakRankCellItem> _ownItem;
   void OnStarted() override;
 };
 
@@ -80,8 +100,8 @@ class WinningStreakRankEndDialog final : public WinningStreakDialog {
  public:
   static constexpr const char* kPath = "WinningStreakRankEndDialog";
   using WinningStreakDialog::WinningStreakDialog;
-  std::vector<engine::Handle<engine::Text>> rows;
-  engine::Handle<engine::Text> own;
+  engine::Handle<WinningStreakRankScrollView> _scrollView;
+  engine::Handle<WinningStreakRankCellItem> _ownItem;
   engine::Handle<shell::MButton> receiveButton;
   engine::Handle<shell::MButton> trueButton;
 
@@ -114,18 +134,50 @@ class WinningStreakRankGetMedalsDialog final : public shell::DialogBase {
   bool _isCanClose = false;
 };
 
-// The start tip inside the level: the next win's medals for a few seconds.
+// The start tip inside the level: the next win's medals drop in for a few seconds.
 class WinningStreakStartTip final : public engine::Component {
  public:
-  explicit WinningStreakStartTip(engine::Text* medals) : _medalTex(medals) {}
+  static constexpr const char* kOpenId = "Winning_StreakRanking_GameStart_Tip_Open";
+  static constexpr const char* kCloseId = "Winning_StreakRanking_GameStart_Tip_Close";
+  static constexpr float kBoosterDelay = 2;
+
+  WinningStreakStartTip(engine::SceneObject* root, engine::Text* medals) : _root(root), _medalTex(medals) {}
+  // Places the tip in `holder` once.
+  static WinningStreakStartTip* Place(engine::SceneObject& holder);
   static void Show(engine::SceneObject& holder, float delayShow);
-  void OnFrame() override;
+  void Show(float delayShow);
+  void OnCreated() override;
+  void OnDestroyed() override;
+  bool Showing() const { return _root && _root->ActiveSelf(); }
+
+ private:
+  void PlayAnimation();
+  void StopAnimation();
+
+  engine::Handle<engine::SceneObject> _root;
+  engine::Handle<engine::Text> _medalTex;
+  float _stopTime = 3;
+  glm::vec2 _OriginalPosition{0.f};
+  foundation::EventSubscriber _eventSubscriber;
+};
+
+class WinningStreakRankFailTipOne final : public engine::Component {
+ public:
+  explicit WinningStreakRankFailTipOne(engine::Text* medals) : _medalTex(medals) {}
+  void Init();
 
  private:
   engine::Handle<engine::Text> _medalTex;
-  float _delay = -1;
-  float _shownFor = -1;
-  float _stopTime = 3;
+};
+
+class WinningStreakRankFailTipTwo final : public engine::Component {
+ public:
+  explicit WinningStreakRankFailTipTwo(WinningStreakRankTurntable* wheel) : _turntable(wheel) {}
+  void Init();
+  WinningStreakRankTurntable* Turntable() const { return _turntable.Get(); }
+
+ private:
+  engine::Handle<WinningStreakRankTurntable> _turntable;
 };
 
 void ShowWinningStreakFailTips(engine::SceneObject& one, engine::SceneObject& two);

@@ -12,6 +12,7 @@
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "shell/kit/kit.h"
+#include "shell/language/text_filter.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/common_dialogs.h"
 #include "shell/ui/scene_mgr.h"
@@ -29,8 +30,9 @@ constexpr std::size_t kMaxNameCodePoints = 32;
 
 int Gold() { return DB::Bag().GetProp(data::PropID::Money); }
 
-// 1 to 32 characters, none of them a control character.
+// 1 to 32 characters, none of them a control character, and no blocked word.
 bool IsGoodName(const std::string& name) {
+  if (shell::TextFilterCenter::Default().CheckWord(name)) return false;
   std::size_t points = 0;
   for (const unsigned char c : name) {
     if (c < 0x20 || c == 0x7f) return false;
@@ -57,7 +59,8 @@ void BuildNameDialog(SceneObject& root) {
   const kit::Frame frame = kit::DialogFrame(root, "Language2430", {600, 520});
   auto* dialog = root.AddComponent<RankNameDialog>(frame.panel);
   kit::Caption(frame.panel, "Tip", "Language2431", {0, -130, 520, 60, kit::Alignment::Top}, {28});
-  dialog->nameInputField = kit::Input(frame.panel, "NameInput", "Language2432", {0, -230, 480, 80, kit::Alignment::Top});
+  dialog->nameInputField =
+      kit::Input(frame.panel, "NameInput", "Language2432", {0, -230, 480, 80, kit::Alignment::Top});
   dialog->okButton = kit::Button(frame.panel, "Ok", "", {0, 90, 300, 96, kBottom}, Tone::Green);
   kit::TextOf(dialog->okButton.Get())->Object().SetActive(false);
   PriceParts(dialog->okButton->Object(), dialog->goldTextObj, dialog->goldText, dialog->okButtonTextObj,

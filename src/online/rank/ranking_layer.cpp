@@ -1,5 +1,8 @@
 #include "online/rank/ranking_layer.h"
 
+#include <utility>
+
+#include "activities/common/place_pictures.h"
 #include "data/db.h"
 #include "data/ports/analytics_port.h"
 #include "data/records/account.h"
@@ -22,7 +25,6 @@ using shell::TransformExtend;
 
 constexpr float kWidth = 640;
 constexpr float kOwnRowInset = 145;
-const kit::Color kPlaceColors[] = {kit::kGold, kit::Color{0.75f, 0.78f, 0.82f, 1}, kit::Color{0.80f, 0.50f, 0.25f, 1}};
 
 SceneObject* BuildRow(kit::Parent parent, const char* name, const kit::Place& place) {
   engine::Image* row = kit::Panel(parent, name, kit::Skin::Card, place);
@@ -43,16 +45,16 @@ void BuildRankingLayer(SceneObject& root) {
   parts.monthToggle = kit::Button(top, "Monthly", "Language2421", {120, 0, 220, 80}, kit::Tone::Blue);
   SceneObject* body = kit::Cover(root, "Body", {0, 0, 120, 0});
   parts.contentObject = body;
-  engine::ScrollRect* list = kit::ScrollView(body, "List", {0, 0, kWidth, 600});
-  parts.pScroll = list;
+  parts.pScroll = kit::RecyclingView(body, "List", {0, 0, kWidth, 600});
   parts.pUserItem = BuildRow(root, "OwnRow", {0, 70, kWidth, RankingRootControl::kRowHeight, kit::Alignment::Bottom});
   parts.networkTips = &kit::Caption(root, "NetworkTips", "Language2422", {0, 0, 560, 120}, {30})->Object();
   parts.mask = &kit::Picture(root, "Mask", kit::Icon::Spinner, {0, 0, 96, 96})->Object();
   auto* control = root.AddComponent<RankingRootControl>(std::move(parts));
   root.Find("Top/All")->GetComponent<shell::MButton>()->onClick.AddListener(
       control, &RankingRootControl::OnToggleAllPersonalRank);
-  root.Find("Top/Monthly")->GetComponent<shell::MButton>()->onClick.AddListener(
-      control, &RankingRootControl::OnToggleMonthPersonalRank);
+  root.Find("Top/Monthly")
+      ->GetComponent<shell::MButton>()
+      ->onClick.AddListener(control, &RankingRootControl::OnToggleMonthPersonalRank);
 }
 
 void SetLabel(SceneObject& row, const char* path, const std::string& text) {
@@ -75,7 +77,7 @@ void FillRankingRow(SceneObject& row, const RankingData& data) {
   if (SceneObject* place = row.Find("Place")) {
     place->SetActive(placed);
     if (placed)
-      if (auto* image = place->GetComponent<engine::Image>()) image->SetColor(kPlaceColors[data.ranking - 1]);
+      if (auto* image = place->GetComponent<engine::Image>()) image->SetSprite(activities::PlacePicture(data.ranking));
   }
   if (auto* background = row.GetComponent<engine::Image>())
     background->SetColor(data.isOwn ? kit::Color{1, 0.93f, 0.7f, 1} : kit::kWhite);
@@ -102,7 +104,23 @@ void RankingRootControl::OnCreated() {
       if (board == showing_) RefreshContent();
     };
   }
-  if (parts_.pScroll) parts_.pScroll->onValueChanged.AddListener(this, &RankingRootControl::OnScroll);
+  if (!parts_.pScroll) return;
+  parts_.pScroll->onValueChanged.AddListener(this, &RankingRootControl::OnScroll);
+  parts_.pScroll->SetAdapter({.create =
+                                  [](int, SceneObject& parent) {
+                                    SceneObject* slot = kit::Node(parent, "Row");
+                                    BuildRow(slot, "Card", {0, 0, kWidth - 20, kRowHeight - 8});
+                                    return slot;
+                                  },
+                              .bind = [this](SceneObject& row, int index) { BindRow(row, index); },
+                              .height = [](int) { return kRowHeight; },
+                              .type = {}});
+}
+
+void RankingRootControl::BindRow(SceneObject& row, int index) {
+  const auto& rows = showing_->Data;
+  if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
+  if (SceneObject* card = row.Find("Card")) FillRankingRow(*card, rows[static_cast<std::size_t>(index)]);
 }
 
 void RankingRootControl::OnStarted() {
@@ -121,9 +139,7 @@ void RankingRootControl::ClearAllEvent() {
   DispatcherMgr::OffOwner("Update_User_Name", this);
 }
 
-void RankingRootControl::OnToggleAllPersonalRank(shell::MButton*) {
-  Show(pRControlStarCtrl, parts_.allToggle.Get());
-}
+void RankingRootControl::OnToggleAllPersonalRank(shell::MButton*) { Show(pRControlStarCtrl, parts_.allToggle.Get()); }
 
 void RankingRootControl::OnToggleMonthPersonalRank(shell::MButton*) {
   Show(pRControlStarMonthCtrl, parts_.monthToggle.Get());
@@ -131,6 +147,7 @@ void RankingRootControl::OnToggleMonthPersonalRank(shell::MButton*) {
 
 void RankingRootControl::Show(RankingControlBase& board, shell::MButton* toggle) {
   showing_ = &board;
+  scrollToTop_ = true;
   if (parts_.allToggle) parts_.allToggle->SetInteractable(toggle != parts_.allToggle.Get());
   if (parts_.monthToggle) parts_.monthToggle->SetInteractable(toggle != parts_.monthToggle.Get());
   if (parts_.networkTips) parts_.networkTips->SetActive(false);
@@ -165,33 +182,19 @@ void RankingRootControl::LoadCallback(bool succeeded, engine::WebRequestState st
 
 void RankingRootControl::RefreshContent() {
   if (!parts_.pScroll) return;
-  engine::RectTransform* content = parts_.pScroll->Content();
-  if (!content) return;
-  SceneObject& holder = content->Object();
-  // Rows are made once and reused; the extra ones hide.
-  const auto& rows = showing_->Data;
-  std::vector<SceneObject*> views;
-  for (const auto& child : holder.Children())
-    if (!child->Destroyed()) views.push_back(child.get());
-  for (std::size_t i = views.size(); i < rows.size(); ++i)
-    views.push_back(BuildRow(&holder, "Row", {0, 0, kWidth - 20, kRowHeight - 8, kit::Alignment::Top}));
-  for (std::size_t i = 0; i < views.size(); ++i) {
-    views[i]->SetActive(i < rows.size());
-    if (i >= rows.size()) continue;
-    TransformExtend::SetAnchorPosY(views[i], -kRowHeight * (static_cast<float>(i) + 0.5f));
-    FillRankingRow(*views[i], rows[i]);
+  if (SceneObject* list = &parts_.pScroll->Object(); list->Parent()) {
+    const float parentHeight = TransformExtend::RT(list->Parent())->Size().y;
+    TransformExtend::SetHeight(list, std::max(0.f, parentHeight - kOwnRowInset));
+    TransformExtend::SetAnchorPosY(list, kOwnRowInset / 2);
   }
-  TransformExtend::SetHeight(&holder, kRowHeight * static_cast<float>(rows.size()));
+  const int count = static_cast<int>(showing_->Data.size());
+  parts_.pScroll->ResetItems(count);
+  if (count > 0 && std::exchange(scrollToTop_, false)) parts_.pScroll->ScrollTo(0, 0.2f, 0);
 
   const RankingData local = showing_->GetLocalOwnRankingData();
   if (parts_.pUserItem) {
     parts_.pUserItem->SetActive(true);
     FillRankingRow(*parts_.pUserItem, local);
-  }
-  if (SceneObject* list = &parts_.pScroll->Object(); list->Parent()) {
-    const float parentHeight = TransformExtend::RT(list->Parent())->Size().y;
-    TransformExtend::SetHeight(list, std::max(0.f, parentHeight - kOwnRowInset));
-    TransformExtend::SetAnchorPosY(list, kOwnRowInset / 2);
   }
   engine::Service<data::AnalyticsPort>().Track(
       "Rank_Show", {{"RankNum", local.ranking},

@@ -1,12 +1,12 @@
 #pragma once
-// The ranking tab of the home screen: the all-time and the month star boards in one list, 20 rows a page as
+// The ranking tab of the home screen: the all-time and the month star boards in one recycling list, 20 rows a page as
 // the player scrolls, the player's own row pinned below, and a name prompt on the first visit.
 #include <memory>
 #include <vector>
 
 #include "data/sync/guest_login_state.h"
 #include "engine/component.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "online/rank/ranking_boards.h"
 #include "shell/widgets/m_button.h"
@@ -22,7 +22,7 @@ class RankingRootControl final : public engine::Component {
 
   struct Parts {
     engine::Handle<shell::MButton> allToggle, monthToggle;
-    engine::Handle<engine::ScrollRect> pScroll;
+    engine::Handle<engine::RecyclingList> pScroll;
     engine::Handle<engine::SceneObject> contentObject, pUserItem, networkTips, mask;
   };
 
@@ -46,9 +46,11 @@ class RankingRootControl final : public engine::Component {
   void RefreshContent();
   void ClearAllEvent();
   void OnScroll(glm::vec2 position);
+  void BindRow(engine::SceneObject& row, int index);
 
   Parts parts_;
   RankingControlBase* showing_ = &pRControlStarCtrl;
+  bool scrollToTop_ = true;  // the next refresh is the first of a load
 };
 
 // Fills a row: place text ("1000+" past the board's limit), the place picture of the first three, name, stars.

@@ -71,6 +71,7 @@ void GamePlayLayer::OnCreated() {
   nodes_.stopButton->onClick.AddListener(this, [this] { Stop(); });
   nodes_.adsBtn->onClick.AddListener([] { Service<GiftPort>().OpenNoAdsOffer(); });
   Service<ActivitiesPort>().ShowSpecialRewardLayer(*nodes_.specialRewardLayer);
+  Service<ActivitiesPort>().PlaceWinningStreakStartTip(*nodes_.winningStreakStartTip);
   Service<ProgressPort>().ShowUserLevelBar(*nodes_.userLevelBar);
 }
 

@@ -57,6 +57,8 @@ class ActivitiesPort {
   virtual void AddIntegralByGoldCoinRevive() {}
   virtual void AddIntegralByUseProp() {}
   virtual void ResetWinCount(bool /*isInGame*/, int /*level*/, const std::string& /*triggerPlace*/) {}
+  // Puts the ranking's tip, hidden, in `holder`; the boosters' start shows it.
+  virtual void PlaceWinningStreakStartTip(engine::SceneObject& /*holder*/) {}
   // Shows the ranking's tip in `holder` when the level calls for it; a negative delay means at once.
   virtual void ShowWinningStreakStartTip(engine::SceneObject& /*holder*/, float /*delayShow*/) {}
   virtual bool IsShowMedalsTip(int /*level*/) { return false; }

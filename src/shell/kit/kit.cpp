@@ -5,6 +5,7 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "shell/language/language_components.h"
@@ -210,6 +211,13 @@ SceneObject* Viewport(Parent parent, std::string name, const Place& place) {
 engine::ScrollRect* ScrollView(Parent parent, std::string name, const Place& place) {
   SceneObject* view = Viewport(parent, std::move(name), place);
   return view->AddComponent<engine::ScrollRect>(view->Find("Content"));
+}
+
+engine::RecyclingList* RecyclingView(Parent parent, std::string name, const Place& place, float spacing) {
+  SceneObject* view = Viewport(parent, std::move(name), place);
+  auto* list = view->AddComponent<engine::RecyclingList>(view->Find("Content"));
+  list->spacing = spacing;
+  return list;
 }
 
 Frame DialogFrame(Parent root, const std::string& titleKey, glm::vec2 size, Tone banner) {

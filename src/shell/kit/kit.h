@@ -20,6 +20,7 @@
 
 namespace engine {
 class InputField;
+class RecyclingList;
 class ScrollRect;
 class Toggle;
 }  // namespace engine
@@ -89,6 +90,8 @@ engine::InputField* Input(Parent parent, std::string name, const std::string& pl
 engine::SceneObject* Viewport(Parent parent, std::string name, const Place& place);
 // A viewport that scrolls vertically.
 engine::ScrollRect* ScrollView(Parent parent, std::string name, const Place& place);
+// A viewport whose rows are recycled; rows `spacing` apart.
+engine::RecyclingList* RecyclingView(Parent parent, std::string name, const Place& place, float spacing = 0);
 
 struct Frame {
   engine::SceneObject* panel;  // "Root": the node to animate and to fill; keep its top 70 units free
