@@ -1,0 +1,113 @@
+#include "console/gm_templates.h"
+
+#include "console/gm_dialog.h"
+#include "console/gm_items.h"
+#include "console/gm_user_label_scroll.h"
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "shell/kit/kit.h"
+
+namespace console {
+namespace {
+
+namespace kit = shell::kit;
+using engine::SceneObject;
+using kit::Alignment;
+using kit::Tone;
+
+constexpr float kPanelWidth = 700, kPanelHeight = 1240;
+constexpr float kListWidth = 250, kSideWidth = 420;
+constexpr float kRowHeight = 60;
+constexpr float kEditorHeight = 560, kEditorButtonsHeight = 80;
+
+// A scrolling column whose content stacks its rows from the top.
+SceneObject* Column(kit::Parent parent, std::string name, const kit::Place& place) {
+  engine::ScrollRect* view = kit::ScrollView(parent, std::move(name), place);
+  SceneObject* content = view->Object().Find("Content");
+  auto* layout = content->AddComponent<engine::VerticalLayoutGroup>(4.f);
+  layout->childAlignment = Alignment::Top;
+  layout->fitHeight = true;
+  layout->padding = {.top = 4, .bottom = 4};
+  return &view->Object();
+}
+
+GMItem* MakeItem(SceneObject& content) {
+  engine::Image* cell = kit::Panel(content, "GMItem", kit::Skin::Card, {0, 0, kListWidth - 16, kRowHeight});
+  auto* item = cell->Object().AddComponent<GMItem>();
+  SceneObject* mask = &kit::Panel(cell, "Mask", kit::Skin::Rounded, {0, 0, kListWidth - 16, kRowHeight},
+                                  kit::ShadesOf(Tone::Yellow).base)
+                           ->Object();
+  item->_mask = mask;
+  item->_title = kit::Label(cell, "Title", "", {0, 0, kListWidth - 30, kRowHeight - 8}, {24});
+  item->_toggle = cell->Object().AddComponent<engine::Toggle>();
+  item->_toggle->SetCheckmark(mask);
+  return item;
+}
+
+GMUserLabelItem* MakeUserLabelItem(SceneObject& content) {
+  SceneObject* row = kit::Node(content, "GMUserLabelItem", {0, 0, kSideWidth - 16, 64});
+  row->SetActive(false);
+  auto* item = row->AddComponent<GMUserLabelItem>();
+  item->userLabelText = kit::Label(row, "Label", "", {-140, 0, 130, 56}, {22, kit::kInk, {}, Alignment::Left});
+  item->valueInputField = kit::Input(row, "Value", "", {10, 0, 170, 56});
+  item->changeButton = kit::Button(row, "Change", "", {160, 0, 80, 56}, Tone::Blue);
+  kit::TextOf(item->changeButton.Get())->SetText("改");
+  return item;
+}
+
+void BuildGMLayer(SceneObject& root) {
+  kit::Stretch(root);
+  engine::Image* panel = kit::Panel(root, "Root", kit::Skin::Dialog, {0, 0, kPanelWidth, kPanelHeight});
+  auto* dialog = root.AddComponent<GMDialog>(&panel->Object());
+  dialog->_content = &panel->Object();
+
+  // The command list.
+  SceneObject* list = Column(panel, "List", {20 + kListWidth / 2, 0, kListWidth, kPanelHeight - 40, Alignment::Left});
+  auto* items = list->AddComponent<GMItemsController>();
+  items->item = MakeItem;
+  items->scrollContent = list->Find("Content");
+  items->toggleGroup = list->AddComponent<engine::ToggleGroup>();
+
+  // The selected command.
+  SceneObject* side = kit::Node(panel, "Side", {-20 - kSideWidth / 2, 0, kSideWidth, kPanelHeight - 40, Alignment::Right});
+  dialog->_des = kit::Label(side, "Des", "", {0, -20 - 130, kSideWidth, 260, Alignment::Top},
+                            {24, kit::kInk, {}, Alignment::TopLeft});
+  dialog->_title1 = kit::Label(side, "Title1", "", {0, -310, kSideWidth, 40, Alignment::Top}, {26});
+  dialog->_input1 = kit::Input(side, "Input1", "", {0, -370, kSideWidth, 64, Alignment::Top});
+  SceneObject* second = kit::Node(side, "InputFile", {0, -470, kSideWidth, 130, Alignment::Top});
+  dialog->_inputFile = second;
+  dialog->_title2 = kit::Label(second, "Title2", "", {0, 40, kSideWidth, 40}, {26});
+  dialog->_input2 = kit::Input(second, "Input2", "", {0, -20, kSideWidth, 64});
+  shell::MButton* execute = kit::Button(side, "Execute", "", {0, -580, 240, 80, Alignment::Top}, Tone::Green);
+  kit::TextOf(execute)->SetText("执行");
+  execute->onClick.AddListener(dialog, &GMDialog::SetInfo);
+
+  // The editors, in place of the inputs: a list with its buttons below it.
+  const auto editor = [side](std::string name) {
+    SceneObject* node = kit::Node(side, std::move(name), {0, 20, kSideWidth, kEditorHeight, Alignment::Bottom});
+    Column(node, "Scroll", {0, 0, kSideWidth, kEditorHeight - kEditorButtonsHeight, Alignment::Top});
+    node->SetActive(false);
+    return node;
+  };
+  SceneObject* labels = editor("UserLabelScroll");
+  auto* labelScroll = labels->AddComponent<GMUserLabelScroll>();
+  labelScroll->item = MakeUserLabelItem;
+  labelScroll->content = labels->Find("Scroll/Content");
+  labelScroll->allChangeButton = kit::Button(labels, "AllChange", "", {0, 0, 240, 70, Alignment::Bottom}, Tone::Blue);
+  kit::TextOf(labelScroll->allChangeButton.Get())->SetText("全部修改");
+  dialog->_userLabelScroll = labels;
+  dialog->_giftPopConditionScroll = editor("GiftPopConditionScroll");
+  dialog->_giftScroll = editor("GiftScroll");
+
+  shell::MButton* close = kit::IconButton(panel, "Close", kit::Icon::Close, {-10, -10, 72, 72, Alignment::TopRight},
+                                          Tone::Red);
+  close->onClick.AddListener(dialog, &GMDialog::CloseDialog);
+}
+
+}  // namespace
+
+void RegisterGMTemplates() { engine::Service<engine::Resources>().RegisterTemplate(GMDialog::kPath, BuildGMLayer); }
+
+}  // namespace console
