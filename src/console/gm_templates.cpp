@@ -1,6 +1,7 @@
 #include "console/gm_templates.h"
 
 #include "console/gm_dialog.h"
+#include "console/gm_gift_editors.h"
 #include "console/gm_items.h"
 #include "console/gm_user_label_scroll.h"
 #include "engine/resources.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "shell/kit/kit.h"
+#include "store/gifts/reward_item.h"
 
 namespace console {
 namespace {
@@ -46,14 +48,52 @@ GMItem* MakeItem(SceneObject& content) {
   return item;
 }
 
+template <class Row>
+Row* MakeLabelRow(SceneObject& content, const char* name) {
+  SceneObject* node = kit::Node(content, name, {0, 0, kSideWidth - 16, 64});
+  node->SetActive(false);
+  auto* row = node->AddComponent<Row>();
+  row->userLabelText = kit::Label(node, "Label", "", {-130, 0, 150, 56}, {20, kit::kInk, {}, Alignment::Left});
+  row->valueInputField = kit::Input(node, "Value", "", {30, 0, 150, 56});
+  row->changeButton = kit::Button(node, "Change", "", {160, 0, 80, 56}, Tone::Blue);
+  kit::TextOf(row->changeButton.Get())->SetText("改");
+  return row;
+}
+
 GMUserLabelItem* MakeUserLabelItem(SceneObject& content) {
-  SceneObject* row = kit::Node(content, "GMUserLabelItem", {0, 0, kSideWidth - 16, 64});
-  row->SetActive(false);
-  auto* item = row->AddComponent<GMUserLabelItem>();
-  item->userLabelText = kit::Label(row, "Label", "", {-140, 0, 130, 56}, {22, kit::kInk, {}, Alignment::Left});
-  item->valueInputField = kit::Input(row, "Value", "", {10, 0, 170, 56});
-  item->changeButton = kit::Button(row, "Change", "", {160, 0, 80, 56}, Tone::Blue);
-  kit::TextOf(item->changeButton.Get())->SetText("改");
+  return MakeLabelRow<GMUserLabelItem>(content, "GMUserLabelItem");
+}
+
+GMGiftPopConditionItem* MakeConditionItem(SceneObject& content) {
+  auto* row = MakeLabelRow<GMGiftPopConditionItem>(content, "GMGiftPopConditionItem");
+  row->_root = &row->Object();
+  return row;
+}
+
+GMGiftItem* MakeGiftItem(SceneObject& content) {
+  engine::Image* card = kit::Panel(content, "GMGiftItem", kit::Skin::Card, {0, 0, kSideWidth - 16, 250});
+  card->Object().SetActive(false);
+  auto* item = card->Object().AddComponent<GMGiftItem>();
+  item->_root = &card->Object();
+  const kit::TextLook look{20, kit::kInk, {}, Alignment::Left};
+  const auto line = [&](const char* name, float y) {
+    return kit::Label(card, name, "", {-60, y, kSideWidth - 150, 30, Alignment::Top}, look);
+  };
+  item->_name = line("Name", -22);
+  item->_productId = line("ProductId", -54);
+  item->_giftId = line("GiftId", -86);
+  item->_storeid = line("StoreId", -118);
+  SceneObject* cells = kit::Node(card, "Rewards", {0, 60, kSideWidth - 40, 80, Alignment::Bottom});
+  for (std::size_t n = 0; n < item->_rewardItems.size(); ++n) {
+    SceneObject* slot = kit::Node(cells, "Reward", {-135 + 90.f * static_cast<float>(n), 0, 80, 80});
+    SceneObject* cell = engine::Service<engine::Resources>().Instantiate(store::RewardItem::kPath, slot);
+    item->_rewardItems[n].Root = slot;
+    item->_rewardItems[n].Cell = cell ? cell->GetComponent<store::RewardItem>() : nullptr;
+  }
+  item->_buyButton = kit::Button(card, "Buy", "", {-80, -40, 140, 56, Alignment::TopRight}, Tone::Green);
+  item->_priceTex = kit::TextOf(item->_buyButton.Get());
+  item->_showDialogButton = kit::Button(card, "Show", "", {-80, -104, 140, 56, Alignment::TopRight}, Tone::Blue);
+  kit::TextOf(item->_showDialogButton.Get())->SetText("弹出");
   return item;
 }
 
@@ -98,8 +138,28 @@ void BuildGMLayer(SceneObject& root) {
   labelScroll->allChangeButton = kit::Button(labels, "AllChange", "", {0, 0, 240, 70, Alignment::Bottom}, Tone::Blue);
   kit::TextOf(labelScroll->allChangeButton.Get())->SetText("全部修改");
   dialog->_userLabelScroll = labels;
-  dialog->_giftPopConditionScroll = editor("GiftPopConditionScroll");
-  dialog->_giftScroll = editor("GiftScroll");
+
+  SceneObject* conditions = editor("GiftPopConditionScroll");
+  auto* conditionScroll = conditions->AddComponent<GMGiftPopConditionScroll>();
+  conditionScroll->item = MakeConditionItem;
+  conditionScroll->_content = conditions->Find("Scroll/Content");
+  conditionScroll->_allChangeButton =
+      kit::Button(conditions, "AllChange", "", {-105, 0, 200, 70, Alignment::Bottom}, Tone::Blue);
+  kit::TextOf(conditionScroll->_allChangeButton.Get())->SetText("全部修改");
+  conditionScroll->_refreshDailyButton =
+      kit::Button(conditions, "RefreshDaily", "", {105, 0, 200, 70, Alignment::Bottom}, Tone::Orange);
+  kit::TextOf(conditionScroll->_refreshDailyButton.Get())->SetText("重置每日");
+  dialog->_giftPopConditionScroll = conditions;
+
+  SceneObject* gifts = editor("GiftScroll");
+  auto* giftScroll = gifts->AddComponent<GMGiftScroll>();
+  giftScroll->item = MakeGiftItem;
+  giftScroll->_content = gifts->Find("Scroll/Content");
+  giftScroll->_stallInputField = kit::Input(gifts, "Stall", "", {-70, 0, 180, 64, Alignment::Bottom});
+  giftScroll->_modifyGiftStallButton =
+      kit::Button(gifts, "ModifyStall", "", {110, 0, 160, 64, Alignment::Bottom}, Tone::Blue);
+  kit::TextOf(giftScroll->_modifyGiftStallButton.Get())->SetText("修改档位");
+  dialog->_giftScroll = gifts;
 
   shell::MButton* close = kit::IconButton(panel, "Close", kit::Icon::Close, {-10, -10, 72, 72, Alignment::TopRight},
                                           Tone::Red);

@@ -5,26 +5,26 @@
 
 namespace console {
 
-void GMUserLabelItem::InitData(const std::string& key, const std::string& value, ChangeAction changeAction) {
+void GMLabelRow::InitData(const std::string& key, const std::string& value, ChangeAction changeAction) {
   _userLabelKey = key;
   _valueString = value;
   _changeAction = std::move(changeAction);
 }
 
-void GMUserLabelItem::OnStarted() {
+void GMLabelRow::OnStarted() {
   if (userLabelText) userLabelText->SetText(_userLabelKey);
   if (valueInputField) {
     valueInputField->SetText(_valueString);
-    valueInputField->onValueChanged.AddListener(this, &GMUserLabelItem::OnValueChanged);
+    valueInputField->onValueChanged.AddListener(this, &GMLabelRow::OnValueChanged);
   }
-  if (changeButton) changeButton->onClick.AddListener(this, &GMUserLabelItem::OnChangeButtonClick);
+  if (changeButton) changeButton->onClick.AddListener(this, &GMLabelRow::OnChangeButtonClick);
 }
 
-void GMUserLabelItem::OnChangeButtonClick(shell::MButton*) {
+void GMLabelRow::OnChangeButtonClick(shell::MButton*) {
   if (_changeAction) _changeAction(_userLabelKey, _valueString, false);
 }
 
-void GMUserLabelItem::OnAllChangeClick() {
+void GMLabelRow::OnAllChangeClick() {
   if (_changeAction) _changeAction(_userLabelKey, _valueString, true);
 }
 

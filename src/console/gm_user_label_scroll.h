@@ -11,7 +11,8 @@
 
 namespace console {
 
-class GMUserLabelItem final : public engine::Component {
+// A row of an editor: the label's name, its value in a field that may be edited, and a change button.
+class GMLabelRow : public engine::Component {
  public:
   using ChangeAction = std::function<void(const std::string& key, const std::string& value, bool isAllChange)>;
 
@@ -32,6 +33,8 @@ class GMUserLabelItem final : public engine::Component {
   std::string _userLabelKey, _valueString;
   ChangeAction _changeAction;
 };
+
+class GMUserLabelItem final : public GMLabelRow {};
 
 class GMUserLabelScroll final : public engine::Component {
  public:

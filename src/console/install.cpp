@@ -4,6 +4,7 @@
 #include "console/gm_hot_key.h"
 #include "console/gm_templates.h"
 #include "console/gm_user_label_getters.h"
+#include "console/test_pop_gift.h"
 #include "engine/engine.h"
 #include "shell/boot/startup_hooks.h"
 
@@ -15,6 +16,7 @@ void AddToMainScene() {
   engine::Engine& engine = engine::Engine::Current();
   engine.CreateObject("GMHotKey")->AddComponent<GMHotKey>();
   engine.CreateObject("DevAssistantGUI")->AddComponent<DevAssistantGUI>();
+  engine.CreateObject("TestPopGift")->AddComponent<TestPopGift>();
 }
 
 }  // namespace

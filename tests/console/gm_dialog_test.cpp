@@ -9,6 +9,7 @@
 #include "data/labels/user_label_getters.h"
 #include "data/labels/user_label_manager.h"
 #include "data/records/battle_pass.h"
+#include "data/records/gift_stalls.h"
 #include "data/store/storage_mgr.h"
 #include "engine/input.h"
 #include "foundation/events/dispatcher_mgr.h"
@@ -94,7 +95,8 @@ TEST_F(GMDialogTest, OpeningSelectsThePropsWithTwoInputsAndAnEntryStaysSelectedA
   // The tier's row shows the tier before its description.
   ASSERT_TRUE(Click(Entry("消费档位")));
   game.Frames(2);
-  EXPECT_EQ(Console()._des->GetText(), "当前消费档位：0可输入消费档位（1～6）,进行调整 ");
+  EXPECT_EQ(Console()._des->GetText(),
+            "当前消费档位：" + std::to_string(DB::GiftStalls().CurrentStall()) + "可输入消费档位（1～6）,进行调整 ");
 
   Tap("GMLayer/Root/Close");
   game.Seconds(0.4);
