@@ -24,8 +24,8 @@ std::filesystem::path PersistentFile(const std::string& itemName) {
 // A cell size: the screen over the count, 0 for none.
 float Cell(float screen, int count) { return count == 0 ? 0.f : screen / static_cast<float>(count); }
 
-engine::Key constexpr kToggleKeys[] = {engine::Key::Escape, engine::Key::Return, engine::Key::Space,
-                                       engine::Key::Pause, engine::Key::Menu};
+engine::Key constexpr kToggleKeys[] = {engine::Key::Escape, engine::Key::Return, engine::Key::Space, engine::Key::Pause,
+                                       engine::Key::Menu};
 
 }  // namespace
 
@@ -61,10 +61,14 @@ void DevAssistantGUI::OnStarted() {
   w = x - 4;
   h = y - 4;
   index = 0;
-  fontStyle = {.fontSize = screen.x * 28 / 1080, .color = engine::Color::White(),
-               .alignment = engine::Alignment::Center, .bold = true};
-  fontStyle2 = {.fontSize = screen.x * 32 / 1080, .color = engine::Color::White(),
-                .alignment = engine::Alignment::Left, .bold = true};
+  fontStyle = {.fontSize = screen.x * 28 / 1080,
+               .color = engine::Color::White(),
+               .alignment = engine::Alignment::Center,
+               .bold = true};
+  fontStyle2 = {.fontSize = screen.x * 32 / 1080,
+                .color = engine::Color::White(),
+                .alignment = engine::Alignment::Left,
+                .bold = true};
   dicString = ReadPairs(Static_ReadTxtFormUnity(kTextsFile));
   m_LastUpdateShowTime = Owner().Time().realtimeSinceStartup;
 }
@@ -100,9 +104,11 @@ void DevAssistantGUI::Draw() {
   ButtonSwitch([this] { SwitchEnable(1); }, "开关", "");
   if (!GetEnable(1)) return;
   index = HorizontalCount;
-  Button([this] {
-    if (logPanel_) logPanel_->SetActive(!logPanel_->ActiveSelf());
-  }, "开关Log", "");
+  Button(
+      [this] {
+        if (logPanel_) logPanel_->SetActive(!logPanel_->ActiveSelf());
+      },
+      "开关Log", "");
   index = 2 * HorizontalCount;
   MyInput([](const std::string& text) { engine::Log::Info("DevAssistantGUI: " + text); }, "保存");
   index = 3;
@@ -239,8 +245,7 @@ void DevAssistantGUI::Static_SaveTxtFormUnity(const std::string& itemName, const
     return;
   }
   std::error_code ignored;
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               ignored);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
 }
 
 std::map<std::string, std::string> DevAssistantGUI::ReadPairs(const std::vector<std::string>& lines) {

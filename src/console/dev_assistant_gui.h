@@ -72,8 +72,8 @@ class DevAssistantGUI final : public engine::Component {
   engine::ImmediateGui::Style fontStyle, fontStyle2;
   bool isShow = true;
   std::map<std::string, std::string> dicString;
-  std::array<engine::Color, 5> colors{engine::Color::White(), engine::Color(1, 0.92f, 0.016f),
-                                      engine::Color(0, 1, 1), engine::Color(0, 1, 0), engine::Color(1, 0.7f, 0)};
+  std::array<engine::Color, 5> colors{engine::Color::White(), engine::Color(1, 0.92f, 0.016f), engine::Color(0, 1, 1),
+                                      engine::Color(0, 1, 0), engine::Color(1, 0.7f, 0)};
 
   std::unique_ptr<engine::ImmediateGui> gui_;
   int logListener_ = -1;

@@ -50,7 +50,8 @@ bool LooksLikeInteger(const std::string& text) {
   std::size_t at = first;
   if (text[at] == '+' || text[at] == '-') ++at;
   if (at > last) return false;
-  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at),
+                     text.begin() + static_cast<std::ptrdiff_t>(last) + 1,
                      [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
@@ -185,8 +186,8 @@ std::vector<GMInfo> MakeRows() {
 GMController::GMController() : gameInfo_(MakeRows()) {}
 
 const GMInfo* GMController::Find(GMType type) const {
-  const auto found = std::find_if(gameInfo_.begin(), gameInfo_.end(),
-                                  [type](const GMInfo& info) { return info.gMType == type; });
+  const auto found =
+      std::find_if(gameInfo_.begin(), gameInfo_.end(), [type](const GMInfo& info) { return info.gMType == type; });
   return found == gameInfo_.end() ? nullptr : &*found;
 }
 
@@ -198,12 +199,19 @@ void GMController::SetDate(GMType gMType, const std::string& input1, const std::
 void GMController::Run(GMType type, const std::string& input1, const std::string& input2) {
   bool good = true;
   switch (type) {
-    case GMType::Prop: good = RunProp(input1, input2); break;
-    case GMType::Level: good = RunLevel(input1); break;
-    case GMType::Time:
-      good = RunSetter(input1, [](int seconds) { play::GameManager::Instance().AddTime(static_cast<float>(seconds), false); });
+    case GMType::Prop:
+      good = RunProp(input1, input2);
       break;
-    case GMType::Ad: store::StoresMgr::Instance().SetAdFree(foundation::TryParseInt(input1) == 0); break;
+    case GMType::Level:
+      good = RunLevel(input1);
+      break;
+    case GMType::Time:
+      good = RunSetter(input1,
+                       [](int seconds) { play::GameManager::Instance().AddTime(static_cast<float>(seconds), false); });
+      break;
+    case GMType::Ad:
+      store::StoresMgr::Instance().SetAdFree(foundation::TryParseInt(input1) == 0);
+      break;
     case GMType::CostGear: {
       // Written as it is: no clamping to the tier limits, no tier event.
       const auto gear = Required(input1);
@@ -211,20 +219,27 @@ void GMController::Run(GMType type, const std::string& input1, const std::string
       if (good) DB::GiftStalls().SetCurrentStall(*gear);
       break;
     }
-    case GMType::DynamicDifficulty: good = RunDifficulty(input1); break;
-    case GMType::ClearAccount: RunClearAccount(); break;
+    case GMType::DynamicDifficulty:
+      good = RunDifficulty(input1);
+      break;
+    case GMType::ClearAccount:
+      RunClearAccount();
+      break;
     case GMType::BattlePassUnlockLevel:
       good = RunSetter(input1, [](int level) { DB::BattlePass().SetUnlockLevel(level); });
       break;
     case GMType::GoldBlockCount:
     case GMType::SetUserLabel:
     case GMType::ModifyGiftPopCondition:
-    case GMType::Gift: break;  // the editors do these
+    case GMType::Gift:
+      break;  // the editors do these
     case GMType::ClearSetUserLabel:
       GMUserLabelGetters::ClearGmUserLabel();
       GMUserLabelGetters::RefreshLabels();
       break;
-    case GMType::StarActivityChangePlayerRank: good = RunRank(input1, input2); break;
+    case GMType::StarActivityChangePlayerRank:
+      good = RunRank(input1, input2);
+      break;
     case GMType::StarActivityChangePlayerPoint:
       if (const auto points = Lenient(input1, 0))
         DB::StarActivity().SetStarCount(*points);
@@ -246,8 +261,12 @@ void GMController::Run(GMType type, const std::string& input1, const std::string
       activities::StarActivityManager::Instance().ClearPlayer();
       activities::StarActivityManager::Instance().SpawnPlayer();
       break;
-    case GMType::ResetStarActivityData: activities::StarActivityManager::Instance().StartNewIssues(); break;
-    case GMType::PigBankCount: good = RunSetter(input1, [](int gold) { DB::Other().SetPigBankGold(gold); }); break;
+    case GMType::ResetStarActivityData:
+      activities::StarActivityManager::Instance().StartNewIssues();
+      break;
+    case GMType::PigBankCount:
+      good = RunSetter(input1, [](int gold) { DB::Other().SetPigBankGold(gold); });
+      break;
     case GMType::PigBankIsFullShowed:
       good = RunSetter(input1, [](int shown) { DB::Other().SetPigBankIsFullShowed(shown); });
       break;

@@ -27,10 +27,10 @@ void DestroyChildren(const engine::Handle<engine::SceneObject>& content) {
 
 void GMGiftPopConditionItem::InitData(const std::string& key, const std::string& value,
                                       std::function<void(const std::string&, const std::string&)> changeAction) {
-  GMLabelRow::InitData(key, value, [changeAction = std::move(changeAction)](const std::string& k, const std::string& v,
-                                                                            bool) {
-    if (changeAction) changeAction(k, v);
-  });
+  GMLabelRow::InitData(key, value,
+                       [changeAction = std::move(changeAction)](const std::string& k, const std::string& v, bool) {
+                         if (changeAction) changeAction(k, v);
+                       });
 }
 
 void GMGiftPopConditionScroll::OnStarted() {

@@ -44,7 +44,8 @@ bool SetDaysSinceLastBuy(const std::string& text) {
   const auto days = foundation::TryParseDouble(text);
   const foundation::DateTime now = foundation::DateTime::Now();
   const double latest = static_cast<double>(now.Ticks()) / foundation::TimeSpan::TicksPerDay;
-  const double earliest = latest - static_cast<double>(foundation::DateTime::MaxTicks) / foundation::TimeSpan::TicksPerDay;
+  const double earliest =
+      latest - static_cast<double>(foundation::DateTime::MaxTicks) / foundation::TimeSpan::TicksPerDay;
   if (!days || !std::isfinite(*days) || *days > latest || *days < earliest) return false;
   DB::GiftStalls().SetLastBoughtTime(foundation::TimeUtils::ToStringFull(now - foundation::TimeSpan::FromDays(*days)));
   return true;

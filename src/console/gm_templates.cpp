@@ -22,7 +22,9 @@ using kit::Tone;
 constexpr float kPanelWidth = 700, kPanelHeight = 1240;
 constexpr float kListWidth = 250, kSideWidth = 420;
 constexpr float kRowHeight = 60;
-constexpr float kEditorHeight = 560, kEditorButtonsHeight = 80;
+constexpr float kRewardScale = 0.55f;  // the gift dialog's cells, smaller
+// Places are of centres: the editors fill the side below the execute button, their buttons at the bottom.
+constexpr float kEditorHeight = 570, kEditorButtonsHeight = 85, kEditorButtonsY = 40;
 
 // A scrolling column whose content stacks its rows from the top.
 SceneObject* Column(kit::Parent parent, std::string name, const kit::Place& place) {
@@ -87,6 +89,7 @@ GMGiftItem* MakeGiftItem(SceneObject& content) {
   for (std::size_t n = 0; n < item->_rewardItems.size(); ++n) {
     SceneObject* slot = kit::Node(cells, "Reward", {-135 + 90.f * static_cast<float>(n), 0, 80, 80});
     SceneObject* cell = engine::Service<engine::Resources>().Instantiate(store::RewardItem::kPath, slot);
+    if (cell) cell->GetTransform().SetLocalScale(glm::vec3(kRewardScale));
     item->_rewardItems[n].Root = slot;
     item->_rewardItems[n].Cell = cell ? cell->GetComponent<store::RewardItem>() : nullptr;
   }
@@ -111,7 +114,8 @@ void BuildGMLayer(SceneObject& root) {
   items->toggleGroup = list->AddComponent<engine::ToggleGroup>();
 
   // The selected command.
-  SceneObject* side = kit::Node(panel, "Side", {-20 - kSideWidth / 2, 0, kSideWidth, kPanelHeight - 40, Alignment::Right});
+  SceneObject* side =
+      kit::Node(panel, "Side", {-20 - kSideWidth / 2, 0, kSideWidth, kPanelHeight - 40, Alignment::Right});
   dialog->_des = kit::Label(side, "Des", "", {0, -20 - 130, kSideWidth, 260, Alignment::Top},
                             {24, kit::kInk, {}, Alignment::TopLeft});
   dialog->_title1 = kit::Label(side, "Title1", "", {0, -310, kSideWidth, 40, Alignment::Top}, {26});
@@ -126,8 +130,10 @@ void BuildGMLayer(SceneObject& root) {
 
   // The editors, in place of the inputs: a list with its buttons below it.
   const auto editor = [side](std::string name) {
-    SceneObject* node = kit::Node(side, std::move(name), {0, 20, kSideWidth, kEditorHeight, Alignment::Bottom});
-    Column(node, "Scroll", {0, 0, kSideWidth, kEditorHeight - kEditorButtonsHeight, Alignment::Top});
+    SceneObject* node =
+        kit::Node(side, std::move(name), {0, kEditorHeight / 2, kSideWidth, kEditorHeight, Alignment::Bottom});
+    const float listHeight = kEditorHeight - kEditorButtonsHeight;
+    Column(node, "Scroll", {0, -listHeight / 2, kSideWidth, listHeight, Alignment::Top});
     node->SetActive(false);
     return node;
   };
@@ -135,7 +141,8 @@ void BuildGMLayer(SceneObject& root) {
   auto* labelScroll = labels->AddComponent<GMUserLabelScroll>();
   labelScroll->item = MakeUserLabelItem;
   labelScroll->content = labels->Find("Scroll/Content");
-  labelScroll->allChangeButton = kit::Button(labels, "AllChange", "", {0, 0, 240, 70, Alignment::Bottom}, Tone::Blue);
+  labelScroll->allChangeButton =
+      kit::Button(labels, "AllChange", "", {0, kEditorButtonsY, 240, 70, Alignment::Bottom}, Tone::Blue);
   kit::TextOf(labelScroll->allChangeButton.Get())->SetText("全部修改");
   dialog->_userLabelScroll = labels;
 
@@ -144,10 +151,10 @@ void BuildGMLayer(SceneObject& root) {
   conditionScroll->item = MakeConditionItem;
   conditionScroll->_content = conditions->Find("Scroll/Content");
   conditionScroll->_allChangeButton =
-      kit::Button(conditions, "AllChange", "", {-105, 0, 200, 70, Alignment::Bottom}, Tone::Blue);
+      kit::Button(conditions, "AllChange", "", {-105, kEditorButtonsY, 200, 70, Alignment::Bottom}, Tone::Blue);
   kit::TextOf(conditionScroll->_allChangeButton.Get())->SetText("全部修改");
   conditionScroll->_refreshDailyButton =
-      kit::Button(conditions, "RefreshDaily", "", {105, 0, 200, 70, Alignment::Bottom}, Tone::Orange);
+      kit::Button(conditions, "RefreshDaily", "", {105, kEditorButtonsY, 200, 70, Alignment::Bottom}, Tone::Orange);
   kit::TextOf(conditionScroll->_refreshDailyButton.Get())->SetText("重置每日");
   dialog->_giftPopConditionScroll = conditions;
 
@@ -155,14 +162,14 @@ void BuildGMLayer(SceneObject& root) {
   auto* giftScroll = gifts->AddComponent<GMGiftScroll>();
   giftScroll->item = MakeGiftItem;
   giftScroll->_content = gifts->Find("Scroll/Content");
-  giftScroll->_stallInputField = kit::Input(gifts, "Stall", "", {-70, 0, 180, 64, Alignment::Bottom});
+  giftScroll->_stallInputField = kit::Input(gifts, "Stall", "", {-70, kEditorButtonsY, 180, 64, Alignment::Bottom});
   giftScroll->_modifyGiftStallButton =
-      kit::Button(gifts, "ModifyStall", "", {110, 0, 160, 64, Alignment::Bottom}, Tone::Blue);
+      kit::Button(gifts, "ModifyStall", "", {110, kEditorButtonsY, 160, 64, Alignment::Bottom}, Tone::Blue);
   kit::TextOf(giftScroll->_modifyGiftStallButton.Get())->SetText("修改档位");
   dialog->_giftScroll = gifts;
 
-  shell::MButton* close = kit::IconButton(panel, "Close", kit::Icon::Close, {-10, -10, 72, 72, Alignment::TopRight},
-                                          Tone::Red);
+  shell::MButton* close =
+      kit::IconButton(panel, "Close", kit::Icon::Close, {-10, -10, 72, 72, Alignment::TopRight}, Tone::Red);
   close->onClick.AddListener(dialog, &GMDialog::CloseDialog);
 }
 

@@ -179,7 +179,8 @@ TEST_F(GMDialogTest, TheLabelEditorStoresEveryRowOnceAndClosingReloadsTheGame) {
   EXPECT_EQ(changes, 1);
   foundation::DispatcherMgr::OffAll(this);
   for (const auto& [name, type] : GMUserLabelGetters::UserLabels())
-    EXPECT_EQ(data::StorageMgr::IsHave("GM_" + name), data::UserLabelManager::Instance().Labels().Labels().count(name) > 0)
+    EXPECT_EQ(data::StorageMgr::IsHave("GM_" + name),
+              data::UserLabelManager::Instance().Labels().Labels().count(name) > 0)
         << name;
   EXPECT_EQ(data::StorageMgr::GetString("GM_cost_times"), "9");
   EXPECT_EQ(data::UserLabelManager::Instance().GetFieldValue<int>("cost_times"), 9);

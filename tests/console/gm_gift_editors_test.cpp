@@ -32,7 +32,9 @@ std::string Label(const std::string& name) {
   return "(none)";
 }
 
-bool Set(const std::string& key, const std::string& value) { return GMGiftPopConditionGetters::SetPopCondition(key, value); }
+bool Set(const std::string& key, const std::string& value) {
+  return GMGiftPopConditionGetters::SetPopCondition(key, value);
+}
 
 // The rows of an editor's list, once they are all made.
 template <class Row>
@@ -100,9 +102,12 @@ TEST_F(GMGiftEditors, TheSpecialLabelsWriteTheirSourcesAndEnergyIsNeverLowered) 
 TEST_F(GMGiftEditors, ATextThatIsNoNumberOrAValueTheGameCannotHoldChangesNothing) {
   const std::string bought = DB::GiftStalls().LastBoughtTime();
   LogCapture log;
-  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-           {"Pass_Level", "x"}, {"Pass_Level", "-1"}, {"Revive_Count", "99999999999"},
-           {"Days_Since_Last_Buy", "1e9"}, {"Days_Since_Last_Buy", "nan"}, {"No_Such_Label", "1"}})
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"Pass_Level", "x"},
+                                                                                   {"Pass_Level", "-1"},
+                                                                                   {"Revive_Count", "99999999999"},
+                                                                                   {"Days_Since_Last_Buy", "1e9"},
+                                                                                   {"Days_Since_Last_Buy", "nan"},
+                                                                                   {"No_Such_Label", "1"}})
     EXPECT_FALSE(Set(key, value)) << key << " " << value;
   EXPECT_EQ(DB::User().MaxPassedLevel(), 6);
   EXPECT_EQ(DB::GiftStalls().ReviveCount(), 0);
@@ -113,12 +118,21 @@ TEST_F(GMGiftEditors, ATextThatIsNoNumberOrAValueTheGameCannotHoldChangesNothing
 TEST_F(GMGiftEditors, TheDailyResetZeroesTheDailyCountersTwiceOnOneDay) {
   OpenOn("修改礼包弹出条件");
   ASSERT_TRUE(GMDialog::Showing()->_giftPopConditionScroll->ActiveSelf());
-  const std::vector<std::string> daily = {
-      "Daily_Used_Hint_Prop_Count", "Daily_Use_Gold_Coin_Buy_Hint_Prop_Count", "Daily_Ad_Buy_Hint_Prop_Count",
-      "Daily_Used_Freeze_Prop_Count", "Daily_Use_Gold_Coin_Buy_Freeze_Prop_Count", "Daily_Ad_Buy_Freeze_Prop_Count",
-      "Daily_Use_Gold_Coin_Buy_Energy_Count", "Daily_Consume_Energy", "Daily_Ad_Buy_Energy_Count",
-      "Daily_Consume_Money", "Daily_Revive_Count", "Daily_Ad_Revive_Count", "Daily_Gold_Coin_Revive_Count",
-      "Daily_Interstitial_Play_Count", "Daily_Pass_Level"};
+  const std::vector<std::string> daily = {"Daily_Used_Hint_Prop_Count",
+                                          "Daily_Use_Gold_Coin_Buy_Hint_Prop_Count",
+                                          "Daily_Ad_Buy_Hint_Prop_Count",
+                                          "Daily_Used_Freeze_Prop_Count",
+                                          "Daily_Use_Gold_Coin_Buy_Freeze_Prop_Count",
+                                          "Daily_Ad_Buy_Freeze_Prop_Count",
+                                          "Daily_Use_Gold_Coin_Buy_Energy_Count",
+                                          "Daily_Consume_Energy",
+                                          "Daily_Ad_Buy_Energy_Count",
+                                          "Daily_Consume_Money",
+                                          "Daily_Revive_Count",
+                                          "Daily_Ad_Revive_Count",
+                                          "Daily_Gold_Coin_Revive_Count",
+                                          "Daily_Interstitial_Play_Count",
+                                          "Daily_Pass_Level"};
   for (int round = 0; round < 2; ++round) {
     auto rows = Rows<GMGiftPopConditionItem>(game, "GiftPopConditionScroll", 38);
     ASSERT_EQ(rows.size(), 38u);
@@ -160,14 +174,14 @@ TEST_F(GMGiftEditors, TheGiftListFollowsTheTierAndShowsAndSellsAnOffer) {
   ASSERT_EQ(ContentOn(shell::LayerEnum::Popup), "GMLayer");
 
   // Bought through the billing stand-in, which approves headless.
-  const auto cash = std::find_if(rows.begin(), rows.end(), [](GMGiftItem* row) { return row->Data().GiftRow().IsCash(); });
+  const auto cash =
+      std::find_if(rows.begin(), rows.end(), [](GMGiftItem* row) { return row->Data().GiftRow().IsCash(); });
   ASSERT_NE(cash, rows.end());
   const int purchases = DB::GiftStalls().InternalPurchaseTotalCount();
   ASSERT_TRUE(Click(&(*cash)->_buyButton->Object()));
   game.Seconds(2);
   EXPECT_EQ(DB::GiftStalls().InternalPurchaseTotalCount(), purchases + 1);
   EXPECT_EQ(shell::SceneMgr::CurrentWaiting(), nullptr);
-
 }
 
 TEST_F(GMGiftEditors, TestPopGiftLogsEveryLabelOnSpace) {

@@ -41,7 +41,9 @@ void ImmediateGui::Begin() {
   root_->GetComponent<Canvas>()->FitToScreen();
   for (const PointerEvent& event : Engine::Current().GetInput().Pointers()) {
     switch (event.type) {
-      case PointerEvent::Type::Down: pressedAt_[event.pointerId] = event.position; break;
+      case PointerEvent::Type::Down:
+        pressedAt_[event.pointerId] = event.position;
+        break;
       case PointerEvent::Type::Up:
         if (const auto began = pressedAt_.find(event.pointerId); began != pressedAt_.end()) {
           releases_.push_back(began->second);
@@ -49,8 +51,11 @@ void ImmediateGui::Begin() {
           pressedAt_.erase(began);
         }
         break;
-      case PointerEvent::Type::Cancel: pressedAt_.erase(event.pointerId); break;
-      case PointerEvent::Type::Move: break;
+      case PointerEvent::Type::Cancel:
+        pressedAt_.erase(event.pointerId);
+        break;
+      case PointerEvent::Type::Move:
+        break;
     }
   }
 }
