@@ -46,6 +46,9 @@ class GMItemsController final : public engine::Component {
 // The list as a recycling grid; the console's template uses GMItemsController.
 class GMGridController final : public engine::Component, public shell::UIGridViewController {
  public:
+  GMGridController(shell::UIGridView* gridView, std::shared_ptr<engine::Template> itemTemplate)
+      : item(std::move(itemTemplate)), _gridView(gridView) {}
+
   std::shared_ptr<engine::Template> item;
   engine::Handle<shell::UIGridView> _gridView;
   engine::Handle<engine::ToggleGroup> _toggleGroup;

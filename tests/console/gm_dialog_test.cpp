@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "console/gm_controller.h"
@@ -101,6 +102,19 @@ TEST_F(GMDialogTest, OpeningSelectsThePropsWithTwoInputsAndAnEntryStaysSelectedA
   Tap("GMLayer/Root/Close");
   game.Seconds(0.4);
   EXPECT_EQ(Dialog(), "SettingsDialog");
+}
+
+TEST_F(GMDialogTest, TheTabBarsSettingsOpenItToo) {
+  ASSERT_TRUE(Click("Bottom/Setting"));
+  game.Seconds(0.4);
+  const std::string settings = Dialog();
+  ASSERT_THAT(settings, testing::StartsWith("SettingsDialog"));
+  Tap(settings + "/Root/GM");
+  game.Seconds(0.3);  // the console's entry
+  EXPECT_EQ(Dialog(), "GMLayer");
+  Tap("GMLayer/Root/Close");
+  game.Seconds(0.4);
+  EXPECT_EQ(Dialog(), settings);
 }
 
 TEST_F(GMDialogTest, F1OpensItOverAnyScreenOnce) {
