@@ -11,6 +11,7 @@
 #include "data/labels/user_label_manager.h"
 #include "data/records/battle_pass.h"
 #include "data/records/gift_stalls.h"
+#include "data/records/user.h"
 #include "data/store/storage_mgr.h"
 #include "engine/input.h"
 #include "foundation/events/dispatcher_mgr.h"
@@ -115,6 +116,17 @@ TEST_F(GMDialogTest, TheTabBarsSettingsOpenItToo) {
   Tap("GMLayer/Root/Close");
   game.Seconds(0.4);
   EXPECT_EQ(Dialog(), settings);
+}
+
+TEST_F(GMDialogTest, ClearingTheAccountFromTheConsoleClosesItAndStartsAnew) {
+  OpenFromSettings();
+  ASSERT_TRUE(Click(Entry("清除数据")));
+  game.Frames(2);
+  Tap("GMLayer/Root/Side/Execute");
+  game.Seconds(0.5);
+  EXPECT_EQ(Dialog(), "");
+  game.FinishLoading();
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 0);
 }
 
 TEST_F(GMDialogTest, F1OpensItOverAnyScreenOnce) {
