@@ -100,6 +100,15 @@ TEST_F(GMDialogTest, OpeningSelectsThePropsWithTwoInputsAndAnEntryStaysSelectedA
   EXPECT_EQ(Console()._des->GetText(),
             "当前消费档位：" + std::to_string(DB::GiftStalls().CurrentStall()) + "可输入消费档位（1～6）,进行调整 ");
 
+  // The difficulty's row shows seven live values, a line each, before its description.
+  ASSERT_TRUE(Click(Entry("动态难度修改")));
+  game.Frames(2);
+  const std::string difficulty = Console()._des->GetText();
+  EXPECT_EQ(std::count(difficulty.begin(), difficulty.end(), '\n'), 7);
+  EXPECT_TRUE(difficulty.starts_with("当前难度大段位：" + std::to_string(DB::User().DifficultyStage()) +
+                                     " \n当前难度：" + std::to_string(DB::User().DifficultyLevel()) + " \n关卡难度："));
+  EXPECT_TRUE(difficulty.ends_with("\n输入数值，修改动态难度 "));
+
   Tap("GMLayer/Root/Close");
   game.Seconds(0.4);
   EXPECT_EQ(Dialog(), "SettingsDialog");
