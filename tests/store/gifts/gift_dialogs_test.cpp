@@ -91,7 +91,7 @@ TEST_F(GiftDialogs, ACashOfferIsTrueOnlyOnItsDelivery) {
   EXPECT_EQ(bought, true);
   EXPECT_EQ(Count(PropID::Money), gold + 300);
   EXPECT_EQ(Count(PropID::Hint), hints + 2);
-  EXPECT_EQ(Gifts().GetCurrentStall(), 2) << "one user purchase moves tier 1 up";
+  EXPECT_EQ(DB::GiftStalls().CurrentStallBoughtCount(), 1) << "a user purchase counts toward the next tier";
   EXPECT_EQ(DB::GiftStalls().InternalPurchaseTotalCount(), 1);
 }
 
