@@ -251,3 +251,29 @@ TEST_F(GiftDialogs, TheNoAdsBannerShowsOnlyWhenItsOfferCanBeBought) {
 
 }  // namespace
 }  // namespace store
+
+namespace store {
+namespace {
+
+TEST(GiftOffersAtHome, AListedOfferShowsOnTheHomeGiftButtons) {
+  testing_support::RunningGame game({.passedLevel = 15, .preset = [] {
+                                       data::DB::GiftStalls().SetGiftsShowInMainScene(1, LocalNowSeconds() - 3600);
+                                     }});
+  game.Seconds(1);
+  engine::SceneObject* button = FindNode("GiftButtons/GiftButton1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->ActiveInTree());
+  EXPECT_EQ(TextAt("GiftButton1/Timer").substr(0, 3), "22:");
+  engine::SceneObject* second = FindNode("GiftButtons")->Find("GiftButton2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->ActiveSelf());
+  // As a player would, close what the home screen popped up.
+  shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CloseAll();
+  game.Seconds(1);
+  ASSERT_TRUE(Click("GiftButton1/Entrance"));
+  game.Seconds(0.6);
+  EXPECT_EQ(testing_support::ContentOn(shell::LayerEnum::Popup), "GiftDialog");
+}
+
+}  // namespace
+}  // namespace store
