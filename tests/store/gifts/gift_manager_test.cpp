@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/records/bag.h"
 #include "foundation/events/event_subscriber.h"
 #include "store/gifts/gift_fixture.h"
@@ -214,6 +216,21 @@ TEST_F(GiftTest, AnUnknownCoolDownTypeIsLoggedAndSkipped) {
   Popped(1);
   EXPECT_EQ(Pop(), 1);
   EXPECT_TRUE(log.Contains("check gift in cooling error. invalid GiftPopCdType:7"));
+}
+
+TEST_F(GiftTest, AnOfferWhoseDialogCannotOpenRecordsNothingAndAnswersFalseAtOnce) {
+  Load({{.popTemplate = "Missing", .canAutoPop = 3, .continueTime = 24}});
+  int popEvents = 0;
+  foundation::EventSubscriber subscriber;
+  subscriber.Subscribe<GiftManager::GiftAutoPopEvent>([&](const auto&) { ++popEvents; });
+  std::optional<bool> answer;
+  EXPECT_FALSE(Gifts().TryAutoPopGift(P::UsingPropAfterInGameScene, [&](bool bought) { answer = bought; }));
+  EXPECT_EQ(answer, false);
+  EXPECT_EQ(popEvents, 0);
+  EXPECT_TRUE(Record().GiftsLastPopTime().empty());
+  EXPECT_TRUE(Record().GiftsAutoPopCount().empty());
+  EXPECT_TRUE(Record().GiftsShowInMainScene().empty()) << "not listed on the home screen";
+  EXPECT_TRUE(log.Contains("Prefabs/UI/Gift/Missing"));
 }
 
 // --- The price tier.
