@@ -55,8 +55,12 @@ void BuildGiftDialog(SceneObject& root, kit::Tone banner, kit::Icon picture, boo
   nodes.originalPriceRoot = kit::Node(frame.panel, "OriginalPrice", {0, -250, 560, 120});
   nodes.originalPriceBuyButton = kit::Button(nodes.originalPriceRoot, "Buy", "", {0, 0, 320, 104});
   nodes.priceTex = kit::TextOf(nodes.originalPriceBuyButton);
-  if (withOldPrice)
+  if (withOldPrice) {
     nodes.oldPriceTex = kit::Label(nodes.originalPriceRoot, "OldPrice", "", {230, 30, 160, 40}, {26, kit::kInk});
+    // Crossed out.
+    kit::Panel(&nodes.oldPriceTex->Object(), "Strike", kit::Skin::Rounded, {0, 0, 100, 4}, kit::kInk)
+        ->SetRaycastTarget(false);
+  }
   nodes.goldCoinBuyButton = kit::Button(frame.panel, "GoldBuy", kit::Icon::Coin, "", {0, -250, 320, 104});
   nodes.costGoldCoinTex = kit::TextOf(nodes.goldCoinBuyButton);
   nodes.freeBuyButton = kit::Button(frame.panel, "FreeBuy", "Gift_Free", {0, -250, 320, 104});
@@ -92,11 +96,15 @@ void RegisterGiftTemplates() {
 }
 
 void BuildGiftButtons(SceneObject& slot) {
+  // The buttons take the place of the slot's plain gift pictures: the first on the slot, the second beside it.
+  for (const char* picture : {"HighGiftIcon", "LowGiftIcon"})
+    if (SceneObject* node = slot.Find(picture)) node->SetActive(false);
   std::vector<GiftButton*> buttons;
   for (int i = 0; i < 2; ++i) {
-    SceneObject* node = kit::Node(&slot, "GiftButton" + std::to_string(i + 1), {-60.f + 120.f * i, 0, 110, 130});
-    shell::MButton* entrance = kit::IconButton(node, "Entrance", kit::Icon::Gift, {0, 15, 100, 100}, kit::Tone::Orange);
-    engine::Text* timer = kit::Label(node, "Timer", "", {0, -50, 120, 34}, kit::Outlined(22));
+    SceneObject* node = kit::Node(&slot, "GiftButton" + std::to_string(i + 1), {-105.f * i, 0, 100, 100});
+    shell::MButton* entrance = kit::IconButton(node, "Entrance", kit::Icon::Gift, {0, 8, 88, 88}, kit::Tone::Orange);
+    kit::Panel(node, "Plate", kit::Skin::Plate, {0, -44, 104, 28})->SetRaycastTarget(false);
+    engine::Text* timer = kit::Label(node, "Timer", "", {0, -44, 104, 28}, kit::Outlined(20));
     buttons.push_back(node->AddComponent<GiftButton>(entrance, timer));
   }
   slot.AddComponent<GiftButtons>(std::move(buttons));
