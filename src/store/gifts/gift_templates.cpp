@@ -41,13 +41,15 @@ SceneObject* RewardRow(SceneObject* panel, float y) {
   return row;
 }
 
-void BuildGiftDialog(SceneObject& root, kit::Tone banner, kit::Icon picture, bool withOldPrice) {
+void BuildGiftDialog(SceneObject& root, kit::Tone banner, kit::Icon picture, bool withOldPrice,
+                     const char* captionKey = nullptr) {
   const kit::Frame frame = kit::DialogFrame(root, "", {640, 760}, banner);
   GiftDialog::Nodes nodes{};
   nodes.panel = frame.panel;
   nodes.titleTex = frame.title;
   nodes.closeButton = frame.close;
   kit::Picture(frame.panel, "Picture", picture, {0, 200, 200, 200});
+  if (captionKey) kit::Caption(frame.panel, "Caption", captionKey, {0, 115, 540, 44}, {30});
   nodes.rewardParent = RewardRow(frame.panel, 0);
   nodes.timerRoot = kit::Node(frame.panel, "Timer", {0, -130, 400, 50});
   kit::Caption(nodes.timerRoot, "EndsIn", "Gift_EndsIn", {-90, 0, 200, 44}, {26});
@@ -90,7 +92,7 @@ void RegisterGiftTemplates() {
     BuildGiftDialog(root, kit::Tone::Orange, kit::Icon::Gift, true);
   });
   resources.RegisterTemplate(Path("GiftDialogNoAds"), [](SceneObject& root) {
-    BuildGiftDialog(root, kit::Tone::Purple, kit::Icon::AdFree, false);
+    BuildGiftDialog(root, kit::Tone::Purple, kit::Icon::AdFree, false, "Gift_NoAds");
   });
   resources.RegisterTemplate(Path("GiftReviveDialog"), BuildReviveDialog);
 }

@@ -233,6 +233,18 @@ TEST_F(GiftTest, AnOfferWhoseDialogCannotOpenRecordsNothingAndAnswersFalseAtOnce
   EXPECT_TRUE(log.Contains("Prefabs/UI/Gift/Missing"));
 }
 
+TEST_F(GiftTest, AClearedConfigurationOffersNothingUntilTheNextInit) {
+  Load({{.continueTime = 24}});
+  Gifts().AddGiftToMainScene(*Gifts().GetGiftConfig(1));
+  Gifts().Clear();
+  EXPECT_EQ(Pop(), 0);
+  EXPECT_TRUE(Gifts().GetGiftsInMainScene().empty());
+  EXPECT_EQ(Gifts().GetGiftConfig(1), nullptr);
+  Gifts().Init();
+  EXPECT_EQ(Pop(), 1);
+  EXPECT_EQ(Gifts().GetGiftsInMainScene().size(), 1u) << "the listing outlives a reload";
+}
+
 // --- The price tier.
 
 TEST_F(GiftTest, TheTierStepsDownAfterItsIdleHoursOnceARefresh) {
