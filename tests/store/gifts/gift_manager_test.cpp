@@ -245,6 +245,21 @@ TEST_F(GiftTest, AClearedConfigurationOffersNothingUntilTheNextInit) {
   EXPECT_EQ(Gifts().GetGiftsInMainScene().size(), 1u) << "the listing outlives a reload";
 }
 
+TEST_F(GiftTest, AGiftOfAdRemovalAloneIsCompleteWithNothingToShow) {
+  Load({{.canBuy = 1, .buyType = -1, .items = "20:1"}});
+  int delivered = 0;
+  foundation::EventSubscriber subscriber;
+  subscriber.Subscribe<GiftManager::GiftPurchaseSuccessEvent>([&](const auto& evt) {
+    EXPECT_EQ(evt.Config().Id(), 1);
+    ++delivered;
+  });
+  EXPECT_TRUE(Gifts().FreePurchaseSuccess(*Gifts().GetGiftDataById(1)));
+  EXPECT_EQ(delivered, 1);
+  EXPECT_TRUE(data::DB::User().AdFree());
+  EXPECT_EQ(Record().GiftsBoughtCount().at(1), 1);
+  EXPECT_FALSE(Gifts().GoldCoinPurchaseSuccess(*Gifts().GetGiftDataById(1))) << "not a gold offer";
+}
+
 // --- The price tier.
 
 TEST_F(GiftTest, TheTierStepsDownAfterItsIdleHoursOnceARefresh) {
