@@ -91,7 +91,7 @@ TEST_F(GiftDialogs, ACashOfferIsTrueOnlyOnItsDelivery) {
   EXPECT_EQ(bought, true);
   EXPECT_EQ(Count(PropID::Money), gold + 300);
   EXPECT_EQ(Count(PropID::Hint), hints + 2);
-  EXPECT_EQ(Gifts().GetCurrentStall(), 2) << "one user purchase moves tier 1 up";
+  EXPECT_EQ(DB::GiftStalls().CurrentStallBoughtCount(), 1) << "a user purchase counts toward the next tier";
   EXPECT_EQ(DB::GiftStalls().InternalPurchaseTotalCount(), 1);
 }
 
@@ -247,6 +247,32 @@ TEST_F(GiftDialogs, TheNoAdsBannerShowsOnlyWhenItsOfferCanBeBought) {
   IAPManager::Instance() = IAPManager();
   banner.ShowAdsBanner();
   EXPECT_FALSE(slot->ActiveSelf()) << "a store that has not started";
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+TEST(GiftOffersAtHome, AListedOfferShowsOnTheHomeGiftButtons) {
+  testing_support::RunningGame game({.passedLevel = 15, .preset = [] {
+                                       data::DB::GiftStalls().SetGiftsShowInMainScene(1, LocalNowSeconds() - 3600);
+                                     }});
+  game.Seconds(1);
+  engine::SceneObject* button = FindNode("GiftButtons/GiftButton1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->ActiveInTree());
+  EXPECT_EQ(TextAt("GiftButton1/Timer").substr(0, 3), "22:");
+  engine::SceneObject* second = FindNode("GiftButtons")->Find("GiftButton2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->ActiveSelf());
+  // As a player would, close what the home screen popped up.
+  shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CloseAll();
+  game.Seconds(1);
+  ASSERT_TRUE(Click("GiftButton1/Entrance"));
+  game.Seconds(0.6);
+  EXPECT_EQ(testing_support::ContentOn(shell::LayerEnum::Popup), "GiftDialog");
 }
 
 }  // namespace
