@@ -1,6 +1,9 @@
 #include "app/install_game.h"
 
 #include "activities/install.h"
+#ifdef TROVIX_DEV_TOOLS
+#include "console/install.h"
+#endif
 #include "data/install.h"
 #include "economy/install.h"
 #include "online/install.h"
@@ -26,6 +29,9 @@ void InstallGame() {
   activities::Install();
   online::Install();
   platform::Install();
+#ifdef TROVIX_DEV_TOOLS
+  console::Install();
+#endif
 }
 
 }  // namespace app

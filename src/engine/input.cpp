@@ -7,7 +7,9 @@
 namespace engine {
 
 bool Input::KeyDown(Key key) const {
-  return std::any_of(keys_.begin(), keys_.end(), [&](const KeyEvent& k) { return k.key == key && k.down; });
+  return std::any_of(keys_.begin(), keys_.end(), [&](const KeyEvent& k) {
+    return k.down && (k.key == key || (key == Key::Back && k.key == Key::Escape));
+  });
 }
 
 void Input::BeginFrame() {

@@ -14,7 +14,8 @@ struct PointerEvent {
   glm::vec2 position{};  // window pixels, origin at the top left
 };
 
-enum class Key { Back, Other };
+// Escape also counts as Back.
+enum class Key { Back, Escape, Return, Space, Pause, Menu, F1, Other };
 
 struct KeyEvent {
   Key key = Key::Other;

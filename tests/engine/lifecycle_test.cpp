@@ -225,4 +225,22 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
   EXPECT_EQ(stepper->steps, 5);
 }
 
+// Headless input: injected keys are this frame's only.
+TEST(HeadlessKeys, InjectedKeysLastOneFrameAndEscapeAlsoCountsAsBack) {
+  using engine::Key;
+  using engine::KeyEvent;
+  testing_support::HeadlessEngine world;
+  for (const Key key : {Key::Escape, Key::Return, Key::Space, Key::Pause, Key::Menu, Key::F1}) {
+    world.backend->Inject(KeyEvent{key});
+    world.Frames(1);
+    EXPECT_TRUE(world->GetInput().KeyDown(key));
+    EXPECT_EQ(world->GetInput().KeyDown(Key::Back), key == Key::Escape);
+    world.Frames(1);
+    EXPECT_FALSE(world->GetInput().KeyDown(key));
+  }
+  world.backend->Inject(KeyEvent{Key::F1, false});
+  world.Frames(1);
+  EXPECT_FALSE(world->GetInput().KeyDown(Key::F1));
+}
+
 }  // namespace

@@ -62,6 +62,10 @@ class StarActivityManager : public foundation::Singleton<StarActivityManager> {
 
   // Opponents.
   void SpawnPlayer(const std::vector<std::string>* names);
+  // The developer console's hooks; they do nothing.
+  void ClearPlayer() {}
+  void SpawnPlayer() {}
+  void AddAIPoint(int /*addTime*/) {}
   std::vector<std::string> LoadNameFormJson() const;
   void ChangePlayerInfo();
   const StarActivityPointAdd* GetPointAddInfo(int starNumber) const;

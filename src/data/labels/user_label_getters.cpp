@@ -50,23 +50,25 @@ LabelValue GetPercentageLabel() {
 }
 
 constexpr UserLabelGetter kGetters[] = {
-    {"region", GetRegionLabel},
-    {"paid", [] { return TextIf(DB::User().IsPayingUsers(), "paid"); }},
-    {"no_paid", GetNoPaidLabel},
-    {"cost_value", GetCostLevelLabel},
-    {"revive_time", [] { return LabelValue(DB::User().ReviveTimes()); }},
-    {"cost_times", [] { return LabelValue(DB::Track().BuyNum()); }},
-    {"pass_level", [] { return LabelValue(DB::User().MaxPassedLevel()); }},
-    {"platform", [] { return LabelValue("android"); }},
-    {"adfree", [] { return TextIf(DB::User().AdFree(), "ad_free"); }},
-    {"campaign", [] { return LabelValue(UserLabelGetters::Campaign()); }},
-    {"percentage", GetPercentageLabel},
-    {"organic", [] { return TextIf(UserLabelGetters::Organic(), "organic"); }},
+    {"region", "String", GetRegionLabel},
+    {"paid", "String", [] { return TextIf(DB::User().IsPayingUsers(), "paid"); }},
+    {"no_paid", "Int32", GetNoPaidLabel},
+    {"cost_value", "Int32", GetCostLevelLabel},
+    {"revive_time", "Int32", [] { return LabelValue(DB::User().ReviveTimes()); }},
+    {"cost_times", "Int32", [] { return LabelValue(DB::Track().BuyNum()); }},
+    {"pass_level", "Int32", [] { return LabelValue(DB::User().MaxPassedLevel()); }},
+    {"platform", "String", [] { return LabelValue("android"); }},
+    {"adfree", "String", [] { return TextIf(DB::User().AdFree(), "ad_free"); }},
+    {"campaign", "String", [] { return LabelValue(UserLabelGetters::Campaign()); }},
+    {"percentage", "String", GetPercentageLabel},
+    {"organic", "String", [] { return TextIf(UserLabelGetters::Organic(), "organic"); }},
 };
 
 }  // namespace
 
 void UserLabelGetters::Fetch() { UserLabelManager::Instance().FetchLabels(kGetters); }
+
+std::span<const UserLabelGetter> UserLabelGetters::Getters() { return kGetters; }
 
 std::string UserLabelGetters::Campaign() { return StorageMgr::GetString(kCampaignKey); }
 

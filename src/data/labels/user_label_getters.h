@@ -1,7 +1,10 @@
 #pragma once
+#include <span>
 #include <string>
 
 namespace data {
+
+struct UserLabelGetter;
 
 // The labels that describe the player, and the values behind them that belong to the installation:
 // no reset of the player's data touches those.
@@ -9,6 +12,8 @@ class UserLabelGetters {
  public:
   // Hands the present value of every label to the UserLabelManager.
   static void Fetch();
+  // Every label with its value's type, in fetch order.
+  static std::span<const UserLabelGetter> Getters();
 
   static std::string Campaign();
   // The first campaign stays.

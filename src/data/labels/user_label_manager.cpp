@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "data/ports/label_override_port.h"
+#include "engine/log.h"
+#include "foundation/text/parse.h"
+
 namespace data {
 
 bool UserLabelManager::AddFilter(std::unique_ptr<IUserLabelFilter> filter) {
@@ -21,8 +25,29 @@ void UserLabelManager::Clear() {
   groups_.clear();
 }
 
+std::optional<LabelValue> ConvertLabel(const std::string& text, const std::string& typeName) {
+  if (typeName == "String") return LabelValue(text);
+  if (typeName == "Int32") {
+    if (const auto number = foundation::TryParseInt(text)) return LabelValue(*number);
+  } else if (typeName == "Single") {
+    if (const auto real = foundation::TryParseFloat(text)) return LabelValue(*real);
+  }
+  return std::nullopt;
+}
+
 void UserLabelManager::FetchLabels(std::span<const UserLabelGetter> getters) {
-  for (const UserLabelGetter& getter : getters) labels_.SetValue(getter.Field, getter.Get());
+  const auto& overrides = engine::Service<LabelOverridePort>();
+  for (const UserLabelGetter& getter : getters) {
+    LabelValue value = getter.Get();
+    if (const auto stored = overrides.StoredOverride(getter.Field)) {
+      if (auto converted = ConvertLabel(*stored, getter.TypeName))
+        value = std::move(*converted);
+      else
+        engine::Log::Error(std::string("UserLabel: the override of ") + getter.Field + " is no " + getter.TypeName +
+                           ": " + *stored);
+    }
+    labels_.SetValue(getter.Field, std::move(value));
+  }
 }
 
 bool UserLabelManager::CheckMatch(const std::vector<std::string>& includeFilters,

@@ -16,8 +16,12 @@ namespace data {
 
 struct UserLabelGetter {
   const char* Field;
+  const char* TypeName;  // of the value: "String", "Int32" or "Single"
   LabelValue (*Get)();
 };
+
+// The text converted to the type named; nothing when it does not convert.
+std::optional<LabelValue> ConvertLabel(const std::string& text, const std::string& typeName);
 
 class UserLabelManager {
  public:
@@ -30,6 +34,7 @@ class UserLabelManager {
   // Empties everything but the matched rule, which stays in force until the next match.
   void Clear();
 
+  // A stored override (LabelOverridePort) stands in for a getter's value; one that does not convert is logged.
   void FetchLabels(std::span<const UserLabelGetter> getters);
   // Takes the rule of the matching group of highest priority; of equals, the one listed last.
   void RefreshMatchedRule();

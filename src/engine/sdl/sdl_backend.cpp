@@ -15,7 +15,20 @@
 namespace engine {
 namespace {
 
-Key KeyOf(SDL_Keycode code) { return code == SDLK_ESCAPE || code == SDLK_AC_BACK ? Key::Back : Key::Other; }
+Key KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_PAUSE: return Key::Pause;
+    case SDLK_MENU:
+    case SDLK_APPLICATION: return Key::Menu;
+    case SDLK_F1: return Key::F1;
+    default: return Key::Other;
+  }
+}
 
 }  // namespace
 

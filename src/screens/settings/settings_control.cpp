@@ -114,6 +114,8 @@ void SettingsControl::OnStarted() {
   BuildLanguageList();
 }
 
+void SettingsControl::OpenGM(MButton*) { shell::SceneMgr::AddTopNode(kConsolePath); }
+
 void SettingsControl::OnDeactivated() {
   auto& settings = DB::Settings();
   const bool sound = shell::AudioMgr::I().IsSoundOn(), music = shell::AudioMgr::I().IsMusicOn();

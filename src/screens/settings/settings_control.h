@@ -17,10 +17,13 @@ class SettingsControl : public shell::DialogShow {
   static constexpr const char* kPath = "Prefabs/UI/SettingsDialog";
   static constexpr float kLanguageCellHeight = 69;
   static constexpr int kOpenRows = 5;
+  // The developer console's layer; only developer builds register it.
+  static constexpr const char* kConsolePath = "Prefabs/GM/GMLayer";
 
   struct Parts {
     using Button = engine::Handle<shell::MButton>;
     Button btnSound, btnMusic, btnVibrate, btnTheme, btnExpand, clearAccount;
+    Button _gMButton;  // the developer console's entry, in builds that have one
     engine::Handle<engine::SceneObject> pScroll, languageContent;
     // Makes one language cell: a button with the children "Value" (text) and "Toggle".
     std::function<shell::MButton*(engine::SceneObject& content)> pCell;
@@ -43,6 +46,7 @@ class SettingsControl : public shell::DialogShow {
   void ClickQuitBtn(shell::MButton* = nullptr);
   void ClickUrlTermsOfUse(shell::MButton* = nullptr);
   void ClickUrlPrivacyPolicy(shell::MButton* = nullptr);
+  void OpenGM(shell::MButton* = nullptr);
 
   void SendMail();
   void ClearAccount();

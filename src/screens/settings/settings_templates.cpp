@@ -77,6 +77,8 @@ void BuildSettings(SceneObject& root, bool view) {
     parts.userId = kit::Label(&panel, "UserId", "", {0, 88, 560, 40, kit::Alignment::Bottom}, {26});
   }
   parts.ttVersion = kit::Label(&panel, "Version", "", {0, 52, 560, 36, kit::Alignment::Bottom}, {24});
+  if (engine::Service<engine::Resources>().TryLoad<engine::Template>(SettingsControl::kConsolePath))
+    parts._gMButton = kit::Button(&panel, "GM", "", {30, -28, 84, 84, kit::Alignment::TopLeft}, Tone::Orange);
 
   // Last, so that the open list lies over the buttons below it.
   engine::ScrollRect* list = kit::ScrollView(&panel, "Languages", {50, -296, 340, 69, kTop});
@@ -112,6 +114,10 @@ void BuildSettings(SceneObject& root, bool view) {
   linkButtons[1]->onClick.AddListener(control, &SettingsControl::ClickUrlTermsOfUse);
   linkButtons[2]->onClick.AddListener(control, &SettingsControl::ClickUrlPrivacyPolicy);
   quit->onClick.AddListener(control, &SettingsControl::ClickQuitBtn);
+  if (SceneObject* gm = panel.Find("GM")) {
+    kit::TextOf(gm)->SetText("GM");
+    gm->GetComponent<MButton>()->onClick.AddListener(control, &SettingsControl::OpenGM);
+  }
   if (SceneObject* clear = panel.Find("ClearAccount"))
     clear->GetComponent<MButton>()->onClick.AddListener(control, &SettingsControl::ClearAccountInfo);
   auto* content = panel.AddComponent<LoginButtonContent>();

@@ -25,6 +25,18 @@ enum class StartupHook {
 class StartupHooks {
  public:
   static void Set(StartupHook hook, std::function<void()> call) { Calls()[hook] = std::move(call); }
+  // Runs `call` after what the hook does already.
+  static void Add(StartupHook hook, std::function<void()> call) {
+    std::function<void()>& slot = Calls()[hook];
+    if (!slot) {
+      slot = std::move(call);
+      return;
+    }
+    slot = [first = std::move(slot), then = std::move(call)] {
+      first();
+      then();
+    };
+  }
   static void Run(StartupHook hook) {
     if (const auto call = Calls()[hook]) call();
   }

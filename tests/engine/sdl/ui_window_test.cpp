@@ -82,5 +82,19 @@ TEST_F(UiWindow, KeyboardAndClipboardReachTheFocusedFieldAndEscapeOnlyEndsTheEdi
   EXPECT_FALSE(world->GetInput().KeyDown(Key::Back));
 }
 
+TEST_F(UiWindow, TheWindowsKeysReachTheInputAndEscapeAlsoCountsAsBack) {
+  const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Return},
+                                              {SDLK_SPACE, Key::Space},   {SDLK_PAUSE, Key::Pause},
+                                              {SDLK_MENU, Key::Menu},     {SDLK_F1, Key::F1},
+                                              {SDLK_AC_BACK, Key::Back}};
+  for (const auto& [code, key] : keys) {
+    PressKey(code);
+    EXPECT_TRUE(world->GetInput().KeyDown(key)) << SDL_GetKeyName(code);
+    EXPECT_EQ(world->GetInput().KeyDown(Key::Back), key == Key::Escape || key == Key::Back) << SDL_GetKeyName(code);
+  }
+  PressKey(SDLK_a);
+  EXPECT_FALSE(world->GetInput().KeyDown(Key::F1));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/services.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text/font.h"
@@ -71,9 +73,14 @@ TEST_F(UiText, BestFitShrinksRatherThanSplittingAWordButNotBelowItsLimit) {
 
 TEST_F(UiText, CharactersMissingFromAFontComeFromItsFallback) {
   const auto font = Service<Fonts>().Get(Fonts::kDisplay);
-  ASSERT_EQ(font->Files().size(), 2u);
+  // CJK characters come last, from WenQuanYi where it is installed.
+  const bool cjk = std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+  ASSERT_EQ(font->Files().size(), cjk ? 3u : 2u);
   EXPECT_EQ(font->GetGlyph(U'ñ').file, 0);
   EXPECT_EQ(font->GetGlyph(U'ж').file, 1);
+  if (cjk) {
+    EXPECT_EQ(font->GetGlyph(U'道').file, 2);
+  }
   EXPECT_EQ(Font({"/no/such/font.ttf"}).GetGlyph(U'a').advance, 0);
 }
 

@@ -68,9 +68,11 @@ TEST_P(RandomInput, NeverBreaksOrStrandsTheGame) {
       ASSERT_EQ(game.Model().TotalProductCount() % puzzle::kGroupSize, 0) << "round " << round;
     }
   }
-  // The round planner reports a board that is dealt again with only a few goods left; a lost level logs its time.
+  // The round planner reports a board that is dealt again with only a few goods left; a lost level logs its time;
+  // the developer console, which a developer build's settings open, refuses its empty inputs.
   EXPECT_THAT(log.Errors(), ::testing::Each(::testing::AnyOf(::testing::HasSubstr("product count not enough"),
-                                                             ::testing::HasSubstr(" timeReamingPercent :"))));
+                                                             ::testing::HasSubstr(" timeReamingPercent :"),
+                                                             ::testing::HasSubstr("输入的数值不正确"))));
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1, 5, 9, 14, 19, 29, 35, 43));
 

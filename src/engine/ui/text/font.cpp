@@ -58,10 +58,16 @@ std::shared_ptr<Font> Fonts::Get(const std::string& name) {
       {kSans, {dejavu / "DejaVuSans.ttf"}},
       {kMono, {dejavu / "DejaVuSansMono.ttf"}},
   };
-  const auto files = installed.find(name);
-  if (files != installed.end()) return fonts_[name] = std::make_shared<Font>(files->second);
-  Log::Error("no font '" + name + "'");
-  return nullptr;
+  auto files = installed.find(name);
+  if (files == installed.end()) {
+    Log::Error("no font '" + name + "'");
+    return nullptr;
+  }
+  std::vector<std::filesystem::path> list = files->second;
+  // The last resort for CJK characters, where installed.
+  if (const std::filesystem::path cjk = root / "truetype/wqy/wqy-microhei.ttc"; std::filesystem::exists(cjk))
+    list.push_back(cjk);
+  return fonts_[name] = std::make_shared<Font>(list);
 }
 
 }  // namespace engine
