@@ -279,9 +279,9 @@ void BattlePassItem::CheckIsLock() {
 }
 
 void BattlePassItem::OnGuideUpdate() {
-  if (Level != 0) return;
+  // A reused row that held the first tier puts its raised buttons back.
   const Controller& controller = Controller::Instance();
-  const bool guide = controller.IsInGuid();
+  const bool guide = controller.IsInGuid() && Level == 0;
   const bool freeUp = guide && controller.GuidStage() == Guid::GetFreeReward;
   const bool paidUp = guide && controller.GuidStage() == Guid::GuidShowBuyBox;
   RaiseAboveGuideMask(parts_.free.claim ? &parts_.free.claim->Object() : nullptr, freeUp);
