@@ -24,6 +24,7 @@ class PassForStore final : public store::BattlePassPort {
     BattlePassManager& pass = BattlePassManager::Instance();
     pass.CollectCostReward(pass.GetFirstLevelInList());
   }
+  void AttachStoreItem(engine::SceneObject& item) override { PlaceBattlePassStoreItem(item); }
 };
 
 }  // namespace

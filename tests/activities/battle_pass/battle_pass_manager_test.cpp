@@ -301,3 +301,20 @@ TEST_F(BattlePassTest, TheControllerOpensTheDialogOnceTiersRose) {
 
 }  // namespace
 }  // namespace activities::testing_pass
+
+namespace activities::testing_pass {
+namespace {
+
+TEST_F(BattlePassTest, UnreadableClaimsAreLoggedByKeyAndTheScreensGoOn) {
+  StartIssue(kDay0 + 10 * 3600);
+  ASSERT_TRUE(pass.ClaimNormalReward(0));
+  Store().SetString("BattlePass.gottenIds", R"({"0": 1, "one": 2, "2": "x"})");
+  Restart();
+  const testing_support::LogCapture restarted;
+  EXPECT_TRUE(DB::BattlePass().GottenIds().empty()) << "the record's first value";
+  EXPECT_TRUE(restarted.Contains("'BattlePass.gottenIds'"));
+  EXPECT_EQ(DB::BattlePass().ShortIssue(), 1) << "the other fields are kept";
+}
+
+}  // namespace
+}  // namespace activities::testing_pass

@@ -6,7 +6,9 @@
 #include "engine/scene_object.h"
 #include "engine/ui/text.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "screens/ports/level_end_widgets_port.h"
 #include "store/catalogue/direct_purchase_ref.h"
+#include "store/ports/battle_pass_port.h"
 #include "store/catalogue/store_info.h"
 #include "support/pointer_driver.h"
 
@@ -197,6 +199,52 @@ TEST_F(PassScreensTest, AKeyBarOfATierThatNeedsNoKeysIsFull) {
   Dialog();
   EXPECT_EQ(testing_support::TextAt("Progress/Keys"), "0/0");
   EXPECT_FLOAT_EQ(FindNode("Progress/Bar/Fill")->GetComponent<engine::Image>()->FillAmount(), 1.f);
+}
+
+TEST_F(PassScreensTest, TheTipListsRewardsWithTheirCounts) {
+  engine::SceneObject* target = app->CreateObject("Target");
+  target->MakeRect();
+  BattlePassActivityRewardTip* tip = BattlePassActivityRewardTip::Open();
+  ASSERT_NE(tip, nullptr);
+  data::IntMap rewards;
+  rewards[10] = 2;
+  rewards[21] = 30;
+  tip->ShowReward(*target, rewards);
+  app.Frames(1);
+  std::vector<std::string> counts;
+  for (const BattlePassRewardItem* item : tip->Object().GetComponentsInChildren<BattlePassRewardItem>())
+    counts.push_back(item->Object().Find("Count")->GetComponent<engine::Text>()->GetText());
+  EXPECT_EQ(counts, (std::vector<std::string>{"X2", "30m"}));
+  EXPECT_FALSE(tip->Object().Find("Bubble/Word")->ActiveSelf());
+  const glm::vec2 away = testing_support::ScreenCenter(*tip->Object().Find("Outside")) + glm::vec2(200, 300);
+  testing_support::PressAt(away);
+  app.Frames(2);
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Tip), "") << "the first press anywhere closes it";
+}
+
+TEST_F(PassScreensTest, TheStoresPassItemHidesOnceTheIssueEnds) {
+  engine::SceneObject* list = app->CreateObject("Items");
+  engine::SceneObject* stall = app->CreateObject("Stall", list);
+  engine::SceneObject* item = app->CreateObject("StoreBattlePassPropGift", stall);
+  engine::Service<store::BattlePassPort>().AttachStoreItem(*item);
+  ASSERT_NE(item->GetComponent<BattlePassStoreItem>(), nullptr);
+  app.Frames(2);
+  EXPECT_TRUE(item->ActiveSelf());
+  Device(pass.EndTimestamp());
+  app.Frames(1);
+  EXPECT_FALSE(item->ActiveSelf());
+  EXPECT_FALSE(stall->ActiveSelf());
+}
+
+TEST_F(PassScreensTest, TheVictoryBannerHidesOnThePurchase) {
+  engine::SceneObject* slot = app->CreateObject("OfferBanner");
+  slot->MakeRect();
+  engine::Service<screens::LevelEndWidgetsPort>().ShowBattlePassBanner(*slot);
+  auto* banner = slot->GetComponentInChildren<BattlePassActivaceBanner>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->Object().ActiveSelf());
+  Deliver();
+  EXPECT_FALSE(banner->Object().ActiveSelf());
 }
 
 }  // namespace
