@@ -4,6 +4,7 @@
 
 #include "activities/battle_pass/battle_pass_controller.h"
 #include "activities/battle_pass/battle_pass_manager.h"
+#include "activities/battle_pass/battle_pass_screens.h"
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/battle_pass.h"
@@ -176,6 +177,41 @@ TEST(PassInGame, ATierWonShowsTheTitleWhoseButtonOpensTheDialogAtHome) {
   EXPECT_FALSE(BattlePassController::Instance().LevelUp());
   EXPECT_EQ(TextAt("Progress/Keys"), "0/" + std::to_string(BattlePassManager::Instance().TierOf(2)->Condition));
   EXPECT_EQ(TextAt("Progress/Level"), "2");
+}
+
+// The shipped first pool's tier 5 keeps its free reward in a chest.
+void FiveTiersUnlocked() {
+  data::BattlePass& record = DB::BattlePass();
+  record.SetShortIssue(1);
+  record.SetRewardsPool(1);
+  record.SetUnlockLevel(5);
+  record.SetIsBeenGuided(true);
+  record.SetOpenTime(BattlePassManager::DeviceNow());
+}
+
+TEST(PassInGame, AClaimSurvivesAQuitWhileItsChestOpens) {
+  RunningGame game({.passedLevel = 20, .preset = FiveTiersUnlocked});
+  BattlePassManager& pass = BattlePassManager::Instance();
+  const ShortBattlePassReward* tier = pass.TierOf(5);
+  ASSERT_TRUE(tier && !tier->FreeBox.empty());
+  const auto [prop, count] = *tier->FreeReward.begin();
+  const int before = DB::Bag().GetProp(static_cast<data::PropID>(prop));
+  game.Seconds(1);
+  shell::LayerManager::Instance().GetLayerController(LayerEnum::Popup)->CloseAll();
+  BattlePassController::OpenBattlePassDialog(false);
+  game.Seconds(1);
+  BattlePassItem* row = nullptr;
+  for (BattlePassItem* item : FindNode("BattlePassDialog")->GetComponentsInChildren<BattlePassItem>())
+    if (item->Level == 5) row = item;
+  ASSERT_NE(row, nullptr);
+  row->GetNormalReward();
+  game.Frames(2);
+  EXPECT_EQ(row->Object().Find("Free/Box")->GetComponent<engine::SkeletonFigure>()->AnimationName(), "open");
+  game.Restart();  // before the chest has opened
+  EXPECT_EQ(DB::Bag().GetProp(static_cast<data::PropID>(prop)) - before, count);
+  EXPECT_TRUE(BattlePassManager::Instance().IsNormalRewardCollected(5));
+  EXPECT_FALSE(BattlePassManager::Instance().ClaimNormalReward(5));
+  EXPECT_EQ(DB::Bag().GetProp(static_cast<data::PropID>(prop)) - before, count);
 }
 
 }  // namespace
