@@ -45,7 +45,7 @@ SkeletonFigure* Figure(SceneObject* parent, const char* name, Icon icon, const k
   // Chest skins, named in the reward table.
   for (const auto& [skin, tone] : {std::pair{"blue", kit::Tone::Blue}, {"purple", kit::Tone::Purple},
                                    {"gold", kit::Tone::Yellow}, {"red", kit::Tone::Red}})
-    figure->AddSkin(skin, [body, color = kit::ShadesOf(tone).base] { body->SetColor(color); });
+    figure->AddSkin(skin, [body, color = kit::ShadesOf(tone).light] { body->SetColor(color); });
   return figure;
 }
 
@@ -54,10 +54,10 @@ BattlePassItem::Side BuildSide(SceneObject* row, const char* name, float x) {
   SceneObject* place = kit::Node(row, name, {x, 0, 200, kRowHeight - 10});
   side.place = place;
   side.tap = kit::AsButton(kit::TouchArea(place, "Tap"));
-  side.box = Figure(place, "Box", Icon::Chest, {0, 20, 100, 90});
-  side.icon = kit::Picture(place, "Icon", engine::SpritePtr{}, {0, 25, 80, 80});
-  side.count = kit::Label(place, "Count", "", {0, -20, 160, 36}, kit::Outlined(26));
-  side.claim = kit::Button(place, "Claim", "BattlePass.Claim", {0, -55, 160, 56});
+  side.box = Figure(place, "Box", Icon::Chest, {0, 22, 100, 86});
+  side.icon = kit::Picture(place, "Icon", engine::SpritePtr{}, {0, 32, 70, 70});
+  side.count = kit::Label(place, "Count", "", {0, -8, 160, 34}, kit::Outlined(26));
+  side.claim = kit::Button(place, "Claim", "BattlePass.Claim", {0, -56, 160, 48});
   side.claimed = &kit::Picture(place, "Claimed", Icon::Tick, {60, 40, 50, 50})->Object();
   side.guideMark = &kit::Picture(place, "GuideHand", Icon::Hand, {70, -80, 70, 70})->Object();
   return side;
