@@ -54,11 +54,11 @@ void BattlePassScrollView::OnStarted() {
       .height =
           [](int index) {
             const auto& list = Manager::Instance().BattlePassList();
-            if (index >= static_cast<int>(list.size())) return 100.f;
+            if (index >= static_cast<int>(list.size())) return kPassRowHeight;
             switch (list[index].ScrollType) {
-              case Manager::BattlePassScrollType::Title: return 150.f;
-              case Manager::BattlePassScrollType::Bottom: return 190.f;
-              default: return 170.f;
+              case Manager::BattlePassScrollType::Title: return kPassTitleHeight;
+              case Manager::BattlePassScrollType::Bottom: return kPassBottomHeight;
+              default: return kPassRowHeight;
             }
           },
       .type = [](int index) {

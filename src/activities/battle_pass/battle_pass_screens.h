@@ -63,6 +63,9 @@ class BattlePassActivityEntrance final : public engine::Component {
   int shownSecond_ = -1;
 };
 
+// Row heights of the tier list by row type.
+inline constexpr float kPassTitleHeight = 150, kPassRowHeight = 170, kPassBottomHeight = 190;
+
 class BattlePassItemInBoard : public engine::Component {
  public:
   BattlePassManager::BattlePassScrollType infoType = BattlePassManager::BattlePassScrollType::Item;

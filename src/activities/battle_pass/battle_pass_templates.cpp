@@ -26,7 +26,7 @@ using Controller = BattlePassController;
 
 constexpr const char* kBanner = "Prefabs/UI/Activity/BattlePass/BattlePassActivaceBanner";
 constexpr const char* kLevelUp = "Prefabs/UI/Activity/BattlePass/BattlepassItemInVictory";
-constexpr float kTitleHeight = 150, kRowHeight = 170, kBottomHeight = 190;
+constexpr float kTitleHeight = kPassTitleHeight, kRowHeight = kPassRowHeight, kBottomHeight = kPassBottomHeight;
 
 // A figure of one picture on its "Body" bone, with the pass's animations.
 SkeletonFigure* Figure(SceneObject* parent, const char* name, Icon icon, const kit::Place& place,
