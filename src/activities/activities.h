@@ -7,6 +7,13 @@ namespace activities {
 
 class Activities final : public play::ActivitiesPort {
  public:
+  // The battle pass: activities/battle_pass/battle_pass_ports.cpp.
+  void AddBattlePassKey() override;
+  bool IsBattlePassLevelUp() override;
+  bool HasBoughtBattlePass() override;
+  bool WantsBattlePassBanner() override;
+  std::optional<int> BattlePassUnLockLevel() override;
+
   // Victories.
   void SetVictoriesData(bool isWin) override;
   bool IsVictoriesRunning() override;

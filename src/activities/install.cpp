@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activities/activities.h"
+#include "activities/battle_pass/install_battle_pass.h"
 #include "activities/endless_treasure/endless_treasure_install.h"
 #include "activities/goldblock/install_gold_blocks.h"
 #include "activities/specialblock/install_special_block.h"
@@ -28,6 +29,7 @@ void Install() {
   InstallGoldBlocks();
   InstallSpecialBlock();
   InstallTurntable();
+  InstallBattlePass();
   RegisterSavingsEntrances();
 }
 

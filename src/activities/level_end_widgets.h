@@ -7,6 +7,10 @@ namespace activities {
 
 class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
  public:
+  // The battle pass: activities/battle_pass/battle_pass_ports.cpp.
+  void ShowBattlePassLevelUp(Slot& slot, std::function<void(shell::MButton*)> onClick) override;
+  void ShowBattlePassBanner(Slot& slot) override;
+
   // Victories.
   bool ShowVictoriesBanner(Slot& slot, std::function<void(bool)> go) override;
 

@@ -189,9 +189,11 @@ TEST(RankingLayer, TheListRecyclesItsRowsAndItsEndAsksForTheNextPage) {
   EXPECT_EQ(list->Content()->Object().Children().size(), rows);
   ASSERT_TRUE(list->RowOf(59));
   EXPECT_EQ(list->RowOf(59)->Find("Card/Rank")->GetComponent<engine::Text>()->GetText(), "60");
-  EXPECT_TRUE(board.isRequest);
+  // The next page is asked for (a quick service may have answered it within those frames).
+  EXPECT_TRUE(board.isRequest || board.page == 3);
   testing_support::SettleWeb();
   EXPECT_FALSE(board.isRequest);
+  EXPECT_EQ(board.page, 3);
 }
 
 }  // namespace

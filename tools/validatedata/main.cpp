@@ -3,6 +3,7 @@
 
 #include "levelbot/model_session.h"
 #include "validatedata/activity_checks.h"
+#include "validatedata/battle_pass_checks.h"
 #include "validatedata/bonus_activity_checks.h"
 #include "validatedata/booster_checks.h"
 #include "validatedata/career_checks.h"
@@ -26,6 +27,7 @@ int main() {
     if (faults.empty()) faults = validatedata::CheckShippedEventCodes();
     if (faults.empty()) faults = validatedata::CheckShippedActivities();
     if (faults.empty()) faults = validatedata::CheckShippedBonusActivities();
+    if (faults.empty()) faults = validatedata::CheckShippedBattlePass();
     if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
     if (faults.empty()) faults = validatedata::CheckShippedTreasureStores();
     if (faults.empty()) faults = validatedata::CheckShippedGiftTables();

@@ -25,8 +25,10 @@ std::vector<std::string> CheckStoreTables(const store::StoresConfig& stores, con
   }
   for (const auto& row : directs.Rows()) {
     if (!stores.FindRow(row.StoreId)) fault("DirectPurchase", row.Id, "StoreId names no Stores row");
-    const bool pig = row.PurchaseType == static_cast<int>(store::PurchaseType::Pig);
-    if (!pig && !economy::ParseRewards(row.Items)) fault("DirectPurchase", row.Id, "Items does not parse");
+    // The pig bank and the battle pass settle their purchases themselves.
+    const bool settlesItself = row.PurchaseType == static_cast<int>(store::PurchaseType::Pig) ||
+                     row.PurchaseType == static_cast<int>(store::PurchaseType::BattleToken);
+    if (!settlesItself && !economy::ParseRewards(row.Items)) fault("DirectPurchase", row.Id, "Items does not parse");
   }
   for (const auto& row : stalls.Rows())
     for (const int id : row.DirectPurchaseIds)

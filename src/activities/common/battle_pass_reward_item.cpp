@@ -1,6 +1,9 @@
 #include "activities/common/battle_pass_reward_item.h"
 
-#include "economy/rewards/get_contents.h"
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "foundation/text/format.h"
+#include "data/prop_id.h"
 
 namespace activities {
 
@@ -11,16 +14,17 @@ BattlePassRewardItem* BattlePassRewardItem::Build(kit::Parent parent, std::strin
   const float side = std::min(place.width, place.height);
   engine::Image* icon = kit::Picture(cell, "Icon", kit::Icon::Gift, {0, side * 0.1f, side * 0.7f, side * 0.7f});
   engine::Text* value =
-      kit::Label(cell, "Value", "", {0, 4, place.width, side * 0.34f, kit::Alignment::Bottom}, kit::Outlined(26));
+      kit::Label(cell, "Count", "", {0, 4, place.width, side * 0.34f, kit::Alignment::Bottom}, kit::Outlined(26));
   return cell->Object().AddComponent<BattlePassRewardItem>(icon, value);
 }
 
 void BattlePassRewardItem::SetInfo(int id, int count) {
-  engine::SpritePtr sprite;
-  std::string text;
-  economy::GetContents(static_cast<data::PropID>(id), count, sprite, text);
-  if (_icon && sprite) _icon->SetSprite(sprite);
-  if (_value) _value->SetText(text);
+  if (_icon)
+    _icon->SetSprite(
+        engine::Service<engine::Resources>().Load<engine::Sprite>(foundation::Format("Sprites/Icon/prop{0}", id)));
+  if (_value)
+    _value->SetText(
+        foundation::Format(id == static_cast<int>(data::PropID::EnergyTime) ? "{0}m" : "X{0}", count));
 }
 
 }  // namespace activities

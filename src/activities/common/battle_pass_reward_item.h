@@ -1,6 +1,6 @@
 #pragma once
 // The reward cell of the battle pass and of the activities' reward tips: a prop's picture "Icon" over its amount
-// "Value".
+// "Count" ("X<n>", or "<n>m" of unlimited energy).
 #include <string>
 
 #include "engine/component.h"
@@ -12,7 +12,7 @@ namespace activities {
 
 class BattlePassRewardItem final : public engine::Component {
  public:
-  BattlePassRewardItem(engine::Image* icon, engine::Text* value) : _icon(icon), _value(value) {}
+  BattlePassRewardItem(engine::Image* icon, engine::Text* count) : _icon(icon), _value(count) {}
   static BattlePassRewardItem* Build(shell::kit::Parent parent, std::string name, const shell::kit::Place& place);
 
   void SetInfo(int id, int count);

@@ -1,5 +1,9 @@
 #pragma once
-// The battle pass, as a bought pass reaches it. By default there is no pass.
+// The battle pass, as a bought pass and the store's pass item reach it. By default there is no pass.
+namespace engine {
+class SceneObject;
+}
+
 namespace store {
 
 class BattlePassPort {
@@ -9,6 +13,9 @@ class BattlePassPort {
   virtual void BoughtBattlePass() {}
   // The pass's paid reward of its first level.
   virtual void CollectFirstCostReward() {}
+  // Gives the store's "StoreBattlePassPropGift" item its pass behaviour: it hides itself and its parent once the
+  // issue has ended. The store shows the item only while IsAvailableForPurchase.
+  virtual void AttachStoreItem(engine::SceneObject& /*item*/) {}
 };
 
 }  // namespace store
