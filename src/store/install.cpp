@@ -13,6 +13,8 @@
 #include "store/purchase/direct_purchase_manager.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
+#include "store/screens/gold_product_banner.h"
+#include "store/screens/store_templates.h"
 
 namespace store {
 namespace {
@@ -65,6 +67,10 @@ class Store final : public shell::StorePort {
     CostItem::In(slot)->SetInfo(static_cast<int>(prop), info, std::move(close));
     return true;
   }
+  bool FillGoldProductBanner(engine::SceneObject& slot) override {
+    GoldProductBanner::In(slot)->UpdateInfo();
+    return true;
+  }
   void OnDealPurchase(DealPurchase handler) override {
     StoresMgr::Instance().AddDealPurchase(
         [handler = std::move(handler)](const StoreInfo& info, bool isUserBuy, const std::string& dillId) {
@@ -84,6 +90,7 @@ class PigBank final : public PigBankPort {
 void Install() {
   engine::Provide<shell::StorePort>(std::make_unique<Store>());
   engine::Provide<PigBankPort>(std::make_unique<PigBank>());
+  RegisterStoreTemplates();
   ConfigManager::Attach<StoresConfig, DirectPurchaseConfig, DirectPurchaseStallsConfig>();
   ConfigManager::OnClear([] {
     engine::Service<StoreRef>().Clear();
