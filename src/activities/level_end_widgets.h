@@ -21,6 +21,9 @@ class LevelEndWidgets final : public screens::LevelEndWidgetsPort {
   // Level turntable: activities/turntable/level_turntable_progress.cpp.
   void ShowTurntableProgress(Slot& slot) override;
 
+  // The no-ads gift's banner.
+  void ShowAdFreeBanner(Slot& slot) override;
+
   // The pig bank and the free gold.
   void ShowPigBank(Slot& slot) override;
   void ShowFreeGold(Slot& slot, std::function<void(bool)> lockClose) override;

@@ -9,6 +9,7 @@
 #include "store/catalogue/direct_purchase_ref.h"
 #include "store/catalogue/store_ref.h"
 #include "store/dialog/cost_item.h"
+#include "store/gifts/install_gifts.h"
 #include "store/ports/pig_bank_port.h"
 #include "store/purchase/direct_purchase_manager.h"
 #include "store/purchase/iap_manager.h"
@@ -98,6 +99,7 @@ void Install() {
   });
   ConfigManager::OnDataInit(DataInit::StoreRef, [] { engine::Service<StoreRef>().Init(); });
   ConfigManager::OnDataInit(DataInit::DirectPurchaseRef, [] { engine::Service<DirectPurchaseRef>().Init(); });
+  InstallGifts();
   ConfigManager::OnDataInit(DataInit::DirectPurchaseManager, [] { DirectPurchaseManager::Instance().InitData(); });
 }
 

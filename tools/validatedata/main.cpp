@@ -7,6 +7,7 @@
 #include "validatedata/booster_checks.h"
 #include "validatedata/career_checks.h"
 #include "validatedata/event_code_checks.h"
+#include "validatedata/gift_checks.h"
 #include "validatedata/play_checks.h"
 #include "validatedata/store_checks.h"
 #include "validatedata/table_checks.h"
@@ -24,6 +25,7 @@ int main() {
     if (faults.empty()) faults = validatedata::CheckShippedActivities();
     if (faults.empty()) faults = validatedata::CheckShippedBonusActivities();
     if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
+    if (faults.empty()) faults = validatedata::CheckShippedGiftTables();
     if (faults.empty()) faults = validatedata::CheckShippedBoosters();
     if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);
   }

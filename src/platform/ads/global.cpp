@@ -14,6 +14,7 @@
 #include "play/flow/game_manager.h"
 #include "shell/ui/common_dialogs.h"
 #include "shell/ui/scene_mgr.h"
+#include "store/gifts/gift_manager.h"
 
 namespace platform {
 namespace {
@@ -74,11 +75,12 @@ void Global::ShowInterstitial(Callback callback, INTER_PLACE place) {
   LogEventAds::SetLastInterstitialPlace(place);
   AdvertisingProxy::FailWaitingInterstitial();
   shell::SceneMgr::OpenWaiting(kWaitingSeconds, -1);
-  // The ad-break notice announces the step. The gift offers' interstitial count comes with the gift-offer manager.
+  // The ad-break notice announces the step.
   const auto show = [callback = std::move(callback), place] {
     AdManager::I().ShowInterstitial(
         [callback](const std::string& info) {
           shell::SceneMgr::CloseWaiting();
+          if (info != "fail") store::GiftManager::Instance().AddInterstitialPlayCount(1);
           if (callback) callback(info);
         },
         place);

@@ -7,6 +7,7 @@
 namespace play {
 
 enum class GiftTriggerPosition {
+  None = 0,
   CloseGetPropDialog = 1,
   UsingPropAfterInGameScene = 2,
   ReturnMainScene = 3,
@@ -14,7 +15,7 @@ enum class GiftTriggerPosition {
   ReviveGoldCoinsNotEnough = 5,
 };
 
-enum class ReviveWay { Ad = 1, GoldCoin = 2 };
+enum class ReviveWay { None = 0, Ad = 1, GoldCoin = 2 };
 
 class GiftPort {
  public:

@@ -24,6 +24,7 @@ void StoreRef::Init() {
     dicStoresByProductId_[row.GoogleProductId] = info.get();
     infos_.push_back(std::move(info));
   }
+  for (const Gift& row : data::ConfigManager::GetConfigOrEmpty<GiftConfig>().Rows()) SetStoreGift(row.StoreId, row);
   for (const DirectPurchase& row : data::ConfigManager::GetConfigOrEmpty<DirectPurchaseConfig>().Rows())
     SetStoreDirectPurchase(row.StoreId, row);
 }
@@ -42,6 +43,16 @@ StoreInfo* StoreRef::operator[](int storeId) const {
 StoreInfo* StoreRef::operator[](const std::string& productId) const {
   const auto it = dicStoresByProductId_.find(productId);
   return it == dicStoresByProductId_.end() ? nullptr : it->second;
+}
+
+void StoreRef::SetStoreGift(int storeId, const Gift& gift) {
+  StoreInfo* info = (*this)[storeId];
+  if (!info) return;
+  if (info->gift) {
+    engine::Log::Error(foundation::Format("storeInfo id:{0} is have giftId:{1}", storeId, info->gift->Id));
+    return;
+  }
+  info->gift = &gift;
 }
 
 void StoreRef::SetStoreDirectPurchase(int storeId, const DirectPurchase& directPurchase) {

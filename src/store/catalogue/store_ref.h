@@ -19,6 +19,8 @@ class StoreRef {
   // In table order.
   const std::vector<std::unique_ptr<StoreInfo>>& DictionaryStoreInfos() const { return infos_; }
 
+  // A second row for an entry is refused and logged; the first stays.
+  void SetStoreGift(int storeId, const Gift& gift);
   void SetStoreDirectPurchase(int storeId, const DirectPurchase& directPurchase);
 
  private:

@@ -229,14 +229,20 @@ void StoresMgr::RewardItems(const StoreInfo& storeInfo, const std::string& dillI
     }
     if (prop != data::PropID::AdFree) shown[id] += count;
   }
-  economy::RewardDialogOptions options;
-  options.sign = "Stores";
-  options.isOnlyShow = true;
-  options.cback = [this, rewardAction = std::move(rewardAction)](bool) {
+  auto done = [this, rewardAction = std::move(rewardAction)](bool) {
     if (rewardAction) rewardAction();
     OpenLoginBox();
   };
-  if (!shown.empty()) economy::CreateRewardDialog(shown, std::move(options));
+  if (shown.empty()) {
+    // Nothing to show (ad removal alone): the purchase is still complete.
+    done(true);
+  } else {
+    economy::RewardDialogOptions options;
+    options.sign = "Stores";
+    options.isOnlyShow = true;
+    options.cback = std::move(done);
+    economy::CreateRewardDialog(shown, std::move(options));
+  }
   engine::Log::Warning("Has Ad Free !!! ");
   if (hasAdFree && !AdFree()) {
     SetAdFree(true);

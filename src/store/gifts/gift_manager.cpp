@@ -1,0 +1,538 @@
+#include "store/gifts/gift_manager.h"
+
+#include <algorithm>
+
+#include "data/config/config_manager.h"
+#include "data/db.h"
+#include "data/records/bag.h"
+#include "data/records/gift_stalls.h"
+#include "data/records/user.h"
+#include "engine/log.h"
+#include "foundation/events/event_dispatcher.h"
+#include "foundation/text/format.h"
+#include "foundation/text/parse.h"
+#include "foundation/text/strings.h"
+#include "foundation/time/date_time.h"
+#include "foundation/time/time_utils.h"
+#include "store/catalogue/store_ref.h"
+#include "shell/ui/scene_mgr.h"
+#include "store/gifts/base_gift_dialog.h"
+#include "store/gifts/gift_combination_manager.h"
+#include "store/gifts/gift_time.h"
+#include "store/purchase/iap_manager.h"
+#include "store/purchase/stores_mgr.h"
+
+namespace store {
+namespace {
+
+using data::DB;
+using foundation::Format;
+
+data::GiftStalls& Record() { return DB::GiftStalls(); }
+int CurrentLevel() { return DB::User().MaxPassedLevel() + 1; }
+
+template <class Map>
+std::optional<typename Map::mapped_type> Find(const Map& map, int key) {
+  const auto it = map.find(key);
+  return it == map.end() ? std::nullopt : std::optional(it->second);
+}
+
+}  // namespace
+
+GiftBuyType GiftData::GetBuyType(const Gift& gift) {
+  if (gift.IsFree()) return GiftBuyType::Free;
+  return gift.IsGoldCoin() ? GiftBuyType::GoldCoin : GiftBuyType::OriginalPrice;
+}
+int GiftData::GetBuyCostGoldCoin(const Gift& gift) { return gift.BuyType >= 0 ? gift.BuyType : 0; }
+int64_t GiftData::GetContinueTime(const Gift& gift) {
+  return gift.ContinueTime > 0 ? int64_t{gift.ContinueTime} * foundation::TimeUtils::SecondsPerHour : 0;
+}
+GiftData GiftData::Of(const Gift& gift, const StoreInfo& config) {
+  GiftData data;
+  data.BuyType = GetBuyType(gift);
+  data.BuyCostGoldCoin = GetBuyCostGoldCoin(gift);
+  data.ContinueTime = GetContinueTime(gift);
+  data.Config = &config;
+  return data;
+}
+
+GiftManager::GiftManager() = default;
+
+void GiftManager::Init() {
+  giftConst_ = data::ConfigManager::GetConfigOrEmpty<store::GiftConst>();
+  giftConfigs_.clear();
+  for (const Gift& row : data::ConfigManager::GetConfigOrEmpty<GiftConfig>().Rows()) giftConfigs_[row.Id] = &row;
+  giftStallsData_.clear();
+  for (const GiftStalls& row : data::ConfigManager::GetConfigOrEmpty<GiftStallsConfig>().Rows())
+    giftStallsData_[row.Stalls] = row.GiftIds;
+  downStallTimes_.clear();
+  for (const int hours : giftConst_.GiftStallsDownTime)
+    downStallTimes_.push_back(int64_t{hours} * foundation::TimeUtils::SecondsPerHour);
+  if (giftConst_.GiftStallsMin < 1)
+    engine::Log::Error(Format("GiftConst GiftStallsMin:{0} is below 1; read as 1", giftConst_.GiftStallsMin));
+  if (std::max(giftConst_.GiftStallsMin, 1) > giftConst_.GiftStallsMax)
+    engine::Log::Error(Format("GiftConst GiftStallsMin:{0} is above GiftStallsMax:{1}; read as {1}",
+                              giftConst_.GiftStallsMin, giftConst_.GiftStallsMax));
+  AddPopConditionGroups();
+  AddPropConditionFilters();
+  GiftCombinationManager::Instance().Init();
+  Register();
+}
+
+void GiftManager::Register() {
+  if (std::exchange(isRegisterPurchase_, true)) return;
+  StoresMgr::Instance().AddDealPurchase([this](const StoreInfo& config, bool isUserBuy, const std::string& dillId) {
+    OnPurchaseSuccess(config, isUserBuy, dillId);
+  });
+  subscriber_.Subscribe<data::Bag::ModifyPropCountEvent>(
+      [this](const data::Bag::ModifyPropCountEvent& evt) { OnAddConsumePropCount(evt.Type(), evt.ChangeValue()); });
+}
+
+void GiftManager::RefreshData() {
+  DownStall();
+  ResetDailyPopConditionData(false);
+  GiftCombinationManager::Instance().RefreshData();
+}
+
+// --- Price tier.
+
+int GiftManager::StallsMax() const { return giftConst_.GiftStallsMax; }
+int GiftManager::StallsMin() const { return std::min(std::max(giftConst_.GiftStallsMin, 1), StallsMax()); }
+
+int GiftManager::GetCurrentStall() {
+  if (Record().CurrentStall() == 0) SetCurrentStall(giftConst_.GiftStallsDefault);
+  return Record().CurrentStall();
+}
+
+void GiftManager::SetCurrentStall(int value) {
+  value = std::clamp(value, StallsMin(), std::max(StallsMin(), StallsMax()));
+  data::GiftStalls& record = Record();
+  if (value == record.CurrentStall()) return;
+  record.SetCurrentStall(value);
+  record.SetStallRefreshTime(NowText());
+  record.SetCurrentStallBoughtCount(0);
+  foundation::EventDispatcher::DispatchEvent<GiftStallChangeEvent>(this);
+}
+
+void GiftManager::UpStall(int buyCount) {
+  data::GiftStalls& record = Record();
+  record.SetCurrentStallBoughtCount(record.CurrentStallBoughtCount() + buyCount);
+  record.SetStallRefreshTime(NowText());
+  const int stall = GetCurrentStall();
+  const auto& conditions = giftConst_.GiftStallsUpCondition;
+  if (stall < 1 || stall > static_cast<int>(conditions.size())) return;
+  if (record.CurrentStallBoughtCount() >= conditions[static_cast<std::size_t>(stall - 1)]) SetCurrentStall(stall + 1);
+}
+
+void GiftManager::DownStall() {
+  const int stall = GetCurrentStall();
+  if (stall <= StallsMin() || downStallTimes_.empty()) return;
+  const int last = static_cast<int>(downStallTimes_.size()) - 1;
+  const int64_t period = downStallTimes_[static_cast<std::size_t>(std::clamp(stall - StallsMin() - 1, 0, last))];
+  data::GiftStalls& record = Record();
+  if (record.StallRefreshTime().empty()) record.SetStallRefreshTime(NowText());
+  if (LocalNowSeconds() >= ReadStoredSeconds(record.StallRefreshTime(), "stallRefreshTime") + period)
+    SetCurrentStall(stall - 1);
+}
+
+// --- Choosing an offer.
+
+std::vector<const Gift*> GiftManager::GetGiftConfigs(GiftTriggerPosition position) {
+  std::vector<const Gift*> gifts;
+  const auto ids = giftStallsData_.find(GetCurrentStall());
+  if (ids == giftStallsData_.end()) return gifts;
+  for (const int id : ids->second) {
+    const auto gift = giftConfigs_.find(id);
+    if (gift == giftConfigs_.end()) {
+      engine::Log::Error(Format("get gift config error. no find gift config. Id:{0}", id));
+      continue;
+    }
+    if (std::ranges::find(gift->second->TriggerPositions, static_cast<int>(position)) !=
+        gift->second->TriggerPositions.end())
+      gifts.push_back(gift->second);
+  }
+  return gifts;
+}
+
+bool GiftManager::IsMeetConditions(const Gift& gift) {
+  if (gift.IsCash() && !IAPManager::Instance().IsInitialized()) return false;
+  return CheckGiftInValidTime(gift) && CheckHasRemainingBuyCount(gift) && CheckHasRemainingAutoPopCount(gift) &&
+         !CheckGiftInCooling(gift, CurrentLevel()) && CheckMeetPopConditions(gift);
+}
+
+bool GiftManager::CheckGiftInValidTime(const Gift& gift) {
+  using foundation::DateTime;
+  const DateTime today = DateTime::Today();
+  const bool everyDay = gift.ShowWeek.empty() || gift.ShowWeek.front() == -1 ||
+                        std::ranges::find(gift.ShowWeek, today.DayOfWeek()) != gift.ShowWeek.end();
+  if (!everyDay) return false;
+  const std::vector<std::string> period = foundation::Split(gift.ShowTime, '-');
+  if (period.size() != 2) return true;
+  const auto bound = [&](const std::string& text) {
+    using foundation::TimeUtils;
+    if (const auto date = DateTime::TryParseExact(text, TimeUtils::TimeFormatDate, foundation::DateTimeKind::Local))
+      return *date;
+    engine::Log::Error(Format("check gift in valid time error. giftId：{0} Msg:ShowTime \"{1}\" is no date",
+                              gift.Id, gift.ShowTime));
+    return DateTime::Now();
+  };
+  return bound(period[0]) <= today && today < bound(period[1]);
+}
+
+bool GiftManager::CheckHasRemainingBuyCount(const Gift& gift) {
+  if (gift.CanBuyCount < 0) return true;
+  return Find(Record().GiftsBoughtCount(), gift.Id).value_or(0) < gift.CanBuyCount;
+}
+
+bool GiftManager::CheckHasRemainingAutoPopCount(const Gift& gift) {
+  if (gift.CanAutoPopCount < 0) return true;
+  return Find(Record().GiftsAutoPopCount(), gift.Id).value_or(0) < gift.CanAutoPopCount;
+}
+
+bool GiftManager::CheckGiftInCooling(const Gift& gift, int currentLevel) {
+  const data::GiftStalls& record = Record();
+  const auto lastTime = Find(record.GiftsLastPopTime(), gift.Id);
+  const auto lastLevel = Find(record.GiftsLastPopLevel(), gift.Id);
+  for (const auto& [type, value] : gift.PopCd) {
+    if (value < 1) continue;
+    switch (static_cast<GiftPopCdType>(type)) {
+      case GiftPopCdType::IntervalMinute:
+        if (lastTime && LocalNowSeconds() < *lastTime + int64_t{value} * foundation::TimeUtils::SecondsPerMinute)
+          return true;
+        break;
+      case GiftPopCdType::IntervalDays:
+        if (lastTime && LocalDayNumber(LocalNowSeconds()) - LocalDayNumber(*lastTime) < value) return true;
+        break;
+      case GiftPopCdType::IntervalLevelCount:
+        if (lastLevel && currentLevel - *lastLevel <= value) return true;
+        break;
+      default:
+        engine::Log::Error(Format("check gift in cooling error. invalid GiftPopCdType:{0}", type));
+    }
+  }
+  return false;
+}
+
+const Gift* GiftManager::ChoosePopGift(GiftTriggerPosition position) {
+  for (const Gift* gift : GetGiftConfigs(position)) {
+    if (!IsMeetConditions(*gift)) continue;
+    if (!EntryOf(*gift)) {
+      engine::Log::Error("get store info error. no find store info or no find gift config " +
+                         Format("StoreId：{0}", gift->StoreId));
+      continue;
+    }
+    return gift;
+  }
+  return nullptr;
+}
+
+GiftData GiftManager::PoppedData(const Gift& gift) {
+  GiftData data = GiftData::Of(gift, *EntryOf(gift));
+  data.IsShowContinueTime = AddGiftToMainScene(gift);
+  data.StartShowTimeInMainScene = GetStartShowTimeInMainScene(gift);
+  return data;
+}
+
+std::optional<GiftData> GiftManager::GetPopGift(GiftTriggerPosition position) {
+  const Gift* gift = ChoosePopGift(position);
+  return gift ? std::optional(PoppedData(*gift)) : std::nullopt;
+}
+
+bool GiftManager::TryAutoPopGift(GiftTriggerPosition position) { return AutoPopGift(position, [](bool) {}); }
+
+bool GiftManager::TryAutoPopGift(GiftTriggerPosition position, std::function<void()> callback) {
+  return AutoPopGift(position, [callback = std::move(callback)](bool) {
+    if (callback) callback();
+  });
+}
+
+bool GiftManager::TryAutoPopGift(GiftTriggerPosition position, std::function<void(bool)> callback) {
+  return AutoPopGift(position, std::move(callback));
+}
+
+bool GiftManager::AutoPopGift(GiftTriggerPosition position, std::function<void(bool)> callback) {
+  const Gift* gift = ChoosePopGift(position);
+  if (!gift) {
+    if (callback) callback(false);
+    return false;
+  }
+  // A dialog that cannot open leaves no trace: no counts, no home listing.
+  const bool wasListed = Record().GiftsShowInMainScene().contains(gift->Id);
+  const GiftData data = PoppedData(*gift);
+  if (!CreateDialog(true, data, std::move(callback))) {
+    if (!wasListed) RemoveGiftFromMainScene(*gift);
+    return false;
+  }
+  AddPopTime(*gift);
+  AddPopLevel(*gift);
+  AddAutoPopCount(*gift);
+  foundation::EventDispatcher::DispatchEvent<GiftAutoPopEvent>(this, data);
+  return true;
+}
+
+bool GiftManager::CreateDialog(bool isAutoPop, const GiftData& data, std::function<void(bool)> callback) {
+  const std::string path = BaseGiftDialog::kFolder + data.GiftRow().PopTemplate;
+  shell::LayerContent* content = shell::SceneMgr::AddTopNode(path);
+  auto* dialog = dynamic_cast<BaseGiftDialog*>(content);
+  if (!dialog && content) dialog = content->Object().GetComponent<BaseGiftDialog>();
+  if (!dialog) {
+    engine::Log::Error(Format("Gift {0}: {1} is no gift dialog; nothing opens", data.GiftRow().Id, path));
+    if (content) content->Close();
+    if (callback) callback(false);
+    return false;
+  }
+  dialog->Init(isAutoPop, data, std::move(callback));
+  return true;
+}
+
+void GiftManager::PopGift(const std::optional<GiftData>& data, std::function<void(bool)> callback) {
+  if (data) {
+    CreateDialog(false, *data, std::move(callback));
+  } else if (callback) {
+    callback(false);
+  }
+}
+
+void GiftManager::AddPopTime(const Gift& gift) { Record().SetGiftsLastPopTime(gift.Id, LocalNowSeconds()); }
+void GiftManager::AddPopLevel(const Gift& gift) { Record().SetGiftsLastPopLevel(gift.Id, CurrentLevel()); }
+void GiftManager::AddAutoPopCount(const Gift& gift) {
+  if (gift.CanAutoPopCount < 0) return;
+  Record().SetGiftsAutoPopCount(gift.Id, Find(Record().GiftsAutoPopCount(), gift.Id).value_or(0) + 1);
+}
+void GiftManager::AddBuyCount(const Gift& gift) {
+  if (gift.CanBuyCount < 0) return;
+  Record().SetGiftsBoughtCount(gift.Id, Find(Record().GiftsBoughtCount(), gift.Id).value_or(0) + 1);
+}
+
+// --- The home list.
+
+bool GiftManager::AddGiftToMainScene(const Gift& gift) {
+  if (!gift.IsCash() || gift.ContinueTime <= 0) return false;
+  CheckGiftShowTimeEndInMainScene();
+  const data::TimeById& listed = Record().GiftsShowInMainScene();
+  if (listed.contains(gift.Id)) return true;
+  if (static_cast<int>(listed.size()) >= MaxShowCountInMainScene) return false;
+  Record().SetGiftsShowInMainScene(gift.Id, LocalNowSeconds());
+  return true;
+}
+
+void GiftManager::CheckGiftShowTimeEndInMainScene() {
+  data::TimeById listed = Record().GiftsShowInMainScene();
+  const int64_t now = LocalNowSeconds();
+  const bool removed = std::erase_if(listed, [&](const auto& entry) {
+                         const Gift* gift = Find(giftConfigs_, entry.first).value_or(nullptr);
+                         return !gift || gift->ContinueTime <= 0 || now >= entry.second + GiftData::GetContinueTime(*gift);
+                       }) > 0;
+  if (removed) Record().SetGiftsShowInMainScene(std::move(listed));
+}
+
+std::vector<GiftData> GiftManager::GetGiftsInMainScene() {
+  CheckGiftShowTimeEndInMainScene();
+  std::vector<GiftData> gifts;
+  for (const auto& [id, start] : Record().GiftsShowInMainScene()) {
+    const Gift* gift = Find(giftConfigs_, id).value_or(nullptr);
+    const StoreInfo* config = gift ? EntryOf(*gift) : nullptr;
+    if (!config) continue;
+    GiftData data = GiftData::Of(*gift, *config);
+    data.IsShowContinueTime = true;
+    data.StartShowTimeInMainScene = start;
+    gifts.push_back(data);
+  }
+  return gifts;
+}
+
+void GiftManager::RemoveGiftFromMainScene(const Gift& gift) {
+  data::TimeById listed = Record().GiftsShowInMainScene();
+  if (listed.erase(gift.Id) > 0) Record().SetGiftsShowInMainScene(std::move(listed));
+}
+
+int64_t GiftManager::GetStartShowTimeInMainScene(const Gift& gift) {
+  return Find(Record().GiftsShowInMainScene(), gift.Id).value_or(LocalNowSeconds());
+}
+
+// --- Daily counters and counters.
+
+void GiftManager::ResetDailyPopConditionData(bool isForce) {
+  data::GiftStalls& record = Record();
+  if (record.LastRefreshPopConditionDataTime().empty()) record.SetLastRefreshPopConditionDataTime(NowText());
+  const int64_t last = ReadStoredSeconds(record.LastRefreshPopConditionDataTime(), "lastRefreshPopConditionDataTime");
+  if (LocalDayNumber(LocalNowSeconds()) - LocalDayNumber(last) <= 0 && !isForce) return;
+  record.SetLastRefreshPopConditionDataTime(NowText());
+  record.SetDailyUsedHintPropCount(0);
+  record.SetDailyUseGoldCoinBuyHintPropCount(0);
+  record.SetDailyAdBuyHintPropCount(0);
+  record.SetDailyUsedFreezePropCount(0);
+  record.SetDailyUseGoldCoinBuyFreezePropCount(0);
+  record.SetDailyAdBuyFreezePropCount(0);
+  record.SetDailyUseGoldCoinBuyEnergyCount(0);
+  record.SetDailyAdBuyEnergyCount(0);
+  record.SetDailyConsumeEnergy(0);
+  record.SetDailyConsumeMoney(0);
+  record.SetDailyReviveCount(0);
+  record.SetDailyAdReviveCount(0);
+  record.SetDailyGoldCoinReviveCount(0);
+  record.SetDailyInterstitialPlayCount(0);
+  record.SetDailyPassLevel(0);
+}
+
+void GiftManager::OnAddConsumePropCount(data::PropID type, int changeValue) {
+  if (changeValue >= 0) return;
+  const int spent = -changeValue;
+  data::GiftStalls& record = Record();
+  switch (type) {
+    case data::PropID::Money:
+      return record.SetDailyConsumeMoney(record.DailyConsumeMoney() + spent);
+    case data::PropID::Energy:
+      return record.SetDailyConsumeEnergy(record.DailyConsumeEnergy() + spent);
+    case data::PropID::Hint:
+      return record.SetDailyUsedHintPropCount(record.DailyUsedHintPropCount() + spent);
+    case data::PropID::Freeze:
+      return record.SetDailyUsedFreezePropCount(record.DailyUsedFreezePropCount() + spent);
+    default:
+      return;
+  }
+}
+
+void GiftManager::AddUseGoldCoinBuyPropCount(data::PropID type, int count) {
+  data::GiftStalls& r = Record();
+  switch (type) {
+    case data::PropID::Freeze:
+      r.SetUseGoldCoinBuyFreezePropCount(r.UseGoldCoinBuyFreezePropCount() + count);
+      return r.SetDailyUseGoldCoinBuyFreezePropCount(r.DailyUseGoldCoinBuyFreezePropCount() + count);
+    case data::PropID::Hint:
+      r.SetUseGoldCoinBuyHintPropCount(r.UseGoldCoinBuyHintPropCount() + count);
+      return r.SetDailyUseGoldCoinBuyHintPropCount(r.DailyUseGoldCoinBuyHintPropCount() + count);
+    case data::PropID::Energy:
+      r.SetUseGoldCoinBuyEnergyCount(r.UseGoldCoinBuyEnergyCount() + count);
+      return r.SetDailyUseGoldCoinBuyEnergyCount(r.DailyUseGoldCoinBuyEnergyCount() + count);
+    default:
+      return;
+  }
+}
+
+void GiftManager::AddAdBuyPropCount(data::PropID type, int count) {
+  data::GiftStalls& r = Record();
+  switch (type) {
+    case data::PropID::Freeze:
+      r.SetAdBuyFreezePropCount(r.AdBuyFreezePropCount() + count);
+      return r.SetDailyAdBuyFreezePropCount(r.DailyAdBuyFreezePropCount() + count);
+    case data::PropID::Hint:
+      r.SetAdBuyHintPropCount(r.AdBuyHintPropCount() + count);
+      return r.SetDailyAdBuyHintPropCount(r.DailyAdBuyHintPropCount() + count);
+    case data::PropID::Energy:
+      r.SetAdBuyEnergyCount(r.AdBuyEnergyCount() + count);
+      return r.SetDailyAdBuyEnergyCount(r.DailyAdBuyEnergyCount() + count);
+    default:
+      return;
+  }
+}
+
+void GiftManager::AddReviveCount(ReviveWay way, int count) {
+  data::GiftStalls& r = Record();
+  r.SetReviveCount(r.ReviveCount() + count);
+  r.SetDailyReviveCount(r.DailyReviveCount() + count);
+  if (way == ReviveWay::GoldCoin) {
+    r.SetGoldCoinReviveCount(r.GoldCoinReviveCount() + count);
+    r.SetDailyGoldCoinReviveCount(r.DailyGoldCoinReviveCount() + count);
+  } else if (way == ReviveWay::Ad) {
+    r.SetAdReviveCount(r.AdReviveCount() + count);
+    r.SetDailyAdReviveCount(r.DailyAdReviveCount() + count);
+  }
+}
+
+void GiftManager::AddPassLevel(int count) { Record().SetDailyPassLevel(Record().DailyPassLevel() + count); }
+
+void GiftManager::AddInterstitialPlayCount(int count) {
+  data::GiftStalls& r = Record();
+  r.SetInterstitialPlayCount(r.InterstitialPlayCount() + count);
+  r.SetDailyInterstitialPlayCount(r.DailyInterstitialPlayCount() + count);
+}
+
+// --- Look-ups and fixed lists.
+
+const StoreInfo* GiftManager::GetStoreInfo(int storeId) { return StoresMgr::Catalogue()[storeId]; }
+
+const StoreInfo* GiftManager::EntryOf(const Gift& gift) {
+  // A second gift on one entry is refused by the catalogue and never sold.
+  const StoreInfo* config = GetStoreInfo(gift.StoreId);
+  return config && config->gift == &gift ? config : nullptr;
+}
+
+const Gift* GiftManager::GetGiftConfig(int id) { return Find(giftConfigs_, id).value_or(nullptr); }
+
+std::vector<const Gift*> GiftManager::GetGiftConfig(GiftType type) {
+  std::vector<const Gift*> gifts;
+  for (const Gift& row : data::ConfigManager::GetConfigOrEmpty<GiftConfig>().Rows())
+    if (row.Type == static_cast<int>(type)) gifts.push_back(&row);
+  if (gifts.empty())
+    engine::Log::Error(Format("get gift config error. no find gift config. GiftType:{0}", static_cast<int>(type)));
+  return gifts;
+}
+
+std::optional<GiftData> GiftManager::GetGiftDataById(int id) {
+  const Gift* gift = GetGiftConfig(id);
+  const StoreInfo* config = gift ? EntryOf(*gift) : nullptr;
+  if (!config) return std::nullopt;
+  return GiftData::Of(*gift, *config);
+}
+
+std::vector<GiftData> GiftManager::GetFixedTypeGiftsData(GiftType type) {
+  std::vector<GiftData> gifts;
+  for (const Gift* gift : GetGiftConfig(type))
+    if (auto data = GetGiftDataById(gift->Id)) gifts.push_back(*data);
+  return gifts;
+}
+
+const GiftStalls* GiftManager::GetGiftStallConfig() {
+  const int stall = GetCurrentStall();
+  const GiftStalls* row = data::ConfigManager::GetConfigOrEmpty<GiftStallsConfig>().FindRow(stall);
+  if (!row) engine::Log::Error(Format("get gift stall config error, no find. Stall：{0}", stall));
+  return row;
+}
+
+std::vector<int> GiftManager::GetGiftIdsByStall(int stall) {
+  const auto ids = giftStallsData_.find(stall);
+  if (ids != giftStallsData_.end()) return ids->second;
+  engine::Log::Error(Format("get gifts by stall error. no find config. Stall:{0}", stall));
+  return {};
+}
+
+std::vector<GiftData> GiftManager::GetGiftsByStall(int stall) {
+  std::vector<GiftData> gifts;
+  for (const int id : GetGiftIdsByStall(stall))
+    if (auto data = GetGiftDataById(id)) gifts.push_back(*data);
+  return gifts;
+}
+
+std::vector<GiftData> GiftManager::GetGiftIds(const std::string& idString) {
+  std::vector<GiftData> gifts;
+  if (idString.empty()) return gifts;
+  for (const std::string& row : foundation::Split(idString, '|')) {
+    const std::vector<std::string> fields = foundation::Split(row, ':');
+    const std::optional<int> id = fields.size() == 3 ? foundation::TryParseInt(fields[2]) : std::nullopt;
+    if (!id) {
+      engine::Log::Error("GiftStalls: combination row \"" + row + "\" is not three numbers; skipped");
+      continue;
+    }
+    const auto data = GetGiftDataById(*id);
+    if (!data) continue;
+    gifts.push_back(*data);
+    for (const int associated : data->GiftRow().AssociatedGiftIds)
+      if (auto more = GetGiftDataById(associated)) gifts.push_back(*more);
+  }
+  return gifts;
+}
+
+std::vector<GiftData> GiftManager::GetAllGiftsByStall() {
+  const GiftStalls* row = GetGiftStallConfig();
+  if (!row) return {};
+  std::vector<GiftData> gifts;
+  for (const int id : row->GiftIds)
+    if (auto data = GetGiftDataById(id)) gifts.push_back(*data);
+  for (const std::string* list : {&row->CombinationNoviceGiftIds, &row->CombinationGiftIds,
+                                  &row->DailyCombinationLoopGiftIds})
+    for (GiftData& data : GetGiftIds(*list)) gifts.push_back(data);
+  return gifts;
+}
+
+}  // namespace store

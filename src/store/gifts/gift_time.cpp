@@ -1,0 +1,30 @@
+#include "store/gifts/gift_time.h"
+
+#include "engine/log.h"
+#include "foundation/time/time_utils.h"
+
+namespace store {
+
+using foundation::DateTime;
+using foundation::TimeUtils;
+
+int64_t LocalNowSeconds() { return TimeUtils::TotalSeconds(DateTime::Now()); }
+
+int64_t LocalDayNumber(int64_t localSeconds) {
+  return TimeUtils::TotalDays(TimeUtils::GetDateTimeBySeconds(localSeconds));
+}
+
+DateTime ReadStoredTime(const std::string& text, std::string_view key) {
+  if (const auto time = DateTime::TryParseExact(text, TimeUtils::TimeFormatFull, foundation::DateTimeKind::Local))
+    return *time;
+  engine::Log::Error("GiftStalls." + std::string(key) + ": stored time \"" + text + "\" does not parse; read as now");
+  return DateTime::Now();
+}
+
+int64_t ReadStoredSeconds(const std::string& text, std::string_view key) {
+  return TimeUtils::TotalSeconds(ReadStoredTime(text, key));
+}
+
+std::string NowText() { return TimeUtils::ToStringFull(DateTime::Now()); }
+
+}  // namespace store

@@ -1,0 +1,80 @@
+#include "validatedata/gift_checks.h"
+
+#include <algorithm>
+#include <set>
+
+#include "data/config/config_manager.h"
+#include "economy/rewards/reward.h"
+#include "foundation/text/parse.h"
+#include "levelbot/model_controller.h"
+#include "store/gifts/gift_label_getters.h"
+
+namespace validatedata {
+namespace {
+
+bool IsLabel(std::string label) {
+  std::erase(label, '_');
+  return store::GiftPopConditionLabelGetters::GetMethodInfo("Get" + label) != nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckGiftTables(const GiftTables& t) {
+  std::vector<std::string> faults;
+  const auto fault = [&](const char* file, int id, const std::string& text) {
+    faults.push_back(std::string(file) + " " + std::to_string(id) + ": " + text);
+  };
+  std::set<std::string> rules;
+  for (const auto& row : t.groups.Rows()) rules.insert(row.Rule);
+  std::set<std::string> filters;
+  for (const auto& row : t.filters.Rows()) {
+    if (!filters.insert(row.Name).second) fault("GiftPopConditionFilter", row.Id, "Name " + row.Name + " repeats");
+    if (!IsLabel(row.Field)) fault("GiftPopConditionFilter", row.Id, "Field " + row.Field + " is no label");
+    if (row.Type == "String") continue;
+    if (row.Type != "Int32") fault("GiftPopConditionFilter", row.Id, "Type must be Int32: every label is an integer");
+    for (const std::string& target : row.Targets)
+      if (!foundation::TryParseInt(target))
+        fault("GiftPopConditionFilter", row.Id, "target " + target + " is not an integer");
+  }
+  for (const auto& row : t.groups.Rows())
+    for (const auto* list : {&row.FiltersRequired, &row.FiltersExcluded})
+      for (const std::string& name : *list)
+        if (!filters.contains(name)) fault("GiftPopConditionGroup", row.Id, "filter " + name + " does not exist");
+  std::set<int> stores;
+  for (const auto& row : t.gifts.Rows()) {
+    if (!t.stores.FindRow(row.StoreId)) fault("Gift", row.Id, "StoreId names no Stores row");
+    if (!stores.insert(row.StoreId).second) fault("Gift", row.Id, "StoreId prices another gift too");
+    if (row.Type < 1 || row.Type > 5) fault("Gift", row.Id, "Type must be 1 to 5");
+    if (row.PopTemplate.empty()) fault("Gift", row.Id, "PopTemplate is empty");
+    if (!economy::ParseRewards(row.Items)) fault("Gift", row.Id, "Items does not parse");
+    for (const auto* list : {&row.PopOrConditions, &row.PopAndConditions})
+      for (const std::string& rule : *list)
+        if (!rules.contains(rule)) fault("Gift", row.Id, "condition group " + rule + " does not exist");
+    for (const int position : row.TriggerPositions)
+      if (position < 1 || position > 5) fault("Gift", row.Id, "trigger position must be 1 to 5");
+    for (const auto& [type, value] : row.PopCd)
+      if (type < 0 || type > 2) fault("Gift", row.Id, "PopCd type must be 0, 1 or 2");
+  }
+  for (const auto& row : t.stalls.Rows()) {
+    if (row.Id != row.Stalls) fault("GiftStalls", row.Id, "Id must equal Stalls");
+    for (const int id : row.GiftIds)
+      if (!t.gifts.FindRow(id)) fault("GiftStalls", row.Id, "GiftIds names " + std::to_string(id) + ", not in Gift");
+  }
+  return faults;
+}
+
+std::vector<std::string> CheckShippedGiftTables() {
+  using data::ConfigManager;
+  ConfigManager::Attach<store::StoresConfig, store::GiftConfig, store::GiftStallsConfig,
+                        store::GiftPopConditionFilterConfig, store::GiftPopConditionGroupConfig>();
+  levelbot::RunToEnd(ConfigManager::Instance().LoadConfigs());
+  auto faults = CheckGiftTables({ConfigManager::GetConfigOrEmpty<store::GiftConfig>(),
+                                 ConfigManager::GetConfigOrEmpty<store::GiftStallsConfig>(),
+                                 ConfigManager::GetConfigOrEmpty<store::GiftPopConditionFilterConfig>(),
+                                 ConfigManager::GetConfigOrEmpty<store::GiftPopConditionGroupConfig>(),
+                                 ConfigManager::GetConfigOrEmpty<store::StoresConfig>()});
+  if (ConfigManager::GetConfigOrEmpty<store::GiftConfig>().Rows().empty()) faults.push_back("Gift: no rows");
+  return faults;
+}
+
+}  // namespace validatedata
