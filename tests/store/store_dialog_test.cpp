@@ -22,8 +22,11 @@
 #include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
 #include "store/catalogue/store_ref.h"
+#include "store/gifts/gift_data.h"
+#include "store/gifts/gift_manager.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
+#include "store/screens/gold_product_banner.h"
 #include "store/screens/store_dialog.h"
 #include "store/screens/store_free_gold_item.h"
 #include "store/screens/store_item.h"
@@ -184,7 +187,11 @@ TEST_F(Store, AGiftItemCountsDownThenHidesAndTheListIsLaidOutAgain) {
   dialog.GetParts().giftRoot->SetActive(true);
   int relayouts = 0;
   foundation::DispatcherMgr::On("ForceRefreshShopItemListUI", this, [&] { ++relayouts; });
-  slot->InitGift(StoresMgr::Catalogue()[18], 3);
+  GiftData data;
+  data.Config = StoresMgr::Catalogue()[18];
+  data.StartShowTimeInMainScene = foundation::TimeUtils::TotalSeconds(foundation::DateTime::Now());
+  data.ContinueTime = 3;
+  slot->Init(data);
   game.Frames(1);
   EXPECT_EQ(slot->GetParts().cdTex->GetText(), "00:00:03");
   game.Seconds(2);
@@ -315,6 +322,62 @@ TEST_F(FreeGold, AClockSetBackWaitsOneCoolDownOnly) {
   game.Seconds(301);
   EXPECT_FALSE(item.GetParts().timeLeftRoot->ActiveSelf());
   EXPECT_EQ(item.GetParts().buttonImage->GetColor(), engine::Color::White());
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+struct SlotCase {
+  std::vector<int> gifts;  // listed on the home screen
+  std::vector<bool> shown;
+};
+struct StoreGiftSlots : testing::TestWithParam<SlotCase> {};
+
+TEST_P(StoreGiftSlots, TheHomeOffersFillTheGiftSlotsInOrder) {
+  const SlotCase& c = GetParam();
+  RunningGame game({.passedLevel = 4});
+  game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
+  for (const int id : c.gifts) ASSERT_TRUE(GiftManager::Instance().AddGiftToMainScene(*GiftManager::Instance().GetGiftConfig(id)));
+  engine::Service<shell::HomeScreenPort>().OpenStoreDialog("NoGold", "Home", true);
+  StoreDialog* dialog = StoreDialog::LivePopup();
+  ASSERT_TRUE(dialog);
+  game.Frames(2);
+  ASSERT_EQ(dialog->GiftItems().size(), 2u);
+  EXPECT_EQ(dialog->GetParts().giftRoot->ActiveSelf(), !c.gifts.empty());
+  for (std::size_t i = 0; i < 2; ++i) {
+    StoreItem* slot = dialog->GiftItems()[i].Get();
+    EXPECT_EQ(slot->Object().ActiveSelf(), c.shown[i]) << i;
+    if (!c.shown[i]) continue;
+    const Gift& gift = *GiftManager::Instance().GetGiftConfig(c.gifts[i]);
+    EXPECT_EQ(slot->storeIndex, gift.StoreId);
+    EXPECT_EQ(slot->GetParts().nameTx->GetText(), gift.Name);
+    EXPECT_EQ(slot->GetParts().cdTex->GetText(), "24:00:00");
+    EXPECT_TRUE(slot->GetParts().originalPriceTex->Object().Parent()->ActiveSelf()) << "a gift with a discount";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, StoreGiftSlots,
+                         testing::Values(SlotCase{{}, {false, false}}, SlotCase{{2}, {true, false}},
+                                         SlotCase{{1, 2}, {true, true}}));
+
+TEST(GoldBanner, TheBuyPropDialogSellsTheTiersGoldPackAndFollowsTheTier) {
+  RunningGame game({.passedLevel = 4});
+  game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
+  engine::SceneObject& slot = *engine::Engine::Current().CreateObject("Slot");
+  ASSERT_TRUE(engine::Service<shell::StorePort>().FillGoldProductBanner(slot));
+  auto* banner = slot.GetComponent<GoldProductBanner>();
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(banner->StoreId(), 1);
+  EXPECT_EQ(banner->goldText->GetText(), "x100");
+  EXPECT_EQ(banner->priceText->GetText(), "$0.99");
+  GiftManager::Instance().SetCurrentStall(2);
+  EXPECT_EQ(banner->StoreId(), 2);
+  EXPECT_EQ(banner->goldText->GetText(), "x350");
+  banner->BuyClick();
+  EXPECT_TRUE(IAPManager::Instance().InFlight());
 }
 
 }  // namespace

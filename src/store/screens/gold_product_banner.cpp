@@ -10,7 +10,7 @@
 #include "store/catalogue/store_ref.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
-#include "store/screens/store_gifts.h"
+#include "store/gifts/gift_manager.h"
 
 namespace store {
 namespace kit = shell::kit;
@@ -30,13 +30,15 @@ GoldProductBanner* GoldProductBanner::In(engine::SceneObject& slot) {
   return banner;
 }
 
-void GoldProductBanner::OnCreated() {}
+void GoldProductBanner::OnCreated() {
+  eventSubscriber_.Subscribe<GiftManager::GiftStallChangeEvent>(this, [this] { UpdateInfo(); });
+}
 
 void GoldProductBanner::OnDestroyed() { eventSubscriber_.Dispose(); }
 
 void GoldProductBanner::UpdateInfo() {
   const auto rows = engine::Service<DirectPurchaseRef>().GetStoreIdsInDirectPurchaseStalls(
-      static_cast<int>(PurchaseTriggerType::PropGoldBanner), CurrentStall());
+      static_cast<int>(PurchaseTriggerType::PropGoldBanner), GiftManager::Instance().GetCurrentStall());
   const StoreInfo* info = rows.empty() ? nullptr : StoresMgr::Catalogue()[rows.front()->StoreId];
   storeId_ = info ? info->Id() : 0;
   Object().SetActive(info != nullptr);

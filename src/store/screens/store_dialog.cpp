@@ -21,7 +21,7 @@
 #include "store/catalogue/store_ref.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
-#include "store/screens/store_gifts.h"
+#include "store/gifts/gift_manager.h"
 #include "store/screens/store_item.h"
 
 namespace store {
@@ -144,7 +144,7 @@ void StoreDialog::CopyItems(engine::SceneObject* root, const std::string& path,
 
 void StoreDialog::ShowDirectItems() {
   const DirectPurchaseRef& purchases = engine::Service<DirectPurchaseRef>();
-  const int stall = CurrentStall();
+  const int stall = GiftManager::Instance().GetCurrentStall();
   CopyItems(parts_.directGiftRoot, parts_.directGiftTemplate,
             DirectPurchaseIdsOf(purchases.GetStoreIdsInDirectPurchaseStalls(
                 static_cast<int>(PurchaseTriggerType::Gift), stall)),
@@ -194,21 +194,21 @@ void StoreDialog::Refresh() {
 }
 
 void StoreDialog::RefreshPopGiftItems() {
-  const std::vector<HomeGiftOffer> offers = HomeGiftOffers();
+  const std::vector<GiftData> offers = GiftManager::Instance().GetGiftsInMainScene();
   bool any = false;
   for (std::size_t i = 0; i < giftItemList_.size(); ++i) {
     StoreItem* item = giftItemList_[i].Get();
     if (!item) continue;
-    const bool used = i < offers.size() && offers[i].config;
+    const bool used = i < offers.size() && offers[i].Config;
     item->Object().SetActive(used);
     if (!used) {
       item->storeIndex = -1;
       continue;
     }
     any = true;
-    item->storeIndex = offers[i].config->Id();
+    item->storeIndex = offers[i].Config->Id();
     Remember(item->storeIndex);
-    item->InitGift(offers[i].config, offers[i].timeLeftSeconds);
+    item->Init(offers[i]);
   }
   if (parts_.giftRoot) parts_.giftRoot->SetActive(any);
 }

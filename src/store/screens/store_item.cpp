@@ -26,7 +26,8 @@
 #include "store/ports/battle_pass_port.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
-#include "store/screens/store_gifts.h"
+#include "store/gifts/gift_data.h"
+#include "store/gifts/gift_manager.h"
 
 namespace store {
 namespace {
@@ -51,11 +52,12 @@ void StoreItem::OnCreated() {
 
 const StoreInfo* StoreItem::Info() const { return storeId_ ? StoresMgr::Catalogue()[storeId_] : nullptr; }
 
-void StoreItem::InitGift(const StoreInfo* storeInfo, int64_t timeLeftSeconds) {
+void StoreItem::Init(const GiftData& giftData) {
   isGift_ = true;
-  timeLeftSeconds_ = timeLeftSeconds;
+  timeLeftSeconds_ = giftData.StartShowTimeInMainScene + giftData.ContinueTime -
+                     foundation::TimeUtils::TotalSeconds(foundation::DateTime::Now());
   times_ = 0;
-  Init(storeInfo);
+  Init(giftData.Config);
 }
 
 void StoreItem::Init(const StoreInfo* storeInfo) {
@@ -66,9 +68,9 @@ void StoreItem::Init(const StoreInfo* storeInfo) {
   if (parts_.buyBtn) parts_.buyBtn->SetInteractable(!price.empty());
   if (parts_.nameTx) parts_.nameTx->SetText(storeInfo->Name());
   if (parts_.originalPriceTex) {
-    const std::optional<int> giftDiscount = GiftDiscountOfStore(storeId_);
-    const bool crossed = giftDiscount && *giftDiscount != 0 && !price.empty();
-    if (crossed) parts_.originalPriceTex->SetText(IAPManager::MoneyStrSale(price, static_cast<float>(*giftDiscount)));
+    const Gift* gift = storeInfo->gift;
+    const bool crossed = gift && gift->Discount != 0 && !price.empty();
+    if (crossed) parts_.originalPriceTex->SetText(GiftManager::MoneyStrSale(price, static_cast<float>(gift->Discount)));
     if (engine::SceneObject* parent = parts_.originalPriceTex->Object().Parent()) parent->SetActive(crossed);
   }
   const int discount = storeInfo->Discount();

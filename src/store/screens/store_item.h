@@ -17,6 +17,8 @@ class MButton;
 
 namespace store {
 
+struct GiftData;
+
 class StoreItem final : public engine::UiComponent {
  public:
   // Local y of the contents row with and without the ad-removal marks.
@@ -43,8 +45,8 @@ class StoreItem final : public engine::UiComponent {
   int storeIndex;
 
   void Init(const StoreInfo* storeInfo);
-  // A gift offer of the home screen that has `timeLeftSeconds` left.
-  void InitGift(const StoreInfo* storeInfo, int64_t timeLeftSeconds);
+  // A gift offer of the home screen, with its countdown.
+  void Init(const GiftData& giftData);
   void Buy(shell::MButton* = nullptr);
 
   const Parts& GetParts() const { return parts_; }
