@@ -9,6 +9,7 @@
 #include "store/catalogue/direct_purchase_ref.h"
 #include "store/catalogue/store_ref.h"
 #include "store/dialog/cost_item.h"
+#include "store/gifts/gift_combination_dialog.h"
 #include "store/gifts/install_gifts.h"
 #include "store/ports/pig_bank_port.h"
 #include "store/purchase/direct_purchase_manager.h"
@@ -92,6 +93,7 @@ void Install() {
   engine::Provide<shell::StorePort>(std::make_unique<Store>());
   engine::Provide<PigBankPort>(std::make_unique<PigBank>());
   RegisterStoreTemplates();
+  RegisterGiftCombinationScreens();
   ConfigManager::Attach<StoresConfig, DirectPurchaseConfig, DirectPurchaseStallsConfig>();
   ConfigManager::OnClear([] {
     engine::Service<StoreRef>().Clear();
