@@ -30,6 +30,7 @@
 #include "store/screens/store_dialog.h"
 #include "store/screens/store_free_gold_item.h"
 #include "store/screens/store_item.h"
+#include "store/screens/store_multiple_coming.h"
 #include "support/log_capture.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
@@ -378,6 +379,26 @@ TEST(GoldBanner, TheBuyPropDialogSellsTheTiersGoldPackAndFollowsTheTier) {
   EXPECT_EQ(banner->goldText->GetText(), "x350");
   banner->BuyClick();
   EXPECT_TRUE(IAPManager::Instance().InFlight());
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+TEST_F(Store, TheMultiplierPopUpNamesTheBonusAndLeadsToTheShopTab) {
+  auto* popup = shell::SceneMgr::AddTopNode<StoreMultipleComing>(StoreMultipleComing::kPath);
+  ASSERT_TRUE(popup);
+  game.Frames(2);
+  EXPECT_EQ(testing_support::TextAt("StoreMultipleComing/Root/Multiple"), "Store bonus x2!");
+  const engine::Handle<StoreMultipleComing> alive = popup;
+  popup->JumpStore();
+  game.Seconds(0.5);
+  EXPECT_FALSE(alive);
+  engine::SceneObject* tab = screens::SceneMainBottom::instance()->CurrentContent();
+  ASSERT_TRUE(tab);
+  EXPECT_TRUE(tab->GetComponent<StoreDialog>());
 }
 
 }  // namespace
