@@ -22,6 +22,7 @@
 #include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
 #include "store/catalogue/store_ref.h"
+#include "store/ports/battle_pass_port.h"
 #include "store/gifts/gift_data.h"
 #include "store/gifts/gift_manager.h"
 #include "store/purchase/iap_manager.h"
@@ -399,6 +400,46 @@ TEST_F(Store, TheMultiplierPopUpNamesTheBonusAndLeadsToTheShopTab) {
   engine::SceneObject* tab = screens::SceneMainBottom::instance()->CurrentContent();
   ASSERT_TRUE(tab);
   EXPECT_TRUE(tab->GetComponent<StoreDialog>());
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+struct PassOnSale : BattlePassPort {
+  bool IsAvailableForPurchase() const override { return true; }
+};
+
+TEST_F(Store, ThePassItemShowsOnlyWhileThePassCanBeBought) {
+  StoreDialog& dialog = Open();
+  StoreItem* pass = dialog.GetParts().battlePassRoot->GetComponentInChildren<StoreItem>(true);
+  ASSERT_TRUE(pass);
+  EXPECT_FALSE(Shows(pass)) << "no pass is sold";
+  StoreInfo info = *StoresMgr::Catalogue()[kHintPack];
+  DirectPurchase row = *info.directPurchase;
+  row.PurchaseType = static_cast<int>(PurchaseType::BattleToken);
+  info.directPurchase = &row;
+  pass->Init(&info);
+  EXPECT_FALSE(pass->Object().ActiveSelf());
+  engine::Provide<BattlePassPort>(std::make_unique<PassOnSale>());
+  pass->Init(&info);
+  EXPECT_TRUE(pass->Object().ActiveSelf());
+  EXPECT_TRUE(pass->Object().Parent()->ActiveSelf());
+}
+
+TEST_F(Store, AStorePopUpClosedBehindItsButtonStillEndsThePause) {
+  std::vector<bool> pauses;
+  foundation::DispatcherMgr::On("GamePause", this, [&](bool pause, const std::string& by) {
+    if (by == "Store") pauses.push_back(pause);
+  });
+  StoresMgr::Instance().PopStoreDialog(true, false);
+  ASSERT_TRUE(StoreDialog::LivePopup());
+  StoreDialog::LivePopup()->Close();
+  game.Frames(2);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  foundation::DispatcherMgr::OffAll(this);
 }
 
 }  // namespace

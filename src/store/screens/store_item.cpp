@@ -77,8 +77,8 @@ void StoreItem::Init(const StoreInfo* storeInfo) {
   SetActive(parts_.discountObj, discount != 0);
   if (discount != 0 && parts_.discountValue)
     shell::LanguageExtend::SetLKey(parts_.discountValue, kMoreKey, discount * 100);
-  const DirectPurchaseRef& purchases = engine::Service<DirectPurchaseRef>();
-  if (storeInfo->directPurchase && purchases.IsBattleDirectPurchase(storeInfo->directPurchase->Id)) {
+  if (storeInfo->directPurchase &&
+      storeInfo->directPurchase->PurchaseType == static_cast<int>(PurchaseType::BattleToken)) {
     const bool available = engine::Service<BattlePassPort>().IsAvailableForPurchase();
     Object().SetActive(available);
     if (engine::SceneObject* parent = Object().Parent()) parent->SetActive(available);

@@ -20,6 +20,7 @@
 #include "store/gifts/reward_item.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
+#include "support/log_capture.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/ui_layers.h"
@@ -150,12 +151,15 @@ TEST(ClosedStoreScreens, ARefusedBuyClosesTheDialogAndTheWaitingScreen) {
 TEST_F(Screens, AnAssociatedIdBeyondTheSlotsOrWithoutARowIsLeftOut) {
   Gift& gift = const_cast<Gift&>(*GiftManager::Instance().GetGiftConfig(kStarter));
   gift.AssociatedGiftIds = {99, 14, 15};
+  testing_support::LogCapture log;
   GiftCombinationDialog* dialog = OpenDialog(kStarter);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->GiftsItem()[1].Config, nullptr) << "gift 99 has no row";
   ASSERT_TRUE(dialog->GiftsItem()[2].Config);
   EXPECT_EQ(dialog->GiftsItem()[2].Config->Id(), 411);
   EXPECT_FALSE(dialog->GiftsItem()[1].Root->ActiveSelf());
+  EXPECT_TRUE(log.Contains("Gift 13: associated gift 99 has no gift row; left out of the dialog"));
+  EXPECT_TRUE(log.Contains("Gift 13: associated gift 15 has no offer slot in GiftCombinationDialog"));
 }
 
 // On the home screen with the combination drawn: the day's gift as a won level leaves it.
