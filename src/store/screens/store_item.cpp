@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "data/db.h"
 #include "data/ports/analytics_port.h"
 #include "data/prop_id.h"
-#include "data/records/user.h"
 #include "economy/rewards/get_contents.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -141,17 +139,7 @@ void StoreItem::Buy(shell::MButton*) {
   const StoreInfo* info = Info();
   if (!info) return;
   shell::SceneMgr::OpenWaiting(kBuyWaitSeconds, 0);
-  const data::User& user = data::DB::User();
-  engine::Service<data::AnalyticsPort>()
-      .Track("Shoping_Commodity_Click")
-      .Add("Commodity_ID", info->ProductId())
-      .Add("Commodity_State", "Normal")
-      .Add("DifficultyStage", user.DifficultyStage())
-      .Add("DifficultyLevel", user.DifficultyLevel())
-      .IsNew()
-      .ResourceVersion()
-      .AddGiftStall()
-      .Send(false);
+  IAPManager::LogCommodityClick(*info);
   if (!IAPManager::Instance().Buy(*info)) {
     shell::SceneMgr::CloseWaiting();
     return;
