@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/db.h"
+#include "data/records/gift_stalls.h"
 #include "data/records/other.h"
 #include "data/records/user.h"
 #include "engine/settings.h"
@@ -103,6 +104,17 @@ TEST_F(AdPolicy, LevelEndAndPauseInterstitialsFollowLevelReadinessAndMarks) {
   EXPECT_TRUE(policy.IsLevelInterstitialCDReady()) << "a refusal restarts no mark";
   stand.fill = true;
   EXPECT_EQ(Lv(), "succ");
+}
+
+TEST_F(AdPolicy, OnlyShownInterstitialsCountForTheGiftOffers) {
+  app.Seconds(61);
+  level = 11;
+  EXPECT_EQ(Lv(), "fail");
+  EXPECT_EQ(data::DB::GiftStalls().InterstitialPlayCount(), 0);
+  level = 12;
+  EXPECT_EQ(Lv(), "succ");
+  EXPECT_EQ(data::DB::GiftStalls().InterstitialPlayCount(), 1);
+  EXPECT_EQ(data::DB::GiftStalls().DailyInterstitialPlayCount(), 1);
 }
 
 TEST_F(AdPolicy, TheLevelEndInterstitialLeavesTheLevelMarkAndThePauseOneRestartsIt) {

@@ -74,6 +74,22 @@ TEST_F(Catalogue, DirectPurchasesByTierTypeAndProp) {
   EXPECT_TRUE(directRef.GetDirectPurchasesByPropID(13).empty());
 }
 
+TEST_F(Catalogue, AnEntryPricedByAGiftAndADirectPurchaseShowsTheGiftAndASecondGiftIsRefused) {
+  testing_support::LogCapture log;
+  InstallConfig<GiftConfig>(
+      "4,,1,1,GiftDialog,,-1,,,2,-1,-1,0,0,,Gift four,0:10|10:1,3,\n"
+      "5,,1,1,GiftDialog,,-1,,,2,-1,-1,0,0,,Gift five,0:20,2,\n"
+      "6,,9,1,GiftDialog,,-1,,,2,-1,-1,0,0,,Orphan,0:20,2,\n");
+  Load("1,p.one,,0,1\n", "7,1,5,Pack,1,10:5,,\n");
+  ASSERT_NE(ref[1]->gift, nullptr);
+  EXPECT_EQ(ref[1]->gift->Id, 4);
+  EXPECT_EQ(ref[1]->directPurchase->Id, 7);
+  EXPECT_EQ(ref[1]->Name(), "Gift four");
+  EXPECT_EQ(ref[1]->Items(), "0:10|10:1");
+  EXPECT_EQ(ref[1]->Discount(), 3);
+  EXPECT_TRUE(log.Contains("storeInfo id:1 is have giftId:4"));
+}
+
 TEST(MoneyStrSale, MultipliesTheNumberAndKeepsTheSign) {
   EXPECT_EQ(IAPManager::MoneyStrSale("$1.99", 2), "$3.98");
   EXPECT_EQ(IAPManager::MoneyStrSale("1,99 €", 2), "3.98");  // the sign after the number is not kept by the split

@@ -40,10 +40,13 @@ std::vector<std::string> CheckGiftTables(const GiftTables& t) {
     for (const auto* list : {&row.FiltersRequired, &row.FiltersExcluded})
       for (const std::string& name : *list)
         if (!filters.contains(name)) fault("GiftPopConditionGroup", row.Id, "filter " + name + " does not exist");
-  std::set<int> stores;
+  std::set<int> stores, directStores;
+  for (const auto& row : t.directs.Rows()) directStores.insert(row.StoreId);
   for (const auto& row : t.gifts.Rows()) {
     if (!t.stores.FindRow(row.StoreId)) fault("Gift", row.Id, "StoreId names no Stores row");
     if (!stores.insert(row.StoreId).second) fault("Gift", row.Id, "StoreId prices another gift too");
+    if (directStores.contains(row.StoreId))
+      fault("Gift", row.Id, "StoreId is a direct purchase too: both would grant their items");
     if (row.Type < 1 || row.Type > 5) fault("Gift", row.Id, "Type must be 1 to 5");
     if (row.PopTemplate.empty()) fault("Gift", row.Id, "PopTemplate is empty");
     if (!economy::ParseRewards(row.Items)) fault("Gift", row.Id, "Items does not parse");
@@ -65,14 +68,15 @@ std::vector<std::string> CheckGiftTables(const GiftTables& t) {
 
 std::vector<std::string> CheckShippedGiftTables() {
   using data::ConfigManager;
-  ConfigManager::Attach<store::StoresConfig, store::GiftConfig, store::GiftStallsConfig,
+  ConfigManager::Attach<store::StoresConfig, store::DirectPurchaseConfig, store::GiftConfig, store::GiftStallsConfig,
                         store::GiftPopConditionFilterConfig, store::GiftPopConditionGroupConfig>();
   levelbot::RunToEnd(ConfigManager::Instance().LoadConfigs());
   auto faults = CheckGiftTables({ConfigManager::GetConfigOrEmpty<store::GiftConfig>(),
                                  ConfigManager::GetConfigOrEmpty<store::GiftStallsConfig>(),
                                  ConfigManager::GetConfigOrEmpty<store::GiftPopConditionFilterConfig>(),
                                  ConfigManager::GetConfigOrEmpty<store::GiftPopConditionGroupConfig>(),
-                                 ConfigManager::GetConfigOrEmpty<store::StoresConfig>()});
+                                 ConfigManager::GetConfigOrEmpty<store::StoresConfig>(),
+                                 ConfigManager::GetConfigOrEmpty<store::DirectPurchaseConfig>()});
   if (ConfigManager::GetConfigOrEmpty<store::GiftConfig>().Rows().empty()) faults.push_back("Gift: no rows");
   return faults;
 }

@@ -13,6 +13,7 @@ struct GiftTables {
   const store::GiftPopConditionFilterConfig& filters;
   const store::GiftPopConditionGroupConfig& groups;
   const store::StoresConfig& stores;
+  const store::DirectPurchaseConfig& directs;
 };
 
 // The gift offers: named stores, gifts, groups, filters and labels exist, one gift per store, item texts parse,

@@ -76,7 +76,16 @@ void GiftManager::Init() {
   AddPopConditionGroups();
   AddPropConditionFilters();
   GiftCombinationManager::Instance().Init();
+  loaded_ = true;
   Register();
+}
+
+void GiftManager::Clear() {
+  loaded_ = false;
+  giftConfigs_.clear();
+  giftStallsData_.clear();
+  groups_.clear();
+  filters_.clear();
 }
 
 void GiftManager::Register() {
@@ -317,6 +326,7 @@ bool GiftManager::AddGiftToMainScene(const Gift& gift) {
 }
 
 void GiftManager::CheckGiftShowTimeEndInMainScene() {
+  if (!loaded_) return;
   data::TimeById listed = Record().GiftsShowInMainScene();
   const int64_t now = LocalNowSeconds();
   const bool removed = std::erase_if(listed, [&](const auto& entry) {

@@ -43,6 +43,8 @@ class GiftManager : public foundation::Singleton<GiftManager>, public foundation
 
   // After each configuration load.
   void Init();
+  // When the configuration is cleared for a reload: nothing points into the old tables until Init.
+  void Clear();
   // Before each level and at each home refresh: the tier's step down, the daily counters, the combination gifts.
   void RefreshData();
 
@@ -148,6 +150,8 @@ class GiftManager : public foundation::Singleton<GiftManager>, public foundation
   std::map<std::string, const GiftLabelGetter*> methodInfos_;
   std::map<std::string, std::unique_ptr<data::IUserLabelFilter>> filters_;
   std::map<std::string, const GiftPopConditionGroup*> groups_;
+  // Between a clear and the next Init no row is known, and none has gone.
+  bool loaded_ = false;
   bool isRegisterPurchase_ = false;
   foundation::EventSubscriber subscriber_;
 };

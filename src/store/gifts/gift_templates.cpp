@@ -41,13 +41,15 @@ SceneObject* RewardRow(SceneObject* panel, float y) {
   return row;
 }
 
-void BuildGiftDialog(SceneObject& root, kit::Tone banner, kit::Icon picture, bool withOldPrice) {
+void BuildGiftDialog(SceneObject& root, kit::Tone banner, kit::Icon picture, bool withOldPrice,
+                     const char* captionKey = nullptr) {
   const kit::Frame frame = kit::DialogFrame(root, "", {640, 760}, banner);
   GiftDialog::Nodes nodes{};
   nodes.panel = frame.panel;
   nodes.titleTex = frame.title;
   nodes.closeButton = frame.close;
   kit::Picture(frame.panel, "Picture", picture, {0, 200, 200, 200});
+  if (captionKey) kit::Caption(frame.panel, "Caption", captionKey, {0, 115, 540, 44}, {30});
   nodes.rewardParent = RewardRow(frame.panel, 0);
   nodes.timerRoot = kit::Node(frame.panel, "Timer", {0, -130, 400, 50});
   kit::Caption(nodes.timerRoot, "EndsIn", "Gift_EndsIn", {-90, 0, 200, 44}, {26});
@@ -55,8 +57,12 @@ void BuildGiftDialog(SceneObject& root, kit::Tone banner, kit::Icon picture, boo
   nodes.originalPriceRoot = kit::Node(frame.panel, "OriginalPrice", {0, -250, 560, 120});
   nodes.originalPriceBuyButton = kit::Button(nodes.originalPriceRoot, "Buy", "", {0, 0, 320, 104});
   nodes.priceTex = kit::TextOf(nodes.originalPriceBuyButton);
-  if (withOldPrice)
+  if (withOldPrice) {
     nodes.oldPriceTex = kit::Label(nodes.originalPriceRoot, "OldPrice", "", {230, 30, 160, 40}, {26, kit::kInk});
+    // Crossed out.
+    kit::Panel(&nodes.oldPriceTex->Object(), "Strike", kit::Skin::Rounded, {0, 0, 100, 4}, kit::kInk)
+        ->SetRaycastTarget(false);
+  }
   nodes.goldCoinBuyButton = kit::Button(frame.panel, "GoldBuy", kit::Icon::Coin, "", {0, -250, 320, 104});
   nodes.costGoldCoinTex = kit::TextOf(nodes.goldCoinBuyButton);
   nodes.freeBuyButton = kit::Button(frame.panel, "FreeBuy", "Gift_Free", {0, -250, 320, 104});
@@ -86,17 +92,21 @@ void RegisterGiftTemplates() {
     BuildGiftDialog(root, kit::Tone::Orange, kit::Icon::Gift, true);
   });
   resources.RegisterTemplate(Path("GiftDialogNoAds"), [](SceneObject& root) {
-    BuildGiftDialog(root, kit::Tone::Purple, kit::Icon::AdFree, false);
+    BuildGiftDialog(root, kit::Tone::Purple, kit::Icon::AdFree, false, "Gift_NoAds");
   });
   resources.RegisterTemplate(Path("GiftReviveDialog"), BuildReviveDialog);
 }
 
 void BuildGiftButtons(SceneObject& slot) {
+  // The buttons take the place of the slot's plain gift pictures: the first on the slot, the second beside it.
+  for (const char* picture : {"HighGiftIcon", "LowGiftIcon"})
+    if (SceneObject* node = slot.Find(picture)) node->SetActive(false);
   std::vector<GiftButton*> buttons;
   for (int i = 0; i < 2; ++i) {
-    SceneObject* node = kit::Node(&slot, "GiftButton" + std::to_string(i + 1), {-60.f + 120.f * i, 0, 110, 130});
-    shell::MButton* entrance = kit::IconButton(node, "Entrance", kit::Icon::Gift, {0, 15, 100, 100}, kit::Tone::Orange);
-    engine::Text* timer = kit::Label(node, "Timer", "", {0, -50, 120, 34}, kit::Outlined(22));
+    SceneObject* node = kit::Node(&slot, "GiftButton" + std::to_string(i + 1), {-105.f * i, 0, 100, 100});
+    shell::MButton* entrance = kit::IconButton(node, "Entrance", kit::Icon::Gift, {0, 8, 88, 88}, kit::Tone::Orange);
+    kit::Panel(node, "Plate", kit::Skin::Plate, {0, -44, 104, 28})->SetRaycastTarget(false);
+    engine::Text* timer = kit::Label(node, "Timer", "", {0, -44, 104, 28}, kit::Outlined(20));
     buttons.push_back(node->AddComponent<GiftButton>(entrance, timer));
   }
   slot.AddComponent<GiftButtons>(std::move(buttons));

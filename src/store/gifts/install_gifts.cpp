@@ -61,6 +61,7 @@ void InstallGifts() {
   engine::Provide<play::GiftPort>(std::make_unique<GiftOffers>());
   data::ConfigManager::Attach<GiftConfig, GiftStallsConfig, GiftPopConditionFilterConfig, GiftPopConditionGroupConfig,
                               GiftConst>();
+  data::ConfigManager::OnClear([] { Gifts().Clear(); });
   data::ConfigManager::OnDataInit(data::DataInit::GiftManager, [] { Gifts().Init(); });
   RegisterGiftTemplates();
   RegisterGiftButtons();

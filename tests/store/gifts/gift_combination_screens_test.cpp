@@ -106,7 +106,7 @@ TEST_F(Screens, ThreeOffersEachBuyTheirOwn) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(dialog->GiftsItem()[i].Root->ActiveSelf());
     EXPECT_EQ(dialog->GiftsItem()[i].PriceTex->GetText(), prices[i]);
-    EXPECT_EQ(dialog->GiftsItem()[i].Config->Id(), 410 + i);
+    EXPECT_EQ(dialog->GiftsItem()[i].Config->Id(), 413 + i);
   }
   game.Seconds(1);
   const int gold = data::DB::Bag().GetProp(data::PropID::Money);
@@ -156,7 +156,7 @@ TEST_F(Screens, AnAssociatedIdBeyondTheSlotsOrWithoutARowIsLeftOut) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->GiftsItem()[1].Config, nullptr) << "gift 99 has no row";
   ASSERT_TRUE(dialog->GiftsItem()[2].Config);
-  EXPECT_EQ(dialog->GiftsItem()[2].Config->Id(), 411);
+  EXPECT_EQ(dialog->GiftsItem()[2].Config->Id(), 414);
   EXPECT_FALSE(dialog->GiftsItem()[1].Root->ActiveSelf());
   EXPECT_TRUE(log.Contains("Gift 13: associated gift 99 has no gift row; left out of the dialog"));
   EXPECT_TRUE(log.Contains("Gift 13: associated gift 15 has no offer slot in GiftCombinationDialog"));
@@ -183,7 +183,7 @@ struct Home : Screens {
 TEST_F(Home, ANewDaysCombinationGiftPopsOnTheHomeScreenAndIsBought) {
   game.RunUntil([] { return Shown() != nullptr; }, 5);
   GiftCombinationDialog* dialog = Shown();
-  EXPECT_EQ(dialog->GiftsItem()[0].Config->Id(), 410) << "the novice gift comes first";
+  EXPECT_EQ(dialog->GiftsItem()[0].Config->Id(), 413) << "the novice gift comes first";
   EXPECT_EQ(Rec().IsCombinationNoviceGift(), 1);
   GiftCombinationButton* button = GiftCombinationButton::Current();
   ASSERT_TRUE(button);

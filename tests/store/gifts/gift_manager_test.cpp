@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/records/bag.h"
 #include "foundation/events/event_subscriber.h"
 #include "store/gifts/gift_fixture.h"
@@ -214,6 +216,48 @@ TEST_F(GiftTest, AnUnknownCoolDownTypeIsLoggedAndSkipped) {
   Popped(1);
   EXPECT_EQ(Pop(), 1);
   EXPECT_TRUE(log.Contains("check gift in cooling error. invalid GiftPopCdType:7"));
+}
+
+TEST_F(GiftTest, AnOfferWhoseDialogCannotOpenRecordsNothingAndAnswersFalseAtOnce) {
+  Load({{.popTemplate = "Missing", .canAutoPop = 3, .continueTime = 24}});
+  int popEvents = 0;
+  foundation::EventSubscriber subscriber;
+  subscriber.Subscribe<GiftManager::GiftAutoPopEvent>([&](const auto&) { ++popEvents; });
+  std::optional<bool> answer;
+  EXPECT_FALSE(Gifts().TryAutoPopGift(P::UsingPropAfterInGameScene, [&](bool bought) { answer = bought; }));
+  EXPECT_EQ(answer, false);
+  EXPECT_EQ(popEvents, 0);
+  EXPECT_TRUE(Record().GiftsLastPopTime().empty());
+  EXPECT_TRUE(Record().GiftsAutoPopCount().empty());
+  EXPECT_TRUE(Record().GiftsShowInMainScene().empty()) << "not listed on the home screen";
+  EXPECT_TRUE(log.Contains("Prefabs/UI/Gift/Missing"));
+}
+
+TEST_F(GiftTest, AClearedConfigurationOffersNothingUntilTheNextInit) {
+  Load({{.continueTime = 24}});
+  Gifts().AddGiftToMainScene(*Gifts().GetGiftConfig(1));
+  Gifts().Clear();
+  EXPECT_EQ(Pop(), 0);
+  EXPECT_TRUE(Gifts().GetGiftsInMainScene().empty());
+  EXPECT_EQ(Gifts().GetGiftConfig(1), nullptr);
+  Gifts().Init();
+  EXPECT_EQ(Pop(), 1);
+  EXPECT_EQ(Gifts().GetGiftsInMainScene().size(), 1u) << "the listing outlives a reload";
+}
+
+TEST_F(GiftTest, AGiftOfAdRemovalAloneIsCompleteWithNothingToShow) {
+  Load({{.canBuy = 1, .buyType = -1, .items = "20:1"}});
+  int delivered = 0;
+  foundation::EventSubscriber subscriber;
+  subscriber.Subscribe<GiftManager::GiftPurchaseSuccessEvent>([&](const auto& evt) {
+    EXPECT_EQ(evt.Config().Id(), 1);
+    ++delivered;
+  });
+  EXPECT_TRUE(Gifts().FreePurchaseSuccess(*Gifts().GetGiftDataById(1)));
+  EXPECT_EQ(delivered, 1);
+  EXPECT_TRUE(data::DB::User().AdFree());
+  EXPECT_EQ(Record().GiftsBoughtCount().at(1), 1);
+  EXPECT_FALSE(Gifts().GoldCoinPurchaseSuccess(*Gifts().GetGiftDataById(1))) << "not a gold offer";
 }
 
 // --- The price tier.
