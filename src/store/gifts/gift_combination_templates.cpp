@@ -53,7 +53,8 @@ void BuildDialog(SceneObject& root, const std::vector<int>& counts) {
   nodes.panel = frame.panel;
   nodes.titleTex = frame.title;
   nodes.closeButton = frame.close;
-  SceneObject* timer = kit::Node(frame.panel, "Timer", {0, -150, 400, 50, kit::Alignment::Top});
+  kit::Caption(frame.panel, "Heading", "Language2758", {0, -112, 500, 44, kit::Alignment::Top}, {30, kit::kInk});
+  SceneObject* timer = kit::Node(frame.panel, "Timer", {0, -160, 400, 50, kit::Alignment::Top});
   kit::Caption(timer, "EndsIn", "Gift_EndsIn", {-90, 0, 200, 44}, {26});
   nodes.timeTex = kit::Label(timer, "Time", "", {100, 0, 180, 44}, {28, kit::kInk});
   const float width = counts.size() > 1 ? 220 : 320, pitch = 230;

@@ -89,21 +89,21 @@ void BuildCell(SceneObject& root, Icon icon, bool coins) {
   root.AddComponent<StoreItem>(-1, std::move(parts));
 }
 
-// A fixed pack: name, gold and two props, the ad-removal marks, price.
+// A fixed pack: its name on the left, gold and two props, the ad-removal marks below them, price on the right.
 SceneObject* AddPack(SceneObject* parent, const std::string& name, int storeIndex) {
   SceneObject* card = kit::Node(parent, name, {0, 0, kWidth, 200});
   kit::Panel(card, "Back", kit::Skin::Card, {0, 0, kWidth, 200});
   StoreItem::Parts parts;
-  parts.nameTx = kit::Label(card, "Name", "", {-120, -30, 360, 44, Alignment::Top}, {30, kit::kInk});
+  parts.nameTx = kit::Label(card, "Name", "", {-225, 0, 170, 110}, {30, kit::kInk});
   AddDiscount(card, parts, {50, -50, 80, 80, Alignment::TopLeft});
-  parts.ads = &kit::Picture(card, "Ads", Icon::AdFree, {-230, 0, 80, 80})->Object();
-  parts.adsObj = &kit::Caption(card, "AdsText", "Language2757", {-120, -75, 300, 36}, {24, kit::kAlert})->Object();
-  parts.itemsTran = kit::Node(card, "Items", {-60, 0, 360, 110});
-  parts.coinInfo = AddSlot(parts.itemsTran, "Coin", {-100, 0, 90, 110}, Icon::Coins);
+  parts.ads = &kit::Picture(card, "Ads", Icon::AdFree, {-70, -68, 52, 52})->Object();
+  parts.adsObj = &kit::Caption(card, "AdsText", "Language2757", {50, -68, 180, 36}, {24, kit::kAlert})->Object();
+  parts.itemsTran = kit::Node(card, "Items", {0, 0, 300, 100});
+  parts.coinInfo = AddSlot(parts.itemsTran, "Coin", {-100, 0, 90, 100}, Icon::Coins);
   for (int i = 0; i < 2; ++i)
-    parts.pInfos.push_back(AddSlot(parts.itemsTran, "Prop" + std::to_string(i), {10.f + 100.f * i, 0, 90, 110},
+    parts.pInfos.push_back(AddSlot(parts.itemsTran, "Prop" + std::to_string(i), {0.f + 100.f * i, 0, 90, 100},
                                    Icon::Gift));
-  AddPrice(card, parts, {220, -10, 160, 80}, false);
+  AddPrice(card, parts, {225, 0, 160, 80}, false);
   card->AddComponent<StoreItem>(storeIndex, std::move(parts));
   return card;
 }
