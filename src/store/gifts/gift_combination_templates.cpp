@@ -37,9 +37,10 @@ GiftCombinationDialog::GiftItem AddOffer(SceneObject* panel, int index, int coun
   GiftCombinationDialog::GiftItem item;
   item.Index = index;
   item.Count = count;
-  item.Root = &kit::Panel(panel, "Offer" + std::to_string(index), kit::Skin::Card, {x, -30, width, 560})->Object();
-  item.RewardParent = kit::Node(item.Root, "Rewards", {0, -20, width, 440, kit::Alignment::Top});
-  auto* layout = item.RewardParent->AddComponent<engine::VerticalLayoutGroup>(6.f);
+  item.Root = &kit::Panel(panel, "Offer" + std::to_string(index), kit::Skin::Card, {x, -80, width, 560})->Object();
+  item.RewardParent = kit::Node(item.Root, "Rewards", {0, -240, width, 440, kit::Alignment::Top});
+  // The rows stand smaller than their rectangles: they overlap by what their scale takes off.
+  auto* layout = item.RewardParent->AddComponent<engine::VerticalLayoutGroup>(-150 * (1 - kRowScale) + 8);
   layout->childAlignment = kit::Alignment::Top;
   item.BuyButton = kit::Button(item.Root, "Buy", "", {0, 60, width - 30, 84, kit::Alignment::Bottom});
   item.PriceTex = kit::TextOf(item.BuyButton);
@@ -48,7 +49,7 @@ GiftCombinationDialog::GiftItem AddOffer(SceneObject* panel, int index, int coun
 
 // `counts`: the rows of each offer, the main offer first.
 void BuildDialog(SceneObject& root, const std::vector<int>& counts) {
-  const kit::Frame frame = kit::DialogFrame(root, "", {720, 880}, kit::Tone::Orange);
+  const kit::Frame frame = kit::DialogFrame(root, "", {720, 780}, kit::Tone::Orange);
   GiftCombinationDialog::Nodes nodes;
   nodes.panel = frame.panel;
   nodes.titleTex = frame.title;

@@ -134,6 +134,7 @@ void StoreDialog::CopyItems(engine::SceneObject* root, const std::string& path,
     engine::Image* icon = item->GetParts().propsIcon;
     if (!icon || row->IconRes.empty()) continue;
     if (engine::SpritePtr sprite = shell::LoadMgr::LoadSprite(row->IconRes)) {
+      icon->Object().SetActive(true);
       icon->SetSprite(sprite);
       if (nativeSize) icon->SetNativeSize();
       storeItemSpriteAssetRefs_.push_back(std::move(sprite));

@@ -69,6 +69,7 @@ void BuildBigCard(SceneObject& root, Tone tone, bool countdown, int storeIndex) 
     parts.pInfos.push_back(AddSlot(parts.itemsTran, "Prop" + std::to_string(i), {-70.f + 75.f * i, 0, 72, 110},
                                    Icon::Gift));
   parts.propsIcon = kit::Picture(&root, "PropsIcon", engine::SpritePtr{}, {-250, 100, 60, 60});
+  parts.propsIcon->Object().SetActive(false);
   AddPrice(&root, parts, {220, -40, 160, 80}, true);
   root.AddComponent<StoreItem>(storeIndex, std::move(parts));
 }
@@ -79,12 +80,13 @@ void BuildCell(SceneObject& root, Icon icon, bool coins) {
   kit::Panel(&root, "Back", kit::Skin::Card, {0, 0, 310, 250});
   StoreItem::Parts parts;
   AddDiscount(&root, parts, {44, -44, 80, 80, Alignment::TopLeft});
-  StoreItem::PropInfo slot = AddSlot(&root, coins ? "Coin" : "Prop", {0, 30, 150, 160}, icon);
+  StoreItem::PropInfo slot = AddSlot(&root, coins ? "Coin" : "Prop", {0, 50, 150, 140}, icon);
   if (coins)
     parts.coinInfo = slot;
   else
     parts.pInfos.push_back(slot);
-  parts.propsIcon = kit::Picture(&root, "PropsIcon", engine::SpritePtr{}, {0, 50, 1, 1});
+  parts.propsIcon = kit::Picture(&root, "PropsIcon", engine::SpritePtr{}, {-110, 90, 60, 60});
+  parts.propsIcon->Object().SetActive(false);
   AddPrice(&root, parts, {0, 50, 220, 76, Alignment::Bottom}, false);
   root.AddComponent<StoreItem>(-1, std::move(parts));
 }
@@ -96,8 +98,8 @@ SceneObject* AddPack(SceneObject* parent, const std::string& name, int storeInde
   StoreItem::Parts parts;
   parts.nameTx = kit::Label(card, "Name", "", {-225, 0, 170, 110}, {30, kit::kInk});
   AddDiscount(card, parts, {50, -50, 80, 80, Alignment::TopLeft});
-  parts.ads = &kit::Picture(card, "Ads", Icon::AdFree, {-70, -68, 52, 52})->Object();
-  parts.adsObj = &kit::Caption(card, "AdsText", "Language2757", {50, -68, 180, 36}, {24, kit::kAlert})->Object();
+  parts.ads = &kit::Picture(card, "Ads", Icon::AdFree, {-60, -68, 52, 52})->Object();
+  parts.adsObj = &kit::Caption(card, "AdsText", "Language2757", {30, -68, 120, 36}, {24, kit::kAlert})->Object();
   parts.itemsTran = kit::Node(card, "Items", {0, 0, 300, 100});
   parts.coinInfo = AddSlot(parts.itemsTran, "Coin", {-100, 0, 90, 100}, Icon::Coins);
   for (int i = 0; i < 2; ++i)
@@ -178,6 +180,7 @@ void BuildPopDialog(SceneObject& root) {
 
 void BuildStoreLayer(SceneObject& root) {
   kit::Stretch(root);
+  kit::TouchArea(&root, "Background", kit::ShadesOf(Tone::Blue).light);
   SceneObject* body = kit::Cover(root, "Body");
   StoreDialog::Parts parts = BuildList(body, {0, 0, 680, 990});
   kit::Stretch(parts.content->Parent(), {20, 20, 0, 0});
