@@ -7,7 +7,7 @@
 #include "data/records/gift_stalls.h"
 #include "data/records/user.h"
 #include "foundation/time/date_time.h"
-#include "foundation/time/time_utils.h"
+#include "store/gifts/gift_time.h"
 
 namespace store {
 namespace {
@@ -30,7 +30,7 @@ LabelValue GetDaysSinceLastBuy(int) {
   const std::string& stored = Stalls().LastBoughtTime();
   if (stored.empty()) return 0;
   const foundation::DateTime now = foundation::DateTime::Now();
-  const foundation::DateTime last = foundation::TimeUtils::ParseFull(stored, true);
+  const foundation::DateTime last = ReadStoredTime(stored, "lastBoughtTime");
   return std::max(0, (now - last).Days());
 }
 LabelValue GetUsedHintPropCount(int) { return DB::Bag().GetUseNumTotal(PropID::Hint); }

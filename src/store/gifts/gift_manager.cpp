@@ -14,47 +14,21 @@
 #include "foundation/text/strings.h"
 #include "foundation/time/date_time.h"
 #include "foundation/time/time_utils.h"
-#include "store/catalogue/store_ref.h"
 #include "shell/ui/scene_mgr.h"
+#include "store/catalogue/store_ref.h"
 #include "store/gifts/base_gift_dialog.h"
 #include "store/gifts/gift_combination_manager.h"
+#include "store/gifts/gift_records.h"
 #include "store/gifts/gift_time.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
 
 namespace store {
-namespace {
 
-using data::DB;
 using foundation::Format;
-
-data::GiftStalls& Record() { return DB::GiftStalls(); }
-int CurrentLevel() { return DB::User().MaxPassedLevel() + 1; }
-
-template <class Map>
-std::optional<typename Map::mapped_type> Find(const Map& map, int key) {
-  const auto it = map.find(key);
-  return it == map.end() ? std::nullopt : std::optional(it->second);
-}
-
-}  // namespace
-
-GiftBuyType GiftData::GetBuyType(const Gift& gift) {
-  if (gift.IsFree()) return GiftBuyType::Free;
-  return gift.IsGoldCoin() ? GiftBuyType::GoldCoin : GiftBuyType::OriginalPrice;
-}
-int GiftData::GetBuyCostGoldCoin(const Gift& gift) { return gift.BuyType >= 0 ? gift.BuyType : 0; }
-int64_t GiftData::GetContinueTime(const Gift& gift) {
-  return gift.ContinueTime > 0 ? int64_t{gift.ContinueTime} * foundation::TimeUtils::SecondsPerHour : 0;
-}
-GiftData GiftData::Of(const Gift& gift, const StoreInfo& config) {
-  GiftData data;
-  data.BuyType = GetBuyType(gift);
-  data.BuyCostGoldCoin = GetBuyCostGoldCoin(gift);
-  data.ContinueTime = GetContinueTime(gift);
-  data.Config = &config;
-  return data;
-}
+using gift_records::CurrentLevel;
+using gift_records::Find;
+using gift_records::Record;
 
 GiftManager::GiftManager() = default;
 
@@ -101,47 +75,6 @@ void GiftManager::RefreshData() {
   DownStall();
   ResetDailyPopConditionData(false);
   GiftCombinationManager::Instance().RefreshData();
-}
-
-// --- Price tier.
-
-int GiftManager::StallsMax() const { return giftConst_.GiftStallsMax; }
-int GiftManager::StallsMin() const { return std::min(std::max(giftConst_.GiftStallsMin, 1), StallsMax()); }
-
-int GiftManager::GetCurrentStall() {
-  if (Record().CurrentStall() == 0) SetCurrentStall(giftConst_.GiftStallsDefault);
-  return Record().CurrentStall();
-}
-
-void GiftManager::SetCurrentStall(int value) {
-  value = std::clamp(value, StallsMin(), std::max(StallsMin(), StallsMax()));
-  data::GiftStalls& record = Record();
-  if (value == record.CurrentStall()) return;
-  record.SetCurrentStall(value);
-  record.SetStallRefreshTime(NowText());
-  record.SetCurrentStallBoughtCount(0);
-  foundation::EventDispatcher::DispatchEvent<GiftStallChangeEvent>(this);
-}
-
-void GiftManager::UpStall(int buyCount) {
-  data::GiftStalls& record = Record();
-  record.SetCurrentStallBoughtCount(record.CurrentStallBoughtCount() + buyCount);
-  record.SetStallRefreshTime(NowText());
-  const int stall = GetCurrentStall();
-  const auto& conditions = giftConst_.GiftStallsUpCondition;
-  if (stall < 1 || stall > static_cast<int>(conditions.size())) return;
-  if (record.CurrentStallBoughtCount() >= conditions[static_cast<std::size_t>(stall - 1)]) SetCurrentStall(stall + 1);
-}
-
-void GiftManager::DownStall() {
-  const int stall = GetCurrentStall();
-  if (stall <= StallsMin() || downStallTimes_.empty()) return;
-  const int last = static_cast<int>(downStallTimes_.size()) - 1;
-  const int64_t period = downStallTimes_[static_cast<std::size_t>(std::clamp(stall - StallsMin() - 1, 0, last))];
-  data::GiftStalls& record = Record();
-  if (record.StallRefreshTime().empty()) record.SetStallRefreshTime(NowText());
-  if (LocalNowSeconds() >= ReadStoredSeconds(record.StallRefreshTime(), "stallRefreshTime") + period)
-    SetCurrentStall(stall - 1);
 }
 
 // --- Choosing an offer.
@@ -358,191 +291,6 @@ void GiftManager::RemoveGiftFromMainScene(const Gift& gift) {
 
 int64_t GiftManager::GetStartShowTimeInMainScene(const Gift& gift) {
   return Find(Record().GiftsShowInMainScene(), gift.Id).value_or(LocalNowSeconds());
-}
-
-// --- Daily counters and counters.
-
-void GiftManager::ResetDailyPopConditionData(bool isForce) {
-  data::GiftStalls& record = Record();
-  if (record.LastRefreshPopConditionDataTime().empty()) record.SetLastRefreshPopConditionDataTime(NowText());
-  const int64_t last = ReadStoredSeconds(record.LastRefreshPopConditionDataTime(), "lastRefreshPopConditionDataTime");
-  if (LocalDayNumber(LocalNowSeconds()) - LocalDayNumber(last) <= 0 && !isForce) return;
-  record.SetLastRefreshPopConditionDataTime(NowText());
-  record.SetDailyUsedHintPropCount(0);
-  record.SetDailyUseGoldCoinBuyHintPropCount(0);
-  record.SetDailyAdBuyHintPropCount(0);
-  record.SetDailyUsedFreezePropCount(0);
-  record.SetDailyUseGoldCoinBuyFreezePropCount(0);
-  record.SetDailyAdBuyFreezePropCount(0);
-  record.SetDailyUseGoldCoinBuyEnergyCount(0);
-  record.SetDailyAdBuyEnergyCount(0);
-  record.SetDailyConsumeEnergy(0);
-  record.SetDailyConsumeMoney(0);
-  record.SetDailyReviveCount(0);
-  record.SetDailyAdReviveCount(0);
-  record.SetDailyGoldCoinReviveCount(0);
-  record.SetDailyInterstitialPlayCount(0);
-  record.SetDailyPassLevel(0);
-}
-
-void GiftManager::OnAddConsumePropCount(data::PropID type, int changeValue) {
-  if (changeValue >= 0) return;
-  const int spent = -changeValue;
-  data::GiftStalls& record = Record();
-  switch (type) {
-    case data::PropID::Money:
-      return record.SetDailyConsumeMoney(record.DailyConsumeMoney() + spent);
-    case data::PropID::Energy:
-      return record.SetDailyConsumeEnergy(record.DailyConsumeEnergy() + spent);
-    case data::PropID::Hint:
-      return record.SetDailyUsedHintPropCount(record.DailyUsedHintPropCount() + spent);
-    case data::PropID::Freeze:
-      return record.SetDailyUsedFreezePropCount(record.DailyUsedFreezePropCount() + spent);
-    default:
-      return;
-  }
-}
-
-void GiftManager::AddUseGoldCoinBuyPropCount(data::PropID type, int count) {
-  data::GiftStalls& r = Record();
-  switch (type) {
-    case data::PropID::Freeze:
-      r.SetUseGoldCoinBuyFreezePropCount(r.UseGoldCoinBuyFreezePropCount() + count);
-      return r.SetDailyUseGoldCoinBuyFreezePropCount(r.DailyUseGoldCoinBuyFreezePropCount() + count);
-    case data::PropID::Hint:
-      r.SetUseGoldCoinBuyHintPropCount(r.UseGoldCoinBuyHintPropCount() + count);
-      return r.SetDailyUseGoldCoinBuyHintPropCount(r.DailyUseGoldCoinBuyHintPropCount() + count);
-    case data::PropID::Energy:
-      r.SetUseGoldCoinBuyEnergyCount(r.UseGoldCoinBuyEnergyCount() + count);
-      return r.SetDailyUseGoldCoinBuyEnergyCount(r.DailyUseGoldCoinBuyEnergyCount() + count);
-    default:
-      return;
-  }
-}
-
-void GiftManager::AddAdBuyPropCount(data::PropID type, int count) {
-  data::GiftStalls& r = Record();
-  switch (type) {
-    case data::PropID::Freeze:
-      r.SetAdBuyFreezePropCount(r.AdBuyFreezePropCount() + count);
-      return r.SetDailyAdBuyFreezePropCount(r.DailyAdBuyFreezePropCount() + count);
-    case data::PropID::Hint:
-      r.SetAdBuyHintPropCount(r.AdBuyHintPropCount() + count);
-      return r.SetDailyAdBuyHintPropCount(r.DailyAdBuyHintPropCount() + count);
-    case data::PropID::Energy:
-      r.SetAdBuyEnergyCount(r.AdBuyEnergyCount() + count);
-      return r.SetDailyAdBuyEnergyCount(r.DailyAdBuyEnergyCount() + count);
-    default:
-      return;
-  }
-}
-
-void GiftManager::AddReviveCount(ReviveWay way, int count) {
-  data::GiftStalls& r = Record();
-  r.SetReviveCount(r.ReviveCount() + count);
-  r.SetDailyReviveCount(r.DailyReviveCount() + count);
-  if (way == ReviveWay::GoldCoin) {
-    r.SetGoldCoinReviveCount(r.GoldCoinReviveCount() + count);
-    r.SetDailyGoldCoinReviveCount(r.DailyGoldCoinReviveCount() + count);
-  } else if (way == ReviveWay::Ad) {
-    r.SetAdReviveCount(r.AdReviveCount() + count);
-    r.SetDailyAdReviveCount(r.DailyAdReviveCount() + count);
-  }
-}
-
-void GiftManager::AddPassLevel(int count) { Record().SetDailyPassLevel(Record().DailyPassLevel() + count); }
-
-void GiftManager::AddInterstitialPlayCount(int count) {
-  data::GiftStalls& r = Record();
-  r.SetInterstitialPlayCount(r.InterstitialPlayCount() + count);
-  r.SetDailyInterstitialPlayCount(r.DailyInterstitialPlayCount() + count);
-}
-
-// --- Look-ups and fixed lists.
-
-const StoreInfo* GiftManager::GetStoreInfo(int storeId) { return StoresMgr::Catalogue()[storeId]; }
-
-const StoreInfo* GiftManager::EntryOf(const Gift& gift) {
-  // A second gift on one entry is refused by the catalogue and never sold.
-  const StoreInfo* config = GetStoreInfo(gift.StoreId);
-  return config && config->gift == &gift ? config : nullptr;
-}
-
-const Gift* GiftManager::GetGiftConfig(int id) { return Find(giftConfigs_, id).value_or(nullptr); }
-
-std::vector<const Gift*> GiftManager::GetGiftConfig(GiftType type) {
-  std::vector<const Gift*> gifts;
-  for (const Gift& row : data::ConfigManager::GetConfigOrEmpty<GiftConfig>().Rows())
-    if (row.Type == static_cast<int>(type)) gifts.push_back(&row);
-  if (gifts.empty())
-    engine::Log::Error(Format("get gift config error. no find gift config. GiftType:{0}", static_cast<int>(type)));
-  return gifts;
-}
-
-std::optional<GiftData> GiftManager::GetGiftDataById(int id) {
-  const Gift* gift = GetGiftConfig(id);
-  const StoreInfo* config = gift ? EntryOf(*gift) : nullptr;
-  if (!config) return std::nullopt;
-  return GiftData::Of(*gift, *config);
-}
-
-std::vector<GiftData> GiftManager::GetFixedTypeGiftsData(GiftType type) {
-  std::vector<GiftData> gifts;
-  for (const Gift* gift : GetGiftConfig(type))
-    if (auto data = GetGiftDataById(gift->Id)) gifts.push_back(*data);
-  return gifts;
-}
-
-const GiftStalls* GiftManager::GetGiftStallConfig() {
-  const int stall = GetCurrentStall();
-  const GiftStalls* row = data::ConfigManager::GetConfigOrEmpty<GiftStallsConfig>().FindRow(stall);
-  if (!row) engine::Log::Error(Format("get gift stall config error, no find. Stall：{0}", stall));
-  return row;
-}
-
-std::vector<int> GiftManager::GetGiftIdsByStall(int stall) {
-  const auto ids = giftStallsData_.find(stall);
-  if (ids != giftStallsData_.end()) return ids->second;
-  engine::Log::Error(Format("get gifts by stall error. no find config. Stall:{0}", stall));
-  return {};
-}
-
-std::vector<GiftData> GiftManager::GetGiftsByStall(int stall) {
-  std::vector<GiftData> gifts;
-  for (const int id : GetGiftIdsByStall(stall))
-    if (auto data = GetGiftDataById(id)) gifts.push_back(*data);
-  return gifts;
-}
-
-std::vector<GiftData> GiftManager::GetGiftIds(const std::string& idString) {
-  std::vector<GiftData> gifts;
-  if (idString.empty()) return gifts;
-  for (const std::string& row : foundation::Split(idString, '|')) {
-    const std::vector<std::string> fields = foundation::Split(row, ':');
-    const std::optional<int> id = fields.size() == 3 ? foundation::TryParseInt(fields[2]) : std::nullopt;
-    if (!id) {
-      engine::Log::Error("GiftStalls: combination row \"" + row + "\" is not three numbers; skipped");
-      continue;
-    }
-    const auto data = GetGiftDataById(*id);
-    if (!data) continue;
-    gifts.push_back(*data);
-    for (const int associated : data->GiftRow().AssociatedGiftIds)
-      if (auto more = GetGiftDataById(associated)) gifts.push_back(*more);
-  }
-  return gifts;
-}
-
-std::vector<GiftData> GiftManager::GetAllGiftsByStall() {
-  const GiftStalls* row = GetGiftStallConfig();
-  if (!row) return {};
-  std::vector<GiftData> gifts;
-  for (const int id : row->GiftIds)
-    if (auto data = GetGiftDataById(id)) gifts.push_back(*data);
-  for (const std::string* list : {&row->CombinationNoviceGiftIds, &row->CombinationGiftIds,
-                                  &row->DailyCombinationLoopGiftIds})
-    for (GiftData& data : GetGiftIds(*list)) gifts.push_back(data);
-  return gifts;
 }
 
 }  // namespace store

@@ -327,6 +327,15 @@ TEST_F(GiftTest, TierBoundsOutOfRangeAreReadSafelyAndLogged) {
   EXPECT_EQ(Record().CurrentStall(), -4) << "no tier below 1 reads the up conditions";
 }
 
+TEST_F(GiftTest, AMinimumAboveTheMaximumIsReadAsTheMaximum) {
+  Load({}, "1,1,1,,,\n", "", "", "GiftStallsDefault,1,\nGiftStallsMin,4,\nGiftStallsMax,3,\nGiftStallsDownTime,1,\n");
+  EXPECT_TRUE(log.Contains("GiftStallsMin:4 is above GiftStallsMax:3; read as 3"));
+  EXPECT_EQ(Gifts().GetCurrentStall(), 3);
+  AdvanceHours(5);
+  Gifts().RefreshData();
+  EXPECT_EQ(Gifts().GetCurrentStall(), 3);
+}
+
 // --- The home list.
 
 TEST_F(GiftTest, AtMostTwoCashOffersWithCountdownsAreListed) {
