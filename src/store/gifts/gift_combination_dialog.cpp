@@ -11,6 +11,7 @@
 #include "screens/home/live_instance.h"
 #include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
+#include "store/catalogue/store_ref.h"
 #include "store/gifts/gift_combination_manager.h"
 #include "store/gifts/gift_countdown.h"
 #include "store/gifts/gift_manager.h"
@@ -71,6 +72,7 @@ void GiftCombinationDialog::Init(bool isAutoPop, const GiftData& data, std::func
 
 void GiftCombinationDialog::SetGiftItem(GiftItem& giftItem, const StoreInfo& storeInfo) {
   giftItem.Config = &storeInfo;
+  giftItem.StoreId = storeInfo.Id();
   if (giftItem.Root) giftItem.Root->SetActive(true);
   if (giftItem.PriceTex) giftItem.PriceTex->SetText(storeInfo.Price);
   if (giftItem.Count <= 0 || !giftItem.RewardParent) return;
@@ -94,7 +96,9 @@ void GiftCombinationDialog::SetGiftItem(GiftItem& giftItem, const StoreInfo& sto
 
 void GiftCombinationDialog::ClickBuyButton(shell::MButton*, int index) {
   if (closed_ || index < 0 || index >= static_cast<int>(nodes_.giftsItem.size())) return;
-  const StoreInfo* entry = nodes_.giftsItem[index].Config;
+  // By id: a configuration reload may have rebuilt the catalogue since the dialog opened.
+  const int storeId = nodes_.giftsItem[index].StoreId;
+  const StoreInfo* entry = storeId ? StoresMgr::Catalogue()[storeId] : nullptr;
   CloseDialog(true);
   if (!entry) return;
   shell::SceneMgr::OpenWaiting(kBuyWaitSeconds, 0);
@@ -137,27 +141,33 @@ void GiftCombinationButton::OnDestroyed() {
 bool GiftCombinationButton::Shown() const { return root_ && root_->ActiveSelf(); }
 
 void GiftCombinationButton::Init() {
-  data_ = GiftCombinationManager::Instance().GetGiftsInMainScene();
-  if (root_) root_->SetActive(data_.has_value());
-  if (!data_) return;
+  const std::optional<GiftData> data = GiftCombinationManager::Instance().GetGiftsInMainScene();
+  shownGiftIds_.clear();
+  if (root_) root_->SetActive(data.has_value());
+  if (!data) return;
+  const Gift& gift = data->GiftRow();
+  shownType_ = gift.Type;
+  shownGiftIds_.push_back(gift.Id);
+  shownGiftIds_.insert(shownGiftIds_.end(), gift.AssociatedGiftIds.begin(), gift.AssociatedGiftIds.end());
   duration_ = 0;
-  remainingTime_ = static_cast<double>(data_->StartShowTimeInMainScene + data_->ContinueTime - LocalNowSeconds());
+  remainingTime_ = static_cast<double>(data->StartShowTimeInMainScene + data->ContinueTime - LocalNowSeconds());
   if (timerTex_) timerTex_->SetText(GiftCountdownText(std::max(remainingTime_, 0.0)));
 }
 
 void GiftCombinationButton::OnClickEntranceButton(shell::MButton*) {
-  GiftCombinationManager::Instance().PopGift(false, data_, nullptr);
+  // The current gift, read now: nothing is kept that a configuration reload could leave behind.
+  GiftCombinationManager& manager = GiftCombinationManager::Instance();
+  manager.PopGift(false, manager.GetGiftsInMainScene(), nullptr);
 }
 
 void GiftCombinationButton::OnGiftPurchaseSuccess(const StoreInfo& config) {
-  if (!config.gift || !data_ || !data_->Config || !data_->Config->gift || !Shown()) return;
+  if (!config.gift || shownGiftIds_.empty() || !Shown()) return;
   const Gift& bought = *config.gift;
-  const Gift& shown = data_->GiftRow();
-  const auto& associated = shown.AssociatedGiftIds;
-  const bool mine =
-      bought.Type == static_cast<int>(GiftType::Combination)
-          ? bought.Id == shown.Id || std::find(associated.begin(), associated.end(), bought.Id) != associated.end()
-          : bought.Type == static_cast<int>(GiftType::DailyCombinationLoop) && bought.Id == shown.Id;
+  const bool mine = bought.Type == static_cast<int>(GiftType::Combination)
+                        ? shownType_ == bought.Type &&
+                              std::find(shownGiftIds_.begin(), shownGiftIds_.end(), bought.Id) != shownGiftIds_.end()
+                        : bought.Type == static_cast<int>(GiftType::DailyCombinationLoop) &&
+                              shownGiftIds_.front() == bought.Id;
   if (mine) Init();
 }
 

@@ -56,6 +56,7 @@ class GiftCombinationDialog final : public BaseGiftDialog {
     engine::SceneObject* RewardParent = nullptr;
     engine::SceneObject* Root = nullptr;  // shown only when bound
     const StoreInfo* Config = nullptr;
+    int StoreId = 0;  // what the buy button buys, looked up at the press
   };
   struct Nodes {
     engine::SceneObject* panel = nullptr;
@@ -109,7 +110,9 @@ class GiftCombinationButton final : public engine::Component {
   engine::SceneObject* root_;
   shell::MButton* entranceButton_;
   engine::Text* timerTex_;
-  std::optional<GiftData> data_;
+  // The shown gift and its associated gifts; none shown when empty.
+  std::vector<int> shownGiftIds_;
+  int shownType_ = 0;
   double duration_ = 0, remainingTime_ = 0;
   foundation::EventSubscriber subscriber_;
 };
