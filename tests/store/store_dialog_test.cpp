@@ -6,6 +6,7 @@
 #include "data/records/ads_data.h"
 #include "data/records/bag.h"
 #include "data/records/gift_stalls.h"
+#include "data/records/settings.h"
 #include "data/records/user.h"
 #include "engine/engine.h"
 #include "engine/services.h"
@@ -440,6 +441,27 @@ TEST_F(Store, AStorePopUpClosedBehindItsButtonStillEndsThePause) {
   game.Frames(2);
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
   foundation::DispatcherMgr::OffAll(this);
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+TEST_F(Store, TheGiftSlotsAndThePassItemFollowTheFestivalTheme) {
+  const auto names = [](StoreDialog& dialog) {
+    std::vector<std::string> list;
+    for (const auto& item : dialog.GiftItems()) list.push_back(item->Object().Name());
+    list.push_back(dialog.GetParts().battlePassRoot->GetComponentInChildren<StoreItem>(true)->Object().Name());
+    return list;
+  };
+  EXPECT_EQ(names(Open()), (std::vector<std::string>{"StorePropGift1", "StorePropGift2", "StoreBattlePassPropGift"}));
+  StoreDialog::LivePopup()->Close();
+  game.Frames(2);
+  data::DB::Settings().SetUseTheme(true);
+  EXPECT_EQ(names(Open()), (std::vector<std::string>{"StorePropGift1Winter", "StorePropGift2Winter",
+                                                     "StoreBattlePassPropGiftWinter"}));
 }
 
 }  // namespace
