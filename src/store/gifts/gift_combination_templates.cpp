@@ -37,7 +37,7 @@ GiftCombinationDialog::GiftItem AddOffer(SceneObject* panel, int index, int coun
   GiftCombinationDialog::GiftItem item;
   item.Index = index;
   item.Count = count;
-  item.Root = &kit::Panel(panel, "Offer" + std::to_string(index), kit::Skin::Card, {x, -80, width, 560})->Object();
+  item.Root = &kit::Panel(panel, "Offer" + std::to_string(index), kit::Skin::Card, {x, -62, width, 560})->Object();
   item.RewardParent = kit::Node(item.Root, "Rewards", {0, -240, width, 440, kit::Alignment::Top});
   // The rows stand smaller than their rectangles: they overlap by what their scale takes off.
   auto* layout = item.RewardParent->AddComponent<engine::VerticalLayoutGroup>(-150 * (1 - kRowScale) + 8);

@@ -201,8 +201,10 @@ TEST_F(Home, ANewDaysCombinationGiftPopsOnTheHomeScreenAndIsBought) {
 
 TEST_F(Home, TheButtonReopensTheGiftWithoutCountingAPopAndHidesWhenTimeIsUp) {
   game.RunUntil([] { return Shown() != nullptr; }, 5);
-  Shown()->ClickCloseButton();
   game.Seconds(1);
+  ASSERT_TRUE(testing_support::Click("GiftCombinationDialog/Root/Close"));
+  game.Seconds(1);
+  ASSERT_FALSE(Shown());
   int autoPops = 0;
   foundation::EventSubscriber subscriber;
   subscriber.Subscribe<GiftCombinationManager::GiftAutoPopEvent>(
