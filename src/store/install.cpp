@@ -9,11 +9,14 @@
 #include "store/catalogue/direct_purchase_ref.h"
 #include "store/catalogue/store_ref.h"
 #include "store/dialog/cost_item.h"
+#include "store/gifts/gift_combination_dialog.h"
 #include "store/gifts/install_gifts.h"
 #include "store/ports/pig_bank_port.h"
 #include "store/purchase/direct_purchase_manager.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
+#include "store/screens/gold_product_banner.h"
+#include "store/screens/store_templates.h"
 
 namespace store {
 namespace {
@@ -66,6 +69,10 @@ class Store final : public shell::StorePort {
     CostItem::In(slot)->SetInfo(static_cast<int>(prop), info, std::move(close));
     return true;
   }
+  bool FillGoldProductBanner(engine::SceneObject& slot) override {
+    GoldProductBanner::In(slot)->UpdateInfo();
+    return true;
+  }
   void OnDealPurchase(DealPurchase handler) override {
     StoresMgr::Instance().AddDealPurchase(
         [handler = std::move(handler)](const StoreInfo& info, bool isUserBuy, const std::string& dillId) {
@@ -85,6 +92,8 @@ class PigBank final : public PigBankPort {
 void Install() {
   engine::Provide<shell::StorePort>(std::make_unique<Store>());
   engine::Provide<PigBankPort>(std::make_unique<PigBank>());
+  RegisterStoreTemplates();
+  RegisterGiftCombinationScreens();
   ConfigManager::Attach<StoresConfig, DirectPurchaseConfig, DirectPurchaseStallsConfig>();
   ConfigManager::OnClear([] {
     engine::Service<StoreRef>().Clear();

@@ -120,7 +120,10 @@ struct StoreOpener : shell::HomeScreenPort {
 
 TEST_F(HomeTest, WithoutAShopTabTheStoreButtonOpensThePopUpStore) {
   StoreOpener* store = nullptr;
-  Boot([&] { store = &engine::Provide<shell::HomeScreenPort>(std::make_unique<StoreOpener>()); });
+  Boot([&] {
+    engine::Service<engine::Resources>().Register<engine::Template>(SceneMainBottom::kShopTab, nullptr);
+    store = &engine::Provide<shell::HomeScreenPort>(std::make_unique<StoreOpener>());
+  });
   ASSERT_TRUE(Click("Top/Store"));
   EXPECT_EQ(store->opened, std::vector<std::string>{"NoGold Home"});
 }

@@ -7,6 +7,7 @@
 #include "validatedata/bonus_activity_checks.h"
 #include "validatedata/booster_checks.h"
 #include "validatedata/career_checks.h"
+#include "validatedata/combination_checks.h"
 #include "validatedata/event_code_checks.h"
 #include "validatedata/gift_checks.h"
 #include "validatedata/play_checks.h"
@@ -31,6 +32,7 @@ int main() {
     if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
     if (faults.empty()) faults = validatedata::CheckShippedTreasureStores();
     if (faults.empty()) faults = validatedata::CheckShippedGiftTables();
+    if (faults.empty()) faults = validatedata::CheckShippedCombinationGifts();
     if (faults.empty()) faults = validatedata::CheckShippedBoosters();
     if (faults.empty()) faults = validatedata::CheckShippedSavings();
     if (faults.empty()) faults = validatedata::CheckLevelsAreWinnable(1, kLastLevel, kSeeds);

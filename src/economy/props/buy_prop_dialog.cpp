@@ -110,6 +110,8 @@ void BuyPropDialog::Init() {
   else if (parts_.btnAdv)
     parts_.btnAdv->Object().SetActive(showAd);
   ShowCostItems();
+  if (engine::SceneObject* banner = parts_.goldBanner.Get())
+    if (!Service<shell::StorePort>().FillGoldProductBanner(*banner)) banner->SetActive(false);
   const bool cash = parts_.costRoot && parts_.costRoot->ActiveSelf();
   if (auto* rect = parts_.tfRoot ? parts_.tfRoot->Rect() : nullptr) {
     const float height = showAd ? (cash ? kHeightAll : kHeightAd) : (cash ? kHeightCash : kHeightGold);

@@ -34,6 +34,7 @@ class BuyPropDialog final : public shell::LayerContent {
     engine::Handle<engine::Text> goldTex, goldPropNumTex, adPropNumTex, getPropCount;
     engine::Handle<engine::SceneObject> tfRoot, costRoot, adRoot;  // adRoot: the ad row, shown with its button
     std::vector<engine::Handle<engine::SceneObject>> costItems;
+    engine::Handle<engine::SceneObject> goldBanner;  // the store's gold pack, filled by the store
   };
 
   explicit BuyPropDialog(Parts parts) : parts_(std::move(parts)) {}

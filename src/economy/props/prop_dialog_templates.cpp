@@ -57,6 +57,9 @@ void BuildBuyPropDialog(SceneObject& root) {
   for (int i = 0; i < BuyPropDialog::kMaxItemNum; ++i)
     parts.costItems.emplace_back(
         kit::Node(parts.costRoot.Get(), "CostItem" + std::to_string(i), {-185.f + 185.f * i, 0, 170, 250}));
+  // Hangs below the panel.
+  parts.goldBanner = kit::Node(panel, "GoldBanner", {0, -70, 540, 100, Alignment::Bottom});
+  parts.goldBanner->SetActive(false);
   root.AddComponent<BuyPropDialog>(std::move(parts));
 }
 

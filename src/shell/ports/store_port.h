@@ -47,6 +47,9 @@ class StorePort {
                             std::function<void()> /*close*/) {
     return false;
   }
+  // Puts the store's gold-pack banner (GoldProductBanner) into an empty slot; it hides itself while the price tier
+  // has no gold-banner pack. False when there is no store.
+  virtual bool FillGoldProductBanner(engine::SceneObject& /*slot*/) { return false; }
   // StoresMgr.OnDealPurchase: `handler` runs for every delivered purchase, user buys and re-applied orders alike,
   // inside the delivery's transaction, in the order of subscription. By default nothing is ever delivered.
   using DealPurchase = std::function<void(int storeId, bool isUserBuy, const std::string& dillId)>;

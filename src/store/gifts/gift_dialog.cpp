@@ -142,17 +142,7 @@ void GiftDialog::ClickOriginalPriceBuy(shell::MButton*) {
   CloseDialog(false);
   shell::SceneMgr::OpenWaiting(static_cast<float>(IAPManager::kAnswerWait), 0);
   Log().Gift_Click(entry.ProductId());
-  const data::User& user = data::DB::User();
-  Log()
-      .Track("Shoping_Commodity_Click")
-      .Add("Commodity_ID", entry.ProductId())
-      .Add("Commodity_State", "Normal")
-      .Add("DifficultyStage", user.DifficultyStage())
-      .Add("DifficultyLevel", user.DifficultyLevel())
-      .IsNew()
-      .ResourceVersion()
-      .AddGiftStall()
-      .Send(false);
+  IAPManager::LogCommodityClick(entry);
   if (!IAPManager::Instance().Buy(entry)) {
     shell::SceneMgr::CloseWaiting();
     if (callback) callback(false);

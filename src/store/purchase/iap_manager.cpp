@@ -85,6 +85,20 @@ void IAPManager::RestorePurchases(const std::function<void()>& callback) const {
   if (callback) callback();
 }
 
+void IAPManager::LogCommodityClick(const StoreInfo& storeInfo) {
+  const data::User& user = data::DB::User();
+  Analytics()
+      .Track("Shoping_Commodity_Click")
+      .Add("Commodity_ID", storeInfo.ProductId())
+      .Add("Commodity_State", "Normal")
+      .Add("DifficultyStage", user.DifficultyStage())
+      .Add("DifficultyLevel", user.DifficultyLevel())
+      .IsNew()
+      .ResourceVersion()
+      .AddGiftStall()
+      .Send(false);
+}
+
 std::string IAPManager::MoneyStrSale(const std::string& text, float sale) {
   const std::size_t digit = text.find_first_of("0123456789");
   const std::string symbol = digit == std::string::npos ? "" : text.substr(0, digit);

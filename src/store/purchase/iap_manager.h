@@ -36,6 +36,8 @@ class IAPManager final : public IStoreController {
   bool IsInitialized() const { return isInitialized_; }
   void RestorePurchases(const std::function<void()>& callback) const;
   static std::string MoneyStrSale(const std::string& text, float sale);
+  // Analytics "Shoping_Commodity_Click": a buy button of the entry was pressed.
+  static void LogCommodityClick(const StoreInfo& storeInfo);
 
   // The purchase awaiting its answer, if any: its entry, and the waiting screen that showed when it started.
   const StoreInfo* InFlight() const;

@@ -29,6 +29,7 @@
 #include "store/billing/store_utility.h"
 #include "store/catalogue/store_ref.h"
 #include "store/purchase/iap_manager.h"
+#include "store/screens/store_dialog.h"
 
 namespace store {
 namespace {
@@ -254,9 +255,17 @@ void StoresMgr::PopStoreDialog(bool isPause, bool isHideBanner) {
   if (isPause) DispatcherMgr::Emit("GamePause", true, "Store");
   if (isHideBanner) engine::Service<play::AdsPort>().HideBanner();
   engine::Service<shell::HomeScreenPort>().OpenStoreDialog("NoGold", "Result", false);
-  // Until the store pop-up exists the opener only shows a tip, which closes at once.
-  if (isHideBanner) engine::Service<play::AdsPort>().ShowBanner();
-  if (isPause) DispatcherMgr::Emit("GamePause", false, "Store");
+  auto undo = [isPause, isHideBanner] {
+    if (isHideBanner) engine::Service<play::AdsPort>().ShowBanner();
+    if (isPause) DispatcherMgr::Emit("GamePause", false, "Store");
+  };
+  StoreDialog* dialog = StoreDialog::LivePopup();
+  // Without the pop-up the opener shows a tip, which closes at once.
+  if (!dialog) return undo();
+  dialog->func_callback_close = [before = std::move(dialog->func_callback_close), undo] {
+    if (before) before();
+    undo();
+  };
 }
 
 }  // namespace store

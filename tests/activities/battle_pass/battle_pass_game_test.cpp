@@ -15,6 +15,7 @@
 #include "data/records/user.h"
 #include "foundation/time/time_manager.h"
 #include "shell/ui/layer_manager.h"
+#include "shell/ui/pop_dialog_manager.h"
 #include "store/purchase/iap_manager.h"
 #include "support/game_service.h"
 #include "support/pointer_driver.h"
@@ -151,6 +152,8 @@ void OneKeyShort() {
 
 TEST(PassInGame, ATierWonShowsTheTitleWhoseButtonOpensTheDialogAtHome) {
   LevelGame game(26, {.preset = OneKeyShort});
+  // Openers left queued by the first home visit would come first and spend the next visit's budget.
+  shell::PopDialogManager::Clear();
   game.PlayToEnd();
   game.AwaitVictoryDialog();  // past the victory ad box
   game.RunUntil([] { return ContentOn(LayerEnum::Popup) == "VictoryDialog"; });

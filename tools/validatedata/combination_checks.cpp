@@ -1,0 +1,71 @@
+#include "validatedata/combination_checks.h"
+
+#include <set>
+
+#include "data/config/config_manager.h"
+#include "foundation/text/parse.h"
+#include "foundation/text/strings.h"
+#include "levelbot/model_controller.h"
+#include "store/gifts/gift_combination_dialog.h"
+
+namespace validatedata {
+
+std::vector<std::string> CheckCombinationGifts(const store::GiftConfig& gifts, const store::GiftStallsConfig& stalls) {
+  std::vector<std::string> faults;
+  const auto fault = [&](const std::string& where, const std::string& text) { faults.push_back(where + ": " + text); };
+  const auto typeName = [](int type) { return type == 4 ? std::string("combination") : std::string("loop"); };
+  std::set<int> listed;
+  for (const auto& row : stalls.Rows()) {
+    const std::pair<const std::string*, int> lists[] = {{&row.CombinationNoviceGiftIds, 4},
+                                                         {&row.CombinationGiftIds, 4},
+                                                         {&row.DailyCombinationLoopGiftIds, 5}};
+    const char* names[] = {"CombinationNoviceGiftIds", "CombinationGiftIds", "DailyCombinationLoopGiftIds"};
+    for (int l = 0; l < 3; ++l) {
+      const std::string where = "GiftStalls " + std::to_string(row.Id) + " " + names[l];
+      std::set<int> indexes;
+      for (const std::string& entry : foundation::Split(*lists[l].first, '|')) {
+        if (entry.empty()) continue;
+        const auto parts = foundation::Split(entry, ':');
+        std::optional<int> numbers[3];
+        for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) numbers[i] = foundation::TryParseInt(parts[i]);
+        if (parts.size() != 3 || !numbers[0] || !numbers[1] || !numbers[2]) {
+          fault(where, "entry " + entry + " is not type:index:giftId");
+          continue;
+        }
+        if (*numbers[0] != 0 && *numbers[0] != 10 && *numbers[0] != 11)
+          fault(where, "entry " + entry + ": the condition type must be 0, 10 or 11");
+        if (!indexes.insert(*numbers[1]).second) fault(where, "index " + std::to_string(*numbers[1]) + " repeats");
+        const store::Gift* gift = gifts.FindRow(*numbers[2]);
+        if (!gift) {
+          fault(where, "gift " + std::to_string(*numbers[2]) + " is not in Gift");
+          continue;
+        }
+        if (gift->Type != lists[l].second)
+          fault(where, "gift " + std::to_string(gift->Id) + " is not a " + typeName(lists[l].second) + " gift");
+        listed.insert(gift->Id);
+      }
+    }
+  }
+  for (const auto& gift : gifts.Rows()) {
+    if (gift.Type != 4 && gift.Type != 5) continue;
+    const std::string where = "Gift " + std::to_string(gift.Id);
+    const int slots = store::GiftCombinationDialog::OfferSlots(gift.PopTemplate);
+    if (slots == 0) fault(where, "PopTemplate " + gift.PopTemplate + " is no combination dialog");
+    if (slots > 0 && static_cast<int>(gift.AssociatedGiftIds.size()) >= slots)
+      fault(where, "AssociatedGiftIds need more offers than " + gift.PopTemplate + " has");
+    for (const int id : gift.AssociatedGiftIds)
+      if (!gifts.FindRow(id)) fault(where, "associated gift " + std::to_string(id) + " is not in Gift");
+    if (gift.ContinueTime <= 0 && listed.contains(gift.Id)) fault(where, "ContinueTime must be above 0");
+  }
+  return faults;
+}
+
+std::vector<std::string> CheckShippedCombinationGifts() {
+  using data::ConfigManager;
+  ConfigManager::Attach<store::GiftConfig, store::GiftStallsConfig>();
+  levelbot::RunToEnd(ConfigManager::Instance().LoadConfigs());
+  return CheckCombinationGifts(ConfigManager::GetConfigOrEmpty<store::GiftConfig>(),
+                               ConfigManager::GetConfigOrEmpty<store::GiftStallsConfig>());
+}
+
+}  // namespace validatedata
