@@ -19,6 +19,7 @@
 #include "online/team/team_data_mgr.h"
 #include "online/team_screens/team_layer.h"
 #include "screens/home/scene_main_bottom.h"
+#include "shell/ui/scene_mgr.h"
 #include "support/game_service.h"
 #include "support/log_capture.h"
 #include "support/running_game.h"
@@ -95,6 +96,14 @@ class TeamTabTest : public testing::Test {
     int count = 0;
     for (const auto& request : proxy.Requests()) count += request.target.rfind(path, 0) == 0;
     return count;
+  }
+  // The dialog on top of the pop-up layer, of that kind, or null.
+  template <class T>
+  static T* TopDialog() {
+    const shell::LayerControllerBase* popups =
+        shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup);
+    const shell::LayerContent* top = popups ? popups->CurrentContent() : nullptr;
+    return top ? top->Object().GetComponent<T>() : nullptr;
   }
   std::string MyId() { return data::DB::Account().Userid(); }
 

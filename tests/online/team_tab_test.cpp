@@ -60,11 +60,7 @@ TEST_F(TeamTabTest, APlayerWithoutANameNamesFirstAndClosingKeepsTheDisplayName) 
   ASSERT_TRUE(OpenTeamTab());
   EXPECT_EQ(testing_support::ContentOn(shell::LayerEnum::Popup), "RankNameDialog");
   EXPECT_EQ(Requests("/team/GetMyTeam"), 0);
-  auto* dialog = shell::LayerManager::Instance()
-                     .GetLayerController(shell::LayerEnum::Popup)
-                     ->CurrentContent()
-                     ->Object()
-                     .GetComponent<RankNameDialog>();
+  auto* dialog = TopDialog<RankNameDialog>();
   ASSERT_TRUE(dialog);
   dialog->OnCloseButtonClick();
   Settle(1);

@@ -49,6 +49,7 @@ void BuildCell(SceneObject& node) {
   cell->ImageIcon = kit::Picture(card, "Icon", kit::Icon::Heart, {-240, 0, 80, 80});
   cell->TextName = kit::Label(card, "Name", "", {-40, 0, 300, 50}, {30, kit::kInk, {}, Alignment::Left});
   cell->BtnGet = kit::Button(card, "Get", "Language3228", {200, 0, 170, 80});
+  cell->BtnGet->onClick.AddListener(cell, &GetEnergyCellItem::Receive);
 }
 
 void BuildLayer(SceneObject& root) {
@@ -75,10 +76,6 @@ void RegisterGetEnergyTemplates() {
   auto& resources = engine::Service<engine::Resources>();
   resources.RegisterTemplate(GetEnergyCellItem::kPath, BuildCell);
   resources.RegisterTemplate(GetEnergyLayer::kPath, BuildLayer);
-}
-
-void GetEnergyCellItem::OnCreated() {
-  if (BtnGet) BtnGet->onClick.AddListener(this, &GetEnergyCellItem::Receive);
 }
 
 void GetEnergyCellItem::OnDestroyed() { DispatcherMgr::OffAll(this); }
@@ -138,19 +135,17 @@ void GetEnergyScrollView::ReceiveSuccess(const std::string& id) {
   if (onReceiveSuccess) onReceiveSuccess();
 }
 
-void GetEnergyLayer::OnCreated() {
+void GetEnergyLayer::OnCreated() { pScroll.onReceiveSuccess = [this] { AskGifts(); }; }
+
+// Listens once started: the tab bar announces the change to this tab after making it.
+void GetEnergyLayer::OnStarted() {
   if (objTips) objTips->SetActive(false);
   if (_tips2) _tips2->SetActive(false);
   if (BtnJoin)
     BtnJoin->onClick.AddListener(this, [] {
       if (screens::SceneMainBottom* bar = screens::SceneMainBottom::instance()) bar->ClickBtnTeam();
     });
-  pScroll.onReceiveSuccess = [this] { AskGifts(); };
   if (loginControl) loginControl->onLogin = [this](data::GuestLoginState state) { OnLogin(state); };
-}
-
-// Listens once started: the tab bar announces the change to this tab after making it.
-void GetEnergyLayer::OnStarted() {
   DispatcherMgr::On(kMyTeamKey, this, &GetEnergyLayer::OnMyTeam);
   DispatcherMgr::On(kGiftsKey, this, &GetEnergyLayer::OnGetEnergy);
   DispatcherMgr::On("Change_Module_Event", this, &GetEnergyLayer::OnChangeModule);

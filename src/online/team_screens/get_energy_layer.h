@@ -29,7 +29,6 @@ class GetEnergyCellItem final : public engine::Component {
   std::function<void(const std::string&)> onReceiveSuccess;
   std::string guid;
 
-  void OnCreated() override;
   void OnDestroyed() override;
   void InitData(const EnergysInfo::EnergyInfo& gift);
   void Receive(shell::MButton* = nullptr);

@@ -30,6 +30,7 @@ void BuildMyTeam(SceneObject& root) {
   page->teamName = kit::Label(header, "Name", "", {-30, 18, 320, 50}, {32, kit::kInk, {}, Alignment::Left});
   page->memberCount = kit::Label(header, "Members", "", {-30, -26, 320, 40}, {24, kit::kSoftInk, {}, Alignment::Left});
   page->BtnInfo = kit::IconButton(header, "Info", kit::Icon::Info, {250, 0, 84, 84});
+  page->BtnInfo->onClick.AddListener(page, &MyTeam::OpenInfo);
 }
 
 void BuildInfoDialog(SceneObject& root) {
@@ -41,6 +42,9 @@ void BuildInfoDialog(SceneObject& root) {
                                  kit::Tone::Red);
   dialog->updateBtn = kit::Button(frame.panel, "Update", "Language3231", {140, 80, 240, 96, Alignment::Bottom});
   dialog->closeBtn = frame.close;
+  dialog->leaveBtn->onClick.AddListener(dialog, &MyTeamInfoDialog::Leave);
+  dialog->updateBtn->onClick.AddListener(dialog, &MyTeamInfoDialog::Update);
+  frame.close->onClick.AddListener(dialog, [dialog] { dialog->Close(); });
   dialog->maskCtl = AddMask(root);
 }
 
@@ -50,6 +54,7 @@ void BuildModifyDialog(SceneObject& root) {
   dialog->baseInfoUI = BuildBaseLabels(frame.panel, -200);
   dialog->limitInfoUI = BuildLimitForm(frame.panel, -420);
   dialog->saveBtn = kit::Button(frame.panel, "Save", "Language3232", {0, 80, 300, 96, Alignment::Bottom});
+  dialog->saveBtn->onClick.AddListener(dialog, &ModifyTeamDialog::Save);
   dialog->closeBtn = frame.close;
   frame.close->onClick.AddListener(dialog, &ModifyTeamDialog::ClickClose);
   dialog->maskCtl = AddMask(root);
@@ -63,6 +68,8 @@ void BuildRequestItem(SceneObject& node) {
   item->TextName = kit::Label(card, "Name", "", {-110, 0, 340, 50}, {30, kit::kInk, {}, Alignment::Left});
   item->BtnYes = kit::IconButton(card, "Yes", kit::Icon::Check, {160, 0, 80, 80}, kit::Tone::Green);
   item->BtnNo = kit::IconButton(card, "No", kit::Icon::Close, {250, 0, 80, 80}, kit::Tone::Red);
+  item->BtnYes->onClick.AddListener(item, [item] { item->Decide(true); });
+  item->BtnNo->onClick.AddListener(item, [item] { item->Decide(false); });
 }
 
 void BuildJoinRequest(SceneObject& root) {
@@ -87,7 +94,6 @@ MyTeam::MyTeam(engine::RecyclingList* list) {
 }
 
 void MyTeam::OnCreated() {
-  if (BtnInfo) BtnInfo->onClick.AddListener(this, &MyTeam::OpenInfo);
   DispatcherMgr::On("MyTeam_Kick", this, [this] {
     delaySeq.Pause();
     AskMyTeam();
@@ -177,9 +183,6 @@ void MyTeam::OpenInfo(shell::MButton*) {
 
 void MyTeamInfoDialog::OnCreated() {
   DialogShow::OnCreated();
-  if (leaveBtn) leaveBtn->onClick.AddListener(this, &MyTeamInfoDialog::Leave);
-  if (updateBtn) updateBtn->onClick.AddListener(this, &MyTeamInfoDialog::Update);
-  if (closeBtn) closeBtn->onClick.AddListener(this, [this] { Close(); });
   DispatcherMgr::On(TeamHttpMgr::LEAVETEAMKEY, this, &MyTeamInfoDialog::OnLeave);
 }
 
@@ -222,7 +225,6 @@ void MyTeamInfoDialog::Update(shell::MButton*) {
 
 void ModifyTeamDialog::OnCreated() {
   DialogShow::OnCreated();
-  if (saveBtn) saveBtn->onClick.AddListener(this, &ModifyTeamDialog::Save);
   DispatcherMgr::On(TeamHttpMgr::EDITTEAMKEY, this, &ModifyTeamDialog::OnSave);
 }
 
@@ -254,11 +256,6 @@ void ModifyTeamDialog::OnSave(const ServerDataRoot<TeamInfo>& reply) {
   TeamDataMgr::I().MyTeamInfo = reply.data;
   if (onSaveCallback) onSaveCallback();
   ClickClose();
-}
-
-void TeamJoinRequestItem::OnCreated() {
-  if (BtnYes) BtnYes->onClick.AddListener(this, [this] { Decide(true); });
-  if (BtnNo) BtnNo->onClick.AddListener(this, [this] { Decide(false); });
 }
 
 void TeamJoinRequestItem::InitData(const ApplyJoinTeamInfo& info) {

@@ -101,7 +101,6 @@ class TeamJoinRequestItem final : public engine::Component {
   std::optional<ApplyJoinTeamInfo> applyJoinTeamInfo;
   std::function<void(bool, const std::string&)> cback;
 
-  void OnCreated() override;
   void InitData(const ApplyJoinTeamInfo& info);
   void Decide(bool agree);
 };

@@ -142,6 +142,7 @@ void BuildBoard(SceneObject& root) {
   auto* askBtn = ask->AddComponent<RequestEnergyBtn>();
   askBtn->askBtn = kit::Button(ask, "AskBtn", "", {0, 0, 190, 90}, kit::Tone::Orange);
   kit::TextOf(askBtn->askBtn.Get())->Object().SetActive(false);
+  askBtn->askBtn->onClick.AddListener(askBtn, &RequestEnergyBtn::Ask);
   askBtn->canAskObj = &kit::Caption(askBtn->askBtn.Get(), "CanAsk", "Language3225", {0, 0, 170, 70}, kit::Outlined(26))
                            ->Object();
   askBtn->noCanAskObj = kit::Node(askBtn->askBtn.Get(), "NoCanAsk", {0, 0, 170, 70});
@@ -157,6 +158,7 @@ void BuildBoard(SceneObject& root) {
   engine::Text* measure = kit::Label(root, "Measure", "", {0, 0, kContentWidth - 40, 40}, {kContentSize});
   measure->Object().SetActive(false);
   board->measureTex = measure;
+  board->Wire();
 }
 
 }  // namespace
@@ -237,8 +239,6 @@ void JoinOrLeaveItemInBoard::Init(const BoardInfo* entry) {
   if (msgTex) msgTex->SetColor(textColors[kind]);
 }
 
-void RequestItemInBoard::OnCreated() {}
-
 void RequestItemInBoard::OnDestroyed() { DispatcherMgr::OffAll(this); }
 
 void RequestItemInBoard::Init(const BoardInfo* entry) {
@@ -303,7 +303,6 @@ void RequestItemInBoard::OnHelp(const foundation::ServerDataRootBase& reply) {
 }
 
 void RequestEnergyBtn::OnCreated() {
-  if (askBtn) askBtn->onClick.AddListener(this, &RequestEnergyBtn::Ask);
   DispatcherMgr::On(TeamHttpMgr::GETLASTREQUESTINGENERGYKEY, this, &RequestEnergyBtn::OnLast);
   DispatcherMgr::On(TeamHttpMgr::GETENERGYKEY, this, &RequestEnergyBtn::OnGifts);
   DispatcherMgr::On(TeamHttpMgr::ASKENERGYKEY, this, &RequestEnergyBtn::OnAsk);
@@ -385,6 +384,12 @@ void RequestEnergyBtn::OnAsk(const foundation::ServerDataRootBase& reply) {
 void TeamBoard::OnCreated() {
   DispatcherMgr::On(TeamHttpMgr::GETBOARDSKEY, this, &TeamBoard::OnBoards);
   DispatcherMgr::On(TeamHttpMgr::CHAT, this, &TeamBoard::OnChat);
+  loopGetBoardsCallSeq.Setup(this, team::DrawSeconds(15, 20), "TeamBoard_Delay",
+                             [] { TeamHttpMgr::I().GetBoards(TeamHttpMgr::GETBOARDSKEY); });
+}
+
+// The template's parts are set by now.
+void TeamBoard::Wire() {
   if (requestEnergyBtn)
     requestEnergyBtn->onAskEnergySuccess = [this] {
       AddToCachedBoard(LocalEnergyRequest());
@@ -395,8 +400,6 @@ void TeamBoard::OnCreated() {
     chatBtn->onClick.AddListener(this, [this] {
       if (chatInput && !chatInput->IsFocused()) chatInput->ActivateInputField();
     });
-  loopGetBoardsCallSeq.Setup(this, team::DrawSeconds(15, 20), "TeamBoard_Delay",
-                             [] { TeamHttpMgr::I().GetBoards(TeamHttpMgr::GETBOARDSKEY); });
   if (pScroll)
     pScroll->SetAdapter(
         {.create = [](int type, SceneObject& parent) {

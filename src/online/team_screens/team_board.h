@@ -65,7 +65,6 @@ class RequestItemInBoard final : public ItemInBoard {
   engine::Handle<engine::Image> _imageHeSay, _imageMeSay, _cellHeartProgress;
   engine::Color _battlePassSprite, _normalSprite;
 
-  void OnCreated() override;
   void OnDestroyed() override;
   void Init(const BoardInfo* entry) override;
   void Help(shell::MButton* = nullptr);
@@ -114,6 +113,8 @@ class TeamBoard final : public engine::Component {
 
   void OnCreated() override;
   void OnDestroyed() override;
+  // Connects the parts; the template calls it once they are set.
+  void Wire();
   void RemoveHandlers();
   void Show(bool isWait);
   void RefreshTeamUI();

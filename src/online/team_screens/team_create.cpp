@@ -40,6 +40,7 @@ void BuildTeamCreate(SceneObject& root) {
   page->baseInfoUI = base;
   page->limitInfoUI = limit;
   page->createBtn = kit::Button(root, "Create", "Language3221", {0, 80, 320, 100, Alignment::Bottom});
+  page->createBtn->onClick.AddListener(page, &TeamCreate::Create);
   kit::Counter(page->createBtn.Get(), "Cost", kit::Icon::Coin, {0, 70, 140, 44})
       ->SetText(std::to_string(data::cf_const::Instance().costOfCreateTeam));
 }
@@ -51,7 +52,6 @@ void RegisterTeamCreateTemplate() {
 }
 
 void TeamCreate::OnCreated() {
-  if (createBtn) createBtn->onClick.AddListener(this, &TeamCreate::Create);
   DispatcherMgr::On(TeamHttpMgr::CREATETEAMKEY, this, &TeamCreate::OnCreateReply);
 }
 

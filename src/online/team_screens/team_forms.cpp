@@ -88,7 +88,7 @@ void RegisterTeamFormTemplates() {
   engine::Service<engine::Resources>().RegisterTemplate(TeamSelectBadge::kPath, BuildBadgePicker);
 }
 
-void TeamBaseInfoUI::OnCreated() {
+void TeamBaseInfoUI::OnStarted() {
   if (SelectedBtn) SelectedBtn->onClick.AddListener(this, &TeamBaseInfoUI::OpenBadgePicker);
   if (nameField)
     nameField->onEndEdit.AddListener(this, [this](const std::string& text) { teamName = team::Trim(text); });
@@ -131,7 +131,7 @@ void TeamBaseInfoUI::SetBadgeIndex(int index) {
   team::SetBadge(iconImg.Get(), teamIconName);
 }
 
-void TeamLimitInfoUI::OnCreated() {
+void TeamLimitInfoUI::OnStarted() {
   for (auto* button : {typeLiftBtn.Get(), typeRightBtn.Get()})
     if (button) button->onClick.AddListener(this, &TeamLimitInfoUI::ToggleType);
   for (auto* button : {requiredLvLiftBtn.Get(), requiredLvRightBtn.Get()})

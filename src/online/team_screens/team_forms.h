@@ -42,7 +42,8 @@ class TeamBaseInfoUI final : public engine::Component {
   engine::Handle<shell::MButton> SelectedBtn;
   std::string teamName, teamDesc, teamIconName;
 
-  void OnCreated() override;
+  // The parts are connected once the template has set them.
+  void OnStarted() override;
   // Null: the form of a new team.
   void Init(const TeamInfo* info);
   void OnTeamNameValidation(bool valid);
@@ -60,7 +61,7 @@ class TeamLimitInfoUI final : public engine::Component {
   std::string teamType;
   int requiredLv = 0;
 
-  void OnCreated() override;
+  void OnStarted() override;
   void Init(const TeamInfo* info);
   void ToggleType(shell::MButton* = nullptr);
   // "Left" steps down, any other button up.

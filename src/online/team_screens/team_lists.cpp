@@ -66,7 +66,9 @@ void BuildJoinDialog(SceneObject& root) {
   dialog->baseInfoUI = BuildBaseLabels(frame.panel, -200);
   dialog->dataInfoUI = BuildStats(frame.panel, -360);
   SceneObject* members = kit::Viewport(frame.panel, "Members", {0, 130, 620, 480, Alignment::Bottom});
-  members->AddComponent<engine::RecyclingList>(members->Find("Content"));
+  dialog->pScroll.Setup(members->AddComponent<engine::RecyclingList>(members->Find("Content")),
+                        MyTeamMemberItem::kPath, MyTeamMemberItem::kHeight,
+                        [](MyTeamMemberItem& row, const MemberInfo& member, int index) { row.InitData(index, member); });
   dialog->joinBtn = kit::Button(frame.panel, "Join", "Language163", {0, 70, 300, 96, Alignment::Bottom});
   dialog->joinBtn->onClick.AddListener(dialog, &TeamJoinDialog::Join);
   dialog->closeBtn = frame.close;
@@ -99,6 +101,8 @@ void BuildTeamSearch(SceneObject& root) {
   page->inputName = input;
   page->searchBtn = search;
   page->textTip = tip;
+  tip->Object().SetActive(false);
+  search->onClick.AddListener(page, &TeamSearch::Search);
 }
 
 }  // namespace
@@ -158,8 +162,6 @@ void MyTeamMemberItem::OnClick(shell::MButton*) {
   if (kick) kick->Show(memberInfo.userId, memberInfo.projection.Account.name, &Object());
 }
 
-void TeamItem::OnCreated() {}
-
 void TeamItem::Init(bool isJoined, const TeamInfo& info) {
   teamInfo = info;
   const int limit = data::cf_const::Instance().teamMaxMembers;
@@ -218,12 +220,10 @@ void TeamList::OnTeams(const ServerDataListRoot<TeamInfo>& reply) {
 }
 
 void TeamSearch::OnCreated() {
-  if (searchBtn) searchBtn->onClick.AddListener(this, &TeamSearch::Search);
   pScroll.onJoinSuccess = [this] {
     if (onJoinSuccess) onJoinSuccess();
   };
   DispatcherMgr::On(TeamHttpMgr::SEARCHKEY, this, &TeamSearch::OnSearch);
-  if (textTip) textTip->Object().SetActive(false);
 }
 
 void TeamSearch::RemoveHandlers() { DispatcherMgr::OffAll(this); }
@@ -255,10 +255,6 @@ void TeamJoinDialog::OnCreated() {
   DialogShow::OnCreated();
   DispatcherMgr::On(TeamHttpMgr::GETTEAMMEMBERSKEY, this, &TeamJoinDialog::OnMembers);
   DispatcherMgr::On(TeamHttpMgr::JOINTEAMKEY, this, &TeamJoinDialog::OnJoin);
-  if (SceneObject* view = Object().Find("Root/Members")) {
-    pScroll.Setup(view->GetComponent<engine::RecyclingList>(), MyTeamMemberItem::kPath, MyTeamMemberItem::kHeight,
-                  [](MyTeamMemberItem& row, const MemberInfo& member, int index) { row.InitData(index, member); });
-  }
 }
 
 void TeamJoinDialog::OnDestroyed() {

@@ -58,7 +58,6 @@ class TeamItem final : public engine::Component {
   TeamInfo teamInfo;
   bool isShowJoinBtn = false;
 
-  void OnCreated() override;
   void Init(bool isJoined, const TeamInfo& info);
   void OpenJoinDialog(shell::MButton* = nullptr);
 };
