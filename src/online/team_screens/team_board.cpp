@@ -482,8 +482,9 @@ float TeamBoard::HeightOf(int index) {
 }
 
 void TeamBoard::SendChat(const std::string& text) {
-  if (chatInput) chatInput->SetText("");
+  // The text may be the input's own, which is emptied next.
   const std::string content = team::Trim(text);
+  if (chatInput) chatInput->SetText("");
   if (content.empty()) return;
   team::ShowMask();
   TeamHttpMgr::I().Chat(content);
