@@ -253,3 +253,43 @@ TEST(TeamBoardText, TheCountdownShowsWholeHours) {
 
 }  // namespace
 }  // namespace online::TradeUnion
+
+namespace online::TradeUnion {
+namespace {
+
+TEST_F(TeamTabTest, TheBadgePickerOffersSixtyEightAndAnUnknownBadgeShowsTheFirst) {
+  Start(25);
+  engine::SceneObject* node = engine::Service<engine::Resources>().Instantiate(TeamCreate::kPath);
+  TeamBaseInfoUI* form = node->GetComponent<TeamCreate>()->baseInfoUI.Get();
+  Settle(0.1);
+  form->OpenBadgePicker();
+  Settle();
+  auto* picker = TopDialog<TeamSelectBadge>();
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->tfItemRoot->Children().size(), 68u);
+  picker->SetSelectItem(0);
+  EXPECT_EQ(form->teamIconName, "team-icon-1");
+  Settle();
+  EXPECT_FALSE(TopDialog<TeamSelectBadge>());
+
+  testing_support::LogCapture log;
+  TeamInfo info;
+  info.badge = "team-icon-99";
+  form->Init(&info);
+  EXPECT_TRUE(log.Contains("team-icon-99"));
+  EXPECT_EQ(form->iconImg->GetSprite(),
+            engine::Service<engine::Resources>().Load<engine::Sprite>("Sprites/TeamIcon/team-icon-1"));
+}
+
+TEST(TeamMemberName, ANamelessMemberShowsPlayerAndTheIdsStart) {
+  MemberInfo member;
+  member.userId = "abcdefghij";
+  EXPECT_EQ(MemberName(member), "Playerabcdefgh");
+  member.userId = "abcde";
+  EXPECT_EQ(MemberName(member), "Playerabcde");
+  member.projection.Account.name = "Zed";
+  EXPECT_EQ(MemberName(member), "Zed");
+}
+
+}  // namespace
+}  // namespace online::TradeUnion
