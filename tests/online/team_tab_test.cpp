@@ -1,3 +1,4 @@
+#include "data/data_manager.h"
 #include "online/rank/rank_name_dialog.h"
 #include "online/team_screens/team_board.h"
 #include "online/team_screens/team_lists.h"
@@ -85,6 +86,22 @@ TEST_P(TeamTabRoleTest, AMemberSeesTheBoardAndSearchTheLeaderTheRequests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, TeamTabRoleTest, testing::Bool());
+
+TEST_F(TeamTabTest, AFailedGuestSignInShowsTheNetworkTip) {
+  Start(25);
+  // The service refuses the guest's token, and then the new sign-in.
+  data::DataManager::I().Logined("expired", data::DB::Account().Userid());
+  data::DataManager::I().HttpGet(nullptr);
+  testing_support::SettleWeb();
+  ASSERT_TRUE(data::DataManager::I().NeedsGuestSignIn());
+  proxy.ReplyOnce("", 500, "/connect/token");
+  ASSERT_TRUE(OpenTeamTab());
+  Settle(1);
+  EXPECT_TRUE(TeamNetworkTip::I()->Object().ActiveSelf());
+  EXPECT_FALSE(TeamMaskCtl::I()->Object().ActiveSelf());
+  EXPECT_EQ(Requests("/team/GetMyTeam"), 0);
+  EXPECT_EQ(Page(), "");
+}
 
 TEST_F(TeamTabTest, TheFirstReadFailingShowsTheNetworkTip) {
   Start(25);
