@@ -140,6 +140,25 @@ TEST_F(TeamTabTest, ThePollFindsAnAcceptanceARemovalAndAChangedTeam) {
   EXPECT_FALSE(TeamDataMgr::I().MyTeamMemberInfos);
 }
 
+TEST_F(TeamTabTest, ANameChosenInTheDialogGoesOnToTheTeam) {
+  Start(25, false);
+  ASSERT_TRUE(OpenTeamTab());
+  auto* dialog = TopDialog<RankNameDialog>();
+  ASSERT_TRUE(dialog);
+  dialog->nameInputField->SetText("Sorter");
+  dialog->End_Value("Sorter");
+  dialog->OnOkButtonClick();
+  Settle();
+  auto* confirm = TopDialog<MakeSureRenameDialog>();
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(Requests("/team/GetMyTeam"), 0);
+  confirm->OkButtonClick();
+  Settle(1);
+  EXPECT_EQ(data::DB::Account().Name(), "Sorter");
+  EXPECT_EQ(Requests("/team/GetMyTeam"), 1);
+  EXPECT_EQ(Page(), "TeamList");
+}
+
 TEST_F(TeamTabTest, AMemberListOfAnotherTeamIsNotKept) {
   Start(25);
   testing_support::LogCapture log;
