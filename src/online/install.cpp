@@ -16,6 +16,7 @@
 #include "online/rank/rank_name_dialog.h"
 #include "online/rank/ranking_layer.h"
 #include "online/team/team_utils.h"
+#include "online/team_screens/team_layer.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/boot/startup_hooks.h"
 #include "shell/ports/login_port.h"
@@ -80,6 +81,7 @@ void Install() {
   RegisterLoginTemplates();
   RegisterRankNameTemplates();
   RegisterRankingTemplates();
+  TradeUnion::RegisterTeamTemplates();
   // After loading, so that the service's month replaces the device's month of a day's first start.
   shell::StartupHooks::Set(shell::StartupHook::MonthIssue, [] {
     if (foundation::TimeManager::Instance().IsServerTimeSynced()) RequestMonthIssue();

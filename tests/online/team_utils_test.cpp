@@ -43,3 +43,23 @@ TEST(TeamUtils, FliesThePropsIconFromOriginToDestinationAndThenGoes) {
 
 }  // namespace
 }  // namespace online
+
+namespace online {
+namespace {
+
+TEST(TeamUtils, WithoutTheFlyingItemTheCallbackRunsAtOnce) {
+  testing_support::HeadlessEngine game;
+  testing_support::OpenShippedBundles();
+  shell::Install();
+  Install();
+  engine::Service<engine::Resources>().Register(TeamUtils::kFlyItemPath, std::shared_ptr<engine::Template>());
+  engine::SceneObject& root = *game->CreateObject("Root");
+  int landed = 0;
+  TeamUtils::ShowFlayItemAnim(root, *root.AddChild("Origin"), *root.AddChild("Destination"), data::PropID::Money,
+                              [&] { ++landed; });
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(root.Children().size(), 2u);
+}
+
+}  // namespace
+}  // namespace online

@@ -19,6 +19,18 @@ struct HomeTabs : HomeTest {
   shell::MButton* Tab(const char* name) { return FindNode(std::string("Bottom/") + name)->GetComponent<shell::MButton>(); }
 };
 
+// The team and energy tabs as a build without teams has them: no content.
+struct HomeTabsWithoutTeams : HomeTest {
+  HomeTabsWithoutTeams() {
+    Boot([] {
+      RegisterShopTab();
+      auto& resources = engine::Service<engine::Resources>();
+      for (const char* path : {SceneMainBottom::kTeamTab, SceneMainBottom::kEnergyTab})
+        resources.Register(path, std::shared_ptr<engine::Template>());
+    });
+  }
+};
+
 TEST_F(HomeTabs, TheFirstPressLoadsTheHomeTabWithoutASlide) {
   EXPECT_EQ(TakeJournal(), (Lines{"change", "end 2"}));
   EXPECT_EQ(Bar().CurrentButton(), Tab("HomeTab"));
@@ -66,7 +78,7 @@ TEST_F(HomeTabs, ASecondSwitchMidSlideEndsTheFirstAtOnce) {
   EXPECT_EQ(X(Bar().CurrentContent()), 0);
 }
 
-TEST_F(HomeTabs, ATabWithoutContentIsHiddenAndNeverSwitchedTo) {
+TEST_F(HomeTabsWithoutTeams, ATabWithoutContentIsHiddenAndNeverSwitchedTo) {
   EXPECT_FALSE(FindNode("Bottom/Team"));
   EXPECT_FALSE(FindNode("Bottom/GetEnergy"));
   EXPECT_TRUE(FindNode("Bottom/Shop"));

@@ -17,15 +17,17 @@ std::filesystem::path BuiltProgram(const std::string& name);
 class ChildProcess {
  public:
   // The first argument is the program; extraEnvironment holds "NAME=value" entries. With an error file,
-  // its standard error is appended to that file.
+  // its standard error is appended to that file. With `withInput` its standard input is written by WriteLine.
   explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment = {},
-                        const std::filesystem::path& errorFile = {});
+                        const std::filesystem::path& errorFile = {}, bool withInput = false);
   ~ChildProcess() { Kill(); }
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   // The next whole line of its standard output; nothing once that has ended.
   std::optional<std::string> ReadLine();
+  // One line to its standard input; false when it cannot take it.
+  bool WriteLine(const std::string& line);
   // Waits for its end: the exit code, or -1 when it did not exit by itself.
   int Wait();
   // SIGKILL; what it wrote before can still be read.
@@ -38,7 +40,7 @@ class ChildProcess {
     void operator()(FILE* file) const { std::fclose(file); }
   };
   pid_t pid_ = 0;
-  std::unique_ptr<FILE, CloseFile> output_;
+  std::unique_ptr<FILE, CloseFile> output_, input_;
 };
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #include "support/pointer_driver.h"
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/headless_backend.h"
 #include "engine/ui/text.h"
@@ -19,20 +21,26 @@ void Send(PointerEvent::Type type, glm::vec2 point, int pointerId) {
   engine.Step(1.0 / 60);
 }
 
-void Search(SceneObject& node, const std::string& parentPath, const std::string& pathEnd, SceneObject*& found) {
+void Search(SceneObject& node, const std::string& parentPath, const std::string& pathEnd,
+            std::vector<SceneObject*>& found) {
   if (!node.ActiveSelf() || node.PendingDestroy()) return;
   const std::string path = parentPath + "/" + node.Name();
-  if (path.ends_with(pathEnd)) found = &node;
+  if (path.ends_with(pathEnd)) found.push_back(&node);
   for (const auto& child : node.Children()) Search(*child, path, pathEnd, found);
 }
 
 }  // namespace
 
-SceneObject* FindNode(std::string_view pathEnd) {
-  SceneObject* found = nullptr;
+std::vector<SceneObject*> FindNodes(std::string_view pathEnd) {
+  std::vector<SceneObject*> found;
   for (engine::Scene* scene : {&Engine::Current().ActiveScene(), &Engine::Current().PersistentScene()})
     for (const auto& root : scene->Roots()) Search(*root, "", std::string("/").append(pathEnd), found);
   return found;
+}
+
+SceneObject* FindNode(std::string_view pathEnd) {
+  const std::vector<SceneObject*> found = FindNodes(pathEnd);
+  return found.empty() ? nullptr : found.back();
 }
 
 std::string TextAt(std::string_view pathEnd) {

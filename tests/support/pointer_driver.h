@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene_object.h"
 
@@ -12,6 +13,8 @@ namespace testing_support {
 
 // The last active node whose path ends with these segments ("Ok", "PauseDialog/Root/Ok"), or null.
 engine::SceneObject* FindNode(std::string_view pathEnd);
+// Every active node whose path ends so, in the order of the tree.
+std::vector<engine::SceneObject*> FindNodes(std::string_view pathEnd);
 // The text of the label on or below that node; empty when there is none.
 std::string TextAt(std::string_view pathEnd);
 glm::vec2 ScreenCenter(const engine::SceneObject& node);

@@ -18,12 +18,16 @@ void TeamUtils::ShowFlayItemAnim(engine::SceneObject& root, const engine::SceneO
   const glm::vec3 from = space.InverseTransformPoint(origin.GetTransform().WorldPosition());
   const glm::vec3 to = space.InverseTransformPoint(destination.GetTransform().WorldPosition());
   engine::SceneObject* item = resources.Instantiate(kFlyItemPath, &root);
-  if (!item) return;
+  auto* flyItem = item ? item->GetComponent<shell::FlyItem>() : nullptr;
+  // Without the item nothing flies, and what it would have shown happens at once.
+  if (!flyItem) {
+    if (item) item->Owner().Destroy(item);
+    if (callback) callback();
+    return;
+  }
   if (auto* image = item->GetComponent<engine::Image>())
     image->SetSprite(
         resources.Load<engine::Sprite>(foundation::Format("Sprites/Icon/prop{0}", static_cast<int>(propID))));
-  auto* flyItem = item->GetComponent<shell::FlyItem>();
-  if (!flyItem) return;
   flyItem->Fly2D(&root, {from.x, from.y, 0}, {to.x, to.y, 0},
                  [handle = engine::Handle(item), callback = std::move(callback)] {
                    if (callback) callback();

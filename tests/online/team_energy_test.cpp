@@ -1,0 +1,143 @@
+#include "data/records/bag.h"
+#include "economy/counters/get_energy_tips.h"
+#include "online/team_screens/get_energy_layer.h"
+#include "shell/language/language_manager.h"
+#include "shell/ui/boxes/no_wifi_box.h"
+#include "support/pointer_driver.h"
+#include "support/ui_layers.h"
+#include "team_tab_fixture.h"
+
+namespace online::TradeUnion {
+namespace {
+
+using testing_support::TextAt;
+
+std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
+
+class EnergyTabTest : public TeamTabTest {
+ protected:
+  GetEnergyLayer* OpenEnergyTab() {
+    screens::SceneMainBottom* bar = screens::SceneMainBottom::instance();
+    if (!bar || !bar->ClickBtnGetEnergy()) return nullptr;
+    Settle();
+    engine::SceneObject* content = bar->CurrentContent();
+    return content ? content->GetComponent<GetEnergyLayer>() : nullptr;
+  }
+  // In a team, with these gifts waiting.
+  void ScriptGifts(const Json& gifts) {
+    proxy.ReplyOnce(Envelope(Team("e1")).dump(), 200, "/team/GetMyTeam");
+    proxy.ReplyOnce(Envelope(Json::array({{{"Lives", gifts}}})).dump(), 200, "/team/GetLives");
+  }
+  static Json Gift(const std::string& id, const std::string& from) {
+    return {{"GUID", id}, {"SendUserId", "u-" + from}, {"SendUserName", from}};
+  }
+  void SetEnergy(int count) { data::DB::Bag().SetProp("Energy", count); }
+  int Energy() { return data::DB::Bag().GetProp(data::PropID::Energy); }
+  void ExpectTips(GetEnergyLayer* layer, const char* text, const char* button) {
+    EXPECT_TRUE(layer->objTips->ActiveSelf());
+    EXPECT_FALSE(layer->_tips2->ActiveSelf());
+    EXPECT_EQ(layer->textTips->GetText(), Text(text));
+    EXPECT_EQ(layer->textBtnWord->GetText(), Text(button));
+  }
+};
+
+TEST_F(EnergyTabTest, BelowTheUnlockLevelOrWithoutATeamItSendsThePlayerToTheTeams) {
+  Start(10);
+  GetEnergyLayer* layer = OpenEnergyTab();
+  ASSERT_TRUE(layer);
+  ExpectTips(layer, "Language249", "Language167");
+  EXPECT_EQ(Requests("/team/GetMyTeam"), 0);
+  layer->BtnJoin->ClickSelf();
+  Settle();
+  EXPECT_EQ(screens::SceneMainBottom::instance()->CurrentContent()->Name(), "TeamLayer");
+}
+
+TEST_F(EnergyTabTest, APlayerWithoutATeamOrGiftsSeesTips) {
+  Start(25);
+  GetEnergyLayer* layer = OpenEnergyTab();
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(Requests("/team/GetMyTeam"), 1);
+  ExpectTips(layer, "Language249", "Language167");
+
+  ScriptGifts(Json::object());
+  screens::SceneMainBottom::instance()->ClickBtnHome();
+  Settle();
+  layer = OpenEnergyTab();
+  ASSERT_TRUE(layer);
+  ExpectTips(layer, "Language250", "Language210");
+}
+
+TEST_F(EnergyTabTest, CollectingAGiftAddsOneEnergyAndReloadsTheList) {
+  Start(25);
+  SetEnergy(2);
+  ScriptGifts({{"g1", Gift("g1", "Bea")}, {"g2", Gift("g2", "Cid")}});
+  GetEnergyLayer* layer = OpenEnergyTab();
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(layer->_tips2->ActiveSelf());
+  ASSERT_EQ(layer->pScroll.rows.items.size(), 2u);
+  auto* row = layer->pScroll.rows.List()->RowOf(0)->Find("Root")->GetComponent<GetEnergyCellItem>();
+  EXPECT_EQ(row->TextName->GetText(), "Bea");
+
+  proxy.ReplyOnce(Envelope(nullptr).dump(), 200, "/team/ReceiveLive");
+  proxy.ReplyOnce(Envelope(Json::array({{{"Lives", {{"g2", Gift("g2", "Cid")}}}}})).dump(), 200, "/team/GetLives");
+  row->BtnGet->ClickSelf();
+  testing_support::SettleWeb();
+  EXPECT_EQ(Energy(), 3);
+  Settle(2);
+  ASSERT_EQ(layer->pScroll.rows.items.size(), 1u);
+  EXPECT_EQ(layer->pScroll.rows.items[0].GUID, "g2");
+  EXPECT_EQ(Requests("/team/ReceiveLive"), 1);
+  EXPECT_FALSE(economy::GetEnergyMaskCtl::I()->Object().ActiveSelf());
+}
+
+TEST_F(EnergyTabTest, FullOrUnlimitedEnergyCollectsNothing) {
+  Start(25);
+  ScriptGifts({{"g1", Gift("g1", "Bea")}});
+  GetEnergyLayer* layer = OpenEnergyTab();
+  ASSERT_TRUE(layer);
+  auto* row = layer->pScroll.rows.List()->RowOf(0)->Find("Root")->GetComponent<GetEnergyCellItem>();
+  SetEnergy(5);
+  row->BtnGet->ClickSelf();
+  Settle(0.1);
+  EXPECT_EQ(TextAt("MsgTip"), Text("Language238"));
+  Settle(3);
+  SetEnergy(1);
+  data::DB::Bag().SetEnergyUnlimitedUTCTime(engine::Engine::Current().Clock().UtcSeconds() + 3600);
+  row->BtnGet->ClickSelf();
+  Settle(0.1);
+  EXPECT_EQ(TextAt("MsgTip"), Text("Language238"));
+  EXPECT_EQ(Requests("/team/ReceiveLive"), 0);
+  EXPECT_EQ(Energy(), 1);
+}
+
+TEST_F(EnergyTabTest, ARefusedCollectShowsTheServicesMessage) {
+  Start(25);
+  SetEnergy(1);
+  ScriptGifts({{"g1", Gift("g1", "Bea")}});
+  GetEnergyLayer* layer = OpenEnergyTab();
+  ASSERT_TRUE(layer);
+  auto* row = layer->pScroll.rows.List()->RowOf(0)->Find("Root")->GetComponent<GetEnergyCellItem>();
+  proxy.ReplyOnce(Envelope(nullptr, 0, "TeamGift_NotFound").dump(), 200, "/team/ReceiveLive");
+  row->BtnGet->ClickSelf();
+  Settle(0.1);
+  EXPECT_EQ(TextAt("MsgTip"), Text("TeamGift_NotFound"));
+  EXPECT_EQ(Energy(), 1);
+  EXPECT_EQ(layer->pScroll.rows.items.size(), 1u);
+}
+
+TEST_F(EnergyTabTest, AFailedListOffersARetryAndCancelGoesHome) {
+  Start(25);
+  proxy.ReplyOnce(Envelope(Team("e2")).dump(), 200, "/team/GetMyTeam");
+  proxy.ReplyOnce("", 500, "/team/GetLives");
+  ASSERT_TRUE(OpenEnergyTab());
+  ASSERT_EQ(testing_support::ContentOn(3), "NoWifiBox");
+  auto* box = shell::LayerManager::Instance().GetLayerController(3)->CurrentContent()->Object().GetComponent<
+      shell::NoWifiBox>();
+  ASSERT_TRUE(box);
+  box->ClickClose(nullptr);
+  Settle();
+  EXPECT_EQ(screens::SceneMainBottom::instance()->CurrentContent()->Name(), "SceneMainContent");
+}
+
+}  // namespace
+}  // namespace online::TradeUnion
