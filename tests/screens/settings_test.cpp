@@ -257,12 +257,14 @@ struct WithService {
 
 struct AccountDeletion : WithService, SettingsTest {
   AccountDeletion() : SettingsTest([this] { service.ApplySettings(); }) {}
-  void ConfirmTwice() {
+  // `beforeDeleting` runs just before the press that sends the deletion.
+  void ConfirmTwice(const std::function<void()>& beforeDeleting = nullptr) {
     Open();
     Tap("Root/ClearAccount");
     ASSERT_EQ(Dialog(), "MakeSureBox");
     Tap("MakeSureBox/Root/Green");
     ASSERT_EQ(Dialog(), "MakeSureBox");
+    if (beforeDeleting) beforeDeleting();
     Tap("MakeSureBox/Root/Green");
   }
 };
@@ -329,8 +331,12 @@ TEST_F(AccountDeletion, TheDebugTokenIsSentWhenSetAndASecondPressIsDropped) {
   engine::Service<engine::Settings>().Set("DataDebugToken", "0123456789abcdef0123456789abcdef");
   ScriptedServer recording(service.Url());
   engine::Service<engine::Settings>().Set("ServiceUrl", recording.Url());
-  ConfirmTwice();
-  ASSERT_TRUE(Click("MakeSureBox/Root/Green"));  // while the first is in flight
+  // The held deletion stays in flight through the second press, and is then answered at once: neither an early
+  // answer nor a slow service (the deletion's 5 s time-out frees the second press) decides what this shows.
+  recording.ReplyOnce(R"({"code":1,"msg":"ok"})", 200, "/data", "DELETE");
+  ConfirmTwice([&] { recording.Hold(); });
+  ASSERT_TRUE(Click("MakeSureBox/Root/Green"));
+  recording.Release();
   SettleWeb();
   const auto requests = recording.Requests();
   ASSERT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "DELETE"; }), 1);

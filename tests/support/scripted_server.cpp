@@ -36,7 +36,23 @@ ScriptedServer::ScriptedServer(std::string upstream)
   while (!http_->is_running()) std::this_thread::yield();
 }
 
-ScriptedServer::~ScriptedServer() { http_->stop(); }
+ScriptedServer::~ScriptedServer() {
+  Release();
+  http_->stop();
+}
+
+void ScriptedServer::Hold() {
+  const std::lock_guard lock(mutex_);
+  held_ = true;
+}
+
+void ScriptedServer::Release() {
+  {
+    const std::lock_guard lock(mutex_);
+    held_ = false;
+  }
+  released_.notify_all();
+}
 
 void ScriptedServer::ReplyOnce(std::string body, int status, std::string path, std::string method) {
   const std::lock_guard lock(mutex_);
@@ -51,6 +67,7 @@ std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
 void ScriptedServer::Handle(const httplib::Request& request, httplib::Response& response) {
   std::unique_lock lock(mutex_);
   requests_.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+  released_.wait(lock, [this] { return !held_; });
   const auto reply = std::find_if(replies_.begin(), replies_.end(),
                                   [&](const Reply& r) {
                                     return request.target.starts_with(r.path) &&

@@ -91,7 +91,9 @@ TEST_F(GiftTest, ABadFilterRowKeepsTheFiltersBeforeItAndDropsTheRest) {
 
 TEST_F(GiftTest, APopCdCellGivesItsCoolDownsAndSkipsPartsWithoutColon) {
   Load({{.popCd = "0:30|2:3|7"}});
-  const Gift& gift = *Gifts().GetGiftConfig(1);
+  const Gift* const config = Gifts().GetGiftConfig(1);
+  ASSERT_NE(config, nullptr);
+  const Gift& gift = *config;
   ASSERT_EQ(gift.PopCd.size(), 2u);
   EXPECT_EQ(gift.PopCd.find(0)->second, 30);
   EXPECT_EQ(gift.PopCd.find(2)->second, 3);
@@ -161,7 +163,9 @@ class Limits : public GiftTest, public ::testing::WithParamInterface<LimitCase> 
 TEST_P(Limits, CountBuysAndAutomaticPops) {
   const int limit = GetParam().limit;
   Load({{.canBuy = limit, .canAutoPop = limit}});
-  const Gift& gift = *Gifts().GetGiftConfig(1);
+  const Gift* const config = Gifts().GetGiftConfig(1);
+  ASSERT_NE(config, nullptr);
+  const Gift& gift = *config;
   for (int i = 0; i < 3; ++i) {
     const bool expected = GetParam().allowed < 0 || i < GetParam().allowed;
     EXPECT_EQ(Gifts().CheckHasRemainingAutoPopCount(gift), expected) << i;
@@ -453,7 +457,7 @@ TEST(GiftLabels, ThirtyEightGettersInDeclarationOrderFoundByExactName) {
 }
 
 TEST_F(GiftTest, LabelsReadTheirRecords) {
-  Load({});
+  Load({{}});  // gift 1, whose labels are read
   data::GiftStalls& r = Record();
   SetPassed(12);
   data::Bag& bag = data::DB::Bag();
@@ -508,7 +512,9 @@ TEST_F(GiftTest, LabelsReadTheirRecords) {
       {"Money_Remaining_Count", 400}, {"Internal_Purchase_Gold_Coin_Buy_Count", 25}, {"Interstitial_Play_Count", 26},
       {"Daily_Interstitial_Play_Count", 27}};
   ASSERT_EQ(expected.size(), 38u);
-  const Gift& gift = *Gifts().GetGiftConfig(1);
+  const Gift* const config = Gifts().GetGiftConfig(1);
+  ASSERT_NE(config, nullptr);
+  const Gift& gift = *config;
   for (const auto& [label, value] : expected) {
     Gifts().RefreshPropConditionLabels(gift, label);
     const data::LabelValue got = Gifts().Labels().GetLabel(label);
@@ -518,9 +524,11 @@ TEST_F(GiftTest, LabelsReadTheirRecords) {
 }
 
 TEST_F(GiftTest, BeforeAnyPurchaseTheSinceLastBuyLabelsAreZero) {
-  Load({});
+  Load({{}});  // gift 1, whose labels are read
   SetPassed(30);
-  const Gift& gift = *Gifts().GetGiftConfig(1);
+  const Gift* const config = Gifts().GetGiftConfig(1);
+  ASSERT_NE(config, nullptr);
+  const Gift& gift = *config;
   for (const char* label : {"Levels_Since_Last_Buy", "Days_Since_Last_Buy"}) {
     Gifts().RefreshPropConditionLabels(gift, label);
     EXPECT_EQ(std::get<int>(Gifts().Labels().GetLabel(label)), 0) << label;
