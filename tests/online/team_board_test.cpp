@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "data/records/bag.h"
 #include "data/records/team.h"
+#include "online/team_screens/kick_tips_dialog.h"
 #include "online/team_screens/my_team.h"
 #include "online/team_screens/team_board.h"
 #include "shell/language/language_manager.h"
@@ -101,10 +104,22 @@ TEST_F(TeamBoardTest, TheOwnChatShowsTheCurrentNameAndTheOwnRequestNoHelp) {
   ASSERT_TRUE(request);
   EXPECT_FALSE(request->helpBtn->Object().ActiveSelf());
 
-  // A board without entries keeps what is shown.
-  proxy.ReplyOnce(Envelope(Json::array()).dump(), 200, "/team/GetBoards");
-  Settle(20.2);
-  EXPECT_EQ(board->RowCount(), 2);
+  // A reply without a board keeps what is shown and what is cached; an empty board empties the list.
+  struct Case {
+    Json reply;
+    int rows;
+  };
+  for (const Case& c : {Case{Json::array(), 2}, Case{Json::array({{{"Boards", nullptr}}}), 2},
+                        Case{Json::array({Json::object()}), 2}, Case{Json::array({{{"Boards", Json::object()}}}), 0}}) {
+    proxy.ReplyOnce(Envelope(c.reply).dump(), 200, "/team/GetBoards");
+    board->Show(false);
+    Settle(0.1);
+    ASSERT_EQ(Layer()->teamBoard.Get(), board);
+    EXPECT_EQ(board->RowCount(), c.rows) << c.reply;
+    ASSERT_EQ(TeamDataMgr::I().MyBoardsInfos.size(), 1u);
+    ASSERT_TRUE(TeamDataMgr::I().MyBoardsInfos[0].Boards);
+    EXPECT_EQ(TeamDataMgr::I().MyBoardsInfos[0].Boards->size(), static_cast<size_t>(c.rows)) << c.reply;
+  }
 }
 
 TEST_F(TeamBoardTest, HelpingPaysAGoldCoinAtOnceAndTheIconShowsIt) {
@@ -186,6 +201,29 @@ TEST_F(TeamBoardTest, MyTeamListsTheMembersAndTheLeaderLeaves) {
   EXPECT_EQ(data::DB::Team().AddTeamTime(), 0);
   EXPECT_EQ(Page(), "TeamList");
   EXPECT_EQ(Analytics().statuses.back(), data::AnalyticsPort::TeamStatus::Player);
+}
+
+TEST_F(TeamBoardTest, TheKickTipsNameTheMemberAndOnlyYesRunsTheCallbackOnceClosed) {
+  Start(25);
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    testing_support::LogCapture log;
+    int kicked = 0;
+    KickTipsDialog* dialog = KickTipsDialog::Create();
+    ASSERT_TRUE(dialog);
+    dialog->InitData("Bo", [&kicked] { ++kicked; });
+    Settle();
+    ASSERT_EQ(TopDialog<KickTipsDialog>(), dialog);
+    EXPECT_EQ(dialog->textMsg->GetText(), "Remove Bo from the team?");
+    engine::SceneObject* button = dialog->Object().Find(yes ? "Root/Yes" : "Root/No");
+    ASSERT_TRUE(testing_support::Click(button));
+    testing_support::Click(button);  // a second press while it closes
+    EXPECT_EQ(kicked, 0);
+    Settle(1);
+    EXPECT_FALSE(TopDialog<KickTipsDialog>());
+    EXPECT_EQ(kicked, yes ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(log.Lines(), std::string("Kick")), yes ? 1 : 0);
+  }
 }
 
 TEST_F(TeamBoardTest, TheLeaderDecidesOnApplications) {

@@ -273,18 +273,27 @@ TEST_F(TeamClientTest, BoardsKeepTheServicesOrderAndUnknownTypesAreChats) {
       "d": {"GUID": "d", "Type": "BattlePassActivity", "Extension": "x"}, "e": {"GUID": "e", "Type": "LeaveTeam"},
       "f": {"GUID": "f", "Type": null}, "g": {"GUID": "g", "Type": "Gift"}, "bad": 7}}]})");
   ASSERT_EQ(boards.data.size(), 1u);
+  ASSERT_TRUE(boards.data[0].Boards);
+  const auto& entries = *boards.data[0].Boards;
   std::string order;
   std::vector<BoardInfoType> types;
-  for (const auto& [id, entry] : boards.data[0].Boards) {
+  for (const auto& [id, entry] : entries) {
     order += id;
     types.push_back(entry.GetInfoType());
   }
   EXPECT_EQ(order, "zambcdefg");
   using enum BoardInfoType;
   EXPECT_EQ(types, (std::vector{Join, Chat, Chat, Chat, RequestingEnergy, BattlePass, Leave, Chat, Chat}));
-  EXPECT_EQ(boards.data[0].Boards[4].second.LifeSenders, std::vector<std::string>{"u"});
-  EXPECT_EQ(boards.data[0].Boards[5].second.Extension, "x");
-  EXPECT_FALSE(boards.data[0].Boards[0].second.Extension);
+  EXPECT_EQ(entries[4].second.LifeSenders, std::vector<std::string>{"u"});
+  EXPECT_EQ(entries[5].second.Extension, "x");
+  EXPECT_FALSE(entries[0].second.Extension);
+  // A board that is null, missing or not a map is told apart from an empty one.
+  for (const char* board : {R"("Boards": null)", R"("Other": 1)", R"("Boards": [])"})
+    EXPECT_FALSE(ReadList<BoardsInfo>(std::string(R"({"code": 1, "data": [{)") + board + "}]}").data.at(0).Boards)
+        << board;
+  const auto empty = ReadList<BoardsInfo>(R"({"code": 1, "data": [{"Boards": {}}]})");
+  ASSERT_TRUE(empty.data.at(0).Boards);
+  EXPECT_TRUE(empty.data[0].Boards->empty());
 
   const auto lives = ReadList<EnergysInfo>(
       R"({"code": 1, "data": [{"lives": {"9": {"guid": "9", "SendUserName": "Bo"}, "1": {"GUID": "1"}}}]})");

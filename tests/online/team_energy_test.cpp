@@ -1,5 +1,9 @@
+#include <optional>
+
 #include "data/records/bag.h"
 #include "economy/counters/get_energy_tips.h"
+#include "foundation/events/dispatcher_mgr.h"
+#include "online/team/energy_http_mgr.h"
 #include "online/team_screens/get_energy_layer.h"
 #include "shell/language/language_manager.h"
 #include "shell/ui/boxes/no_wifi_box.h"
@@ -30,6 +34,16 @@ class EnergyTabTest : public TeamTabTest {
   }
   static Json Gift(const std::string& id, const std::string& from) {
     return {{"GUID", id}, {"SendUserId", "u-" + from}, {"SendUserName", from}};
+  }
+  // At level 25 with 2 energy, on the tab with gifts from Bea and Cid.
+  GetEnergyLayer* OpenTwoGifts() {
+    Start(25);
+    SetEnergy(2);
+    ScriptGifts({{"g1", Gift("g1", "Bea")}, {"g2", Gift("g2", "Cid")}});
+    return OpenEnergyTab();
+  }
+  static GetEnergyCellItem* FirstRow(GetEnergyLayer* layer) {
+    return layer->pScroll.rows.List()->RowOf(0)->Find("Root")->GetComponent<GetEnergyCellItem>();
   }
   void SetEnergy(int count) { data::DB::Bag().SetProp("Energy", count); }
   int Energy() { return data::DB::Bag().GetProp(data::PropID::Energy); }
@@ -68,14 +82,11 @@ TEST_F(EnergyTabTest, APlayerWithoutATeamOrGiftsSeesTips) {
 }
 
 TEST_F(EnergyTabTest, CollectingAGiftAddsOneEnergyAndReloadsTheList) {
-  Start(25);
-  SetEnergy(2);
-  ScriptGifts({{"g1", Gift("g1", "Bea")}, {"g2", Gift("g2", "Cid")}});
-  GetEnergyLayer* layer = OpenEnergyTab();
+  GetEnergyLayer* layer = OpenTwoGifts();
   ASSERT_TRUE(layer);
   EXPECT_TRUE(layer->_tips2->ActiveSelf());
   ASSERT_EQ(layer->pScroll.rows.items.size(), 2u);
-  auto* row = layer->pScroll.rows.List()->RowOf(0)->Find("Root")->GetComponent<GetEnergyCellItem>();
+  auto* row = FirstRow(layer);
   EXPECT_EQ(row->TextName->GetText(), "Bea");
 
   proxy.ReplyOnce(Envelope(nullptr).dump(), 200, "/team/ReceiveLive");
@@ -90,12 +101,36 @@ TEST_F(EnergyTabTest, CollectingAGiftAddsOneEnergyAndReloadsTheList) {
   EXPECT_FALSE(economy::GetEnergyMaskCtl::I()->Object().ActiveSelf());
 }
 
+TEST_F(EnergyTabTest, TheMaskStaysFromACollectUntilTheListArrives) {
+  GetEnergyLayer* layer = OpenTwoGifts();
+  ASSERT_TRUE(layer);
+  ASSERT_EQ(layer->pScroll.rows.items.size(), 2u);
+  const auto masked = [] { return economy::GetEnergyMaskCtl::I()->Object().ActiveSelf(); };
+  EXPECT_FALSE(masked());
+  // Older than the row's handler, so it runs right after it, before the list can come back.
+  std::optional<bool> maskedAfterCollect;
+  foundation::DispatcherMgr::On(EnergyHttpMgr::RECEIVEENERGYKEY, this,
+                                [&](const foundation::ServerDataRootBase&) { maskedAfterCollect = masked(); });
+  proxy.ReplyOnce(Envelope(nullptr).dump(), 200, "/team/ReceiveLive");
+  proxy.ReplyOnce(Envelope(Json::array({{{"Lives", {{"g2", Gift("g2", "Cid")}}}}})).dump(), 200, "/team/GetLives");
+  auto* row = FirstRow(layer);
+  row->BtnGet->ClickSelf();
+  EXPECT_TRUE(masked());
+  testing_support::SettleWeb();
+  foundation::DispatcherMgr::OffAll(this);
+  ASSERT_TRUE(maskedAfterCollect.has_value());
+  EXPECT_TRUE(*maskedAfterCollect);
+  EXPECT_EQ(Energy(), 3);
+  EXPECT_FALSE(masked());
+  ASSERT_EQ(layer->pScroll.rows.items.size(), 1u);
+}
+
 TEST_F(EnergyTabTest, FullOrUnlimitedEnergyCollectsNothing) {
   Start(25);
   ScriptGifts({{"g1", Gift("g1", "Bea")}});
   GetEnergyLayer* layer = OpenEnergyTab();
   ASSERT_TRUE(layer);
-  auto* row = layer->pScroll.rows.List()->RowOf(0)->Find("Root")->GetComponent<GetEnergyCellItem>();
+  auto* row = FirstRow(layer);
   SetEnergy(5);
   row->BtnGet->ClickSelf();
   Settle(0.1);
@@ -116,7 +151,7 @@ TEST_F(EnergyTabTest, ARefusedCollectShowsTheServicesMessage) {
   ScriptGifts({{"g1", Gift("g1", "Bea")}});
   GetEnergyLayer* layer = OpenEnergyTab();
   ASSERT_TRUE(layer);
-  auto* row = layer->pScroll.rows.List()->RowOf(0)->Find("Root")->GetComponent<GetEnergyCellItem>();
+  auto* row = FirstRow(layer);
   proxy.ReplyOnce(Envelope(nullptr, 0, "TeamGift_NotFound").dump(), 200, "/team/ReceiveLive");
   row->BtnGet->ClickSelf();
   Settle(0.1);

@@ -193,7 +193,8 @@ TEST_F(TeamTabTest, CreatingChecksNameAndGoldAndPaysOnceAfterTheServiceAgrees) {
   board->requestEnergyBtn->Ask();
   Settle(0.1);
   ASSERT_FALSE(TeamDataMgr::I().MyBoardsInfos.empty());
-  const auto& entries = TeamDataMgr::I().MyBoardsInfos.front().Boards;
+  ASSERT_TRUE(TeamDataMgr::I().MyBoardsInfos.front().Boards);
+  const auto& entries = *TeamDataMgr::I().MyBoardsInfos.front().Boards;
   const auto own = std::ranges::find_if(entries, [&](const auto& entry) { return entry.first == MyId(); });
   ASSERT_NE(own, entries.end());
   EXPECT_EQ(own->second.LifeMax, 5);

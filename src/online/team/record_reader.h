@@ -58,6 +58,14 @@ class RecordReader {
     }
   }
 
+  // Stays empty when the member is missing, null or not an object: the caller can tell that from an empty one.
+  template <class T>
+  void Read(const char* key, std::optional<KeyedList<T>>& field) const {
+    if (!Object(key)) return;
+    field.emplace();
+    Read(key, *field);
+  }
+
   void Fault(const std::string& path) const { faults_.insert(path); }
 
  private:

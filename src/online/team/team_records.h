@@ -76,7 +76,7 @@ struct BoardsInfo {
     BoardInfoType GetInfoType() const;
   };
 
-  KeyedList<BoardInfo> Boards;
+  std::optional<KeyedList<BoardInfo>> Boards;  // empty when the service sent no map
 };
 
 struct ApplyJoinTeamInfo {

@@ -193,7 +193,8 @@ BoardInfo LocalEnergyRequest() {
 void AddToCachedBoard(const BoardInfo& entry) {
   auto& boards = TeamDataMgr::I().MyBoardsInfos;
   if (boards.empty()) boards.emplace_back();
-  auto& entries = boards.front().Boards;
+  if (!boards.front().Boards) boards.front().Boards.emplace();
+  auto& entries = *boards.front().Boards;
   const auto held = std::ranges::find_if(entries, [&](const auto& pair) { return pair.first == entry.GUID; });
   if (held != entries.end())
     held->second = entry;
@@ -449,7 +450,7 @@ void TeamBoard::OnBoards(const foundation::ServerDataListRoot<BoardsInfo>& reply
     loopGetBoardsCallSeq.Restart();
   }
   if (chatBtn) chatBtn->SetInteractable(true);
-  if (reply.data.empty()) return;
+  if (reply.data.empty() || !reply.data.front().Boards) return;
   TeamDataMgr::I().MyBoardsInfos = reply.data;
   if (data::DB::Team().AddTeamTime() == 0) data::DB::Team().SetAddTeamTime(team::UtcNowSeconds());
   RefreshList();
@@ -458,8 +459,8 @@ void TeamBoard::OnBoards(const foundation::ServerDataListRoot<BoardsInfo>& reply
 void TeamBoard::RefreshList() {
   boardInfos_.clear();
   const auto& boards = TeamDataMgr::I().MyBoardsInfos;
-  if (!boards.empty())
-    for (const auto& [id, entry] : boards.front().Boards) boardInfos_.push_back(entry);
+  if (!boards.empty() && boards.front().Boards)
+    for (const auto& [id, entry] : *boards.front().Boards) boardInfos_.push_back(entry);
   if (!pScroll) return;
   pScroll->ResetItems(RowCount());
   if (RowCount() > 0) pScroll->ScrollTo(RowCount() - 1, 1, 1);

@@ -13,6 +13,7 @@
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team_screens/get_energy_layer.h"
+#include "online/team_screens/kick_tips_dialog.h"
 #include "online/team_screens/my_team.h"
 #include "online/team_screens/team_board.h"
 #include "online/team_screens/team_create.h"
@@ -77,6 +78,7 @@ void RegisterTeamTemplates() {
   RegisterTeamCreateTemplate();
   RegisterTeamBoardTemplates();
   RegisterMyTeamTemplates();
+  RegisterKickTipsTemplate();
   RegisterGetEnergyTemplates();
   engine::Service<engine::Resources>().RegisterTemplate(TeamLayer::kPath, BuildTeamLayer);
 }
