@@ -43,18 +43,21 @@ void ShowNetworkTip() {
 
 void BuildCell(SceneObject& node) {
   node.MakeRect().SetSizeDelta({600, GetEnergyCellItem::kHeight});
-  SceneObject* root = kit::Cover(node, "Root", {4, 6, 4, 6});
-  engine::Image* card = kit::Panel(root, "Card", kit::Skin::Card, {0, 0, 600, GetEnergyCellItem::kHeight - 12});
+  SceneObject* root = kit::Cover(node, "Root", {4, 4, 6, 6});
+  engine::Image* card = kit::Panel(root, "Card", kit::Skin::Card, {});
+  kit::Stretch(card);
   auto* cell = root->AddComponent<GetEnergyCellItem>();
-  cell->ImageIcon = kit::Picture(card, "Icon", kit::Icon::Heart, {-240, 0, 80, 80});
-  cell->TextName = kit::Label(card, "Name", "", {-40, 0, 300, 50}, {30, kit::kInk, {}, Alignment::Left});
-  cell->BtnGet = kit::Button(card, "Get", "Language3228", {200, 0, 170, 80});
+  cell->ImageIcon = kit::Picture(card, "Icon", kit::Icon::Heart, {70, 0, 80, 80, Alignment::Left});
+  cell->TextName =
+      kit::Label(card, "Name", "", {280, 0, 300, 50, Alignment::Left}, {30, kit::kInk, {}, Alignment::Left});
+  cell->BtnGet = kit::Button(card, "Get", "Language3228", {-105, 0, 170, 80, Alignment::Right});
   cell->BtnGet->onClick.AddListener(cell, &GetEnergyCellItem::Receive);
 }
 
 void BuildLayer(SceneObject& root) {
   kit::Stretch(root);
-  SceneObject* listPanel = kit::Cover(root, "List", {10, 40, 10, 20});
+  kit::TouchArea(root, "Background", kit::ShadesOf(kit::Tone::Blue).light);
+  SceneObject* listPanel = kit::Cover(root, "List", {20, 20, 40, 20});
   engine::RecyclingList* list = AddRowList(listPanel, {}, "View");
   auto* layer = root.AddComponent<GetEnergyLayer>(list);
   layer->_tips2 = listPanel;
@@ -102,8 +105,7 @@ void GetEnergyCellItem::OnReceive(const foundation::ServerDataRootBase& reply) {
     // A key or plain text, shown as it is.
     return shell::ShowMsgTip(reply.msg.empty() ? std::string("Please check the network！") : reply.msg);
   }
-  if (const auto& info = TeamDataMgr::I().MyTeamInfo)
-    team::Analytics().TeamLifeReceive(info->id);
+  if (const auto& info = TeamDataMgr::I().MyTeamInfo) team::Analytics().TeamLifeReceive(info->id);
   auto& bag = data::DB::Bag();
   const int before = bag.GetProp(data::PropID::Energy);
   bag.ModifyEnergy(1, "Team", false, "");
@@ -135,7 +137,9 @@ void GetEnergyScrollView::ReceiveSuccess(const std::string& id) {
   if (onReceiveSuccess) onReceiveSuccess();
 }
 
-void GetEnergyLayer::OnCreated() { pScroll.onReceiveSuccess = [this] { AskGifts(); }; }
+void GetEnergyLayer::OnCreated() {
+  pScroll.onReceiveSuccess = [this] { AskGifts(); };
+}
 
 // Listens once started: the tab bar announces the change to this tab after making it.
 void GetEnergyLayer::OnStarted() {

@@ -23,13 +23,13 @@ using kit::Alignment;
 
 void BuildMyTeam(SceneObject& root) {
   kit::Stretch(root);
-  auto* page = root.AddComponent<MyTeam>(AddRowList(&root, {10, 140, 10, 10}));
-  engine::Image* header = kit::Panel(root, "Header", kit::Skin::Card, {0, -70, 620, 120, Alignment::Top});
+  auto* page = root.AddComponent<MyTeam>(AddRowList(&root, {20, 20, 140, 10}));
+  engine::Image* header = kit::Panel(root, "Header", kit::Skin::Card, {0, -70, 680, 120, Alignment::Top});
   page->teamObj = &header->Object();
-  page->teamIcon = kit::Picture(header, "Badge", engine::SpritePtr(), {-250, 0, 96, 96});
-  page->teamName = kit::Label(header, "Name", "", {-30, 18, 320, 50}, {32, kit::kInk, {}, Alignment::Left});
-  page->memberCount = kit::Label(header, "Members", "", {-30, -26, 320, 40}, {24, kit::kSoftInk, {}, Alignment::Left});
-  page->BtnInfo = kit::IconButton(header, "Info", kit::Icon::Info, {250, 0, 84, 84});
+  page->teamIcon = kit::Picture(header, "Badge", engine::SpritePtr(), {-275, 0, 96, 96});
+  page->teamName = kit::Label(header, "Name", "", {-30, 18, 380, 50}, {32, kit::kInk, {}, Alignment::Left});
+  page->memberCount = kit::Label(header, "Members", "", {-30, -26, 380, 40}, {24, kit::kSoftInk, {}, Alignment::Left});
+  page->BtnInfo = kit::IconButton(header, "Info", kit::Icon::Info, {280, 0, 84, 84});
   page->BtnInfo->onClick.AddListener(page, &MyTeam::OpenInfo);
 }
 
@@ -38,8 +38,8 @@ void BuildInfoDialog(SceneObject& root) {
   auto* dialog = root.AddComponent<MyTeamInfoDialog>(frame.panel);
   dialog->baseInfoUI = BuildBaseLabels(frame.panel, -200);
   dialog->dataInfoUI = BuildStats(frame.panel, -380);
-  dialog->leaveBtn = kit::Button(frame.panel, "Leave", "Language3230", {-140, 80, 240, 96, Alignment::Bottom},
-                                 kit::Tone::Red);
+  dialog->leaveBtn =
+      kit::Button(frame.panel, "Leave", "Language3230", {-140, 80, 240, 96, Alignment::Bottom}, kit::Tone::Red);
   dialog->updateBtn = kit::Button(frame.panel, "Update", "Language3231", {140, 80, 240, 96, Alignment::Bottom});
   dialog->closeBtn = frame.close;
   dialog->leaveBtn->onClick.AddListener(dialog, &MyTeamInfoDialog::Leave);
@@ -62,19 +62,21 @@ void BuildModifyDialog(SceneObject& root) {
 
 void BuildRequestItem(SceneObject& node) {
   node.MakeRect().SetSizeDelta({600, TeamJoinRequestItem::kHeight});
-  SceneObject* root = kit::Cover(node, "Root", {4, 5, 4, 5});
-  engine::Image* card = kit::Panel(root, "Card", kit::Skin::Card, {0, 0, 600, TeamJoinRequestItem::kHeight - 10});
+  SceneObject* root = kit::Cover(node, "Root", {4, 4, 5, 5});
+  engine::Image* card = kit::Panel(root, "Card", kit::Skin::Card, {});
+  kit::Stretch(card);
   auto* item = root->AddComponent<TeamJoinRequestItem>();
-  item->TextName = kit::Label(card, "Name", "", {-110, 0, 340, 50}, {30, kit::kInk, {}, Alignment::Left});
-  item->BtnYes = kit::IconButton(card, "Yes", kit::Icon::Check, {160, 0, 80, 80}, kit::Tone::Green);
-  item->BtnNo = kit::IconButton(card, "No", kit::Icon::Close, {250, 0, 80, 80}, kit::Tone::Red);
+  item->TextName =
+      kit::Label(card, "Name", "", {200, 0, 360, 50, Alignment::Left}, {30, kit::kInk, {}, Alignment::Left});
+  item->BtnYes = kit::IconButton(card, "Yes", kit::Icon::Check, {-150, 0, 80, 80, Alignment::Right}, kit::Tone::Green);
+  item->BtnNo = kit::IconButton(card, "No", kit::Icon::Close, {-55, 0, 80, 80, Alignment::Right}, kit::Tone::Red);
   item->BtnYes->onClick.AddListener(item, [item] { item->Decide(true); });
   item->BtnNo->onClick.AddListener(item, [item] { item->Decide(false); });
 }
 
 void BuildJoinRequest(SceneObject& root) {
   kit::Stretch(root);
-  root.AddComponent<TeamJoinRequest>(AddRowList(&root, {10, 20, 10, 10}));
+  root.AddComponent<TeamJoinRequest>(AddRowList(&root, {20, 20, 20, 10}));
 }
 
 }  // namespace
@@ -246,8 +248,8 @@ void ModifyTeamDialog::Save(shell::MButton*) {
   team::ShowMask(maskCtl.Get());
   engine::Log::Info(foundation::Format("ModifyTeam  desc:{0}、type:{1}、lv:{2}", baseInfoUI->teamDesc,
                                        limitInfoUI->teamType, limitInfoUI->requiredLv));
-  TeamHttpMgr::I().EditTeam(baseInfoUI->teamName, baseInfoUI->teamIconName, baseInfoUI->teamDesc,
-                            limitInfoUI->teamType, limitInfoUI->requiredLv);
+  TeamHttpMgr::I().EditTeam(baseInfoUI->teamName, baseInfoUI->teamIconName, baseInfoUI->teamDesc, limitInfoUI->teamType,
+                            limitInfoUI->requiredLv);
 }
 
 void ModifyTeamDialog::OnSave(const ServerDataRoot<TeamInfo>& reply) {

@@ -36,7 +36,9 @@ constexpr const char* kChatRow = "Prefabs/TradeUnion/BoardChatItem";
 constexpr const char* kRequestRow = "Prefabs/TradeUnion/BoardRequestItem";
 constexpr const char* kJoinOrLeaveRow = "Prefabs/TradeUnion/BoardJoinOrLeaveItem";
 constexpr const char* kBattlePassRow = "Prefabs/TradeUnion/BoardBattlePassItem";
-constexpr float kRowWidth = 620, kContentWidth = 440, kContentSize = 26;
+// Rows span the list; a bubble leaves kBubbleGap free on the far side, the name line sits above it.
+constexpr float kRowWidth = 680, kBubbleGap = 140, kBubbleEdge = 20, kNameLine = 44, kContentSize = 26;
+constexpr float kBubbleWidth = kRowWidth - kBubbleGap - kBubbleEdge, kContentWidth = kBubbleWidth - 40;
 constexpr float kJoinOrLeaveHeight = 80, kRequestHeight = 190;
 constexpr int kRequestLives = 5;
 
@@ -77,16 +79,20 @@ void ChatLayout(SceneObject* root, const char* name, bool own, ChatItemInBoard::
                 engine::Handle<SceneObject>& object) {
   SceneObject* layout = kit::Cover(root, name);
   object = layout;
-  const float x = own ? 60.f : -60.f;
+  engine::Image* bubble = kit::Panel(layout, "Bubble", kit::Skin::Bubble, {0, 0, kBubbleWidth, 100});
+  kit::Stretch(bubble, {own ? kBubbleGap : kBubbleEdge, own ? kBubbleEdge : kBubbleGap, kNameLine, 8});
+  // The name over the bubble's own edge, the time at the other end of the name line.
   const Alignment side = own ? Alignment::Right : Alignment::Left;
-  engine::Image* bubble = kit::Panel(layout, "Bubble", kit::Skin::Bubble, {0, 0, kContentWidth + 40, 100});
-  kit::Stretch(bubble, {own ? 140.f : 20.f, 44, own ? 20.f : 140.f, 8});
-  ui.nameTex = kit::Label(layout, "Name", "", {x, -20, 300, 36, Alignment::Top}, {24, kit::kNavy, {}, side});
-  ui._battlePassName = kit::Label(layout, "BattlePassName", "", {x, -20, 300, 36, Alignment::Top},
+  const Alignment other = own ? Alignment::Left : Alignment::Right;
+  const float nameX = own ? -(kBubbleEdge + 160) : kBubbleEdge + 160;
+  const Alignment nameFrom = own ? Alignment::TopRight : Alignment::TopLeft;
+  const Alignment timeFrom = own ? Alignment::TopLeft : Alignment::TopRight;
+  ui.nameTex = kit::Label(layout, "Name", "", {nameX, -22, 300, 36, nameFrom}, {24, kit::kNavy, {}, side});
+  ui._battlePassName = kit::Label(layout, "BattlePassName", "", {nameX, -22, 300, 36, nameFrom},
                                   {24, kit::Color::Hex(0xB04E08), {}, side});
-  ui.timeTex = kit::Label(layout, "Time", "", {-x, -20, 240, 30, Alignment::Top}, {18, kit::kSoftInk});
+  ui.timeTex = kit::Label(layout, "Time", "", {-nameX, -24, 300, 30, timeFrom}, {18, kit::kSoftInk, {}, other});
   engine::Text* content = kit::Label(bubble, "Content", "", {0, 0, kContentWidth, 40}, {kContentSize, kit::kInk});
-  kit::Stretch(content, {20, 10, 20, 10});
+  kit::Stretch(content, {20, 20, 10, 10});
   content->SetBestFit(kContentSize);
   ui.contentTex = content;
   ui.contentFilteredTex = content->Object().AddComponent<shell::FilteredText>();
@@ -104,8 +110,8 @@ void BuildJoinOrLeaveRow(SceneObject& node) {
   SceneObject* root = RowRoot(node, kJoinOrLeaveHeight);
   auto* item = root->AddComponent<JoinOrLeaveItemInBoard>();
   item->height = kJoinOrLeaveHeight;
-  item->imageBg = kit::Panel(root, "Bg", kit::Skin::Pill, {0, 0, 460, 56});
-  item->msgTex = kit::Label(item->imageBg.Get(), "Msg", "", {0, 0, 440, 50}, {24});
+  item->imageBg = kit::Panel(root, "Bg", kit::Skin::Pill, {0, 0, 560, 56});
+  item->msgTex = kit::Label(item->imageBg.Get(), "Msg", "", {0, 0, 520, 50}, {24});
   item->spriteBgs[0] = kit::Color::Hex(0xD9F5C4);
   item->spriteBgs[1] = kit::Color::Hex(0xF5D4CF);
   item->textColors[0] = kit::Color::Hex(0x2A7A12);
@@ -116,46 +122,55 @@ void BuildRequestRow(SceneObject& node) {
   SceneObject* root = RowRoot(node, kRequestHeight);
   auto* item = root->AddComponent<RequestItemInBoard>();
   item->height = kRequestHeight;
-  item->_imageHeSay = kit::Panel(root, "HeSay", kit::Skin::Bubble, {-60, -10, 460, 150});
-  item->_imageMeSay = kit::Panel(root, "MeSay", kit::Skin::Bubble, {60, -10, 460, 150});
+  // Like a chat bubble: the body and its name move to the sender's side (see Init).
+  const float bubbleY = (8 - kNameLine) / 2, bubbleHeight = kRequestHeight - kNameLine - 8;
+  const float shift = (kBubbleGap - kBubbleEdge) / 2;
+  item->_imageHeSay = kit::Panel(root, "HeSay", kit::Skin::Bubble, {-shift, bubbleY, kBubbleWidth, bubbleHeight});
+  item->_imageMeSay = kit::Panel(root, "MeSay", kit::Skin::Bubble, {shift, bubbleY, kBubbleWidth, bubbleHeight});
   item->_normalSprite = kit::kWhite;
   item->_battlePassSprite = kit::Color::Hex(0xFFE9B0);
-  item->_normalName = kit::Label(root, "Name", "", {0, -24, 440, 36, Alignment::Top}, {24, kit::kNavy});
-  item->_battlePassName =
-      kit::Label(root, "BattlePassName", "", {0, -24, 440, 36, Alignment::Top}, {24, kit::Color::Hex(0xB04E08)});
-  kit::Caption(root, "Ask", "Language3223", {-40, 10, 300, 40}, {24});
-  kit::Picture(root, "Heart", kit::Icon::Heart, {-200, -40, 50, 50});
-  item->_cellHeartProgress = kit::ProgressBar(root, "Progress", {-40, -40, 260, 30}, kit::Tone::Red);
-  item->_cellHeartProgressText = kit::Label(root, "ProgressText", "", {-40, -40, 200, 30}, kit::Outlined(22));
-  item->helpBtn = kit::Button(root, "Help", "Language3224", {180, -30, 150, 70});
+  SceneObject* body = kit::Node(root, "Body", {-shift, bubbleY, kBubbleWidth, bubbleHeight});
+  item->body = body;
+  item->bodyShift = shift;
+  const float nameY = kNameLine / 2;
+  item->_normalName = kit::Label(body, "Name", "", {0, nameY, kContentWidth, 36, Alignment::Top}, {24, kit::kNavy});
+  item->_battlePassName = kit::Label(body, "BattlePassName", "", {0, nameY, kContentWidth, 36, Alignment::Top},
+                                     {24, kit::Color::Hex(0xB04E08)});
+  kit::Caption(body, "Ask", "Language3223", {0, 26, kContentWidth, 40}, {26});
+  kit::Picture(body, "Heart", kit::Icon::Heart, {-200, -28, 56, 56});
+  item->_cellHeartProgress = kit::ProgressBar(body, "Progress", {30, -28, 360, 32}, kit::Tone::Red);
+  item->_cellHeartProgressText = kit::Label(body, "ProgressText", "", {30, -28, 200, 32}, kit::Outlined(22));
+  item->helpBtn = kit::Button(root, "Help", "Language3224", {-75, bubbleY, 130, 76, Alignment::Right});
   item->helpBtn->onClick.AddListener(item, &RequestItemInBoard::Help);
 }
 
 void BuildBoard(SceneObject& root) {
   kit::Stretch(root);
   auto* board = root.AddComponent<TeamBoard>();
-  SceneObject* header = kit::Node(root, "Header", {0, -60, 620, 110, Alignment::Top});
-  board->TeamIcon = kit::Picture(header, "Badge", engine::SpritePtr(), {-250, 0, 96, 96});
-  board->TeamName = kit::Label(header, "Name", "", {-30, 18, 320, 50}, kit::Outlined(32, kit::kWhite));
-  board->OnlineMemberCount = kit::Caption(header, "Members", "Language3222", {-30, -26, 320, 40}, kit::Outlined(24));
-  SceneObject* ask = kit::Node(header, "Ask", {220, 0, 200, 100});
+  SceneObject* header = kit::Node(root, "Header", {0, -60, kRowWidth, 110, Alignment::Top});
+  kit::TextLook name = kit::Outlined(32), members = kit::Outlined(24);
+  name.alignment = members.alignment = Alignment::Left;
+  board->TeamIcon = kit::Picture(header, "Badge", engine::SpritePtr(), {-285, 0, 96, 96});
+  board->TeamName = kit::Label(header, "Name", "", {-45, 18, 360, 50}, name);
+  board->OnlineMemberCount = kit::Caption(header, "Members", "Language3222", {-45, -26, 360, 40}, members);
+  SceneObject* ask = kit::Node(header, "Ask", {240, 0, 200, 100});
   auto* askBtn = ask->AddComponent<RequestEnergyBtn>();
   askBtn->askBtn = kit::Button(ask, "AskBtn", "", {0, 0, 190, 90}, kit::Tone::Orange);
   kit::TextOf(askBtn->askBtn.Get())->Object().SetActive(false);
   askBtn->askBtn->onClick.AddListener(askBtn, &RequestEnergyBtn::Ask);
-  askBtn->canAskObj = &kit::Caption(askBtn->askBtn.Get(), "CanAsk", "Language3225", {0, 0, 170, 70}, kit::Outlined(26))
-                           ->Object();
+  askBtn->canAskObj =
+      &kit::Caption(askBtn->askBtn.Get(), "CanAsk", "Language3225", {0, 0, 170, 70}, kit::Outlined(26))->Object();
   askBtn->noCanAskObj = kit::Node(askBtn->askBtn.Get(), "NoCanAsk", {0, 0, 170, 70});
   askBtn->timeTex = kit::Label(askBtn->noCanAskObj.Get(), "Time", "", {0, 0, 170, 60}, kit::Outlined(28));
   board->requestEnergyBtn = askBtn;
   SceneObject* view = kit::Viewport(root, "List", {0, 0, kRowWidth, 100});
-  kit::Stretch(view, {10, 130, 10, 120});
+  kit::Stretch(view, {20, 20, 130, 120});
   auto* list = view->AddComponent<engine::RecyclingList>(view->Find("Content"));
   list->spacing = 10;
   board->pScroll = list;
-  board->chatInput = kit::Input(root, "ChatInput", "Language3226", {-80, 60, 440, 84, Alignment::Bottom});
-  board->chatBtn = kit::Button(root, "Chat", "Language3227", {230, 60, 150, 84, Alignment::Bottom}, kit::Tone::Blue);
-  engine::Text* measure = kit::Label(root, "Measure", "", {0, 0, kContentWidth - 40, 40}, {kContentSize});
+  board->chatInput = kit::Input(root, "ChatInput", "Language3226", {-85, 60, 470, 84, Alignment::Bottom});
+  board->chatBtn = kit::Button(root, "Chat", "Language3227", {250, 60, 160, 84, Alignment::Bottom}, kit::Tone::Blue);
+  engine::Text* measure = kit::Label(root, "Measure", "", {0, 0, kContentWidth, 40}, {kContentSize});
   measure->Object().SetActive(false);
   board->measureTex = measure;
   board->Wire();
@@ -247,15 +262,18 @@ void RequestItemInBoard::Init(const BoardInfo* entry) {
   ItemInBoard::Init(entry);
   // A request of no lives counts as full.
   const bool full = entry->LifeMax <= 0 || entry->LifeReceived >= entry->LifeMax;
-  const float fill = entry->LifeMax <= 0 ? 0.f
-                                         : std::clamp(static_cast<float>(entry->LifeReceived) /
-                                                          static_cast<float>(entry->LifeMax),
-                                                      0.f, 1.f);
+  const float fill =
+      entry->LifeMax <= 0
+          ? 0.f
+          : std::clamp(static_cast<float>(entry->LifeReceived) / static_cast<float>(entry->LifeMax), 0.f, 1.f);
   if (_cellHeartProgress) _cellHeartProgress->SetFillAmount(fill);
   team::SetText(_cellHeartProgressText.Get(), foundation::Format("{0}/{1}", entry->LifeReceived, entry->LifeMax));
   const std::string me = team::MyUserId();
   const bool own = entry->UserId == me;
   const bool battlePass = entry->Extension.has_value();
+  if (body) shell::TransformExtend::SetAnchorPosX(body.Get(), own ? bodyShift : -bodyShift);
+  for (engine::Text* name : {_normalName.Get(), _battlePassName.Get()})
+    if (name) name->SetAlignment(own ? kit::Alignment::Right : kit::Alignment::Left);
   if (_imageHeSay) _imageHeSay->Object().SetActive(!own);
   if (_imageMeSay) _imageMeSay->Object().SetActive(own);
   if (engine::Image* bubble = own ? _imageMeSay.Get() : _imageHeSay.Get())
@@ -333,7 +351,9 @@ void RequestEnergyBtn::GetGifts() { TeamHttpMgr::I().GetEnergy(TeamHttpMgr::GETE
 void RequestEnergyBtn::OnLast(const foundation::ServerDataRoot<ApplyEnergyInfo>& reply) {
   if (reply.code != 1) {
     requestingTw.Kill();
-    requestingTw = shell::TweenMgr::DelayCall(2, [this] { GetLast(); }, this).SetId("RequestEnergyBtn_Requesting");
+    requestingTw = shell::TweenMgr::DelayCall(
+                       2, [this] { GetLast(); }, this)
+                       .SetId("RequestEnergyBtn_Requesting");
     return;
   }
   if (!reply.data) return GetGifts();
@@ -365,7 +385,9 @@ void RequestEnergyBtn::Countdown(int seconds) {
 void RequestEnergyBtn::OnGifts(const foundation::ServerDataListRoot<EnergysInfo>& reply) {
   if (reply.code == 1) return _ShowBtn(false, true);
   energyTw.Kill();
-  energyTw = shell::TweenMgr::DelayCall(2, [this] { GetGifts(); }, this).SetId("RequestEnergyBtn_Energy");
+  energyTw = shell::TweenMgr::DelayCall(
+                 2, [this] { GetGifts(); }, this)
+                 .SetId("RequestEnergyBtn_Energy");
 }
 
 void RequestEnergyBtn::Ask(shell::MButton*) {
@@ -403,14 +425,16 @@ void TeamBoard::Wire() {
     });
   if (pScroll)
     pScroll->SetAdapter(
-        {.create = [](int type, SceneObject& parent) {
-           return engine::Service<engine::Resources>().Instantiate(RowTemplate(type), &parent);
-         },
-         .bind = [this](SceneObject& node, int index) {
-           if (index >= RowCount()) return;
-           SceneObject* root = node.Find("Root");
-           if (auto* row = root ? root->GetComponent<ItemInBoard>() : nullptr) row->Init(&boardInfos_[index]);
-         },
+        {.create =
+             [](int type, SceneObject& parent) {
+               return engine::Service<engine::Resources>().Instantiate(RowTemplate(type), &parent);
+             },
+         .bind =
+             [this](SceneObject& node, int index) {
+               if (index >= RowCount()) return;
+               SceneObject* root = node.Find("Root");
+               if (auto* row = root ? root->GetComponent<ItemInBoard>() : nullptr) row->Init(&boardInfos_[index]);
+             },
          .height = [this](int index) { return HeightOf(index); },
          .type = [this](int index) { return index < RowCount() ? RowType(boardInfos_[index].GetInfoType()) : 0; }});
 }

@@ -64,6 +64,8 @@ class RequestItemInBoard final : public ItemInBoard {
   engine::Handle<shell::MButton> helpBtn;
   engine::Handle<engine::Image> _imageHeSay, _imageMeSay, _cellHeartProgress;
   engine::Color _battlePassSprite, _normalSprite;
+  engine::Handle<engine::SceneObject> body;  // the bubble's contents, moved to the sender's side
+  float bodyShift = 0;
 
   void OnDestroyed() override;
   void Init(const BoardInfo* entry) override;

@@ -24,7 +24,7 @@ using kit::Alignment;
 
 void BuildTeamCreate(SceneObject& root) {
   kit::Stretch(root);
-  engine::Image* panel = kit::Panel(root, "Form", kit::Skin::Well, {0, -20, 620, 860, Alignment::Top});
+  engine::Image* panel = kit::Panel(root, "Form", kit::Skin::Well, {0, -340, 660, 660, Alignment::Top});
   SceneObject* baseNode = kit::Node(panel, "Base", {0, -200, 600, 380, Alignment::Top});
   auto* base = baseNode->AddComponent<TeamBaseInfoUI>();
   base->iconImg = kit::Picture(baseNode, "Badge", engine::SpritePtr(), {-220, 110, 120, 120});
@@ -35,7 +35,7 @@ void BuildTeamCreate(SceneObject& root) {
   base->descField = kit::Input(baseNode, "Desc", "Language3219", {0, -110, 580, 100});
   base->nameField->Object().AddComponent<shell::BlockedTextInput>()->onValidation.AddListener(
       base, &TeamBaseInfoUI::OnTeamNameValidation);
-  TeamLimitInfoUI* limit = BuildLimitForm(&panel->Object(), -560);
+  TeamLimitInfoUI* limit = BuildLimitForm(&panel->Object(), -500);
   auto* page = root.AddComponent<TeamCreate>();
   page->baseInfoUI = base;
   page->limitInfoUI = limit;
@@ -51,9 +51,7 @@ void RegisterTeamCreateTemplate() {
   engine::Service<engine::Resources>().RegisterTemplate(TeamCreate::kPath, BuildTeamCreate);
 }
 
-void TeamCreate::OnCreated() {
-  DispatcherMgr::On(TeamHttpMgr::CREATETEAMKEY, this, &TeamCreate::OnCreateReply);
-}
+void TeamCreate::OnCreated() { DispatcherMgr::On(TeamHttpMgr::CREATETEAMKEY, this, &TeamCreate::OnCreateReply); }
 
 void TeamCreate::RemoveHandlers() { DispatcherMgr::OffAll(this); }
 

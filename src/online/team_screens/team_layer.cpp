@@ -39,6 +39,7 @@ void SendStatus(Status status) { team::Analytics().setTeamStatus(status); }
 
 void BuildTeamLayer(SceneObject& root) {
   kit::Stretch(root);
+  kit::TouchArea(root, "Background", kit::ShadesOf(kit::Tone::Blue).light);
   TeamLayer::Parts parts;
   SceneObject* buttons = kit::Node(root, "Buttons", {0, -60, 660, 96, Alignment::Top});
   struct Page {
@@ -60,7 +61,7 @@ void BuildTeamLayer(SceneObject& root) {
     parts.*page.field = button;
     x = x >= 220 ? -220 : x + 220;  // three places: a player never sees more than three buttons
   }
-  parts.tfLayerRoot = kit::Cover(root, "Pages", {0, 120, 0, 0});
+  parts.tfLayerRoot = kit::Cover(root, "Pages", {0, 0, 120, 0});  // below the page buttons
   parts.unlockTipObj = &kit::Caption(root, "UnlockTip", "Language3233", {0, 0, 560, 160}, kit::Outlined(34))->Object();
   parts.loginControl = root.AddComponent<GuestLoginControl>();
   engine::Text* tip = kit::Caption(root, "NetworkTip", "Language55", {0, 0, 560, 120}, kit::Outlined(30));
@@ -83,9 +84,7 @@ void RegisterTeamTemplates() {
   engine::Service<engine::Resources>().RegisterTemplate(TeamLayer::kPath, BuildTeamLayer);
 }
 
-bool TeamLayer::Locked() const {
-  return data::DB::User().GetCurrentLevel() < data::cf_const::Instance().teamUnlockLv;
-}
+bool TeamLayer::Locked() const { return data::DB::User().GetCurrentLevel() < data::cf_const::Instance().teamUnlockLv; }
 
 void TeamLayer::OnCreated() {
   for (auto* button : {parts_.teamsBtn.Get(), parts_.createTeamBtn.Get(), parts_.searchBtn.Get(),
@@ -217,8 +216,8 @@ void TeamLayer::_ShowBtns(bool isJoined, bool isLeader) {
   show(parts_.boardBtn, isJoined);
   // The visible ones sit side by side.
   float x = -220;
-  for (auto* button : {parts_.teamsBtn.Get(), parts_.createTeamBtn.Get(), parts_.boardBtn.Get(),
-                       parts_.myTeamBtn.Get(), parts_.joinRequestBtn.Get(), parts_.searchBtn.Get()}) {
+  for (auto* button : {parts_.teamsBtn.Get(), parts_.createTeamBtn.Get(), parts_.boardBtn.Get(), parts_.myTeamBtn.Get(),
+                       parts_.joinRequestBtn.Get(), parts_.searchBtn.Get()}) {
     if (!button || !button->Object().ActiveSelf()) continue;
     shell::TransformExtend::SetAnchorPosX(button, x);
     x += 220;

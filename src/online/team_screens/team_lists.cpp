@@ -26,35 +26,41 @@ using kit::Alignment;
 
 void BuildTeamItem(SceneObject& node) {
   node.MakeRect().SetSizeDelta({600, TeamItem::kHeight});
-  SceneObject* root = kit::Cover(node, "Root", {4, 6, 4, 6});
-  engine::Image* card = kit::Panel(root, "Card", kit::Skin::Card, {0, 0, 600, TeamItem::kHeight - 12});
+  SceneObject* root = kit::Cover(node, "Root", {4, 4, 6, 6});
+  engine::Image* card = kit::Panel(root, "Card", kit::Skin::Card, {});
+  kit::Stretch(card);
   auto* item = root->AddComponent<TeamItem>();
-  item->iconImg = kit::Picture(card, "Badge", engine::SpritePtr(), {-230, 0, 96, 96});
-  item->nameTex = kit::Label(card, "Name", "", {-40, 18, 260, 50}, {30, kit::kInk, {}, Alignment::Left});
-  item->membersTex = kit::Label(card, "Members", "", {-40, -24, 260, 40}, {26, kit::kSoftInk, {}, Alignment::Left});
-  item->joinBtn = kit::Button(card, "Join", "Language163", {200, 0, 170, 80});
+  item->iconImg = kit::Picture(card, "Badge", engine::SpritePtr(), {66, 0, 96, 96, Alignment::Left});
+  item->nameTex =
+      kit::Label(card, "Name", "", {270, 18, 280, 50, Alignment::Left}, {30, kit::kInk, {}, Alignment::Left});
+  item->membersTex =
+      kit::Label(card, "Members", "", {270, -24, 280, 40, Alignment::Left}, {26, kit::kSoftInk, {}, Alignment::Left});
+  item->joinBtn = kit::Button(card, "Join", "Language163", {-105, 0, 170, 80, Alignment::Right});
   item->textJoinBtn = kit::TextOf(item->joinBtn.Get());
   item->joinBtn->onClick.AddListener(item, &TeamItem::OpenJoinDialog);
 }
 
 void BuildMemberItem(SceneObject& node) {
   node.MakeRect().SetSizeDelta({600, MyTeamMemberItem::kHeight});
-  SceneObject* root = kit::Cover(node, "Root", {4, 5, 4, 5});
-  engine::Image* bg = kit::Panel(root, "Bg", kit::Skin::Rounded, {0, 0, 600, MyTeamMemberItem::kHeight - 10});
+  SceneObject* root = kit::Cover(node, "Root", {4, 4, 5, 5});
+  engine::Image* bg = kit::Panel(root, "Bg", kit::Skin::Rounded, {});
+  kit::Stretch(bg);
   auto* item = root->AddComponent<MyTeamMemberItem>();
   item->itemBg = bg;
   item->itemBgs = {kit::kWhite, kit::Color::Hex(0xFFF0C2)};
   item->_itemTextBgs = {kit::kSand, kit::Color::Hex(0xFFD98A)};
   item->_textColors = {kit::kInk, kit::Color::Hex(0x2B6E12), kit::kNavy, kit::kSoftInk, kit::Color::Hex(0xB04E08)};
   item->indexIcons = {kit::kGold, kit::Color{0.75f, 0.78f, 0.82f, 1}, kit::Color{0.80f, 0.50f, 0.25f, 1}};
-  item->imageIndex = kit::Picture(bg, "Rank", kit::Icon::Trophy, {-255, 0, 60, 60});
-  item->textIndex = kit::Label(bg, "Index", "", {-255, 0, 70, 50}, kit::Outlined(30));
-  item->textName = kit::Label(bg, "Name", "", {-90, 0, 230, 44}, {28, kit::kInk, {}, Alignment::Left});
-  item->textLeader = kit::Caption(bg, "Leader", "Language3210", {-90, -28, 230, 34}, {22, kit::kInk, {}, Alignment::Left});
-  item->_helpBg = kit::Panel(bg, "HelpBg", kit::Skin::Rounded, {100, 0, 120, 76}, kit::kSand);
+  // Name from the left, the counts from the right: the rows fit the page and the join dialog.
+  item->imageIndex = kit::Picture(bg, "Rank", kit::Icon::Trophy, {50, 0, 60, 60, Alignment::Left});
+  item->textIndex = kit::Label(bg, "Index", "", {50, 0, 70, 50, Alignment::Left}, kit::Outlined(30));
+  item->textName = kit::Label(bg, "Name", "", {210, 0, 220, 44, Alignment::Left}, {28, kit::kInk, {}, Alignment::Left});
+  item->textLeader = kit::Caption(bg, "Leader", "Language3210", {210, -28, 220, 34, Alignment::Left},
+                                  {22, kit::kInk, {}, Alignment::Left});
+  item->_helpBg = kit::Panel(bg, "HelpBg", kit::Skin::Rounded, {-210, 0, 120, 76, Alignment::Right}, kit::kSand);
   item->_textHelp = kit::Caption(item->_helpBg.Get(), "Caption", "Language3211", {0, 18, 110, 30}, {20});
   item->textHelpCnt = kit::Label(item->_helpBg.Get(), "Count", "", {0, -14, 110, 36}, {28});
-  item->_levelBg = kit::Panel(bg, "LevelBg", kit::Skin::Rounded, {230, 0, 120, 76}, kit::kSand);
+  item->_levelBg = kit::Panel(bg, "LevelBg", kit::Skin::Rounded, {-75, 0, 120, 76, Alignment::Right}, kit::kSand);
   item->_textLevel = kit::Caption(item->_levelBg.Get(), "Caption", "Language3212", {0, 18, 110, 30}, {20});
   item->textLevelCnt = kit::Label(item->_levelBg.Get(), "Count", "", {0, -14, 110, 36}, {28});
   kit::AsButton(bg)->onClick.AddListener(item, &MyTeamMemberItem::OnClick);
@@ -66,9 +72,10 @@ void BuildJoinDialog(SceneObject& root) {
   dialog->baseInfoUI = BuildBaseLabels(frame.panel, -200);
   dialog->dataInfoUI = BuildStats(frame.panel, -360);
   SceneObject* members = kit::Viewport(frame.panel, "Members", {0, 130, 620, 480, Alignment::Bottom});
-  dialog->pScroll.Setup(members->AddComponent<engine::RecyclingList>(members->Find("Content")),
-                        MyTeamMemberItem::kPath, MyTeamMemberItem::kHeight,
-                        [](MyTeamMemberItem& row, const MemberInfo& member, int index) { row.InitData(index, member); });
+  dialog->pScroll.Setup(members->AddComponent<engine::RecyclingList>(members->Find("Content")), MyTeamMemberItem::kPath,
+                        MyTeamMemberItem::kHeight, [](MyTeamMemberItem& row, const MemberInfo& member, int index) {
+                          row.InitData(index, member);
+                        });
   dialog->joinBtn = kit::Button(frame.panel, "Join", "Language163", {0, 70, 300, 96, Alignment::Bottom});
   dialog->joinBtn->onClick.AddListener(dialog, &TeamJoinDialog::Join);
   dialog->closeBtn = frame.close;
@@ -89,15 +96,15 @@ void BuildKick(SceneObject& root) {
 
 void BuildTeamList(SceneObject& root) {
   kit::Stretch(root);
-  root.AddComponent<TeamList>(AddRowList(&root, {10, 10, 10, 10}));
+  root.AddComponent<TeamList>(AddRowList(&root, {20, 20, 10, 10}));
 }
 
 void BuildTeamSearch(SceneObject& root) {
   kit::Stretch(root);
-  engine::InputField* input = kit::Input(root, "Name", "Language3215", {-90, -60, 420, 84, Alignment::Top});
-  shell::MButton* search = kit::Button(root, "Search", "Language3216", {220, -60, 180, 84, Alignment::Top});
+  engine::InputField* input = kit::Input(root, "Name", "Language3215", {-100, -60, 460, 84, Alignment::Top});
+  shell::MButton* search = kit::Button(root, "Search", "Language3216", {235, -60, 180, 84, Alignment::Top});
   engine::Text* tip = kit::Caption(root, "Tip", "Language241", {0, -200, 560, 80, Alignment::Top}, {30});
-  auto* page = root.AddComponent<TeamSearch>(AddRowList(&root, {10, 120, 10, 10}));
+  auto* page = root.AddComponent<TeamSearch>(AddRowList(&root, {20, 20, 120, 10}));
   page->inputName = input;
   page->searchBtn = search;
   page->textTip = tip;
@@ -276,7 +283,9 @@ void TeamJoinDialog::OnMembers(const ServerDataListRoot<MemberInfo>& reply) {
   if (reply.code != 1) return;
   pScroll.items = reply.data;
   engine::tween::Kill("DelayCall_RefreshItems_TeamJoinDialog");
-  engine::tween::DelayedCall(0.1, [this] { pScroll.Reset(); }, this).SetId("DelayCall_RefreshItems_TeamJoinDialog");
+  engine::tween::DelayedCall(
+      0.1, [this] { pScroll.Reset(); }, this)
+      .SetId("DelayCall_RefreshItems_TeamJoinDialog");
   if (dataInfoUI) dataInfoUI->Init(&reply.data, &teamInfo);
 }
 
