@@ -9,6 +9,7 @@
 #include "data/records/track.h"
 #include "engine/log.h"
 #include "engine/services.h"
+#include "platform/bridges/published_event_names.h"
 #include "platform/bridges/vendor_packages.h"
 
 namespace platform {
@@ -32,11 +33,12 @@ data::AnalyticsPort& Revenue(data::AnalyticsPort& log, const AdImpressionData& i
 
 // Where the impression came from and what it earned, as the impression reports send it.
 data::AnalyticsPort& Source(data::AnalyticsPort& log, const AdImpressionData& impression) {
-  return log.Add("ad_source", impression.Mediation)
-      .Add("ad_unit_name", impression.AdUnit)
-      .Add("ad_format", impression.AdsType)
-      .Add("value", impression.Value)
-      .Add("currency", "USD")
+  using Param = FBInAppConstant::Param;
+  return log.Add(Param::AD_SOURCE, impression.Mediation)
+      .Add(Param::AD_UNIT_NAME, impression.AdUnit)
+      .Add(Param::AD_FORMAT, impression.AdsType)
+      .Add(Param::VALUE, impression.Value)
+      .Add(Param::CURRENCY, "USD")
       .Add("precision", impression.Precision);
 }
 
@@ -126,7 +128,9 @@ void LogEventAds::Ads_Interstitial(const AdImpressionData& impression) {
 void LogEventAds::Ads_Banner(int times) { Log().Track("Ads_Banner").Add("Times", times).ResourceVersion().Send(false); }
 
 void LogEventAds::Ads_Impression_FireBase(const AdImpressionData& impression) {
-  Source(Log().Track("ad_impression").Add("ad_platform", "Ironsource"), impression).SendFireBase();
+  Source(Log().Track(FBInAppConstant::Event::AD_IMPRESSION).Add(FBInAppConstant::Param::AD_PLATFORM, "Ironsource"),
+         impression)
+      .SendFireBase();
 }
 
 void LogEventAds::Ads_Impression_ThinkingAnalytics(const AdImpressionData& impression) {
