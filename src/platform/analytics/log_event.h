@@ -1,7 +1,6 @@
 #pragma once
 // LogEvent: the one place where analytics events are built and routed to the analytics service, Firebase,
 // AppsFlyer, Adjust and Facebook. Every layer reaches it as data::AnalyticsPort.
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -181,8 +180,6 @@ class LogEvent final : public data::AnalyticsPort {
   std::string levelGameType_;
   std::unordered_map<std::string, std::string> adjustEventCodes_;
   std::vector<std::string> facebookEventNames_;
-  std::map<int, std::string> facebookPurchase_;
-  std::map<int, std::string> storeNames_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Milestones for the attribution services and the two tables that decide which names reach Adjust and Facebook.
 #include <algorithm>
+#include <map>
 
 #include "data/config/config_manager.h"
 #include "data/db.h"
@@ -23,6 +24,17 @@ const std::vector<int> kAdMilestones = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 18, 2
 
 bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The packs whose purchase AppsFlyer ("af_" name) and Facebook ("fb_" name) hear of by name; null for others.
+const std::string* NamedPack(int storeId) {
+  static const std::map<int, std::string> kPacks = {{1, "novicespecialpack_2.99"},
+                                                    {2, "removeadspack_9.99"},
+                                                    {101, "bigbundle_6.99"},
+                                                    {123, "hintspecialpackage_12.99"},
+                                                    {122, "goldpig_4.99"}};
+  const auto it = kPacks.find(storeId);
+  return it == kPacks.end() ? nullptr : &it->second;
 }
 
 std::string Numbered(const std::string& format, int value) {
@@ -55,15 +67,9 @@ void LogEvent::AF_InterstitialAds(int count) {
 
 void LogEvent::AF_FirstDayPay(int storeId) {
   if (data::DB::AdsData().PlayDays() != 1) return;
-  if (storeNames_.empty())
-    storeNames_ = {{1, "af_novicespecialpack_2.99"},
-                   {2, "af_removeadspack_9.99"},
-                   {101, "af_bigbundle_6.99"},
-                   {123, "af_hintspecialpackage_12.99"},
-                   {122, "af_goldpig_4.99"}};
-  const auto it = storeNames_.find(storeId);
-  if (it == storeNames_.end()) return;
-  Track(it->second);
+  const std::string* pack = NamedPack(storeId);
+  if (!pack) return;
+  Track("af_" + *pack);
   SendAF();
 }
 
@@ -143,14 +149,12 @@ void LogEvent::FacebookTrack(const std::string& name, double valueToSum, const P
 void LogEvent::FB_Purchase(const std::string& productId) {
   const std::optional<int> storeId = engine::Service<shell::StorePort>().FindStoreId(productId);
   if (!storeId) return engine::Log::Error("FB_Adjust_Purchase:" + productId + " no find");
-  if (const auto it = facebookPurchase_.find(*storeId); it != facebookPurchase_.end())
-    FacebookSDK::LogAppEvent(it->second);
+  if (const std::string* pack = NamedPack(*storeId)) FacebookSDK::LogAppEvent("fb_" + *pack);
 }
 
 void LogEvent::InitTrackEventData() {
   adjustEventCodes_.clear();
   facebookEventNames_.clear();
-  facebookPurchase_.clear();
 
   const std::string appToken = AdjustSDK::AppToken();
   if (appToken.empty()) engine::Log::Warning("setting AdjustSetting.AppToken is empty: no Adjust event is sent");
@@ -162,11 +166,6 @@ void LogEvent::InitTrackEventData() {
   }
   for (const auto& row : data::ConfigManager::GetConfigOrEmpty<FacebookEventCodesConfig>().Rows())
     facebookEventNames_.push_back(row.EventName);
-  facebookPurchase_ = {{1, "fb_novicespecialpack_2.99"},
-                       {2, "fb_removeadspack_9.99"},
-                       {101, "fb_bigbundle_6.99"},
-                       {123, "fb_hintspecialpackage_12.99"},
-                       {122, "fb_goldpig_4.99"}};
 
   if (data::DB::AdsData().OpenAppCount() == 1) LogEventFirst();
 }
