@@ -32,8 +32,7 @@ std::map<data::IntList, std::vector<int>> LevelsBySequence(int firstLevel, int l
   return levels;
 }
 
-std::string LayoutOf(const LevelData& stage) {
-  const LevelSceneData* scene = Loaded<LevelSceneDataConfig>().FindRow(stage.SceneId);
+std::string LayoutOf(const LevelSceneData* scene) {
   return scene && scene->ShelfRes ? scene->ShelfRes->AssetName() : "";
 }
 
@@ -63,14 +62,15 @@ void CheckVariety(Report& report, const VarietyRules& rules) {
     handMade.insert(level.LevelIds.begin(), level.LevelIds.end());
   std::set<std::string> layoutsPlayed;
   for (const LevelData& stage : Loaded<LevelDataConfig>().Rows()) {
-    if (played.contains(stage.Id)) layoutsPlayed.insert(LayoutOf(stage));
+    if (played.contains(stage.Id))
+      layoutsPlayed.insert(LayoutOf(Loaded<LevelSceneDataConfig>().FindRow(stage.SceneId)));
   }
   report.EachRow<LevelDataConfig>([&](const LevelData& stage) {
     report.Require(played.contains(stage.Id) || handMade.contains(stage.Id),
                    "is neither a hand-made level's stage nor played in levels {0}-{1}", firstLevel, rules.lastLevel);
   });
   report.EachRow<LevelSceneDataConfig>([&](const LevelSceneData& scene) {
-    const std::string layout = scene.ShelfRes ? scene.ShelfRes->AssetName() : "";
+    const std::string layout = LayoutOf(&scene);
     report.Require(layoutsPlayed.contains(layout), "layout {0} is not played in levels {1}-{2}", layout, firstLevel,
                    rules.lastLevel);
   });
