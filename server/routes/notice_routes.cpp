@@ -1,6 +1,7 @@
-#include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/web/wire_json.h"
 #include "foundation/http/service_code.h"
@@ -30,13 +31,10 @@ bool IsNotice(const json& notice) {
 
 // The file is read for every request, so that an edit publishes at once. A bad file serves none.
 json ReadNotices(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return json::array();  // nothing published yet
-  std::ifstream stream(file);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  json notices = engine::wire_json::Parse(text.str());
-  if (!stream || !notices.is_array() || !std::ranges::all_of(notices, IsNotice)) {
+  if (!engine::files::Exists(file)) return json::array();  // nothing published yet
+  const std::optional<std::string> text = engine::files::Read(file);
+  json notices = text ? engine::wire_json::Parse(*text) : json();
+  if (!notices.is_array() || !std::ranges::all_of(notices, IsNotice)) {
     engine::Log::Error("gameservice: " + file.string() + " is not a list of notices, each with a number \"id\"");
     return json::array();
   }

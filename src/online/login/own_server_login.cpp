@@ -157,9 +157,7 @@ void OwnServerLogin::OnPlatformResult(const PlatformReply& reply) {
   StopAnswerTimer();
   if (reply.succeeded) return PostToken(reply.token, reply.platform, true);
   login_ = false;
-  Mask(false);
-  const PlatformType platform = std::exchange(cType_, PlatformType::None);
-  if (onLoginCallback_) onLoginCallback_(platform, 0, std::nullopt);
+  FailBeforeReply();
 }
 
 void OwnServerLogin::LoginGuest() {
@@ -196,17 +194,16 @@ void OwnServerLogin::PostToken(const std::string& externalToken, PlatformType pl
 }
 
 void OwnServerLogin::OnTokenReply(const engine::WebResponse* response, bool aborted) {
-  const PlatformType platform = std::exchange(cType_, PlatformType::None);
   if (aborted) {
+    cType_ = PlatformType::None;
     if (onLoginCallback_) onLoginCallback_(PlatformType::Abort, 0, std::nullopt);
     return;
   }
   if (!response || !response->IsSuccess()) {
     engine::Log::Warning("Sign-in got no reply from /connect/token");
-    Mask(false);
-    if (onLoginCallback_) onLoginCallback_(platform, 0, std::nullopt);
-    return;
+    return FailBeforeReply();
   }
+  const PlatformType platform = std::exchange(cType_, PlatformType::None);
   if (onLoginCallback_) onLoginCallback_(platform, 1, ReadTokenReply(response));
 }
 

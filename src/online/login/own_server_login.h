@@ -66,6 +66,7 @@ class OwnServerLogin final : public foundation::NodeSingleton<OwnServerLogin> {
   void OnPlatformResult(const PlatformReply& reply);
   void PostToken(const std::string& externalToken, PlatformType platform, bool withGuest);
   void OnTokenReply(const engine::WebResponse* response, bool aborted);
+  // Closes the mask, ends the sign-in and reports status 0.
   void FailBeforeReply();
   void CallActivity(const char* method) const;
   void StopAnswerTimer();

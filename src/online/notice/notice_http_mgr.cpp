@@ -64,8 +64,7 @@ void NoticeHttpMgr::GetNotice() {
   const nlohmann::ordered_json body = {
       {"fromTime", now}, {"projId", Setting("NoticeProjectId")}, {"system", "android"}, {"ver", engine::kAppVersion}};
   foundation::OwnHttpMgr::I().SendPost(
-      serverUrl + "/notice/api/v1/app/appGetNotice", headers,
-      body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+      serverUrl + "/notice/api/v1/app/appGetNotice", headers, Compact(body),
       [](const engine::WebResponse* resp) { SendListInfo<NoticeInfo>(GETNOTICES, resp, kSuccessCode); }, GETNOTICES);
 }
 

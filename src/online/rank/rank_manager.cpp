@@ -70,20 +70,26 @@ std::shared_ptr<WebRequest> SignedPost(const char* path, const Json& body, const
   return request;
 }
 
+// The log tags of the replies, and the log of a reply whose code is not a success.
+constexpr const char* kUploadReplyTag = "UploadStudyTimeRank";
+constexpr const char* kQueryTag = "GetStarTotalRank";
+constexpr const char* kUploadRefused = "{0} 解析data数据异常 info:{1} {2}";
+constexpr const char* kQueryRefused = "{0} 结果失败: info:{1} {2}";
+
 // The envelope's data when the reply is a success; logs and answers none otherwise.
-std::optional<Json> ReadReply(const char* path, const WebRequest& request) {
+std::optional<Json> ReadReply(const char* tag, const char* refusedFormat, const WebRequest& request) {
   const engine::WebResponse* response = request.Response();
   if (!response || !response->IsSuccess()) {
-    engine::Log::Warning(foundation::Format("{0} 服务器返回error {1}", path, response ? "status" : "response null"));
+    engine::Log::Warning(std::string(tag) + " 服务器返回error " + (response ? response->message : "response null"));
     return std::nullopt;
   }
   const Json reply = engine::wire_json::Parse(response->text);
   if (!reply.is_object()) {
-    engine::Log::Error(std::string(path) + " 解析data数据异常");
+    engine::Log::Error(std::string(tag) + " 解析data数据异常");
     return std::nullopt;
   }
   if (Get<int>(reply, "code") != 1) {
-    engine::Log::Error(foundation::Format("{0} 结果失败: info:{1} {2}", path, std::to_string(Get<int>(reply, "code")),
+    engine::Log::Error(foundation::Format(refusedFormat, tag, std::to_string(Get<int>(reply, "code")),
                                           Get<std::string>(reply, "msg")));
     return std::nullopt;
   }
@@ -131,7 +137,7 @@ void RankManager::UploadStarRank() {
   uploadRequest_ = SignedPost(
       kUploadPath, json, requestId, timestamp,
       Sha256Hex(UploadSignText(ServiceSettings::ClientSecret(), body, requestId, timestamp)), [](WebRequest& request) {
-        const auto data = ReadReply(kUploadPath, request);
+        const auto data = ReadReply(kUploadReplyTag, kUploadRefused, request);
         if (!data) return;
         DB::Tmp().SetSelfTotalRank(Get<int>(*data, "selfTotalRank"));
         DB::Tmp().SetSelfMonthRank(Get<int>(*data, "selfMonthRank"));
@@ -161,7 +167,7 @@ void RankManager::GetStarMonthRank(int page, int size, int recent, BoardCallback
   findRankRequest_ = SignedPost(kMonthPath, json, requestId, timestamp,
                                 Sha256Hex(MonthSignText(ServiceSettings::ClientSecret(), body, requestId, timestamp)),
                                 [callback](WebRequest& request) {
-                                  const auto data = ReadReply(kMonthPath, request);
+                                  const auto data = ReadReply(kQueryTag, kQueryRefused, request);
                                   if (!data) return callback(false, request.State(), std::nullopt);
                                   Rows rows;
                                   const auto list = data->is_object() ? data->find("list") : data->end();
@@ -193,7 +199,7 @@ void RankManager::GetStarTotalRank(int page, int size, BoardCallback callback) {
       SignedPost(kTotalPath, json, requestId, timestamp,
                  Sha256Hex(TotalSignText(ServiceSettings::ClientSecret(), body, requestId, timestamp)),
                  [callback](WebRequest& request) {
-                   const auto data = ReadReply(kTotalPath, request);
+                   const auto data = ReadReply(kQueryTag, kQueryRefused, request);
                    if (!data) return callback(false, request.State(), std::nullopt);
                    Rows rows;
                    if (data->is_object()) {
@@ -214,9 +220,18 @@ void RankManager::RequestMonthIssue() {
   if (url.empty()) return;
   monthIssueRequest_ = WebRequest::Create(engine::HttpMethod::Get, url, [](WebRequest& request) {
     const engine::WebResponse* response = request.Response();
-    if (request.State() != WebRequestState::Finished || !response || !response->IsSuccess()) {
+    if (request.State() != WebRequestState::Finished) {
       engine::Log::Warning("Get MonthIssue failed with request STATE: " +
                            std::to_string(static_cast<int>(request.State())));
+      return;
+    }
+    if (!response) {
+      engine::Log::Warning("Get MonthIssue failed with server sent ERROR:resp is null");
+      return;
+    }
+    if (!response->IsSuccess()) {
+      engine::Log::Warning(foundation::Format("Get MonthIssue failed with server sent ERROR:{0}-{1}-{2}",
+                                              std::to_string(response->statusCode), response->message, response->text));
       return;
     }
     const Json reply = engine::wire_json::Parse(response->text);
@@ -229,6 +244,7 @@ void RankManager::RequestMonthIssue() {
   monthIssueRequest_->SetHeader("client-version", engine::kAppVersion);
   monthIssueRequest_->SetHeader("CommonServiceToken", ServiceSettings::CommonServiceToken());
   monthIssueRequest_->SetHeader("Content-Type", "application/json");
+  monthIssueRequest_->SetDisableCache(true);
   monthIssueRequest_->SetConnectTimeout(kQueryTimeout);
   monthIssueRequest_->SetTimeout(kQueryTimeout);
   monthIssueRequest_->Send();

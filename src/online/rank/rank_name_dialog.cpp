@@ -11,6 +11,7 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/text/strings.h"
 #include "shell/kit/kit.h"
 #include "shell/language/text_filter.h"
 #include "shell/ports/store_port.h"
@@ -39,12 +40,6 @@ bool IsGoodName(const std::string& name) {
     if ((c & 0xc0) != 0x80) ++points;
   }
   return points >= 1 && points <= kMaxNameCodePoints;
-}
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // The price shows on a gold plate; a free rename shows the button's caption.
@@ -128,7 +123,7 @@ void RankNameDialog::SetRenameGold() {
 
 void RankNameDialog::End_Value(const std::string& text) {
   engine::Log::Info("文本内容:" + text);
-  user_name = Trim(text);
+  user_name = foundation::Trim(text);
   if (!user_name.empty()) OnNameValidation(IsGoodName(user_name));
 }
 

@@ -30,6 +30,10 @@ void HttpMgrBase::FillHeaders(bool withContentType) {
   if (withContentType) headers["Content-Type"] = "application/json";
 }
 
+std::string HttpMgrBase::Compact(const OrderedJson& value) {
+  return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
 ServerDataRootBase HttpMgrBase::Read(const engine::WebResponse* resp, int successCode, const DataReader& readData) {
   if (!resp) return NoReply();
   // Bodies hold names, ids and chat: only their size is logged.

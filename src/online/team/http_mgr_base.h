@@ -66,6 +66,8 @@ class HttpMgrBase : public engine::Component {
  protected:
   // Empties the header map and puts in the version and the player's bearer token.
   void FillHeaders(bool withContentType);
+  // A request body or query value: compact, bytes that are not UTF-8 replaced.
+  static std::string Compact(const OrderedJson& value);
 
  private:
   using DataReader = std::function<void(const OrderedJson& data, RecordReader::Faults& faults)>;

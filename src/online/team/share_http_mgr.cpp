@@ -43,9 +43,7 @@ void ShareHttpMgr::SendGet(const std::string& pathAndQuery, const std::string& k
 void ShareHttpMgr::SendPost(const std::string& path, const nlohmann::ordered_json& body, const std::string& key,
                             Reply reply) {
   FillHeaders(true);
-  Http().SendPost(serverUrl + path, headers,
-                  body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                  Answer(key, std::move(reply)), key);
+  Http().SendPost(serverUrl + path, headers, Compact(body), Answer(key, std::move(reply)), key);
 }
 
 }  // namespace online

@@ -12,10 +12,6 @@ namespace {
 using nlohmann::ordered_json;
 using namespace TradeUnion;
 
-std::string Compact(const ordered_json& value) {
-  return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-}
-
 std::string UserName() { return data::DB::Account().GetName(); }
 
 ordered_json TeamFields(const std::string& name, const std::string& badge, const std::string& desc,

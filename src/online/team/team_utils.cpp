@@ -5,7 +5,7 @@
 #include "engine/scene_object.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
-#include "foundation/text/format.h"
+#include "play/props/prop_icon.h"
 #include "shell/widgets/fly_item.h"
 
 namespace online {
@@ -25,9 +25,7 @@ void TeamUtils::ShowFlayItemAnim(engine::SceneObject& root, const engine::SceneO
     if (callback) callback();
     return;
   }
-  if (auto* image = item->GetComponent<engine::Image>())
-    image->SetSprite(
-        resources.Load<engine::Sprite>(foundation::Format("Sprites/Icon/prop{0}", static_cast<int>(propID))));
+  if (auto* image = item->GetComponent<engine::Image>()) image->SetSprite(play::PropIcon(propID));
   flyItem->Fly2D(&root, {from.x, from.y, 0}, {to.x, to.y, 0},
                  [handle = engine::Handle(item), callback = std::move(callback)] {
                    if (callback) callback();

@@ -16,6 +16,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team/team_utils.h"
@@ -508,7 +509,7 @@ float TeamBoard::HeightOf(int index) {
 
 void TeamBoard::SendChat(const std::string& text) {
   // The text may be the input's own, which is emptied next.
-  const std::string content = team::Trim(text);
+  const std::string content = foundation::Trim(text);
   if (chatInput) chatInput->SetText("");
   if (content.empty()) return;
   team::ShowMask();

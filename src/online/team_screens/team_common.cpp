@@ -126,12 +126,6 @@ std::string MyUserId() { return data::DB::Account().Userid(); }
 
 int64_t UtcNowSeconds() { return foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow()); }
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 engine::SceneObject* HomeGoldIcon() {
   screens::SceneMain* home = screens::SceneMain::ins();
   return home ? home->Nodes().goldIcon.Get() : nullptr;

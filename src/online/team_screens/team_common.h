@@ -86,7 +86,6 @@ std::string Localised(const std::string& key, const std::string& arg0 = {}, cons
 std::string MyUserId();
 data::AnalyticsPort& Analytics();
 int64_t UtcNowSeconds();
-std::string Trim(const std::string& text);
 
 // The home screen's gold and energy icons: the fly targets.
 engine::SceneObject* HomeGoldIcon();

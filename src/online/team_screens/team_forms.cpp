@@ -10,6 +10,7 @@
 #include "engine/services.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "online/team_screens/team_common.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/common_dialogs.h"
@@ -91,9 +92,9 @@ void RegisterTeamFormTemplates() {
 void TeamBaseInfoUI::OnStarted() {
   if (SelectedBtn) SelectedBtn->onClick.AddListener(this, &TeamBaseInfoUI::OpenBadgePicker);
   if (nameField)
-    nameField->onEndEdit.AddListener(this, [this](const std::string& text) { teamName = team::Trim(text); });
+    nameField->onEndEdit.AddListener(this, [this](const std::string& text) { teamName = foundation::Trim(text); });
   if (descField)
-    descField->onEndEdit.AddListener(this, [this](const std::string& text) { teamDesc = team::Trim(text); });
+    descField->onEndEdit.AddListener(this, [this](const std::string& text) { teamDesc = foundation::Trim(text); });
 }
 
 void TeamBaseInfoUI::Init(const TeamInfo* info) {

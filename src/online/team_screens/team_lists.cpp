@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team_screens/team_common.h"
@@ -240,7 +241,7 @@ void TeamSearch::Show() {
 }
 
 void TeamSearch::Search(shell::MButton*) {
-  const std::string text = team::Trim(inputName ? inputName->GetText() : "");
+  const std::string text = foundation::Trim(inputName ? inputName->GetText() : "");
   if (text.empty()) return;
   team::ShowMask();
   TeamHttpMgr::I().VagueSearch(text);
