@@ -41,18 +41,10 @@ const store::StoreInfo* PassStoreInfo() {
 
 data::AnalyticsPort& Analytics() { return engine::Service<data::AnalyticsPort>(); }
 
-}  // namespace
-
-void OnPassBought(const void* owner, std::function<void()> bought) {
-  foundation::DispatcherMgr::On("BuySuccessCallBack", owner, [bought = std::move(bought)](const store::StoreInfo& info) {
-    if (info.directPurchase && engine::Service<store::DirectPurchaseRef>().IsBattleDirectPurchase(info.directPurchase->Id))
-      bought();
-  });
-}
-
-bool BuyBattlePass(const std::string& place) {
+// Starts the purchase behind the waiting dialog, which closes again when the store refuses. An empty place sends no
+// analytics.
+bool Purchase(const store::StoreInfo* info, const std::string& place) {
   store::IAPManager& iap = store::IAPManager::Instance();
-  const store::StoreInfo* info = PassStoreInfo();
   if (!iap.IsInitialized() || !info) return false;
   shell::SceneMgr::OpenWaiting(kWaitSeconds, 0);
   if (!place.empty()) Analytics().Trovix_Pass_Click(data::DB::BattlePass().OpenTime(), place);
@@ -63,6 +55,17 @@ bool BuyBattlePass(const std::string& place) {
   if (!place.empty()) Analytics().Trovix_Pass_Buy(data::DB::BattlePass().OpenTime(), place);
   return true;
 }
+
+}  // namespace
+
+void OnPassBought(const void* owner, std::function<void()> bought) {
+  foundation::DispatcherMgr::On("BuySuccessCallBack", owner, [bought = std::move(bought)](const store::StoreInfo& info) {
+    if (info.directPurchase && engine::Service<store::DirectPurchaseRef>().IsBattleDirectPurchase(info.directPurchase->Id))
+      bought();
+  });
+}
+
+bool BuyBattlePass(const std::string& place) { return Purchase(PassStoreInfo(), place); }
 
 // The tip bubble.
 
@@ -115,14 +118,7 @@ void BuyBattlePassBox::OnStarted() {
 }
 
 void BuyBattlePassBox::Buy() {
-  store::IAPManager& iap = store::IAPManager::Instance();
-  const store::StoreInfo* info = store::StoresMgr::Catalogue()[storeId_];
-  if (!iap.IsInitialized() || !info) return;
-  shell::SceneMgr::OpenWaiting(kWaitSeconds, 0);
-  if (iap.Buy(*info))
-    _Close();
-  else
-    shell::SceneMgr::CloseWaiting();
+  if (Purchase(store::StoresMgr::Catalogue()[storeId_], "")) _Close();
 }
 
 // The victory banner and title.

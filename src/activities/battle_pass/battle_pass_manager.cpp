@@ -29,6 +29,18 @@ data::AnalyticsPort& Analytics() { return engine::Service<data::AnalyticsPort>()
 
 void SendBoughtProperty() { Analytics().SetUserProperty("isBattlePassUser", DB::BattlePass().IsBought() ? "true" : "false"); }
 
+void LogPoolTooSmall(int pool) {
+  engine::Log::Error("Battle pass pool " + std::to_string(pool) +
+                     " has fewer than two rows, Config:ShortBattlePassReward; the pass stays closed");
+}
+
+// The claimed bits of a tier; 0 without an entry.
+int GottenBits(int level) {
+  const auto& gotten = DB::BattlePass().GottenIds();
+  const auto entry = gotten.find(level);
+  return entry == gotten.end() ? 0 : entry->second;
+}
+
 }  // namespace
 
 int64_t BattlePassManager::ServerNow() {
@@ -66,9 +78,7 @@ void BattlePassManager::InitData() {
     if (DB::BattlePass().RewardsPool() != -1 || DB::BattlePass().ShortIssue() != 0)
       current_ = issues_->GetRowData(DB::BattlePass().ShortIssue());
   }
-  if (DB::BattlePass().RewardsPool() != -1 && !PoolUsable())
-    engine::Log::Error("Battle pass pool " + std::to_string(DB::BattlePass().RewardsPool()) +
-                       " has fewer than two rows, Config:ShortBattlePassReward; the pass stays closed");
+  if (DB::BattlePass().RewardsPool() != -1 && !PoolUsable()) LogPoolTooSmall(DB::BattlePass().RewardsPool());
 }
 
 int64_t BattlePassManager::EndTimestamp() const {
@@ -205,9 +215,7 @@ bool BattlePassManager::CheckIsExistNewIssue() {
     pass.SetRewardsPool(row->RewardsId);
   }
   current_ = row;
-  if (!PoolUsable())
-    engine::Log::Error("Battle pass pool " + std::to_string(row->RewardsId) +
-                       " has fewer than two rows, Config:ShortBattlePassReward; the pass stays closed");
+  if (!PoolUsable()) LogPoolTooSmall(row->RewardsId);
   SendBoughtProperty();
   return true;
 }
@@ -228,9 +236,7 @@ bool BattlePassManager::Collect(int level, BattlePassCollectStatus status, const
                                 const char* sign) {
   data::BattlePass& pass = DB::BattlePass();
   const int bit = static_cast<int>(status);
-  const auto& gotten = pass.GottenIds();
-  const auto entry = gotten.find(level);
-  const int old = entry == gotten.end() ? 0 : entry->second;
+  const int old = GottenBits(level);
   if (old & bit) return false;
   {
     const auto together = data::StorageMgr::Together();
@@ -276,15 +282,11 @@ bool BattlePassManager::GetUltimateReward() {
 }
 
 bool BattlePassManager::IsNormalRewardCollected(int level) const {
-  const auto& gotten = DB::BattlePass().GottenIds();
-  const auto entry = gotten.find(level);
-  return entry != gotten.end() && (entry->second & static_cast<int>(BattlePassCollectStatus::Normal));
+  return GottenBits(level) & static_cast<int>(BattlePassCollectStatus::Normal);
 }
 
 bool BattlePassManager::IsPaidRewardCollected(int level) const {
-  const auto& gotten = DB::BattlePass().GottenIds();
-  const auto entry = gotten.find(level);
-  return entry != gotten.end() && (entry->second & static_cast<int>(BattlePassCollectStatus::Paid));
+  return GottenBits(level) & static_cast<int>(BattlePassCollectStatus::Paid);
 }
 
 void BattlePassManager::BoughtBattlePass() {

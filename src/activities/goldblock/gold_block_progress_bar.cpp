@@ -62,10 +62,7 @@ void GoldBlockProgressBar::UpdateInfo() {
   GoldProductManager& manager = GoldProductManager::Instance();
   levelData_ = manager.GetGoldBlockActivityInfoByLevel();
   if (!levelData_) return;
-  const int progress = manager.GoldBlockCountInActivity();
-  if (parts_.countNumber)
-    parts_.countNumber->SetText(foundation::Format("{0}/{1}", progress, levelData_->GoldBlockCount));
-  if (parts_.progress) parts_.progress->SetFillAmount(FillRatio(static_cast<float>(progress), levelData_->GoldBlockCount));
+  DoFillAnimation(static_cast<float>(manager.GoldBlockCountInActivity()));
   if (parts_.box) parts_.box->Object().SetActive(false);
   if (parts_.propItem && !levelData_->Reward.empty()) {
     const auto& [id, count] = *levelData_->Reward.begin();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "activities/common/activity_clock.h"
+#include "activities/common/shared_draw.h"
 #include "data/config/activity_info_config.h"
 #include "data/config/activity_schedule.h"
 #include "data/config/cells.h"
@@ -12,7 +13,6 @@
 #include "data/records/gold_block.h"
 #include "data/records/user.h"
 #include "engine/log.h"
-#include "engine/engine.h"
 #include "foundation/time/time_utils.h"
 #include "play/views/product_view.h"
 #include "puzzle/model/product.h"
@@ -229,8 +229,7 @@ void GoldProductManager::SetActiityInfo(int level, int count) {
       engine::Log::Error("GoldBlockActivityLevel: too few rows to draw another than " + std::to_string(current) +
                          "; it starts again");
     } else {
-      record.SetGoldBlockActivityLevel(
-          drawable[engine::Engine::Current().SharedRandom().Range(0, static_cast<int>(drawable.size()))]);
+      record.SetGoldBlockActivityLevel(DrawShared(drawable));
     }
     record.SetGoldBlockCountInActivity(0);
   } else {

@@ -66,7 +66,6 @@ class GoldProductManager : public foundation::Singleton<GoldProductManager>, pub
   void OnGameEnd(const puzzle::Game::GameEndResultEvent& event);
   void StartNewIssues(int number);
   bool StageOpen(int stageIndex) const;
-  int CurrentIssue() const;
 
   std::vector<GoldProductCreateInfo> randomInfos_;
   std::vector<const puzzle::LevelData*> levelData_;

@@ -1,12 +1,12 @@
 #include "activities/specialblock/special_block_reward_manager.h"
 
+#include "activities/common/shared_draw.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/prop_id.h"
 #include "data/records/bag.h"
 #include "data/records/special_block_data.h"
 #include "data/records/user.h"
-#include "engine/engine.h"
 #include "engine/log.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
@@ -97,8 +97,7 @@ const SpecialBlockReward* SpecialBlockRewardManager::DrawReward(int rewardCount)
       rewardCount <= (specialRewardConst_ ? specialRewardConst_->FixedRewardStage : 0) && fixed != fixedRewards_.end())
     return fixed->second;
   if (listSpecialBlockRewards_.empty()) return nullptr;
-  const int index = engine::Engine::Current().SharedRandom().Range(0, static_cast<int>(listSpecialBlockRewards_.size()));
-  return listSpecialBlockRewards_[index];
+  return DrawShared(listSpecialBlockRewards_);
 }
 
 void SpecialBlockRewardManager::OnSpecialBlockCollect(std::function<void()> callBack) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "activities/common/activity_clock.h"
+#include "activities/common/shared_draw.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/prop_id.h"
@@ -49,7 +50,7 @@ const LevelTurntable* TurntableManager::GetNextLevelTurntable() {
                          "; no wheel is due");
       return nullptr;
     }
-    id = drawable[engine::Engine::Current().SharedRandom().Range(0, static_cast<int>(drawable.size()))];
+    id = DrawShared(drawable);
   }
   record.SetCurrentTurntableLevelId(id);
   return levels_->GetRowData(id);
@@ -124,7 +125,7 @@ void TurntableManager::ResetTurntableRewardGroup() {
     if (std::ranges::find(groups, row.GroupId) == groups.end()) groups.push_back(row.GroupId);
   if (groups.size() > 1) std::erase(groups, DB::Turntable().CurrentGroupId());
   if (groups.empty()) return;
-  DB::Turntable().SetCurrentGroupId(groups[engine::Engine::Current().SharedRandom().Range(0, static_cast<int>(groups.size()))]);
+  DB::Turntable().SetCurrentGroupId(DrawShared(groups));
 }
 
 void TurntableManager::ResetTurntable() {
