@@ -8,12 +8,6 @@
 #include "levelbot/model_controller.h"
 
 namespace validatedata {
-namespace {
-
-// The chest items of the victories dialog.
-constexpr std::size_t kChestItems = 5;
-
-}  // namespace
 
 std::vector<std::string> CheckActivities(const activities::VictoriesActivityConfig& victories,
                                          const activities::RoadToRichesConst& road,
@@ -26,9 +20,9 @@ std::vector<std::string> CheckActivities(const activities::VictoriesActivityConf
   for (const auto& row : victories.Rows()) groups[row.Group].push_back(&row);
   if (groups.empty()) faults.emplace_back("VictoriesActivity: no chest group");
   for (const auto& [group, rows] : groups) {
-    if (rows.size() > kChestItems)
+    if (rows.size() > std::size_t{activities::kVictoriesChestItems})
       faults.push_back(Format("VictoriesActivity group {0}: {1} chests, the dialog shows {2}", group, rows.size(),
-                              kChestItems));
+                              activities::kVictoriesChestItems));
     for (std::size_t i = 1; i < rows.size(); ++i)
       if (rows[i]->Condition <= rows[i - 1]->Condition)
         faults.push_back(Format("VictoriesActivity {0}: Condition does not rise within group {1}", rows[i]->Id, group));

@@ -4,6 +4,7 @@
 
 #include "activities/goldblock/gold_block_tables.h"
 #include "activities/specialblock/special_block_tables.h"
+#include "activities/turntable/turntable_dialog.h"
 #include "activities/turntable/turntable_tables.h"
 #include "levelbot/model_controller.h"
 #include "validatedata/report.h"
@@ -12,8 +13,6 @@ namespace validatedata {
 namespace {
 
 using namespace activities;
-
-constexpr int kSectors = 6;
 
 void CheckGoldBlocks(Report& report) {
   const int maxFixed = Loaded<GoldBlockConst>().MaxFixedLevel;
@@ -55,7 +54,8 @@ void CheckTurntable(Report& report) {
   });
   report.Open<LevelTurntableRewardConfig>();
   for (const auto& [group, count] : sectors)
-    report.Require(count == kSectors, "group {0} has {1} sectors, not {2}", group, count, kSectors);
+    report.Require(count == TurntableDialog::kSectors, "group {0} has {1} sectors, not {2}", group, count,
+                   TurntableDialog::kSectors);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "activities/endless_treasure/endless_treasure_manager.h"
 #include "data/ports/analytics_port.h"
+#include "data/prop_id.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
@@ -40,8 +41,10 @@ void EndlessTreasureItem::SetEndlessTreasureInfo(bool isLock, const EndlessTreas
     parts_.rewards->SetActive(!isBox);
     std::string listed;
     if (info)
-      for (const auto& [id, count] : info->Rewards)
-        listed += (listed.empty() ? "" : "  ") + (id == 21 ? std::to_string(count) + "m" : "x" + std::to_string(count));
+      for (const auto& [id, count] : info->Rewards) {
+        const bool minutes = id == static_cast<int>(data::PropID::EnergyTime);
+        listed += (listed.empty() ? "" : "  ") + (minutes ? std::to_string(count) + "m" : "x" + std::to_string(count));
+      }
     if (auto* text = parts_.rewards->GetComponent<engine::Text>()) text->SetText(listed);
   }
   if (parts_.price && info) {

@@ -82,9 +82,7 @@ void RoadToRichesProgress::DoAnimation() {
   if (r == 0) r = interval;
   const float target = static_cast<float>(r) / interval;
   if (parts_.fill) {
-    parts_.fill->OnValueChanged.RemoveListeners(this);
-    parts_.fill->OnFadeEnded.RemoveListeners(this);
-    parts_.fill->ClearModels();
+    DetachFill();
     animating_ = true;
     parts_.fill->OnValueChanged.AddListener(this, [this](float value) { SetBar(value); });
     parts_.fill->OnFadeEnded.AddListener(this, [this, r, interval] {
@@ -120,11 +118,14 @@ void RoadToRichesProgress::FinishAnimation(int reached, int interval) {
 void RoadToRichesProgress::OnDestroyed() {
   if (markTimer_) foundation::TimeManager::Instance().CancelAlert(markTimer_);
   animating_ = false;
-  if (parts_.fill) {
-    parts_.fill->OnValueChanged.RemoveListeners(this);
-    parts_.fill->OnFadeEnded.RemoveListeners(this);
-    parts_.fill->ClearModels();
-  }
+  DetachFill();
+}
+
+void RoadToRichesProgress::DetachFill() {
+  if (!parts_.fill) return;
+  parts_.fill->OnValueChanged.RemoveListeners(this);
+  parts_.fill->OnFadeEnded.RemoveListeners(this);
+  parts_.fill->ClearModels();
 }
 
 }  // namespace activities

@@ -55,6 +55,8 @@ class RoadToRichesProgress final : public engine::Component {
   void SetBar(float fill);
   void PlayChest(const std::string& animation, bool loop);
   void FinishAnimation(int reached, int interval);
+  // Drops this widget's listeners and models from the fill animator.
+  void DetachFill();
 
   Parts parts_;
   int progressIndex_ = 0, offset_ = 0;

@@ -408,12 +408,12 @@ const StarActivityPointAdd* StarActivityManager::GetPointAddInfo(int starNumber)
 
 template <class Map>
 int StarActivityManager::GetGradeInterval(const Map& corrections) const {
-  keys_.clear();
-  for (const auto& [key, value] : corrections) keys_.push_back(key);
-  std::ranges::sort(keys_);
+  std::vector<int> keys;
+  for (const auto& [key, value] : corrections) keys.push_back(key);
+  std::ranges::sort(keys);
   const int place = myPlace_ > 0 ? myPlace_ : PlayerNumber();
-  for (std::size_t i = 0; i + 1 < keys_.size(); ++i)
-    if (keys_[i] < place && place <= keys_[i + 1]) return keys_[i];
+  for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+    if (keys[i] < place && place <= keys[i + 1]) return keys[i];
   return -1;
 }
 

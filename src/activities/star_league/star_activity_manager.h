@@ -112,7 +112,6 @@ class StarActivityManager : public foundation::Singleton<StarActivityManager> {
 
   std::vector<StarActivityPlayerInfo> players_;
   std::vector<StarActivityPlayerInfo> rankInfoList_;
-  mutable std::vector<int> keys_;
   int myPlace_ = 0;  // from the last sort, for the whole advance
 };
 

@@ -170,13 +170,9 @@ std::vector<VictoriesActivityRewardInfo> VictoriesActivityMgr::GetRewardInfos(in
 
 std::vector<std::pair<int, const VictoriesActivity*>> VictoriesActivityMgr::GetNoReceiveRewardCfg(int groupIndex) {
   std::vector<std::pair<int, const VictoriesActivity*>> ready;
-  const auto* group = Table()->GetGroup(groupIndex);
-  if (!group || !ChestsFit(*group)) return ready;
-  const data::VictoriesActivity& record = DB::VictoriesActivity();
-  const std::vector<int> received = record.ReceivedChests();
-  for (std::size_t i = 0; i < group->size(); ++i)
-    if ((*group)[i]->Condition <= record.HighestVictoryNum() && received[i] != 1)
-      ready.emplace_back(static_cast<int>(i), (*group)[i]);
+  const std::vector<VictoriesActivityRewardInfo> infos = GetRewardInfos(groupIndex);
+  for (std::size_t i = 0; i < infos.size(); ++i)
+    if (infos[i].rewardState == 1) ready.emplace_back(static_cast<int>(i), infos[i].cfg);
   return ready;
 }
 

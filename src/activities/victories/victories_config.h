@@ -22,6 +22,9 @@ struct VictoriesActivity {
 
 class VictoriesActivityConfig : public data::TableConfig<VictoriesActivity, "VictoriesActivity"> {};
 
+// The chest items of the dialog: as many as the largest group.
+inline constexpr int kVictoriesChestItems = 5;
+
 // The rows as tracks: by ascending Group, each by ascending Condition.
 class VictoriesActivityConfigProcessed {
  public:

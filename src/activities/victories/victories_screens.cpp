@@ -39,12 +39,10 @@ using shell::LanguageExtend;
 
 VictoriesActivityMgr& Mgr() { return VictoriesActivityMgr::Instance(); }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
 // "hh:mm:ss", hours not bounded.
 std::string Clock(int seconds) {
   seconds = std::max(seconds, 0);
-  return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
+  return foundation::Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void LogReward(const data::IntMap& rewards) {

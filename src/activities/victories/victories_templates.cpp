@@ -19,8 +19,6 @@ constexpr const char* kWinterDialog = "Prefabs/UI/Activity/VictoriesActivity/Vic
 constexpr const char* kNotice = "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityStartNoticeDialog";
 constexpr const char* kHelp = "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityHelpDialog";
 constexpr const char* kBanner = "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityBanner";
-// As many as the largest chest group.
-constexpr int kChestItems = 5;
 constexpr float kTrackWidth = 520;
 
 void BuildDialog(SceneObject& root) {
@@ -32,7 +30,7 @@ void BuildDialog(SceneObject& root) {
   SceneObject* track = kit::Node(frame.panel, "Track", {0, 20, kTrackWidth, 200});
   parts.track = track;
   parts.bar = kit::ProgressBar(track, "Bar", {0, -60, kTrackWidth, 28}, Tone::Purple);
-  for (int i = 0; i < kChestItems; ++i) {
+  for (int i = 0; i < kVictoriesChestItems; ++i) {
     SceneObject* item = kit::Node(track, "Chest" + std::to_string(i + 1), {0, 20, 96, 120});
     VictoriesActivityRewardItem::Parts chest;
     chest.backgrounds = {kit::SpriteOf(kit::Skin::Well), kit::SpriteOf(kit::Skin::Card)};

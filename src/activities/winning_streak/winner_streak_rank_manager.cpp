@@ -34,6 +34,13 @@ std::optional<DateTime> ReadTime(const std::string& text) {
 
 int64_t WholeSeconds(foundation::TimeSpan span) { return span.Ticks() / foundation::TimeSpan::TicksPerSecond; }
 
+// (id, medals) pairs, most medals first; ties keep id order.
+std::vector<std::pair<int, int>> OpponentsByMedals(const data::WinningStreakRankingData& data) {
+  std::vector<std::pair<int, int>> opponents(data.AIsMedals.begin(), data.AIsMedals.end());
+  std::ranges::stable_sort(opponents, [](const auto& a, const auto& b) { return a.second > b.second; });
+  return opponents;
+}
+
 }  // namespace
 
 void WinnerStreakRankManager::InitData() {
@@ -100,13 +107,9 @@ void WinnerStreakRankManager::UpdateActivityState(bool isInGame, int lv) {
   data::WinningStreakRankingData& data = Data();
   const bool official = lv >= Const().OfficiallyOpenLevel;
   const bool preview = lv >= Const().PreviewOpenLevel;
-  const auto end = [&] {
-    data.State = ActivityState::Ended;
-    Save();
-  };
   if (Const().IsOpen != 1) {
     // A season whose end is due keeps its end dialog.
-    if (IsHasState(ActivityState::Started) && !IsHasState(ActivityState::WaitingEnd)) end();
+    if (IsHasState(ActivityState::Started) && !IsHasState(ActivityState::WaitingEnd)) EnterEndedState();
     return;
   }
   if (!IsHasState(ActivityState::Started)) {
@@ -157,7 +160,7 @@ void WinnerStreakRankManager::UpdateActivityState(bool isInGame, int lv) {
     Save();
     return;
   }
-  end();
+  EnterEndedState();
 }
 
 bool WinnerStreakRankManager::IsActivityInProgress(bool isIgnoreEndLevel) const {
@@ -253,12 +256,10 @@ int WinnerStreakRankManager::NextWinMedals() const {
 
 std::vector<RankingData> WinnerStreakRankManager::GetRankingsData() const {
   const data::WinningStreakRankingData& data = Data();
-  std::vector<std::pair<int, int>> opponents(data.AIsMedals.begin(), data.AIsMedals.end());
-  std::ranges::stable_sort(opponents, [](const auto& a, const auto& b) { return a.second > b.second; });
   std::vector<RankingData> list;
   bool placed = false;
   const auto own = [&] { list.push_back({true, 0, DB::Account().GetName(), data.Medals}); };
-  for (const auto& [id, medals] : opponents) {
+  for (const auto& [id, medals] : OpponentsByMedals(data)) {
     if (!placed && medals <= data.Medals) {
       own();
       placed = true;
@@ -293,8 +294,7 @@ void WinnerStreakRankManager::Receive(int ranking, std::function<void()> onCompl
   // Only a season whose end is due, so a second press grants nothing.
   if (row && IsHasState(ActivityState::WaitingEnd)) {
     const auto together = data::StorageMgr::Together();
-    Data().State = ActivityState::Ended;
-    Save();
+    EnterEndedState();
     economy::RewardManager::Instance().GetRewardByDictionary(row->Rewards, "KeepActivitesReward");
   }
   if (onCompleted) onCompleted();
@@ -360,7 +360,6 @@ bool WinnerStreakRankManager::AIFixedGrowth(data::WinningStreakRankingData& data
     d = 0;
     if (openEnded || f < rest) {
       f -= n * std::max(interval, 0);
-      if (openEnded) break;
       break;
     }
     f -= rest;
@@ -391,12 +390,10 @@ void WinnerStreakRankManager::AddAIMedals(data::WinningStreakRankingData& data, 
 
 void WinnerStreakRankManager::AISpecialGrowth(data::WinningStreakRankingData& data) {
   if (!specialConfig_) return;
-  std::vector<std::pair<int, int>> order(data.AIsMedals.begin(), data.AIsMedals.end());
-  std::ranges::stable_sort(order, [](const auto& a, const auto& b) { return a.second > b.second; });
   std::map<int, int> byPlace;
   int place = 1;
   bool placed = false;
-  for (const auto& [id, medals] : order) {
+  for (const auto& [id, medals] : OpponentsByMedals(data)) {
     if (!placed && data.Medals >= medals) {
       placed = true;
       ++place;

@@ -40,10 +40,7 @@ std::string Text(const std::string& key) { return shell::LanguageManager::Instan
 
 std::string Clock(int seconds) {
   seconds = std::max(seconds, 0);
-  return foundation::Format("{0}:{1}:{2}",
-                            seconds / 3600 < 10 ? "0" + std::to_string(seconds / 3600) : std::to_string(seconds / 3600),
-                            (seconds / 60 % 60 < 10 ? "0" : "") + std::to_string(seconds / 60 % 60),
-                            (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60));
+  return foundation::Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 // Fills the list and the pinned own cell.
