@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 
 namespace console {
 namespace {
@@ -219,28 +220,16 @@ void DevAssistantGUI::SaveTexts() const {
 
 std::vector<std::string> DevAssistantGUI::Static_ReadTxtFormUnity(const std::string& itemName) {
   const auto text = engine::files::Read(PersistentFile(itemName));
-  std::vector<std::string> lines;
-  if (!text || text->empty()) return lines;
-  std::size_t start = 0;
-  while (start <= text->size()) {
-    std::size_t end = text->find('\n', start);
-    if (end == std::string::npos) end = text->size();
-    std::string line = text->substr(start, end - start);
+  if (!text || text->empty()) return {};
+  std::vector<std::string> lines = foundation::Split(*text, '\n');
+  for (std::string& line : lines)
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
   return lines;
 }
 
 void DevAssistantGUI::Static_SaveTxtFormUnity(const std::string& itemName, const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    if (n > 0) text += "\r\n";
-    text += lines[n];
-  }
   const std::filesystem::path file = PersistentFile(itemName);
-  if (!engine::files::Write(file, text)) {
+  if (!engine::files::Write(file, foundation::Join(lines, "\r\n"))) {
     engine::Log::Error("DevAssistantGUI: cannot write " + file.string());
     return;
   }

@@ -105,16 +105,18 @@ QueueStorage UploadQueue::Storage() const { return {userId_.value(), record_}; }
 
 void UploadQueue::Store() const { Storage().Write(batches_, open_); }
 
-engine::RoutineHandle UploadQueue::After(double seconds, void (UploadQueue::*step)()) {
-  return DelayCallBack::Start(seconds, [self = engine::Handle(this), step] {
+std::function<void()> UploadQueue::Step(void (UploadQueue::*step)()) {
+  return [self = engine::Handle(this), step] {
     if (self) (self.Get()->*step)();
-  });
+  };
+}
+
+engine::RoutineHandle UploadQueue::After(double seconds, void (UploadQueue::*step)()) {
+  return DelayCallBack::Start(seconds, Step(step));
 }
 
 engine::RoutineHandle UploadQueue::Later(void (UploadQueue::*step)()) {
-  return DelayCallBack::StartOnWallClock(kRetrySeconds, [self = engine::Handle(this), step] {
-    if (self) (self.Get()->*step)();
-  });
+  return DelayCallBack::StartOnWallClock(kRetrySeconds, Step(step));
 }
 
 }  // namespace data

@@ -3,6 +3,7 @@
 // and are sent one at a time, oldest first, a failed one again every 10 s. The queue is stored with its
 // open batch at every change, so an ended process loses nothing.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ class UploadQueue : public engine::Lifetimed {
   void CloseBatch();
   bool IsFirstBatchSent() const;
   void OnReply(int code);
+  // Runs `step` while this queue lives.
+  std::function<void()> Step(void (UploadQueue::*step)());
   engine::RoutineHandle After(double seconds, void (UploadQueue::*step)());
   // After the retry delay, on the wall clock.
   engine::RoutineHandle Later(void (UploadQueue::*step)());

@@ -28,6 +28,7 @@
 #include "play/views/product_view.h"
 #include "puzzle/model/game.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/ports/buy_success.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
@@ -61,11 +62,7 @@ void GamePlayLayer::OnCreated() {
   LayerContent::OnCreated();
   SubscribeEvents();
   DispatcherMgr::On("GamePlay_GameWinLeftTimeExchangeToStar", this, &GamePlayLayer::OnWinGameShowTimeStar);
-  // Its one argument, the store's item, is of no interest here.
-  DispatcherMgr::AddMethod("BuySuccessCallBack", {this, [this](const foundation::Message& message, bool run) {
-                                                    if (run && message.args.size() == 1) ShowAdsBtn();
-                                                    return message.args.size() == 1;
-                                                  }});
+  shell::OnBuySuccessCallBack(this, [this] { ShowAdsBtn(); });
   LayerManager::Instance().ContentAddedEvent.AddListener(this, [this] { UpdatePauseState(); });
   LayerManager::Instance().ContentClosedEvent.AddListener(this, [this] { UpdatePauseState(); });
   nodes_.stopButton->onClick.AddListener(this, [this] { Stop(); });

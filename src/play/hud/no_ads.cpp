@@ -5,17 +5,16 @@
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "play/ports/ads_port.h"
+#include "shell/ports/buy_success.h"
 
 namespace play::GameScene {
 
 using foundation::DispatcherMgr;
 
 void NoAds::OnCreated() {
-  // Its one argument, the store's item, is of no interest here.
-  DispatcherMgr::AddMethod("BuySuccessCallBack", {this, [this](const foundation::Message& message, bool run) {
-                                                    if (run && data::DB::User().AdFree()) isCanPlay = false;
-                                                    return message.args.size() == 1;
-                                                  }});
+  shell::OnBuySuccessCallBack(this, [this] {
+    if (data::DB::User().AdFree()) isCanPlay = false;
+  });
 }
 
 void NoAds::OnDestroyed() { DispatcherMgr::OffAll(this); }

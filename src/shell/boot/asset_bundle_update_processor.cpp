@@ -60,8 +60,8 @@ LoadingStep AssetBundleUpdateProcessor::CheckUpdate() {
     updater.OnUpdateFailed.AddListener(&processor, &AssetBundleUpdateProcessor::UpdateFinished);
     updater.OnUpdateNeeded.AddListener(&processor, &AssetBundleUpdateProcessor::OnUpdateNeeded);
     updater.OnOneUpdated.AddListener(&processor, &AssetBundleUpdateProcessor::OnOneUpdated);
-    const std::string remoteFile = GetUpdateServerRoot() + BundleCatalog::DefaultVersionFile;
-    if (!updater.CheckHotfixBundles(remoteFile)) updater.CheckUpdate(remoteFile);
+    // The bundles that start-up found damaged are marked already (AssetBundleManager::Init).
+    updater.CheckUpdate(GetUpdateServerRoot() + BundleCatalog::DefaultVersionFile);
     while (!processor.updateFinished_) co_yield processor.updateProgress_;
   }
   co_yield 1;

@@ -17,8 +17,8 @@ bool OpenWebPageSetting(const std::string& settingName, const std::string& fallb
   return engine::Engine::Current().GetBackend().OpenURL(url);
 }
 
-bool ClickUrlTermsOfUse() { return OpenWebPageSetting("TermsOfUseUrl", "https://trovix.example.com/terms"); }
+bool ClickUrlTermsOfUse() { return OpenWebPageSetting("TermsOfUseUrl", "https://trovix.example.com/eula.html"); }
 
-bool ClickUrlPrivacyPolicy() { return OpenWebPageSetting("PrivacyPolicyUrl", "https://trovix.example.com/privacy"); }
+bool ClickUrlPrivacyPolicy() { return OpenWebPageSetting("PrivacyPolicyUrl", "https://trovix.example.com/pp.html"); }
 
 }  // namespace shell
