@@ -13,9 +13,9 @@
 #include "engine/log.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/text/format.h"
-#include "foundation/text/parse.h"
 #include "foundation/text/strings.h"
 #include "foundation/time/time_utils.h"
+#include "store/gifts/combination_entry.h"
 #include "store/gifts/gift_manager.h"
 
 namespace store {
@@ -62,16 +62,14 @@ std::vector<GiftCombinationManager::GiftInfo> GiftCombinationManager::CreateGift
   if (text.empty()) return gifts;
   for (const std::string& entry : foundation::Split(text, '|')) {
     if (entry.empty()) continue;
-    const std::vector<std::string> parts = foundation::Split(entry, ':');
-    std::optional<int> numbers[3];
-    for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) numbers[i] = foundation::TryParseInt(parts[i]);
-    if (!numbers[0] || !numbers[1] || !numbers[2]) {
+    const auto parsed = ParseCombinationEntry(entry);
+    if (!parsed) {
       engine::Log::Error(where + ": entry \"" + entry + "\" is not three numbers type:index:giftId; skipped");
       continue;
     }
-    const Gift* gift = Gifts().GetGiftConfig(*numbers[2]);
+    const Gift* gift = Gifts().GetGiftConfig(parsed->GiftId);
     if (!gift) continue;
-    gifts.push_back({*numbers[1], *numbers[0], gift});
+    gifts.push_back({parsed->Index, parsed->Type, gift});
   }
   return gifts;
 }
