@@ -17,6 +17,7 @@
 #include "foundation/time/time_utils.h"
 #include "store/gifts/combination_entry.h"
 #include "store/gifts/gift_manager.h"
+#include "store/gifts/gift_time.h"
 
 namespace store {
 namespace {
@@ -26,8 +27,6 @@ using foundation::TimeUtils;
 
 data::GiftCombination& Record() { return data::DB::GiftCombination(); }
 GiftManager& Gifts() { return GiftManager::Instance(); }
-int64_t Now() { return TimeUtils::TotalSeconds(DateTime::Now()); }
-std::string NowText() { return TimeUtils::ToStringFull(DateTime::Now()); }
 int Draw(std::size_t count) { return engine::Engine::Current().SharedRandom().Range(0, static_cast<int>(count)); }
 
 const GiftCombinationManager::GiftInfo* ByIndex(const std::vector<GiftCombinationManager::GiftInfo>& list, int index) {
@@ -263,11 +262,7 @@ const GiftCombinationManager::GiftInfo* GiftCombinationManager::GetCombinationLo
 // --- Times and display.
 
 DateTime GiftCombinationManager::GetDateTime(const std::string& text, const char* key) {
-  if (text.empty()) return DateTime::Now();
-  if (const auto time = DateTime::TryParseExact(text, TimeUtils::TimeFormatFull, foundation::DateTimeKind::Local))
-    return *time;
-  engine::Log::Error("GiftCombination." + std::string(key) + ": stored time \"" + text + "\" does not parse; read as now");
-  return DateTime::Now();
+  return text.empty() ? DateTime::Now() : ReadStoredTime(text, key, "GiftCombination");
 }
 
 int64_t GiftCombinationManager::StartSeconds(const Gift& config) const {
@@ -278,7 +273,7 @@ int64_t GiftCombinationManager::StartSeconds(const Gift& config) const {
 }
 
 bool GiftCombinationManager::CheckShowTimeEnd(const Gift& config) const {
-  return Now() >= StartSeconds(config) + GiftData::GetContinueTime(config);
+  return LocalNowSeconds() >= StartSeconds(config) + GiftData::GetContinueTime(config);
 }
 
 void GiftCombinationManager::CheckCombinationLoopGiftShowTimeEnd() {
