@@ -3,9 +3,9 @@
 #include <set>
 
 #include "data/config/config_manager.h"
-#include "foundation/text/parse.h"
 #include "foundation/text/strings.h"
 #include "levelbot/model_controller.h"
+#include "store/gifts/combination_entry.h"
 #include "store/gifts/gift_combination_dialog.h"
 
 namespace validatedata {
@@ -25,19 +25,17 @@ std::vector<std::string> CheckCombinationGifts(const store::GiftConfig& gifts, c
       std::set<int> indexes;
       for (const std::string& entry : foundation::Split(*lists[l].first, '|')) {
         if (entry.empty()) continue;
-        const auto parts = foundation::Split(entry, ':');
-        std::optional<int> numbers[3];
-        for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) numbers[i] = foundation::TryParseInt(parts[i]);
-        if (parts.size() != 3 || !numbers[0] || !numbers[1] || !numbers[2]) {
+        const auto parsed = store::ParseCombinationEntry(entry);
+        if (!parsed) {
           fault(where, "entry " + entry + " is not type:index:giftId");
           continue;
         }
-        if (*numbers[0] != 0 && *numbers[0] != 10 && *numbers[0] != 11)
+        if (parsed->Type != 0 && parsed->Type != 10 && parsed->Type != 11)
           fault(where, "entry " + entry + ": the condition type must be 0, 10 or 11");
-        if (!indexes.insert(*numbers[1]).second) fault(where, "index " + std::to_string(*numbers[1]) + " repeats");
-        const store::Gift* gift = gifts.FindRow(*numbers[2]);
+        if (!indexes.insert(parsed->Index).second) fault(where, "index " + std::to_string(parsed->Index) + " repeats");
+        const store::Gift* gift = gifts.FindRow(parsed->GiftId);
         if (!gift) {
-          fault(where, "gift " + std::to_string(*numbers[2]) + " is not in Gift");
+          fault(where, "gift " + std::to_string(parsed->GiftId) + " is not in Gift");
           continue;
         }
         if (gift->Type != lists[l].second)

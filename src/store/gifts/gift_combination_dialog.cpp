@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "foundation/text/format.h"
 #include "screens/home/live_instance.h"
-#include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
 #include "store/catalogue/store_ref.h"
 #include "store/gifts/gift_combination_manager.h"
@@ -21,11 +20,6 @@
 #include "store/purchase/stores_mgr.h"
 
 namespace store {
-namespace {
-
-constexpr float kBuyWaitSeconds = 30;
-
-}  // namespace
 
 // --- Dialog.
 
@@ -101,11 +95,8 @@ void GiftCombinationDialog::ClickBuyButton(shell::MButton*, int index) {
   const StoreInfo* entry = storeId ? StoresMgr::Catalogue()[storeId] : nullptr;
   CloseDialog(true);
   if (!entry) return;
-  shell::SceneMgr::OpenWaiting(kBuyWaitSeconds, 0);
-  if (IAPManager::Instance().Buy(*entry))
+  if (IAPManager::Instance().BuyBehindWaiting(*entry))
     engine::Service<data::AnalyticsPort>().Gift_Buy(entry->ProductId());
-  else
-    shell::SceneMgr::CloseWaiting();
 }
 
 void GiftCombinationDialog::CloseDialog(bool isBought) {

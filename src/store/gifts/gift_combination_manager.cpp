@@ -13,10 +13,11 @@
 #include "engine/log.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/text/format.h"
-#include "foundation/text/parse.h"
 #include "foundation/text/strings.h"
 #include "foundation/time/time_utils.h"
+#include "store/gifts/combination_entry.h"
 #include "store/gifts/gift_manager.h"
+#include "store/gifts/gift_time.h"
 
 namespace store {
 namespace {
@@ -26,8 +27,6 @@ using foundation::TimeUtils;
 
 data::GiftCombination& Record() { return data::DB::GiftCombination(); }
 GiftManager& Gifts() { return GiftManager::Instance(); }
-int64_t Now() { return TimeUtils::TotalSeconds(DateTime::Now()); }
-std::string NowText() { return TimeUtils::ToStringFull(DateTime::Now()); }
 int Draw(std::size_t count) { return engine::Engine::Current().SharedRandom().Range(0, static_cast<int>(count)); }
 
 const GiftCombinationManager::GiftInfo* ByIndex(const std::vector<GiftCombinationManager::GiftInfo>& list, int index) {
@@ -62,16 +61,14 @@ std::vector<GiftCombinationManager::GiftInfo> GiftCombinationManager::CreateGift
   if (text.empty()) return gifts;
   for (const std::string& entry : foundation::Split(text, '|')) {
     if (entry.empty()) continue;
-    const std::vector<std::string> parts = foundation::Split(entry, ':');
-    std::optional<int> numbers[3];
-    for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) numbers[i] = foundation::TryParseInt(parts[i]);
-    if (!numbers[0] || !numbers[1] || !numbers[2]) {
+    const auto parsed = ParseCombinationEntry(entry);
+    if (!parsed) {
       engine::Log::Error(where + ": entry \"" + entry + "\" is not three numbers type:index:giftId; skipped");
       continue;
     }
-    const Gift* gift = Gifts().GetGiftConfig(*numbers[2]);
+    const Gift* gift = Gifts().GetGiftConfig(parsed->GiftId);
     if (!gift) continue;
-    gifts.push_back({*numbers[1], *numbers[0], gift});
+    gifts.push_back({parsed->Index, parsed->Type, gift});
   }
   return gifts;
 }
@@ -265,11 +262,7 @@ const GiftCombinationManager::GiftInfo* GiftCombinationManager::GetCombinationLo
 // --- Times and display.
 
 DateTime GiftCombinationManager::GetDateTime(const std::string& text, const char* key) {
-  if (text.empty()) return DateTime::Now();
-  if (const auto time = DateTime::TryParseExact(text, TimeUtils::TimeFormatFull, foundation::DateTimeKind::Local))
-    return *time;
-  engine::Log::Error("GiftCombination." + std::string(key) + ": stored time \"" + text + "\" does not parse; read as now");
-  return DateTime::Now();
+  return text.empty() ? DateTime::Now() : ReadStoredTime(text, key, "GiftCombination");
 }
 
 int64_t GiftCombinationManager::StartSeconds(const Gift& config) const {
@@ -280,7 +273,7 @@ int64_t GiftCombinationManager::StartSeconds(const Gift& config) const {
 }
 
 bool GiftCombinationManager::CheckShowTimeEnd(const Gift& config) const {
-  return Now() >= StartSeconds(config) + GiftData::GetContinueTime(config);
+  return LocalNowSeconds() >= StartSeconds(config) + GiftData::GetContinueTime(config);
 }
 
 void GiftCombinationManager::CheckCombinationLoopGiftShowTimeEnd() {

@@ -14,7 +14,6 @@
 #include "foundation/events/event_subscriber.h"
 #include "foundation/time/time_manager.h"
 #include "shell/ui/common_dialogs.h"
-#include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
 #include "store/gifts/gift_countdown.h"
 #include "store/gifts/gift_manager.h"
@@ -140,11 +139,9 @@ void GiftDialog::ClickOriginalPriceBuy(shell::MButton*) {
   // The dialog goes at the press; its callback waits for the purchase's answer.
   auto callback = std::move(onCloseCallback_);
   CloseDialog(false);
-  shell::SceneMgr::OpenWaiting(static_cast<float>(IAPManager::kAnswerWait), 0);
   Log().Gift_Click(entry.ProductId());
   IAPManager::LogCommodityClick(entry);
-  if (!IAPManager::Instance().Buy(entry)) {
-    shell::SceneMgr::CloseWaiting();
+  if (!IAPManager::Instance().BuyBehindWaiting(entry)) {
     if (callback) callback(false);
     return;
   }

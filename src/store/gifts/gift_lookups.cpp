@@ -4,9 +4,9 @@
 #include "data/config/config_manager.h"
 #include "engine/log.h"
 #include "foundation/text/format.h"
-#include "foundation/text/parse.h"
 #include "foundation/text/strings.h"
 #include "store/catalogue/store_ref.h"
+#include "store/gifts/combination_entry.h"
 #include "store/gifts/gift_records.h"
 #include "store/purchase/stores_mgr.h"
 
@@ -73,13 +73,12 @@ std::vector<GiftData> GiftManager::GetGiftIds(const std::string& idString) {
   std::vector<GiftData> gifts;
   if (idString.empty()) return gifts;
   for (const std::string& row : foundation::Split(idString, '|')) {
-    const std::vector<std::string> fields = foundation::Split(row, ':');
-    const std::optional<int> id = fields.size() == 3 ? foundation::TryParseInt(fields[2]) : std::nullopt;
-    if (!id) {
+    const auto entry = ParseCombinationEntry(row);
+    if (!entry) {
       engine::Log::Error("GiftStalls: combination row \"" + row + "\" is not three numbers; skipped");
       continue;
     }
-    const auto data = GetGiftDataById(*id);
+    const auto data = GetGiftDataById(entry->GiftId);
     if (!data) continue;
     gifts.push_back(*data);
     for (const int associated : data->GiftRow().AssociatedGiftIds)

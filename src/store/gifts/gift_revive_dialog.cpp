@@ -4,7 +4,6 @@
 #include "engine/scene_object.h"
 #include "engine/services.h"
 #include "engine/ui/text.h"
-#include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
 #include "store/gifts/reward_item.h"
 #include "store/purchase/iap_manager.h"
@@ -37,11 +36,8 @@ void GiftReviveDialog::Init(bool /*isAutoPop*/, const GiftData& data, std::funct
 
 void GiftReviveDialog::ClickBuyButton(shell::MButton*) {
   if (closed_ || !giftData_.Config) return;
-  shell::SceneMgr::OpenWaiting(static_cast<float>(IAPManager::kAnswerWait), 0);
-  if (IAPManager::Instance().Buy(*giftData_.Config))
+  if (IAPManager::Instance().BuyBehindWaiting(*giftData_.Config))
     engine::Service<data::AnalyticsPort>().Gift_Buy(giftData_.Config->ProductId());
-  else
-    shell::SceneMgr::CloseWaiting();
 }
 
 void GiftReviveDialog::OnGiftPurchaseSuccess(const GiftManager::GiftPurchaseSuccessEvent& evt) {

@@ -14,10 +14,11 @@ int64_t LocalDayNumber(int64_t localSeconds) {
   return TimeUtils::TotalDays(TimeUtils::GetDateTimeBySeconds(localSeconds));
 }
 
-DateTime ReadStoredTime(const std::string& text, std::string_view key) {
+DateTime ReadStoredTime(const std::string& text, std::string_view key, std::string_view record) {
   if (const auto time = DateTime::TryParseExact(text, TimeUtils::TimeFormatFull, foundation::DateTimeKind::Local))
     return *time;
-  engine::Log::Error("GiftStalls." + std::string(key) + ": stored time \"" + text + "\" does not parse; read as now");
+  engine::Log::Error(std::string(record) + "." + std::string(key) + ": stored time \"" + text +
+                     "\" does not parse; read as now");
   return DateTime::Now();
 }
 

@@ -79,6 +79,13 @@ bool IAPManager::Buy(const StoreInfo& storeInfo) {
   return true;
 }
 
+bool IAPManager::BuyBehindWaiting(const StoreInfo& storeInfo) {
+  shell::SceneMgr::OpenWaiting(static_cast<float>(kAnswerWait), 0);
+  if (Buy(storeInfo)) return true;
+  shell::SceneMgr::CloseWaiting();
+  return false;
+}
+
 void IAPManager::RestorePurchases(const std::function<void()>& callback) const {
   Debug(isInitialized_ ? "RestorePurchases FAIL. Not supported on this platform. Current = Desktop"
                        : "RestorePurchases FAIL. Not init.");

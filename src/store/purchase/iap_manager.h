@@ -33,6 +33,8 @@ class IAPManager final : public IStoreController {
 
   void Init(std::vector<ProductInfo> infos);
   bool Buy(const StoreInfo& storeInfo);
+  // Buy behind the waiting screen, which closes again when the purchase does not start.
+  bool BuyBehindWaiting(const StoreInfo& storeInfo);
   bool IsInitialized() const { return isInitialized_; }
   void RestorePurchases(const std::function<void()>& callback) const;
   static std::string MoneyStrSale(const std::string& text, float sale);

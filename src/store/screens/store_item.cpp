@@ -16,7 +16,6 @@
 #include "foundation/text/format.h"
 #include "foundation/time/time_utils.h"
 #include "shell/language/language_extend.h"
-#include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
 #include "shell/widgets/transform_extend.h"
 #include "store/catalogue/direct_purchase_ref.h"
@@ -31,7 +30,6 @@ namespace store {
 namespace {
 
 using shell::TransformExtend;
-constexpr float kBuyWaitSeconds = 30;
 constexpr const char* kMoreKey = "Language2751";  // "{0}% more"
 
 void SetActive(engine::SceneObject* node, bool active) {
@@ -140,12 +138,8 @@ void StoreItem::OnFrame() {
 void StoreItem::Buy(shell::MButton*) {
   const StoreInfo* info = Info();
   if (!info) return;
-  shell::SceneMgr::OpenWaiting(kBuyWaitSeconds, 0);
   IAPManager::LogCommodityClick(*info);
-  if (!IAPManager::Instance().Buy(*info)) {
-    shell::SceneMgr::CloseWaiting();
-    return;
-  }
+  if (!IAPManager::Instance().BuyBehindWaiting(*info)) return;
   if (info->directPurchase && engine::Service<DirectPurchaseRef>().IsAdsDirectPurchase(info->directPurchase->Id))
     engine::Service<data::AnalyticsPort>().Ads_NoAdsOpen("Shop");
 }

@@ -261,9 +261,10 @@ TEST_F(Combination, ADialogThatCannotOpenRecordsNoPop) {
 }
 
 TEST_F(Combination, BadListEntriesAreSkippedAndStoredIndexesOfNoEntryPopNothing) {
-  LoadLists(Row(1, 4) + Row(2, 5), "", "0:1|x:2:1|0:3:1|0:4:9", "0:1:2");
+  LoadLists(Row(1, 4) + Row(2, 5), "", "0:1|x:2:1|0:3:1|0:4:9|0:5:1:7", "0:1:2");
   EXPECT_TRUE(log.Contains("GiftStalls 1.CombinationGiftIds: entry \"0:1\" is not three numbers"));
   EXPECT_TRUE(log.Contains("entry \"x:2:1\""));
+  EXPECT_TRUE(log.Contains("entry \"0:5:1:7\""));
   ASSERT_EQ(M().CombinationGifts().size(), 1u);
   EXPECT_EQ(M().CombinationGifts()[0].Index, 3);
   // A data update took index 8 away.
