@@ -110,11 +110,17 @@ std::string GiftManager::MoneyStrSale(const std::string& originMoney, float sale
   if (originMoney.empty()) return {};
   std::string symbol, value;
   bool isSymbolOnLeft = true;
+  engine::Log::Info(foundation::Format("MoneyStrSale str.Length:{0}", originMoney.size()));
   MoneySplit(originMoney, symbol, value, isSymbolOnLeft);
   engine::Log::Info("MoneyStrSale str:" + originMoney);
+  engine::Log::Info(foundation::Format("MoneyStrSale isSymbolOnLeft:{0}", isSymbolOnLeft));
+  engine::Log::Info("MoneyStrSale value:" + value);
   engine::Log::Info(foundation::Format("MoneyStrSale symbol:{0},value:{1},sale:{2},isSymbolOnLeft:{3}", symbol, value,
                                        sale, isSymbolOnLeft));
-  if (value.find_first_of("0123456789") == std::string::npos) return symbol + "0";
+  if (value.find_first_of("0123456789") == std::string::npos) {
+    engine::Log::Info("MoneyStrSale Exception:no number in \"" + value + "\"");
+    return symbol + "0";
+  }
   std::string amount = foundation::Format("{0:F2}", foundation::GetPriceWithString(value) * sale);
   if (DecimalMark(value) == ',') std::ranges::replace(amount, '.', ',');
   const std::string result = isSymbolOnLeft ? symbol + amount : amount + symbol;
