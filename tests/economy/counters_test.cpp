@@ -181,6 +181,33 @@ TEST_F(CountersTest, APropButtonCounterShowsItsMarkersAndItsCooldownWaitsForPlay
   EXPECT_FALSE(root->Find("Mask") && root->Find("Mask")->ActiveSelf());
 }
 
+TEST_F(CountersTest, APropButtonCooldownStillWaitsForPlayAfterTheButtonWasHidden) {
+  engine::SceneObject* root = app->CreateObject("Freeze");
+  shell::MButton* button = root->AddComponent<shell::MButton>();
+  UpdatePropExpend::Parts parts;
+  parts.objFree = kit::Node(root, "Free");
+  parts.imgMask = kit::Picture(root, "Mask", kit::Icon::Circle, {});
+  DB::Bag().SetProp("Freeze", 2);
+  auto* counter = root->AddComponent<UpdatePropExpend>(data::PropID::Freeze, kit::Label(root, "Num", "", {}),
+                                                       kit::Node(root, "Buy"), std::move(parts));
+  app.Frames(1);
+  root->SetActive(false);
+  app.Frames(1);
+  root->SetActive(true);
+  app.Frames(1);
+
+  counter->SetCoolDown(1);
+  foundation::DispatcherMgr::Emit("GamePause", true, "BuyProp");
+  app.Seconds(2);
+  EXPECT_FALSE(button->Interactable()) << "hiding the button must not drop its pause listener";
+  foundation::DispatcherMgr::Emit("GamePause", false, "BuyProp");
+  app.Seconds(1.1);
+  EXPECT_TRUE(button->Interactable());
+  DB::Bag().Modify(data::PropID::Freeze, 3, "Test");
+  app.Seconds(1);
+  EXPECT_EQ(root->Find("Num")->GetComponent<engine::Text>()->GetText(), "5") << "the count message is back too";
+}
+
 TEST_F(CountersTest, TheTeamsEnergyPageParts) {
   engine::SceneObject* root = app->CreateObject("Heart");
   auto* heart = root->AddComponent<HeartItem>(kit::Node(root, "Icon"), kit::Node(root, "Bg"));

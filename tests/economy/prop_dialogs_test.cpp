@@ -69,6 +69,7 @@ struct FakeStore : shell::StorePort {
   void OnDealPurchase(DealPurchase handler) override { deliveries.push_back(std::move(handler)); }
   void Deliver(int storeId) {
     for (const auto& handler : deliveries) handler(storeId, true, "order");
+    foundation::DispatcherMgr::Emit("BuySuccessCallBack", storeId);
   }
   std::vector<DealPurchase> deliveries;
   Journal& journal;

@@ -7,6 +7,7 @@
 #include "data/db.h"
 #include "data/records/user.h"
 #include "economy/rewards/create_reward_dialog.h"
+#include "economy/rewards/first_answer.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
 #include "engine/tween/tweens.h"
@@ -52,17 +53,12 @@ void FreeGold::ClickAd(shell::MButton*) {
   waiting_ = true;
   nodes_.button->SetInteractable(false);
   if (lockCloseBtn) lockCloseBtn(true);
-  const engine::Handle<FreeGold> self = this;
-  engine::Service<play::AdsPort>().ShowRewardedVideo(
-      [self](const std::string& result) {
-        if (self) self->OnVideo(result);
-      },
-      play::REWARD_PLACE::AdGiveCoin);
+  // One grant per press: a repeated answer changes nothing.
+  engine::Service<play::AdsPort>().ShowRewardedVideo(FirstAnswerTo(this, &FreeGold::OnVideo),
+                                                     play::REWARD_PLACE::AdGiveCoin);
 }
 
 void FreeGold::OnVideo(const std::string& result) {
-  // One grant per press: a repeated or late answer changes nothing.
-  if (!waiting_) return;
   waiting_ = false;
   nodes_.button->SetInteractable(true);
   if (lockCloseBtn) lockCloseBtn(false);

@@ -26,6 +26,17 @@ const std::string& EnergyPropName() {
   return name;
 }
 
+// Writes `seconds` now, then counts them down to 0 once a second.
+engine::Tween CountDown(const engine::Handle<engine::Text>& text, int seconds, const char* format, bool hours,
+                        const engine::Lifetimed* owner) {
+  const auto write = [text, format, hours](int value) {
+    if (text) text->SetText(foundation::Util::Helper::FormatTimer(std::max(value, 0), format, hours));
+  };
+  write(seconds);
+  if (seconds <= 0) return {};
+  return shell::TweenMgr::NumberTo(static_cast<float>(seconds), seconds, 0, write, owner).SetEase(engine::Ease::Linear);
+}
+
 bool FreeReplays() { return data::ConfigManager::GetConfigOrEmpty<data::CommonConst>().EnergyReduceValue == 0; }
 
 }  // namespace
@@ -98,14 +109,7 @@ void UpdateEnergy::ShowUnlimitedTime(int time) {
   SetBuyBtn(false);
   ShowInfinite(true);
   KillTweens();
-  time = std::max(time, 0);
-  const auto write = [text = parts_.ttTime](int value) {
-    if (text) text->SetText(foundation::Util::Helper::FormatTimer(std::max(value, 0), "hh:mm:ss", true));
-  };
-  write(time);
-  if (time > 0)
-    unlimitedTw_ =
-        shell::TweenMgr::NumberTo(static_cast<float>(time), time, 0, write, this).SetEase(engine::Ease::Linear);
+  unlimitedTw_ = CountDown(parts_.ttTime, time, "hh:mm:ss", true, this);
 }
 
 void UpdateEnergy::ShowNormalTime(int value) {
@@ -121,12 +125,7 @@ void UpdateEnergy::ShowNormalTime(int value) {
   const EnergyManager& energy = EnergyManager::Instance();
   // A clock that has run past its period shows 00:00 until the refill, never a negative time.
   const int left = static_cast<int>(std::max<int64_t>(energy.GetRecoverCD() - energy.PastRecoverTime(), 0));
-  const auto write = [text = parts_.ttTime](int seconds) {
-    if (text) text->SetText(foundation::Util::Helper::FormatTimer(std::max(seconds, 0), "mm:ss"));
-  };
-  write(left);
-  if (left > 0)
-    normalTw_ = shell::TweenMgr::NumberTo(static_cast<float>(left), left, 0, write, this).SetEase(engine::Ease::Linear);
+  normalTw_ = CountDown(parts_.ttTime, left, "mm:ss", false, this);
 }
 
 void UpdateEnergy::UpdateText(int /*last*/, int end) {
@@ -135,8 +134,6 @@ void UpdateEnergy::UpdateText(int /*last*/, int end) {
     ForceRefresh();
     return;
   }
-  if (parts_.ttNum) parts_.ttNum->SetText(std::to_string(end));
-  ShowInfinite(false);
   ShowNormalTime(end);
 }
 

@@ -20,7 +20,8 @@ void UpdateProp::OnActivated() {
 }
 
 void UpdateProp::OnDeactivated() {
-  DispatcherMgr::OffAll(this);
+  // Only the count message: a subclass may hold listeners for its whole life.
+  DispatcherMgr::OffOwner("Update" + data::ToString(kProp), this);
   tweener_.Kill();
 }
 

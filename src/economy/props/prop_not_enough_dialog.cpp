@@ -8,6 +8,7 @@
 #include "play/ports/gift_port.h"
 #include "play/props/prop_icon.h"
 #include "puzzle/model/game.h"
+#include "shell/ports/buy_success.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/scene_mgr.h"
 
@@ -47,11 +48,8 @@ void PropNotEnoughDialog::OnCreated() {
 
 void PropNotEnoughDialog::OnStarted() {
   DialogBase::OnStarted();
-  // The store's own notice carries its catalogue entry; the store id comes through the delivery itself.
-  Service<shell::StorePort>().OnDealPurchase(
-      [self = engine::Handle<PropNotEnoughDialog>(this)](int storeId, bool /*isUserBuy*/, const std::string&) {
-        if (self) self->OnBuySuccess(storeId);
-      });
+  // Heard until the dialog leaves the dispatcher when destroyed.
+  shell::OnBuySuccessCallBack(this, [this] { OnBuySuccess(storeId_); });
 }
 
 void PropNotEnoughDialog::OnDestroyed() {

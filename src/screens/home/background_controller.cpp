@@ -9,6 +9,7 @@
 #include "foundation/events/event_dispatcher.h"
 #include "screens/home/background_tables.h"
 #include "shell/assets/asset_bundle_manager.h"
+#include "shell/assets/asset_bundle_utils.h"
 
 namespace screens {
 namespace {
@@ -17,10 +18,9 @@ using data::ConfigManager;
 using data::DB;
 
 engine::SpritePtr LoadSprite(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (path.empty() || slash == std::string::npos) return nullptr;
-  return shell::AssetBundleManager::Instance().LoadAsset<engine::Sprite>(path.substr(0, slash),
-                                                                         path.substr(slash + 1));
+  std::string bundle, asset;
+  if (!shell::AssetBundleUtils::ResolveAssetPath(path, bundle, asset)) return nullptr;
+  return shell::AssetBundleManager::Instance().LoadAsset<engine::Sprite>(bundle, asset);
 }
 
 }  // namespace

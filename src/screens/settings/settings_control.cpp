@@ -1,7 +1,7 @@
 #include "screens/settings/settings_control.h"
 
 #include <algorithm>
-#include <cctype>
+#include <string_view>
 
 #include "data/db.h"
 #include "data/player_manager.h"
@@ -13,6 +13,7 @@
 #include "engine/app_version.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
+#include "engine/web/url.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/logging/logs.h"
 #include "play/ports/vibration_port.h"
@@ -51,20 +52,12 @@ void TrackClear(int step) {
                                        false);
 }
 
-// RFC 3986 unreserved characters stay, every other byte is %XX.
-std::string PercentEncode(const std::string& text, char keep = 0) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+// An e-mail address escaped around its '@'.
+std::string EscapeAddress(std::string_view address) {
   std::string out;
-  for (const unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || (keep && c == keep)) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
+  for (std::size_t at; (at = address.find('@')) != std::string_view::npos; address.remove_prefix(at + 1))
+    out.append(engine::url::Escape(address.substr(0, at))).append("@");
+  return out.append(engine::url::Escape(address));
 }
 
 }  // namespace
@@ -96,8 +89,8 @@ std::string ContactMailAddress(const std::string& supportEmail, const std::strin
   line("Please don't delete the information above");
   std::string subject = kProductName;
   subject.append("(").append(engine::kAppVersion).append(")'s feedback");
-  return "mailto:" + PercentEncode(supportEmail, '@') + "?subject=" + PercentEncode(subject) + "&body=" +
-         PercentEncode(body);
+  return "mailto:" + EscapeAddress(supportEmail) + "?subject=" + engine::url::Escape(subject) + "&body=" +
+         engine::url::Escape(body);
 }
 
 void SettingsControl::OnStarted() {
