@@ -26,17 +26,6 @@ using data::DB;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The decimal mark of a price text, by the price reader's rule: a comma before one or two final digits with no
-// "." after it.
-char DecimalMark(const std::string& value) {
-  const std::size_t comma = value.rfind(',');
-  if (comma == std::string::npos || value.find('.', comma) != std::string::npos) return '.';
-  const std::size_t digits = value.size() - comma - 1;
-  const bool final = digits >= 1 && digits <= 2 && std::all_of(value.begin() + static_cast<long>(comma) + 1,
-                                                                value.end(), [](char c) { return IsDigit(c); });
-  return final ? ',' : '.';
-}
-
 }  // namespace
 
 void GiftManager::OnPurchaseSuccess(const StoreInfo& config, bool isUserBuy, const std::string& dillId) {
@@ -121,8 +110,7 @@ std::string GiftManager::MoneyStrSale(const std::string& originMoney, float sale
     engine::Log::Info("MoneyStrSale Exception:no number in \"" + value + "\"");
     return symbol + "0";
   }
-  std::string amount = foundation::Format("{0:F2}", foundation::GetPriceWithString(value) * sale);
-  if (DecimalMark(value) == ',') std::ranges::replace(amount, '.', ',');
+  const std::string amount = foundation::FormatAmountLike(foundation::GetPriceWithString(value) * sale, value);
   const std::string result = isSymbolOnLeft ? symbol + amount : amount + symbol;
   engine::Log::Info("MoneyStrSale result:" + result);
   return result;

@@ -543,14 +543,18 @@ struct PriceCase {
   const char* result;
 };
 class PriceTexts : public ::testing::TestWithParam<PriceCase> {};
-TEST_P(PriceTexts, AreMultipliedWithTheirOwnSignAndDecimalMark) {
+TEST_P(PriceTexts, AreMultipliedWithTheirOwnSignGroupingAndDecimals) {
   testing_support::HeadlessEngine engine;
   EXPECT_EQ(GiftManager::MoneyStrSale(GetParam().text, GetParam().sale), GetParam().result) << GetParam().text;
 }
 INSTANTIATE_TEST_SUITE_P(Gifts, PriceTexts,
                          ::testing::Values(PriceCase{"$1.99", 2, "$3.98"}, PriceCase{"1.99 US$", 2, "3.98 US$"},
-                                           PriceCase{"1,99 €", 2, "3,98 €"}, PriceCase{"$1,299.99", 2, "$2599.98"},
-                                           PriceCase{"￥1,200", 2, "￥2400.00"}, PriceCase{"US$", 2, "0"},
+                                           PriceCase{"1,99 €", 2, "3,98 €"}, PriceCase{"$1,299.99", 2, "$2,599.98"},
+                                           PriceCase{"￥1,200", 2, "￥2,400"}, PriceCase{"¥1,600", 2, "¥3,200"},
+                                           PriceCase{"¥800", 2, "¥1,600"}, PriceCase{"499,99 €", 3, "1.499,97 €"},
+                                           PriceCase{"1.234,50 €", 2, "2.469,00 €"},
+                                           PriceCase{"CHF 1'234.50", 2, "CHF 2'469.00"},
+                                           PriceCase{"1234.50 zł", 2, "2469.00 zł"}, PriceCase{"US$", 2, "0"},
                                            PriceCase{"", 2, ""}, PriceCase{"  $4.99 ", 3, "$14.97"}));
 
 }  // namespace
