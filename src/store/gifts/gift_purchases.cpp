@@ -6,6 +6,7 @@
 #include "data/records/bag.h"
 #include "data/records/gift_stalls.h"
 #include "data/records/user.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
@@ -66,6 +67,8 @@ bool GiftManager::GoldCoinPurchaseSuccess(const GiftData& data) {
   data::Bag& bag = DB::Bag();
   // The bag refuses an overspend; then nothing is granted.
   if (!bag.CanModify(data::PropID::Money, -data.BuyCostGoldCoin)) return false;
+  // The gold and the offer's items reach the disk together or not at all.
+  const auto together = data::StorageMgr::Together();
   bag.Modify(data::PropID::Money, -data.BuyCostGoldCoin, "Gift", true, "");
   PurchaseSuccess(*data.Config, "");
   return true;
