@@ -101,8 +101,8 @@ void GiftCombinationDialog::ClickBuyButton(shell::MButton*, int index) {
 
 void GiftCombinationDialog::CloseDialog(bool isBought) {
   if (std::exchange(closed_, true)) return;
-  if (auto callback = std::move(onCloseCallback_)) callback(isBought);
-  _Close();
+  CloseWithExit();
+  if (auto callback = std::move(onCloseCallback_)) AfterExit([callback, isBought] { callback(isBought); });
 }
 
 void GiftCombinationDialog::OnFrame() {

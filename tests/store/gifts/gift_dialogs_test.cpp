@@ -137,6 +137,8 @@ TEST_F(GiftDialogs, AGoldOfferNeedsTheGold) {
   Hold(PropID::Money, 500);
   const int hints = Count(PropID::Hint);
   ASSERT_TRUE(Click("GoldBuy"));
+  EXPECT_FALSE(bought.has_value()) << "told once the dialog has left its layer";
+  game.Seconds(0.5);
   EXPECT_EQ(bought, true);
   ReceiveRewards();
   EXPECT_EQ(Count(PropID::Money), 200);
@@ -148,6 +150,7 @@ TEST_F(GiftDialogs, AFreeOfferGrantsItsItemsOnce) {
   const int freezes = Count(PropID::Freeze);
   Open(kFree);
   ASSERT_TRUE(Click("FreeBuy"));
+  game.Seconds(0.5);
   EXPECT_EQ(bought, true);
   ReceiveRewards();
   EXPECT_EQ(Count(PropID::Freeze), freezes + 1);
