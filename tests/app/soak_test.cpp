@@ -41,7 +41,7 @@ int RunsOfShard(int shard) {
 int KillWindow(const std::string& phase) {
   if (phase == "play") return 15'000;
   if (phase == "signin") return 20'000;
-  if (phase == "buy") return 150'000;  // the answer comes after half a second of game time
+  if (phase == "buy") return 4'000;  // the answer comes after half a second of game time: a few milliseconds
   return 3'000;
 }
 
