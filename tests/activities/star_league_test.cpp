@@ -490,7 +490,7 @@ TEST_F(StarLeagueNamesTest, ASeasonStartedWhileTheRequestIsOutWaitsForItsAnswer)
   for (const auto& [reply, status, fromService] : answers) {
     SCOPED_TRACE(reply);
     proxy.Hold();
-    proxy.ReplyOnce(reply, status);
+    proxy.ReplyOnce(reply, status, "/common/GetNames");
     SetSeason(season++, 3600);
     Refresh();
     Refresh();
@@ -519,7 +519,7 @@ TEST_F(StarLeagueNamesTest, TheEntranceShowsWhenTheNamesCome) {
   entrance->build(*slot);
   screens::HomeVisit visit;
   proxy.Hold();
-  proxy.ReplyOnce(R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd"]})");
+  proxy.ReplyOnce(R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd"]})", 200, "/common/GetNames");
   SetSeason(0, 3600);
   EXPECT_FALSE(entrance->refresh(visit));
   slot->SetActive(false);  // as the home screen does
