@@ -67,7 +67,8 @@ void BuildCard(SceneObject& root) {
       AnimationClip("tips", 1.6f)
           .Animate("Body", Animated::RotationZ, {{0, 0}, {0.1f, 7}, {0.3f, -7}, {0.45f, 4}, {0.6f, 0}})
           .Animate("Body", Animated::Scale, {{0, 1}, {0.3f, 1.08f}, {0.6f, 1}}));
-  kit::Picture(box, "Info", Icon::Info, {50, 42, 34, 34}, kit::ShadesOf(Tone::Blue).base);
+  engine::Image* info = kit::Picture(box, "Info", Icon::Circle, {54, -36, 34, 34}, kit::ShadesOf(Tone::Blue).base);
+  kit::Picture(info, "Symbol", Icon::Info, {0, 0, 24, 24});
   parts.buy = kit::Button(root, "Buy", "", {0, -68, 150, 60}, Tone::Green);
   parts.price = kit::TextOf(parts.buy.Get());
   parts.lockFigure = Figure(kit::Node(root, "Lock", {62, 80, 50, 50}), Icon::Lock, {50, 50});

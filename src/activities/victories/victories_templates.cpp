@@ -29,7 +29,7 @@ engine::SkeletonFigure* ChestFigure(SceneObject* item) {
   using engine::AnimationClip;
   SceneObject* node = kit::Node(item, "Figure", {0, 12, 72, 72});
   auto* figure = node->AddComponent<engine::SkeletonFigure>();
-  figure->AddPart("Glow", kit::SpriteOf(Icon::Glow), {104, 104})->SetColor(kit::kGold);
+  figure->AddPart("Glow", kit::SpriteOf(Icon::Glow), {104, 104})->SetColor(kit::ShadesOf(Tone::Orange).base);
   figure->AddPart("Closed", kit::SpriteOf(Icon::Chest), {72, 72});
   figure->AddPart("Open", kit::SpriteOf(Icon::ChestOpen), {72, 72});
   figure->AddPart("Tick", kit::SpriteOf(Icon::Tick), {32, 32}, {26, -24});
