@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -16,6 +15,7 @@
 #include "foundation/events/event_subscriber.h"
 #include "foundation/time/time_manager.h"
 #include "screens/ports/home_entrances.h"
+#include "support/committed.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
 #include "support/scripted_server.h"
@@ -172,22 +172,7 @@ TEST_F(StarLeagueTest, SettlementMovesTheRankOnceAndGrantsOnce) {
   }
 }
 
-// What another connection reads of a key: what a restart after a kill at this moment would find.
-std::string Committed(const std::filesystem::path& file, const std::string& key) {
-  sqlite3* db = nullptr;
-  std::string value = "none";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?", -1, &statement, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(statement) == SQLITE_ROW)
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return value;
-}
+using testing_support::Committed;
 
 TEST_F(StarLeagueTest, AKillBetweenTheSettlementsWritesLosesNeitherTheGrantNorTheFlag) {
   Record().SetRankLevelBig(1);
