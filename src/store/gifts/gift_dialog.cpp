@@ -107,7 +107,7 @@ void GiftDialog::Init(bool isAutoPop, const GiftData& data, std::function<void(b
   }
   nodes_.timerRoot->SetActive(data.IsShowContinueTime);
   if (data.IsShowContinueTime) {
-    remainingTime_ = static_cast<double>(data.StartShowTimeInMainScene + data.ContinueTime - LocalNowSeconds());
+    remainingTime_ = static_cast<double>(data.StartShowTimeInMainScene + data.ContinueTime - UtcNowSeconds());
     duration_ = 0;
     nodes_.timerTex->SetText(GiftCountdownText(remainingTime_));
   }

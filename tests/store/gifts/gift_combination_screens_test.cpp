@@ -40,7 +40,7 @@ constexpr int kStarter = 13;  // with 14 and 15 associated: three offers
 GiftCombinationDialog* OpenDialog(int giftId, std::function<void(bool)> callback = nullptr) {
   const Gift* gift = GiftManager::Instance().GetGiftConfig(giftId);
   GiftData data = GiftData::Of(*gift, *GiftManager::Instance().GetStoreInfo(gift->StoreId));
-  data.StartShowTimeInMainScene = foundation::TimeUtils::TotalSeconds(foundation::DateTime::Now());
+  data.StartShowTimeInMainScene = foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow());
   data.ContinueTime = GiftData::GetContinueTime(*gift);
   if (!GiftManager::Instance().CreateDialog(false, data, std::move(callback))) return nullptr;
   const auto* top = shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CurrentContent();

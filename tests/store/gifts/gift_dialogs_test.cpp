@@ -164,7 +164,7 @@ TEST_F(GiftDialogs, AFreeOfferGrantsItsItemsOnce) {
 TEST_F(GiftDialogs, AnOfferWithUnderASecondLeftClosesUnbought) {
   GiftData data = *Gifts().GetGiftDataById(kStarter);
   data.IsShowContinueTime = true;
-  data.StartShowTimeInMainScene = LocalNowSeconds() - data.ContinueTime;
+  data.StartShowTimeInMainScene = UtcNowSeconds() - data.ContinueTime;
   Open(data);
   EXPECT_EQ(bought, false);
   game.Seconds(1);
@@ -174,7 +174,7 @@ TEST_F(GiftDialogs, AnOfferWithUnderASecondLeftClosesUnbought) {
 TEST_F(GiftDialogs, ACountdownShowsTheTimeLeft) {
   GiftData data = *Gifts().GetGiftDataById(kStarter);
   data.IsShowContinueTime = true;
-  data.StartShowTimeInMainScene = LocalNowSeconds() - 3600;
+  data.StartShowTimeInMainScene = UtcNowSeconds() - 3600;
   Open(data);
   EXPECT_EQ(TextAt("Timer/Time"), "22:59:59");
 }
@@ -295,7 +295,7 @@ namespace {
 
 TEST(GiftOffersAtHome, AListedOfferShowsOnTheHomeGiftButtons) {
   testing_support::RunningGame game({.passedLevel = 15, .preset = [] {
-                                       data::DB::GiftStalls().SetGiftsShowInMainScene(1, LocalNowSeconds() - 3600);
+                                       data::DB::GiftStalls().SetGiftsShowInMainScene(1, UtcNowSeconds() - 3600);
                                      }});
   game.Seconds(1);
   engine::SceneObject* button = FindNode("GiftButtons/GiftButton1");
