@@ -225,9 +225,9 @@ TEST_P(GiftTitles, ShowInThePlayersLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, GiftTitles,
-                         testing::Values(TitleCase{kStarter, "GiftDialog", "Paquete inicial"},
+                         testing::Values(TitleCase{kStarter, "GiftDialog", "Oferta inicial"},
                                          TitleCase{3, "GiftDialog", "Paquete de pistas"},
-                                         TitleCase{kNoAds, "GiftDialogNoAds", "Sin anuncios"},
+                                         TitleCase{kNoAds, "GiftDialogNoAds", "Oferta sin anuncios"},
                                          TitleCase{kRevive, "GiftReviveDialog", "Segunda oportunidad"},
                                          TitleCase{13, "GiftCombinationDialog", "Trío inicial"}));
 
