@@ -53,8 +53,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Activity/BattlePass/BattlePassDialog", Kind::WidgetOverText, "Root/List/Content/Item/LockIcon", "Root/List/Content/Item/Level"},
       // Prefabs/UI/Activity/StarActivity/RewardInfoTipOnStarActivity
       {"Prefabs/UI/Activity/StarActivity/RewardInfoTipOnStarActivity", Kind::OutsidePanel, "Bg/Items/Cell/Count", "Bg/Items/Cell"},
-      // Prefabs/UI/Activity/StarActivity/StarActivityActivationBox
-      {"Prefabs/UI/Activity/StarActivity/StarActivityActivationBox", Kind::WidgetOverText, "Root/Join", "Root/Time"},
       // Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest1/Bg", "Root/Track/Chest1/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest2/Bg", "Root/Track/Chest2/Condition"},
@@ -100,9 +98,9 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Gift/GiftDialog", Kind::OutsidePanel, "Root/Rewards/RewardParent/RewardItem/Icon", "Root/Rewards"},
       {"Prefabs/UI/Gift/GiftDialog", Kind::OutsidePanel, "Root/Rewards/RewardParent/RewardItem/Value", "Root/Rewards"},
       // Prefabs/UI/GoldBlock/MakeSureRestartGame
-      {"Prefabs/UI/GoldBlock/MakeSureRestartGame", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals2"},
+      {"Prefabs/UI/GoldBlock/MakeSureRestartGame", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
       // Prefabs/UI/GoldBlock/MakeSureReturnHome
-      {"Prefabs/UI/GoldBlock/MakeSureReturnHome", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals2"},
+      {"Prefabs/UI/GoldBlock/MakeSureReturnHome", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
       // Prefabs/UI/ProductUnlock/ProductUnlockDialog
       {"Prefabs/UI/ProductUnlock/ProductUnlockDialog", Kind::TextCovered, "Root/Goods", "Root/Title"},
       // Prefabs/UI/Ranking/RankingLayer
