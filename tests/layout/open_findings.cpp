@@ -5,13 +5,6 @@ namespace layout {
 const std::vector<OpenFinding>& OpenFindings() {
   // clang-format off
   static const std::vector<OpenFinding> open = {
-      // BoosterBox
-      {"BoosterBox", Kind::BadgeWithoutContent, "Root/Boosters/BoosterExtraTime/New", "Root/Boosters/BoosterExtraTime/New/Text"},
-      {"BoosterBox", Kind::BadgeWithoutContent, "Root/Boosters/BoosterShoppingCar/New", "Root/Boosters/BoosterShoppingCar/New/Text"},
-      {"BoosterBox", Kind::BadgeWithoutContent, "Root/Boosters/BoosterStarDouble/New", "Root/Boosters/BoosterStarDouble/New/Text"},
-      {"BoosterBox", Kind::OutsidePanel, "Root/Boosters/BoosterExtraTime/Name", "Root/Boosters/BoosterExtraTime"},
-      {"BoosterBox", Kind::OutsidePanel, "Root/Boosters/BoosterShoppingCar/Name", "Root/Boosters/BoosterShoppingCar"},
-      {"BoosterBox", Kind::OutsidePanel, "Root/Boosters/BoosterStarDouble/Name", "Root/Boosters/BoosterStarDouble"},
       // Prefabs/GM/GMLayer
       {"Prefabs/GM/GMLayer", Kind::OutsideScreen, "Root/Close", ""},
       {"Prefabs/GM/GMLayer", Kind::WidgetOverText, "Root/Close", "Root/Side/Des"},
