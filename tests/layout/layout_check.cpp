@@ -202,14 +202,19 @@ class Checker {
       const Rect lines = LinesOf(*d.text);
       if (!Inside(lines, box, kTolerance) || SplitsWord(d.text->Layout())) {
         Add(Kind::TextOutsideBox, *d.node, nullptr, d.node->Rect()->ScreenBounds(), d.bounds);
-      } else if (const SceneObject* mask = NearestMask(*d.node, root_);
-                 mask && !mask->GetComponent<engine::ScrollRect>() &&
-                 !Inside(d.bounds, mask->Rect()->ScreenBounds(), kTolerance * scale_)) {
+      } else if (const SceneObject* mask = NearestMask(*d.node, root_); mask && IsCut(d.bounds, *mask)) {
         Add(Kind::TextCut, *d.node, mask, d.bounds, mask->Rect()->ScreenBounds());
       }
       if (!Inside(d.Visible(), screen_, kTolerance * scale_))
         Add(Kind::OutsideScreen, *d.node, nullptr, d.Visible(), screen_);
     }
+  }
+
+  // A mask that is no list shows the lines partly; one that hides all of them keeps them out of sight.
+  bool IsCut(const Rect& lines, const SceneObject& mask) const {
+    if (mask.GetComponent<engine::ScrollRect>()) return false;
+    const Rect window = mask.Rect()->ScreenBounds();
+    return Overlap(lines, window, 0) && !Inside(lines, window, kTolerance * scale_);
   }
 
   void CheckWidgets() {

@@ -84,6 +84,7 @@ TEST_F(LayoutCheckTest, ReportsATextCutByAMaskButNotTheTextTypedInAField) {
   kit::Input(panel, "Name", "", {0, 200, 300, 80})->SetText("A name typed far past the end of its field");
   SceneObject* window = kit::Viewport(panel, "Window", {0, -100, 300, 100});
   kit::Label(window, "Inside", "Shown whole", {0, 0, 280, 60});
+  kit::Label(window, "Away", "Out of sight", {0, -120, 280, 60});  // a closed drop-down's other choices
   EXPECT_THAT(Found(), IsEmpty());
   kit::Label(window, "Across", "Half shown", {150, 0, 280, 60});
   EXPECT_THAT(Found(), ElementsAre("text cut by a mask: Root/Window/Across | Root/Window"));

@@ -33,10 +33,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/BattlePass/Button", "Content/SceneMainContent/TopBottom/StarLeague/StarLeague"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/StarLeague/StarLeague", "Content/SceneMainContent/TopBottom/WinningStreak/WinningStreak"},
-      // Prefabs/SettingsDialog
-      {"Prefabs/SettingsDialog", Kind::RowOutsideList, "Root/Languages/Content/Cell", "Root/Languages"},
-      // Prefabs/SettingsDialogChristmas
-      {"Prefabs/SettingsDialogChristmas", Kind::RowOutsideList, "Root/Languages/Content/Cell", "Root/Languages"},
       // Prefabs/TradeUnion/TeamCreate
       {"Prefabs/TradeUnion/TeamCreate", Kind::OutsidePanel, "Create/Cost", "Create"},
       // Prefabs/UI/Activity/BattlePass/BattlePassActivityRewardTip
@@ -101,9 +97,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Ranking/RankingLayer", Kind::WidgetOverText, "Content/RankingLayer/Top/All", "Title"},
       {"Prefabs/UI/Ranking/RankingLayer", Kind::WidgetOverText, "Content/RankingLayer/Top/Monthly", "Title"},
       {"Prefabs/UI/Ranking/RankingLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
-      // Prefabs/UI/SettingsDialog
-      {"Prefabs/UI/SettingsDialog", Kind::RowOutsideList, "Root/Languages/Content/Cell", "Root/Languages"},
-      {"Prefabs/UI/SettingsDialog", Kind::WidgetOverText, "Root/Quit", "Root/UserId"},
       // Prefabs/UI/Store/StoreLayer
       {"Prefabs/UI/Store/StoreLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
       {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Clock", "Title"},
