@@ -32,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 // What a refused request may still send before its connection closes, so that its peer reads the reply.
 constexpr std::size_t kDrainBytes = 16 << 20;
 constexpr auto kDrainTime = std::chrono::seconds(2);
+// What a connection keeps of the room its last request took.
+constexpr std::size_t kKeptBufferBytes = 64 << 10;
 // How long the listener waits when it cannot take a connection (out of descriptors).
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 
@@ -268,6 +270,7 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
     const unsigned version = parser_->get().version();
     HttpReply reply = server_.Answer(ForHandlers(parser_->release(), peer_));
     parser_.reset();
+    if (buffer_.capacity() > kKeptBufferBytes) buffer_.shrink_to_fit();  // an upload's room is not kept
     if (reply.file.Get() >= 0) {
       http::response<http::file_body> response(static_cast<http::status>(reply.status), version);
       beast::file file;
