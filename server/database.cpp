@@ -130,15 +130,20 @@ Database::Checkpointed Database::Checkpoint() {
   const auto pagesBeyond = [&](std::size_t bytes) {
     return static_cast<std::size_t>(std::max(0, done.logPages - done.copiedPages)) * pageBytes > bytes;
   };
+  const auto longerThan = [&](std::size_t bytes) {
+    return static_cast<std::size_t>(done.logPages) * pageBytes > bytes;
+  };
   int result = run(SQLITE_CHECKPOINT_PASSIVE);
-  const bool tooLong = result == SQLITE_OK && static_cast<std::size_t>(done.logPages) * pageBytes > settings_.logBytes;
+  const bool tooLong = result == SQLITE_OK && longerThan(settings_.logBytes);
   if (tooLong) {
     // What the writes added meanwhile is copied without holding them up, until little is left...
-    for (int round = 0; round < kCatchUpRounds && result == SQLITE_OK && pagesBeyond(kLeftBytes); ++round)
+    for (int round = 0; round < kCatchUpRounds && result == SQLITE_OK && pagesBeyond(kLeftBytes) &&
+                        !longerThan(2 * settings_.logBytes);
+         ++round)
       result = run(SQLITE_CHECKPOINT_PASSIVE);
     // ...then the writer waits while the rest is copied and the log starts again from its beginning, which
-    // the next commit cuts back to its bound.
-    if (result == SQLITE_OK && !pagesBeyond(kLeftBytes)) {
+    // the next commit cuts back to its bound. A log twice as long as its bound starts again whatever is left.
+    if (result == SQLITE_OK && (!pagesBeyond(kLeftBytes) || longerThan(2 * settings_.logBytes))) {
       const std::lock_guard writer(writerMutex_);
       result = run(SQLITE_CHECKPOINT_RESTART);
     }
