@@ -404,6 +404,15 @@ class StarLeagueNamesTest : public StarLeagueTest {
     settings.Set("ServiceUrl", proxy.Url());
     settings.Set("CommonServiceToken", "0123456789abcdef0123456789abcdef");
     settings.Set("CommonDebugToken", "");
+    // The service's clock has failed, so the device's clock, which the tests move, decides. The wall clock stands
+    // still, so that no retry of it reaches the proxy.
+    app.backend->SetWallClock([] { return 0.0; });
+    ScriptedServer clock;
+    settings.Set("ServiceUrl", clock.Url());
+    clock.ReplyOnce("", 503, "/common/time");
+    foundation::TimeManager::Instance().GetServerTime();
+    SettleWeb();
+    settings.Set("ServiceUrl", proxy.Url());
   }
   void Fresh() {
     Record().SetIsGetServerData(false);
