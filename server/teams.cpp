@@ -81,8 +81,8 @@ struct Membership {
   bool isLeader = false;
 };
 
-std::optional<Membership> MembershipOf(Transaction& transaction, const std::string& userId) {
-  const auto rows = transaction.Run("SELECT team_id, is_leader FROM team_members WHERE user_id = ?", {userId});
+std::optional<Membership> MembershipOf(Statements& statements, const std::string& userId) {
+  const auto rows = statements.Run("SELECT team_id, is_leader FROM team_members WHERE user_id = ?", {userId});
   if (rows.empty()) return std::nullopt;
   return Membership{rows[0][0], rows[0][1] == "1"};
 }
@@ -193,8 +193,8 @@ Teams::Teams(Database& database, Settings settings) : database_(database), setti
 }
 
 json Teams::GetMyTeam(const std::string& actor) {
-  Transaction transaction(database_);
-  const auto rows = transaction.Run((std::string("SELECT ") + kTeamColumns +
+  Snapshot snapshot(database_);
+  const auto rows = snapshot.Run((std::string("SELECT ") + kTeamColumns +
                                      " FROM teams t JOIN team_members m ON m.team_id = t.id WHERE m.user_id = ?")
                                         .c_str(),
                                     {actor});
@@ -203,7 +203,7 @@ json Teams::GetMyTeam(const std::string& actor) {
 
 json Teams::GetTeams(const std::string&, const std::string& name) {
   const auto rows =
-      Transaction(database_).Run((std::string("SELECT ") + kTeamColumns + " FROM teams t ORDER BY t.rowid").c_str());
+      Snapshot(database_).Run((std::string("SELECT ") + kTeamColumns + " FROM teams t ORDER BY t.rowid").c_str());
   std::vector<const Row*> found;
   for (const Row& row : rows)
     if (ContainsIgnoringAsciiCase(row[1], name)) found.push_back(&row);
@@ -290,11 +290,11 @@ json Teams::KickTeam(const std::string& actor, const std::string& userId, LevelO
 }
 
 json Teams::GetJoinTeamApplies(const std::string& actor) {
-  Transaction transaction(database_);
-  const auto membership = MembershipOf(transaction, actor);
+  Snapshot snapshot(database_);
+  const auto membership = MembershipOf(snapshot, actor);
   if (!membership || !membership->isLeader) return Refused("NotLeader");
   json applies = json::array();
-  for (const Row& row : transaction.Run(
+  for (const Row& row : snapshot.Run(
            "SELECT guid, team_id, user_id, substr(user_name, 1, 32), created FROM team_applications WHERE team_id = ?"
            " ORDER BY id",
            {membership->teamId}))
@@ -341,11 +341,11 @@ json Teams::RejectJoinTeamApply(const std::string& actor, const std::string& gui
 }
 
 json Teams::GetBoards(const std::string& actor) {
-  Transaction transaction(database_);
-  const auto membership = MembershipOf(transaction, actor);
+  Snapshot snapshot(database_);
+  const auto membership = MembershipOf(snapshot, actor);
   if (!membership) return Refused("NotInTeam");
   json boards = json::object();
-  for (const Row& row : transaction.Run(
+  for (const Row& row : snapshot.Run(
            "SELECT guid, type, user_id, substr(user_name, 1, 32), receivers, created, substr(content, 1, 200),"
            " life_received, life_max, senders, end_time FROM team_board WHERE team_id = ? ORDER BY id",
            {membership->teamId}))
@@ -412,7 +412,7 @@ json Teams::Help(const std::string& actor, const std::string& guid, int64_t now)
 }
 
 json Teams::GetLastRequestingLift(const std::string& actor, int64_t now) {
-  const auto rows = Transaction(database_).Run(
+  const auto rows = Snapshot(database_).Run(
       "SELECT guid, type, user_id, substr(user_name, 1, 32), life_received, life_max, senders, created, end_time"
       " FROM team_board WHERE user_id = ? AND type = 'RequestingLife' ORDER BY id DESC LIMIT 1",
       {actor});
@@ -448,7 +448,7 @@ json Teams::AddTeamBoardReceiver(const std::string& actor, const std::string& gu
 
 json Teams::GetLives(const std::string& actor) {
   json lives = json::object();
-  for (const Row& row : Transaction(database_).Run(
+  for (const Row& row : Snapshot(database_).Run(
            "SELECT guid, sender_id, substr(sender_name, 1, 32) FROM team_gifts WHERE user_id = ? ORDER BY id", {actor}))
     lives[row[0]] = {{"GUID", row[0]}, {"SendUserId", row[1]}, {"SendUserName", BoundedName(row[2])}};
   return Success(json::array({{{"Lives", std::move(lives)}}}));
@@ -466,7 +466,7 @@ json Teams::ReceiveLive(const std::string& actor, const std::vector<std::string>
 }
 
 json Teams::Members(const std::string& teamId, LevelOrder order, int limit) {
-  Transaction transaction(database_);
+  Snapshot snapshot(database_);
   const auto field = [](const SavePlace& place) {
     return std::string("(SELECT json_extract(body, '") + place.path +
            "') FROM saves WHERE user_id = m.user_id AND record = '" + place.record + "')";
@@ -477,7 +477,7 @@ json Teams::Members(const std::string& teamId, LevelOrder order, int limit) {
                           field(kSumStar) + ", substr(" + field(kName) + ", 1, 256), CASE WHEN length(" +
                           field(kPhotoUrl) + ") <= " + std::to_string(kPhotoUrlLength) + " THEN " + field(kPhotoUrl) +
                           " ELSE '' END FROM team_members m WHERE m.team_id = ? ORDER BY m.id";
-  auto rows = transaction.Run(sql.c_str(), {teamId});
+  auto rows = snapshot.Run(sql.c_str(), {teamId});
   std::ranges::stable_sort(rows, [order](const Row& a, const Row& b) {
     return order < 0 ? Number(a[4]) > Number(b[4]) : Number(a[4]) < Number(b[4]);
   });

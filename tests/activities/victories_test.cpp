@@ -219,7 +219,8 @@ TEST_F(VictoriesTest, TheDialogOpensChestsSinglyOrAllAndClosesWhenEveryOneIsOpen
   app.Seconds(1);
   EXPECT_EQ(dialog->CanReceiveNum(), 1);
   EXPECT_EQ(States(), (std::vector<int>{2, 1}));
-  dialog->ClickPlayOrReceive();
+  EXPECT_TRUE(dialog->Object().ActiveInTree()) << "shown again once its rewards have closed";
+  ASSERT_TRUE(Click("VictoriesActivityDialog/Root/Main"));
   app.Seconds(2.5);
   ASSERT_TRUE(Click("Receive"));
   app.Seconds(1);

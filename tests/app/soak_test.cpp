@@ -69,6 +69,17 @@ class Soak : public testing::TestWithParam<int> {
     patch.WritePatch(service_.PatchDir() / "android" / engine::kAppVersion);
   }
 
+  // A copy of the data folder as the run left it, for a look at its logs.
+  fs::path Keep(int run) const {
+    const fs::path kept =
+        fs::current_path() / "soak-failures" / ("shard" + std::to_string(GetParam()) + "-run" + std::to_string(run));
+    std::error_code error;
+    fs::remove_all(kept, error);
+    fs::create_directories(kept, error);
+    fs::copy(dataDir_, kept, fs::copy_options::recursive, error);
+    return kept;
+  }
+
   // One start of the game; killed once it has been in `target` for a random while, unless `kill` is off.
   void Run(int run, const std::string& kind, const std::string& target, bool kill) {
     ChildProcess game({BuiltProgram("soak_player"), dataDir_, service_.Url(), std::to_string(run), kind},
@@ -105,8 +116,8 @@ class Soak : public testing::TestWithParam<int> {
       ++figures_.notKilled;
     if (end.starts_with("failed") || (!killed && (code != 0 || end.empty()))) {
       ++figures_.failures;
-      ADD_FAILURE() << "run " << run << " (" << kind << ") " << (end.empty() ? "ended early" : end) << ", code "
-                    << code;
+      ADD_FAILURE() << "run " << run << " (" << kind << ") " << (end.empty() ? "ended early" : end) << ", code " << code
+                    << "; its data folder is kept in " << Keep(run).string();
     }
     const fs::path save = dataDir_ / "store.db";
     if (const std::string integrity = IntegrityOf(save); integrity != "ok") {

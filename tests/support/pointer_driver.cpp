@@ -66,12 +66,16 @@ void Drag(glm::vec2 from, glm::vec2 to, int steps) {
   ReleaseAt(to);
 }
 
+bool Reaches(const SceneObject* node) {
+  if (!node) return false;
+  const engine::PointerHit hit = engine::Service<engine::UiSystem>().Raycast(ScreenCenter(*node));
+  return hit.node && hit.interactable && (hit.node == node || hit.node->IsChildOf(node));
+}
+
 bool Click(SceneObject* node) {
   if (!node) return false;
-  const glm::vec2 point = ScreenCenter(*node);
-  const engine::PointerHit hit = engine::Service<engine::UiSystem>().Raycast(point);
-  const bool reached = hit.node && hit.interactable && (hit.node == node || hit.node->IsChildOf(node));
-  ClickAt(point);
+  const bool reached = Reaches(node);
+  ClickAt(ScreenCenter(*node));
   return reached;
 }
 

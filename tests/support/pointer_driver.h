@@ -26,6 +26,8 @@ void CancelAt(glm::vec2 point, int pointerId = 0);
 void ClickAt(glm::vec2 point);
 void Drag(glm::vec2 from, glm::vec2 to, int steps = 4);
 
+// Whether a touch at the node's centre would reach it (or a child), and something there takes touches.
+bool Reaches(const engine::SceneObject* node);
 // Clicks the node's centre, whatever lies there. True when the node (or a child) is what took the touch.
 bool Click(engine::SceneObject* node);
 bool Click(std::string_view pathEnd);

@@ -107,6 +107,7 @@ void VictoriesActivityDialog::OnCreated() {
 }
 
 void VictoriesActivityDialog::OnShown() {
+  PopupContent::OnShown();
   secondsLeft_ = Mgr().LeftSeconds();
   shownTime_ = 0;
 }

@@ -1,5 +1,6 @@
 // One start of the game for the crash soak: boots against a game service, plays the player's next level with the
-// pointer and sends what it changed, saying where it is on standard output:
+// pointer (leaving what pops up on the way as a player would) and sends what it changed, saying where it is on
+// standard output:
 //   phase start                 booting
 //   phase signin, phase update  the sign-in request has gone out; the download of a patch begins
 //   start N R                   booted: the save says N levels are passed; the constants give R seconds a revive
@@ -19,9 +20,12 @@
 #include "data/records/user.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/text/format.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/bundle_updater.h"
 #include "shell/ui/layer_manager.h"
+#include "shell/widgets/m_button.h"
 #include "support/game_service.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
@@ -34,6 +38,7 @@ using namespace testing_support;
 using data::DB;
 
 constexpr int64_t kStartMillis = 1'773'230'400'000;  // Wednesday 2026-03-11 12:00 UTC
+constexpr float kStuckSeconds = 60;
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -41,27 +46,130 @@ void Say(const std::string& line) {
 }
 
 play::GameManager& Manager() { return play::GameManager::Instance(); }
+shell::LayerManager& Layers() { return shell::LayerManager::Instance(); }
+
+// What the screen shows, for a message about a stuck player.
+std::string Screen() {
+  std::string out;
+  for (const int layer : {shell::LayerEnum::Main, shell::LayerEnum::GamePlay, shell::LayerEnum::Popup,
+                          shell::LayerEnum::Load, shell::LayerEnum::Tip, shell::LayerEnum::Waiting}) {
+    const auto* controller = Layers().GetLayerController(layer);
+    if (!controller || !Layers().IsLayerVisible(layer)) continue;
+    const shell::LayerContent* content = controller->CurrentContent();
+    out += " layer " + std::to_string(layer) + ": " + (content ? content->Object().Name() : std::string("-"));
+    if (content && !content->Object().ActiveInTree()) out += " (hidden)";
+    if (content && content->Object().PendingDestroy()) out += " (destroyed)";
+    if (controller->ContentCount() > 1) out += " of " + std::to_string(controller->ContentCount());
+  }
+  const play::GameManager* manager = play::GameManager::InstanceOrNull();
+  if (manager && manager->Game())
+    out += foundation::Format("; playing {0}, paused {1}, frozen {2}, {3:0.0} s left", manager->Playing(),
+                              manager->Pausing(), manager->IsInFreeze(), manager->Timer());
+  return out;
+}
+
+const shell::LayerContent* TopDialog() {
+  const auto* controller = Layers().GetLayerController(shell::LayerEnum::Popup);
+  return controller ? controller->CurrentContent() : nullptr;
+}
+
+void Collect(engine::SceneObject& node, const std::string& path,
+             std::vector<std::pair<std::string, engine::SceneObject*>>& out) {
+  if (!node.ActiveSelf() || node.PendingDestroy()) return;
+  if (node.GetComponent<shell::MButton>()) out.emplace_back(path, &node);
+  for (const auto& child : node.Children()) Collect(*child, path + "/" + child->Name(), out);
+}
+
+// The buttons that leave a dialog without buying, as a player picks them: a close button first, else one that
+// goes on (a reward taken, a guide read, a wheel left for later).
+constexpr const char* kLeaveButtons[] = {"/Close",   "/CloseWord", "/Continue",       "/Ok",  "/Receive/Button",
+                                         "/Receive", "/Get",       "/TurntableLater", "/Main"};
+
+// Presses the top dialog's way out; false when it shows none that a touch reaches.
+bool LeaveDialog() {
+  const shell::LayerContent* dialog = TopDialog();
+  if (!dialog) return false;
+  std::vector<std::pair<std::string, engine::SceneObject*>> buttons;
+  Collect(dialog->Object(), "", buttons);
+  for (const char* way : kLeaveButtons)
+    for (const auto& [path, node] : buttons)
+      if (path.ends_with(way) && node->GetComponent<shell::MButton>()->Interactable() && Reaches(node))
+        return Click(node);
+  return false;
+}
+
+// The top dialog's buttons, each with why a touch would not reach it: "; buttons /Root/Close (under /Mask)".
+std::string ButtonsOfTopDialog() {
+  std::vector<std::pair<std::string, engine::SceneObject*>> buttons;
+  if (const shell::LayerContent* dialog = TopDialog()) Collect(dialog->Object(), "", buttons);
+  std::string out = "; buttons";
+  for (const auto& [path, node] : buttons) {
+    out += " " + path;
+    if (!node->GetComponent<shell::MButton>()->Interactable()) {
+      out += " (disabled)";
+    } else if (!Reaches(node)) {
+      const engine::PointerHit hit = engine::Service<engine::UiSystem>().Raycast(ScreenCenter(*node));
+      std::string under = "nothing";
+      if (hit.node) {
+        under.clear();
+        for (const engine::SceneObject* up = hit.node; up; up = up->Parent()) under = "/" + up->Name() + under;
+      }
+      out += " (under " + under + ")";
+    }
+  }
+  return out;
+}
+
+// Closes what the home screen popped up, one dialog after another, until the level button takes a press.
+void PressLevelButton(RunningGame& game) {
+  for (int tries = 0, waits = 0; tries < 60; ++tries) {
+    game.Seconds(0.5);
+    if (TopDialog()) {
+      // A dialog may take a few seconds before it offers a way out.
+      if (LeaveDialog())
+        waits = 0;
+      else if (++waits > 20)
+        throw std::runtime_error("a pop-up shows no way out:" + Screen() + ButtonsOfTopDialog());
+      continue;
+    }
+    if (engine::SceneObject* button = FindNode("LevelButton"); Reaches(button)) {
+      Click(button);
+      return;
+    }
+  }
+  throw std::runtime_error("no level button:" + Screen());
+}
 
 void PlayOneLevel(RunningGame& game) {
-  if (DB::User().MaxPassedLevel() > 0 && !Click("LevelButton")) throw std::runtime_error("no level button");
-  game.RunUntil(
-      [] { return Manager().Playing() && !shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Load); });
+  if (DB::User().MaxPassedLevel() > 0) PressLevelButton(game);
+  try {
+    game.AwaitPlay();
+  } catch (const std::exception&) {
+    throw std::runtime_error("the level does not start:" + Screen());
+  }
   const int level = Manager().CurrentLevel();
   Say("phase play");
-  for (int turn = 0; !LevelGame::Model().IsEnd(); ++turn) {
-    if (turn > 1000) throw std::runtime_error("level " + std::to_string(level) + " stalled");
-    // The first level with stages shows a guide over it.
-    if (Click("StageInGuideDialog/Root/Ok")) {
-      game.Seconds(1);
-      continue;
-    }
-    const auto move = Manager().Playing() ? LevelGame::BestMove() : std::nullopt;
-    if (!move) {
+  // Seconds of game time in which no product moved and the clock stood still. A level without a useful move
+  // goes on until its clock runs out; one that neither moves nor counts down is stuck.
+  double idle = 0;
+  while (!LevelGame::Model().IsEnd()) {
+    if (idle > kStuckSeconds)
+      throw std::runtime_error("level " + std::to_string(level) + " stalled:" + Screen() + ButtonsOfTopDialog());
+    const float clock = Manager().Timer();
+    const double began = game->Time().unscaledTime;
+    bool moved = false;
+    // A guide, a reward of the player level or an offer stops play until it is left.
+    if (TopDialog()) {
+      if (!LeaveDialog()) game.Frames(2, 0.1);
+      game.Frames(4, 0.1);
+    } else if (const auto move = Manager().Playing() ? LevelGame::BestMove() : std::nullopt) {
+      Drag(LevelGame::PointOf(move->product), LevelGame::PointOf(move->target, move->place), 2);
+      moved = move->product->Shelf() == move->target;
+      game.Frames(8, 0.1);
+    } else {
       game.Frames(2, 0.1);
-      continue;
     }
-    Drag(LevelGame::PointOf(move->product), LevelGame::PointOf(move->target, move->place), 2);
-    game.Frames(8, 0.1);
+    idle = moved || Manager().Timer() < clock ? 0 : idle + game->Time().unscaledTime - began;
   }
   game.Seconds(0.5);
   if (DB::User().MaxPassedLevel() < level) return Say("lost");
