@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <string>
 #include <unordered_map>
+
+#include "engine/log.h"
 
 namespace server {
 
@@ -15,8 +18,9 @@ constexpr const char* kSetUp =
     "PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
     " PRAGMA wal_autocheckpoint = 0";
 constexpr const char* kReaderSetUp = "PRAGMA busy_timeout = 5000; PRAGMA query_only = ON";
-constexpr const char* kCheckpointSetUp = "PRAGMA busy_timeout = 5000";
-constexpr auto kCheckpointInterval = std::chrono::milliseconds(500);
+// Reading opens the log, without which a checkpoint finds none. The writer is held while the
+// checkpoint waits for the last readers of the log, so that wait is short.
+constexpr const char* kCheckpointSetUp = "PRAGMA busy_timeout = 50; SELECT count(*) FROM sqlite_master";
 
 void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
   if (result != expected) throw DatabaseError(sqlite3_errmsg(connection));
@@ -36,6 +40,14 @@ Statements::Row ReadRow(sqlite3_stmt* statement) {
     row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
   }
   return row;
+}
+
+std::size_t PageBytes(sqlite3* connection) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection, "PRAGMA page_size", -1, &statement, nullptr) != SQLITE_OK) return 4096;
+  const int64_t bytes = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 4096;
+  sqlite3_finalize(statement);
+  return static_cast<std::size_t>(bytes);
 }
 
 // Leaves a cached statement ready for its next use, and drops its bound texts, which it does not own.
@@ -85,19 +97,51 @@ class Connection {
   std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements_;
 };
 
-Database::Database(const std::filesystem::path& file) : file_(file) {
+Database::Database(const std::filesystem::path& file, Settings settings) : file_(file), settings_(settings) {
   if (const int created = ::open(file.c_str(), O_CREAT | O_RDWR, S_IRUSR | S_IWUSR); created >= 0) ::close(created);
-  writer_ = std::make_unique<Connection>(file, kSetUp);
-  checkpoints_ = std::jthread([checkpointer = std::make_shared<Connection>(file, kCheckpointSetUp)](std::stop_token stop) {
+  // A log started again from its beginning is cut back to its bound.
+  const std::string setUp = std::string(kSetUp) + "; PRAGMA journal_size_limit = " + std::to_string(settings.logBytes);
+  writer_ = std::make_unique<Connection>(file, setUp.c_str());
+  checkpointer_ = std::make_unique<Connection>(file, kCheckpointSetUp);
+  checkpoints_ = std::jthread([this](std::stop_token stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);
     for (;;) {
-      wake.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+      wake.wait_for(lock, stop, settings_.checkpointInterval, [] { return false; });
       if (stop.stop_requested()) return;
-      sqlite3_wal_checkpoint_v2(checkpointer->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      Checkpoint();
     }
   });
+}
+
+Database::Checkpointed Database::Checkpoint() {
+  const std::lock_guard lock(checkpointMutex_);
+  sqlite3* handle = checkpointer_->Handle();
+  Checkpointed done;
+  const auto run = [&](int mode) {
+    const int result = sqlite3_wal_checkpoint_v2(handle, nullptr, mode, &done.logPages, &done.copiedPages);
+    done.complete = result == SQLITE_OK && done.logPages >= 0 && done.copiedPages == done.logPages;
+    return result;
+  };
+  int result = run(SQLITE_CHECKPOINT_PASSIVE);
+  const bool tooLong =
+      result == SQLITE_OK && static_cast<std::size_t>(done.logPages) * PageBytes(handle) > settings_.logBytes;
+  if (tooLong) {
+    // Empties the log; no write waits longer than the readers' last steps.
+    const std::lock_guard writer(writerMutex_);
+    result = run(SQLITE_CHECKPOINT_TRUNCATE);
+  }
+  const bool failing = result != SQLITE_OK || done.logPages < 0 || (tooLong && !done.complete);
+  if (failing && !checkpointFailing_) {
+    engine::Log::Error("gameservice: the log of " + file_.string() + " could not be copied back into it (" +
+                       std::to_string(done.copiedPages) + " of " + std::to_string(done.logPages) +
+                       " pages): " + sqlite3_errmsg(handle));
+  } else if (!failing && checkpointFailing_) {
+    engine::Log::Info("gameservice: the log of " + file_.string() + " is copied back into it again");
+  }
+  checkpointFailing_ = failing;
+  return done;
 }
 
 Database::~Database() = default;

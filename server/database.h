@@ -3,7 +3,9 @@
 //
 // One connection writes, under a lock; reads run on connections of their own and see the last commit
 // (WAL), so a long write never holds them up. Statements are prepared once per connection. The log is
-// copied back into the database by a thread of its own, so that no write waits for that.
+// copied back into the database by a thread of its own, so that no write waits for that; once the log
+// has grown beyond its bound, that thread holds the writer for a moment to start the log again.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -26,9 +28,26 @@ class Connection;
 
 class Database {
  public:
+  struct Settings {
+    std::chrono::milliseconds checkpointInterval{500};
+    // The log's length beyond which a checkpoint waits for the writer and empties the log.
+    std::size_t logBytes = 16 << 20;
+  };
+  // What a checkpoint got done: the log's pages, and those of them copied into the database.
+  struct Checkpointed {
+    bool complete = false;
+    int logPages = 0;
+    int copiedPages = 0;
+  };
+
   // Opens the file, making it (owner-only) when it is missing.
-  explicit Database(const std::filesystem::path& file);
+  explicit Database(const std::filesystem::path& file) : Database(file, Settings{}) {}
+  Database(const std::filesystem::path& file, Settings settings);
   ~Database();
+
+  // Copies the log into the database, as the checkpoint thread does every interval. One that cannot
+  // complete, or fails, is logged with the database's file and why.
+  Checkpointed Checkpoint();
 
  private:
   friend class Transaction;
@@ -38,10 +57,14 @@ class Database {
   void ReturnReader(std::unique_ptr<Connection> reader);
 
   std::filesystem::path file_;
+  const Settings settings_;
   std::unique_ptr<Connection> writer_;
   std::mutex writerMutex_;
   std::vector<std::unique_ptr<Connection>> idleReaders_;
   std::mutex readersMutex_;
+  std::unique_ptr<Connection> checkpointer_;
+  std::mutex checkpointMutex_;
+  bool checkpointFailing_ = false;
   std::jthread checkpoints_;  // last, so that it ends first
 };
 

@@ -1,34 +1,68 @@
 #pragma once
-// The HTTP server of the service. Its workers only ever take a request that has arrived whole: until
-// then a connection waits in one thread's epoll set, within the time-outs of ConnectionLimits. So slow,
-// idle or half-open connections cost a descriptor each, never a worker.
+// The HTTP server of the service, on Boost.Beast. Every connection is read and written asynchronously
+// by a few threads, within the time-outs of ConnectionLimits, so slow, idle or half-open connections and
+// replies that nobody reads cost a descriptor and a buffer, never a thread. A handler only ever sees a
+// request that has arrived whole. Each address holds at most so many connections, so that one client
+// cannot use up what all share.
 #include <httplib.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "server/request_limits.h"
 
 namespace server {
 
-class HttpServer : public httplib::Server {
+// An open file descriptor, closed with its owner.
+class OwnedFile {
  public:
-  // `tooLarge` is the body of the reply to a request whose body would exceed `bodyBytes`.
-  HttpServer(const ConnectionLimits& limits, std::size_t bodyBytes, std::string tooLarge);
-  ~HttpServer() override;
+  OwnedFile() = default;
+  explicit OwnedFile(int descriptor) : descriptor_(descriptor) {}
+  ~OwnedFile();
+  OwnedFile(OwnedFile&& other) noexcept : descriptor_(other.Release()) {}
+  OwnedFile& operator=(OwnedFile&& other) noexcept;
 
- protected:
-  bool process_and_close_socket(socket_t socket) override;
+  int Get() const { return descriptor_; }
+  int Release() { return std::exchange(descriptor_, -1); }
 
  private:
-  struct Connection;
-  class WaitingRoom;
+  int descriptor_ = -1;
+};
 
-  void Serve(std::shared_ptr<Connection> connection);
+struct HttpReply {
+  unsigned status = 200;
+  std::string contentType;
+  std::string body;
+  // When open, a regular file sent as the body in place of `body`, as the peer reads it.
+  OwnedFile file;
+};
 
-  const ConnectionLimits limits_;
-  std::unique_ptr<httplib::ThreadPool> workers_;
-  std::unique_ptr<WaitingRoom> room_;
+class HttpServer {
+ public:
+  // The request as the handlers read it: path and parameters decoded, a form body's fields among the
+  // parameters, and the peer's address.
+  using Handler = std::function<HttpReply(const httplib::Request&)>;
+
+  // `tooLarge` is the body of the reply to a request whose body would exceed `bodyBytes`.
+  HttpServer(const ConnectionLimits& limits, std::size_t bodyBytes, std::string tooLarge);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  // Before Run(): requests with this method and path; a path that ends in "/" takes every path below it.
+  void Handle(const std::string& method, const std::string& path, Handler handler);
+  // Binds 127.0.0.1 at the port (0: a free one); the port bound, or -1.
+  int Bind(int port);
+  // Serves on the calling thread and the others until Stop().
+  void Run();
+  // Any thread.
+  void Stop();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace server

@@ -19,27 +19,6 @@
 namespace server {
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
-
-// The port that was bound, or -1.
-int Bind(httplib::Server& http, int port) {
-  // Replaces the library's SO_REUSEPORT, which would let two services share one port.
-  const auto listener = std::make_shared<socket_t>(INVALID_SOCKET);
-  http.set_socket_options([listener](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    *listener = socket;
-  });
-  if (port == 0) {
-    port = http.bind_to_any_port(kHost);
-  } else if (!http.bind_to_port(kHost, port)) {
-    return -1;
-  }
-  // The library's backlog of five drops connections when every record uploads at once.
-  ::listen(*listener, SOMAXCONN);
-  return port;
-}
-
 // Waiting connections hold a descriptor each.
 void AllowManyDescriptors() {
   rlimit limit{};
@@ -62,8 +41,7 @@ int Serve(const Options& options) {
 
   const auto tooLarge = Refusal(foundation::service_code::kBadRequest, Larger("the body", options.requests.bodyBytes));
   HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge));
-  http.set_tcp_nodelay(true);
-  Router router(http, accounts);
+  Router router(http, accounts, options.requests.replyBytes);
   AddClockRoutes(router, options);
   AddTokenRoutes(router, options, accounts);
   AddDataRoutes(router, options.requests, accounts, saves);
@@ -76,10 +54,11 @@ int Serve(const Options& options) {
   if (options.clientSecret.empty()) engine::Log::Warning("gameservice: no client secret is set; nobody can sign in");
 
   AllowManyDescriptors();
-  const int port = Bind(http, options.port);
+  const int port = http.Bind(options.port);
   if (port < 0) return Fail("cannot listen on port " + std::to_string(options.port));
   std::cout << port << std::endl;
-  return http.listen_after_bind() ? EXIT_SUCCESS : Fail("the listening socket failed");
+  http.Run();
+  return EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -21,12 +21,14 @@ int64_t PlaceOf(Statements& statements, const std::string& userId, const std::st
                                   {period, userId});
   if (own.empty()) return 0;
   const int64_t weight = std::stoll(own[0][0]), reached = std::stoll(own[0][1]);
-  // The players above: whole bands of weights, then the weights of the player's band, then the ties.
+  // The players above: whole bands of weights, then the weights of the player's band, then the ties. The
+  // band's top is its start plus its width less one, which stays inside the range for the highest weights.
   const int64_t band = weight / kBandWidth;
+  const int64_t bandTop = band * kBandWidth + (kBandWidth - 1);
   const auto above = statements.Run(
       "SELECT (SELECT COALESCE(SUM(players), 0) FROM rank_bands WHERE period = ?1 AND band > ?2) +"
-      " (SELECT COALESCE(SUM(players), 0) FROM rank_weights WHERE period = ?1 AND weight > ?3 AND weight < ?4)",
-      {period, band, weight, (band + 1) * kBandWidth});
+      " (SELECT COALESCE(SUM(players), 0) FROM rank_weights WHERE period = ?1 AND weight > ?3 AND weight <= ?4)",
+      {period, band, weight, bandTop});
   const auto tied = statements.Run(
       "SELECT COUNT(*) FROM ranks WHERE period = ? AND weight = ? AND (reached_at < ? OR (reached_at = ? AND"
       " user_id < ?))",
@@ -42,8 +44,8 @@ int64_t PlayersOf(Statements& statements, const std::string& period) {
 json PageOf(Statements& statements, const std::string& period, int page, int size) {
   json rows = json::array();
   const auto found = statements.Run(
-      "SELECT rowid, user_id, name, addition, weight FROM ranks WHERE period = ?"
-      " ORDER BY weight DESC, reached_at, user_id LIMIT ? OFFSET ?",
+      "SELECT rowid, user_id, substr(name, 1, 32), CASE WHEN length(CAST(addition AS BLOB)) <= 256 THEN addition"
+      " ELSE '' END, weight FROM ranks WHERE period = ? ORDER BY weight DESC, reached_at, user_id LIMIT ? OFFSET ?",
       {period, int64_t{size}, int64_t{page - 1} * size});
   for (const Row& row : found)
     rows.push_back({{"addition", row[3]},

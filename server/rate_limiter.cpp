@@ -23,4 +23,11 @@ bool RateLimiter::Allow(const std::string& key, Clock::time_point now) {
   return true;
 }
 
+void RateLimiter::GiveBack(const std::string& key) {
+  if (perMinute_ <= 0) return;
+  const std::lock_guard lock(mutex_);
+  if (const auto found = buckets_.find(key); found != buckets_.end())
+    found->second.left = std::min<double>(perMinute_, found->second.left + 1);
+}
+
 }  // namespace server

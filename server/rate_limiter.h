@@ -16,6 +16,8 @@ class RateLimiter {
 
   // Whether the key may have one more now; counts it when it may.
   bool Allow(const std::string& key, Clock::time_point now);
+  // Gives back what Allow() counted, for an event refused after all.
+  void GiveBack(const std::string& key);
 
  private:
   struct Bucket {

@@ -19,6 +19,10 @@ struct RequestLimits {
   // A value as JSON text, and a stored record after the changes.
   std::size_t valueBytes = 256 << 10;
   std::size_t recordBytes = 1 << 20;
+  // A player's whole save: every record's stored text.
+  std::size_t saveBytes = 4 << 20;
+  // The body of any reply: a larger one is refused with the service's fault, and logged.
+  std::size_t replyBytes = 8 << 20;
 };
 
 // The message of a refusal for size: "the body is larger than 2097152 bytes".
@@ -26,7 +30,7 @@ inline std::string Larger(std::string_view what, std::size_t limit) {
   return std::string(what) + " is larger than " + std::to_string(limit) + " bytes";
 }
 
-// How long a connection may take, and how long it may stay.
+// How long a connection may take, how long it may stay, and how many there may be.
 struct ConnectionLimits {
   // From the connection's start, or the end of its last reply, to a request's blank line.
   std::chrono::milliseconds headerTime{5'000};
@@ -37,6 +41,8 @@ struct ConnectionLimits {
   std::size_t requestsPerConnection = 100;
   std::size_t headerBytes = 16 << 10;
   std::size_t openConnections = 4'000;
+  // Of those, from one address.
+  std::size_t addressConnections = 256;
   std::size_t workers = 16;
 };
 

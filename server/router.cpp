@@ -7,6 +7,8 @@
 #include "engine/web/wire_json.h"
 #include "foundation/http/service_code.h"
 #include "server/accounts.h"
+#include "server/http_server.h"
+#include "server/request_limits.h"
 
 namespace server {
 namespace {
@@ -14,16 +16,21 @@ namespace {
 using nlohmann::json;
 namespace code = foundation::service_code;
 
-httplib::Server::Handler Enveloped(Router::Handler handler) {
-  return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-    json reply;
+HttpServer::Handler Enveloped(Router::Handler handler, std::size_t replyBytes) {
+  return [handler = std::move(handler), replyBytes](const httplib::Request& request) {
+    std::string reply;
     try {
-      reply = handler(Call(request));
+      reply = engine::wire_json::Dump(handler(Call(request)));
     } catch (const std::exception& error) {
       engine::Log::Error(request.method + " " + request.path + " failed: " + error.what());
-      reply = Refusal(code::kServiceFault, "the service failed");
+      reply = engine::wire_json::Dump(Refusal(code::kServiceFault, "the service failed"));
     }
-    response.set_content(engine::wire_json::Dump(reply), "application/json");
+    if (reply.size() > replyBytes) {
+      engine::Log::Error("gameservice: the reply to " + request.method + " " + request.path + " is larger than " +
+                         std::to_string(replyBytes) + " bytes (" + std::to_string(reply.size()) + ")");
+      reply = engine::wire_json::Dump(Refusal(code::kServiceFault, Larger("the reply", replyBytes)));
+    }
+    return HttpReply{.status = 200, .contentType = "application/json", .body = std::move(reply), .file = {}};
   };
 }
 
@@ -43,11 +50,15 @@ const std::string& Call::Body() const { return request_.body; }
 
 const std::string& Call::Address() const { return request_.remote_addr; }
 
-void Router::Get(const std::string& path, Handler handler) { http_.Get(path, Enveloped(std::move(handler))); }
+void Router::Get(const std::string& path, Handler handler) { Add("GET", path, std::move(handler)); }
 
-void Router::Post(const std::string& path, Handler handler) { http_.Post(path, Enveloped(std::move(handler))); }
+void Router::Post(const std::string& path, Handler handler) { Add("POST", path, std::move(handler)); }
 
-void Router::Delete(const std::string& path, Handler handler) { http_.Delete(path, Enveloped(std::move(handler))); }
+void Router::Delete(const std::string& path, Handler handler) { Add("DELETE", path, std::move(handler)); }
+
+void Router::Add(const char* method, const std::string& path, Handler handler) {
+  http_.Handle(method, path, Enveloped(std::move(handler), replyBytes_));
+}
 
 Router::Handler Router::ForPlayer(PlayerHandler handler) const {
   return [&accounts = accounts_, handler = std::move(handler)](const Call& call) {

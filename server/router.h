@@ -6,13 +6,13 @@
 #include <string>
 
 namespace httplib {
-class Server;
 struct Request;
 }  // namespace httplib
 
 namespace server {
 
 class Accounts;
+class HttpServer;
 
 nlohmann::json Success(nlohmann::json data = nullptr);
 nlohmann::json Refusal(int code, const std::string& message);
@@ -41,7 +41,9 @@ class Router {
   using Handler = std::function<nlohmann::json(const Call&)>;
   using PlayerHandler = std::function<nlohmann::json(const Call&, const std::string& userId)>;
 
-  Router(httplib::Server& http, Accounts& accounts) : http_(http), accounts_(accounts) {}
+  // A reply whose text is longer than `replyBytes` is logged and refused with the service's fault.
+  Router(HttpServer& http, Accounts& accounts, std::size_t replyBytes)
+      : http_(http), accounts_(accounts), replyBytes_(replyBytes) {}
 
   void Get(const std::string& path, Handler handler);
   void Post(const std::string& path, Handler handler);
@@ -50,8 +52,11 @@ class Router {
   Handler ForPlayer(PlayerHandler handler) const;
 
  private:
-  httplib::Server& http_;
+  void Add(const char* method, const std::string& path, Handler handler);
+
+  HttpServer& http_;
   Accounts& accounts_;
+  const std::size_t replyBytes_;
 };
 
 }  // namespace server

@@ -1,6 +1,8 @@
 #include "server/saves.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/web/wire_json.h"
@@ -40,17 +42,37 @@ json Saves::Read(const std::string& userId) {
 }
 
 std::optional<std::string> Saves::Apply(const std::string& userId, const Changes& changes) {
-  Transaction transaction(database_);
-  for (const auto& [name, fields] : changes) {
-    const auto rows = transaction.Run("SELECT body FROM saves WHERE user_id = ? AND record = ?", {userId, name});
-    json record = rows.empty() ? json::object() : json::parse(rows[0][0]);
-    for (const Change& change : fields) wire_json::SetAtPath(record, change.path, change.value);
-    if (Depth(record) + kEnvelopeDepth > wire_json::kMaxDepth) return "the record " + name + " nests too deeply";
-    const std::string body = wire_json::Dump(record);
-    if (body.size() > limits_.recordBytes)
-      return "the record " + name + " would be larger than " + std::to_string(limits_.recordBytes) + " bytes";
-    transaction.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {userId, name, body});
+  // Each of a player's uploads merges into the last one; other players' go on beside it. Only the
+  // stores hold the writer, never the merging.
+  const std::lock_guard player(players_[std::hash<std::string>()(userId) % players_.size()]);
+  std::map<std::string, std::string> bodies;
+  std::size_t before = 0, after = 0;
+  {
+    Snapshot snapshot(database_);
+    for (const auto& row : snapshot.Run("SELECT record, length(CAST(body AS BLOB)) FROM saves WHERE user_id = ?",
+                                        {userId})) {
+      const auto bytes = std::stoull(row[1]);
+      before += bytes;
+      if (!changes.contains(row[0])) after += bytes;
+    }
+    for (const auto& [name, fields] : changes) {
+      const auto rows = snapshot.Run("SELECT body FROM saves WHERE user_id = ? AND record = ?", {userId, name});
+      json record = rows.empty() ? json::object() : json::parse(rows[0][0]);
+      for (const Change& change : fields) wire_json::SetAtPath(record, change.path, change.value);
+      if (Depth(record) + kEnvelopeDepth > wire_json::kMaxDepth) return "the record " + name + " nests too deeply";
+      std::string body = wire_json::Dump(record);
+      if (body.size() > limits_.recordBytes)
+        return "the record " + name + " would be larger than " + std::to_string(limits_.recordBytes) + " bytes";
+      after += body.size();
+      bodies.emplace(name, std::move(body));
+    }
   }
+  // A save from before the cap may stay as large as it is.
+  if (after > limits_.saveBytes && after > before)
+    return "the save would be larger than " + std::to_string(limits_.saveBytes) + " bytes";
+  Transaction transaction(database_);
+  for (const auto& [name, body] : bodies)
+    transaction.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {userId, name, body});
   transaction.Commit();
   return std::nullopt;
 }

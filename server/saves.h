@@ -1,5 +1,7 @@
 #pragma once
 // The players' saved data: one JSON object per player and record.
+#include <array>
+#include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -18,12 +20,15 @@ class Saves {
 
   // Record name -> the record's copy; empty for a player who has saved nothing.
   nlohmann::json Read(const std::string& userId);
-  // Applies the changes in one transaction, all or none: nothing, or why none were applied.
+  // Applies the changes in one transaction, all or none: nothing, or why none were applied. A save grows
+  // to at most RequestLimits::saveBytes.
   std::optional<std::string> Apply(const std::string& userId, const Changes& changes);
 
  private:
   Database& database_;
   const RequestLimits& limits_;
+  // A player's uploads wait for each other under one of these.
+  std::array<std::mutex, 64> players_;
 };
 
 }  // namespace server

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "server/text_rules.h"
+
 namespace server {
 namespace {
 
-constexpr std::size_t kMaxNameLength = 20;
-constexpr std::size_t kMaxDescriptionLength = 100;
 constexpr int kBadgeCount = 68;
 constexpr int64_t kMaxRequiredLevel = 10000;
 constexpr int64_t kRequiredLevelStep = 50;
@@ -30,28 +30,10 @@ bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view part) {
   return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end() || part.empty();
 }
 
-std::optional<std::size_t> CodePoints(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size()) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return std::nullopt;
-    i += length;
-  }
-  return count;
-}
-
 std::optional<std::string> TeamFieldsFault(const Teams::TeamFields& fields) {
-  const auto name = CodePoints(fields.name);
-  if (!name || *name == 0 || *name > kMaxNameLength) return "the name must have 1 to 20 characters";
+  if (auto fault = NameFault("the name", fields.name, kTeamNameLength)) return fault;
   const auto description = CodePoints(fields.description);
-  if (!description || *description > kMaxDescriptionLength) return "the description may have 100 characters";
+  if (!description || *description > kDescriptionLength) return "the description may have 100 characters";
   if (!IsBadge(fields.badge)) return "the badge must be team-icon-1 to team-icon-68";
   if (fields.type != "Open" && fields.type != "Close") return "the type must be Open or Close";
   if (fields.requiredLevel < 0 || fields.requiredLevel > kMaxRequiredLevel ||

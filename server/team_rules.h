@@ -8,11 +8,16 @@
 
 namespace server {
 
+inline constexpr std::size_t kTeamNameLength = 20;
+inline constexpr std::size_t kDescriptionLength = 100;
+inline constexpr std::size_t kChatLength = 200;
+// Gifts that one request may collect.
+inline constexpr std::size_t kGiftsPerReceive = 100;
+
 // ASCII letters match in either case; every other byte only itself. An empty part is in every text.
 bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view part);
-// Nothing when the text is not UTF-8.
-std::optional<std::size_t> CodePoints(std::string_view text);
-// Why the fields cannot make a team; nothing when they can.
+// Why the fields cannot make a team; nothing when they can. The description's control characters are
+// dropped before.
 std::optional<std::string> TeamFieldsFault(const Teams::TeamFields& fields);
 // The order that "{'User.maxlv':-1}" or "{'User.maxlv':1}" names; nothing for any other text.
 std::optional<Teams::LevelOrder> LeaderSort(std::string_view text);

@@ -13,6 +13,7 @@
 #include "server/router.h"
 #include "server/secrets.h"
 #include "server/team_rules.h"
+#include "server/text_rules.h"
 
 namespace server {
 namespace {
@@ -37,9 +38,11 @@ constexpr SavePlace kMaxLevel = {"User", "$.maxPassedLevel"};
 constexpr SavePlace kSumStar = {"User", "$.sumStar"};
 constexpr SavePlace kName = {"Account", "$.name"};
 constexpr SavePlace kPhotoUrl = {"Account", "$.photoUrl"};
+constexpr std::size_t kPhotoUrlLength = 2048;
 
+// Texts kept before their limits held are cut as they are read.
 const char* const kTeamColumns =
-    "t.id, t.name, t.created, t.badge, t.description, t.type, t.required_level,"
+    "t.id, substr(t.name, 1, 20), t.created, t.badge, substr(t.description, 1, 100), t.type, t.required_level,"
     " (SELECT COUNT(*) FROM team_members WHERE team_id = t.id)";
 
 int64_t Number(const std::string& text) { return std::atoll(text.c_str()); }
@@ -78,14 +81,22 @@ struct Membership {
   bool isLeader = false;
 };
 
-std::optional<Membership> MembershipOf(Transaction& transaction, const std::string& userId) {
-  const auto rows = transaction.Run("SELECT team_id, is_leader FROM team_members WHERE user_id = ?", {userId});
+std::optional<Membership> MembershipOf(Statements& statements, const std::string& userId) {
+  const auto rows = statements.Run("SELECT team_id, is_leader FROM team_members WHERE user_id = ?", {userId});
   if (rows.empty()) return std::nullopt;
   return Membership{rows[0][0], rows[0][1] == "1"};
 }
 
 int64_t MemberCount(Transaction& transaction, const std::string& teamId) {
   return Number(transaction.Run("SELECT COUNT(*) FROM team_members WHERE team_id = ?", {teamId}).at(0).at(0));
+}
+
+// The player's name as their save keeps it, cut to a name's limit; empty without one.
+std::string SavedName(Statements& statements, const std::string& userId) {
+  const auto rows = statements.Run(
+      "SELECT substr(json_extract(body, ?), 1, 256) FROM saves WHERE user_id = ? AND record = ?",
+      {kName.path, userId, kName.record});
+  return rows.empty() ? "" : BoundedName(rows[0][0]);
 }
 
 int64_t SavedLevel(Transaction& transaction, const std::string& userId) {
@@ -100,13 +111,14 @@ void AddMember(Transaction& transaction, const std::string& userId, const std::s
                   {userId, teamId, int64_t{isLeader}, now});
 }
 
-// A board entry with no energy request; the oldest entries beyond the kept number go.
-void Post(Transaction& transaction, const std::string& teamId, const std::string& userId, const std::string& userName,
-          const char* type, const std::string& content, int64_t now, int64_t lifeMax = 0, int64_t endTime = 0) {
+// A board entry about `userId`, named from their save; the oldest entries beyond the kept number go.
+void Post(Transaction& transaction, const std::string& teamId, const std::string& userId, const char* type,
+          const std::string& content, int64_t now, int64_t lifeMax = 0, int64_t endTime = 0) {
   transaction.Run(
       "INSERT INTO team_board (guid, team_id, user_id, user_name, type, content, created, life_received, life_max,"
       " end_time, senders, receivers) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, '[]', '[]')",
-      {NewGuid(transaction, "team_board"), teamId, userId, userName, type, content, now, lifeMax, endTime});
+      {NewGuid(transaction, "team_board"), teamId, userId, SavedName(transaction, userId), type, content, now, lifeMax,
+       endTime});
   transaction.Run(
       "DELETE FROM team_board WHERE team_id = ? AND id NOT IN"
       " (SELECT id FROM team_board WHERE team_id = ? ORDER BY id DESC LIMIT ?)",
@@ -181,8 +193,8 @@ Teams::Teams(Database& database, Settings settings) : database_(database), setti
 }
 
 json Teams::GetMyTeam(const std::string& actor) {
-  Transaction transaction(database_);
-  const auto rows = transaction.Run((std::string("SELECT ") + kTeamColumns +
+  Snapshot snapshot(database_);
+  const auto rows = snapshot.Run((std::string("SELECT ") + kTeamColumns +
                                      " FROM teams t JOIN team_members m ON m.team_id = t.id WHERE m.user_id = ?")
                                         .c_str(),
                                     {actor});
@@ -191,7 +203,7 @@ json Teams::GetMyTeam(const std::string& actor) {
 
 json Teams::GetTeams(const std::string&, const std::string& name) {
   const auto rows =
-      Transaction(database_).Run((std::string("SELECT ") + kTeamColumns + " FROM teams t ORDER BY t.rowid").c_str());
+      Snapshot(database_).Run((std::string("SELECT ") + kTeamColumns + " FROM teams t ORDER BY t.rowid").c_str());
   std::vector<const Row*> found;
   for (const Row& row : rows)
     if (ContainsIgnoringAsciiCase(row[1], name)) found.push_back(&row);
@@ -212,9 +224,7 @@ json Teams::CreateTeam(const std::string& actor, const TeamFields& fields, int64
   transaction.Run("INSERT INTO teams VALUES (?, ?, ?, ?, ?, ?, ?)",
                   {id, fields.name, fields.badge, fields.description, fields.type, fields.requiredLevel, now});
   AddMember(transaction, actor, id, true, now);
-  const auto names = transaction.Run("SELECT json_extract(body, ?) FROM saves WHERE user_id = ? AND record = ?",
-                                     {kName.path, actor, kName.record});
-  Post(transaction, id, actor, names.empty() ? "" : names[0][0], "JoinTeam", "", now);
+  Post(transaction, id, actor, "JoinTeam", "", now);
   const auto team =
       transaction.Run((std::string("SELECT ") + kTeamColumns + " FROM teams t WHERE t.id = ?").c_str(), {id});
   transaction.Commit();
@@ -235,7 +245,7 @@ json Teams::UpdateTeam(const std::string& actor, const TeamFields& fields) {
   return Success(TeamRecord(team.at(0), settings_.teamSize));
 }
 
-json Teams::JoinTeam(const std::string& actor, const std::string& teamId, const std::string& userName, int64_t now) {
+json Teams::JoinTeam(const std::string& actor, const std::string& teamId, int64_t now) {
   Transaction transaction(database_);
   if (MembershipOf(transaction, actor)) return Refused("AlreadyInTeam");
   const auto teams = transaction.Run("SELECT type, required_level FROM teams WHERE id = ?", {teamId});
@@ -244,31 +254,30 @@ json Teams::JoinTeam(const std::string& actor, const std::string& teamId, const 
   if (MemberCount(transaction, teamId) >= settings_.teamSize) return Refused("Full");
   if (teams[0][0] == "Open") {
     AddMember(transaction, actor, teamId, false, now);
-    Post(transaction, teamId, actor, userName, "JoinTeam", "", now);
+    Post(transaction, teamId, actor, "JoinTeam", "", now);
   } else {
     transaction.Run(
         "INSERT INTO team_applications (guid, team_id, user_id, user_name, created) VALUES (?, ?, ?, ?, ?)"
         " ON CONFLICT (team_id, user_id) DO NOTHING",
-        {NewGuid(transaction, "team_applications"), teamId, actor, userName, now});
+        {NewGuid(transaction, "team_applications"), teamId, actor, SavedName(transaction, actor), now});
   }
   transaction.Commit();
   return Success();
 }
 
-json Teams::LeaveTeam(const std::string& actor, const std::string& userName, LevelOrder order, int64_t now) {
+json Teams::LeaveTeam(const std::string& actor, LevelOrder order, int64_t now) {
   Transaction transaction(database_);
   const auto membership = MembershipOf(transaction, actor);
   if (!membership) return Refused("NotInTeam");
   if (membership->isLeader) HandOver(transaction, membership->teamId, actor, order);
   transaction.Run("DELETE FROM team_members WHERE user_id = ?", {actor});
   if (MemberCount(transaction, membership->teamId) > 0)
-    Post(transaction, membership->teamId, actor, userName, "LeaveTeam", "", now);
+    Post(transaction, membership->teamId, actor, "LeaveTeam", "", now);
   transaction.Commit();
   return Success();
 }
 
-json Teams::KickTeam(const std::string& actor, const std::string& userId, const std::string& userName, LevelOrder,
-                     int64_t now) {
+json Teams::KickTeam(const std::string& actor, const std::string& userId, LevelOrder, int64_t now) {
   Transaction transaction(database_);
   const auto membership = MembershipOf(transaction, actor);
   if (!membership || !membership->isLeader) return Refused("NotLeader");
@@ -276,24 +285,25 @@ json Teams::KickTeam(const std::string& actor, const std::string& userId, const 
   if (!target || target->teamId != membership->teamId) return Refused("NotInTeam");
   if (target->isLeader) return Refused("IsLeader");
   transaction.Run("DELETE FROM team_members WHERE user_id = ?", {userId});
-  Post(transaction, membership->teamId, userId, userName, "LeaveTeam", "", now);
+  Post(transaction, membership->teamId, userId, "LeaveTeam", "", now);
   transaction.Commit();
   return Success();
 }
 
 json Teams::GetJoinTeamApplies(const std::string& actor) {
-  Transaction transaction(database_);
-  const auto membership = MembershipOf(transaction, actor);
+  Snapshot snapshot(database_);
+  const auto membership = MembershipOf(snapshot, actor);
   if (!membership || !membership->isLeader) return Refused("NotLeader");
   json applies = json::array();
-  for (const Row& row : transaction.Run(
-           "SELECT guid, team_id, user_id, user_name, created FROM team_applications WHERE team_id = ? ORDER BY id",
+  for (const Row& row : snapshot.Run(
+           "SELECT guid, team_id, user_id, substr(user_name, 1, 32), created FROM team_applications WHERE team_id = ?"
+           " ORDER BY id",
            {membership->teamId}))
     applies.push_back({{"JoinTeamApply",
                         {{"GUID", row[0]},
                          {"TeamId", row[1]},
                          {"UserId", row[2]},
-                         {"UserName", row[3]},
+                         {"UserName", BoundedName(row[3])},
                          {"Created", IsoTime(Number(row[4]))}}}});
   return Success(std::move(applies));
 }
@@ -302,8 +312,8 @@ json Teams::AgreeJoinTeamApply(const std::string& actor, const std::string& guid
   Transaction transaction(database_);
   const auto membership = MembershipOf(transaction, actor);
   if (!membership || !membership->isLeader) return Refused("NotLeader");
-  const auto applications = transaction.Run(
-      "SELECT user_id, user_name FROM team_applications WHERE guid = ? AND team_id = ?", {guid, membership->teamId});
+  const auto applications = transaction.Run("SELECT user_id FROM team_applications WHERE guid = ? AND team_id = ?",
+                                            {guid, membership->teamId});
   if (applications.empty()) return Refused("NoApply");
   const std::string& applicant = applications[0][0];
   if (MembershipOf(transaction, applicant)) {
@@ -314,7 +324,7 @@ json Teams::AgreeJoinTeamApply(const std::string& actor, const std::string& guid
   if (MemberCount(transaction, membership->teamId) >= settings_.teamSize) return Refused("Full");
   AddMember(transaction, applicant, membership->teamId, false, now);
   transaction.Run("DELETE FROM team_applications WHERE user_id = ?", {applicant});
-  Post(transaction, membership->teamId, applicant, applications[0][1], "JoinTeam", "", now);
+  Post(transaction, membership->teamId, applicant, "JoinTeam", "", now);
   transaction.Commit();
   return Success();
 }
@@ -332,19 +342,19 @@ json Teams::RejectJoinTeamApply(const std::string& actor, const std::string& gui
 }
 
 json Teams::GetBoards(const std::string& actor) {
-  Transaction transaction(database_);
-  const auto membership = MembershipOf(transaction, actor);
+  Snapshot snapshot(database_);
+  const auto membership = MembershipOf(snapshot, actor);
   if (!membership) return Refused("NotInTeam");
   json boards = json::object();
-  for (const Row& row : transaction.Run(
-           "SELECT guid, type, user_id, user_name, receivers, created, content, life_received, life_max, senders,"
-           " end_time FROM team_board WHERE team_id = ? ORDER BY id",
+  for (const Row& row : snapshot.Run(
+           "SELECT guid, type, user_id, substr(user_name, 1, 32), receivers, created, substr(content, 1, 200),"
+           " life_received, life_max, senders, end_time FROM team_board WHERE team_id = ? ORDER BY id",
            {membership->teamId}))
     boards[row[0]] = {{"_t", row[1]},
                       {"GUID", row[0]},
                       {"Type", row[1]},
                       {"UserId", row[2]},
-                      {"UserName", row[3]},
+                      {"UserName", BoundedName(row[3])},
                       {"Receivers", TextList(row[4])},
                       {"Extension", nullptr},
                       {"Created", IsoTime(Number(row[5]))},
@@ -356,29 +366,28 @@ json Teams::GetBoards(const std::string& actor) {
   return Success(json::array({{{"Boards", std::move(boards)}}}));
 }
 
-json Teams::Chat(const std::string& actor, const std::string& userName, const std::string& content, int64_t now) {
+json Teams::Chat(const std::string& actor, const std::string& content, int64_t now) {
   Transaction transaction(database_);
   const auto membership = MembershipOf(transaction, actor);
   if (!membership) return Refused("NotInTeam");
-  Post(transaction, membership->teamId, actor, userName, "Chat", content, now);
+  Post(transaction, membership->teamId, actor, "Chat", content, now);
   transaction.Commit();
   return Success();
 }
 
-json Teams::AskLive(const std::string& actor, const std::string& userName, int64_t now) {
+json Teams::AskLive(const std::string& actor, int64_t now) {
   Transaction transaction(database_);
   const auto membership = MembershipOf(transaction, actor);
   if (!membership) return Refused("NotInTeam");
   const auto running = transaction.Run(
       "SELECT 1 FROM team_board WHERE user_id = ? AND type = 'RequestingLife' AND end_time > ?", {actor, now});
   if (!running.empty()) return Refused("Requesting");
-  Post(transaction, membership->teamId, actor, userName, "RequestingLife", "", now, kLifeMax,
-       now + kLifeRequestSeconds);
+  Post(transaction, membership->teamId, actor, "RequestingLife", "", now, kLifeMax, now + kLifeRequestSeconds);
   transaction.Commit();
   return Success();
 }
 
-json Teams::Help(const std::string& actor, const std::string& guid, const std::string& userName, int64_t now) {
+json Teams::Help(const std::string& actor, const std::string& guid, int64_t now) {
   Transaction transaction(database_);
   const auto membership = MembershipOf(transaction, actor);
   if (!membership) return Refused("NotInTeam");
@@ -398,15 +407,15 @@ json Teams::Help(const std::string& actor, const std::string& guid, const std::s
                   {engine::wire_json::Dump(senders), guid});
   transaction.Run("UPDATE team_members SET helps = helps + 1 WHERE user_id = ?", {actor});
   transaction.Run("INSERT INTO team_gifts (guid, user_id, sender_id, sender_name, created) VALUES (?, ?, ?, ?, ?)",
-                  {NewGuid(transaction, "team_gifts"), request[0], actor, userName, now});
+                  {NewGuid(transaction, "team_gifts"), request[0], actor, SavedName(transaction, actor), now});
   transaction.Commit();
   return Success();
 }
 
 json Teams::GetLastRequestingLift(const std::string& actor, int64_t now) {
-  const auto rows = Transaction(database_).Run(
-      "SELECT guid, type, user_id, user_name, life_received, life_max, senders, created, end_time FROM team_board"
-      " WHERE user_id = ? AND type = 'RequestingLife' ORDER BY id DESC LIMIT 1",
+  const auto rows = Snapshot(database_).Run(
+      "SELECT guid, type, user_id, substr(user_name, 1, 32), life_received, life_max, senders, created, end_time"
+      " FROM team_board WHERE user_id = ? AND type = 'RequestingLife' ORDER BY id DESC LIMIT 1",
       {actor});
   if (rows.empty()) return Success();
   const Row& row = rows[0];
@@ -414,7 +423,7 @@ json Teams::GetLastRequestingLift(const std::string& actor, int64_t now) {
   return Success({{"guid", row[0]},
                   {"type", row[1]},
                   {"userId", row[2]},
-                  {"userName", row[3]},
+                  {"userName", BoundedName(row[3])},
                   {"lifeReceived", Number(row[4])},
                   {"lifeMax", Number(row[5])},
                   {"lifeSenders", TextList(row[6])},
@@ -440,9 +449,9 @@ json Teams::AddTeamBoardReceiver(const std::string& actor, const std::string& gu
 
 json Teams::GetLives(const std::string& actor) {
   json lives = json::object();
-  for (const Row& row : Transaction(database_).Run(
-           "SELECT guid, sender_id, sender_name FROM team_gifts WHERE user_id = ? ORDER BY id", {actor}))
-    lives[row[0]] = {{"GUID", row[0]}, {"SendUserId", row[1]}, {"SendUserName", row[2]}};
+  for (const Row& row : Snapshot(database_).Run(
+           "SELECT guid, sender_id, substr(sender_name, 1, 32) FROM team_gifts WHERE user_id = ? ORDER BY id", {actor}))
+    lives[row[0]] = {{"GUID", row[0]}, {"SendUserId", row[1]}, {"SendUserName", BoundedName(row[2])}};
   return Success(json::array({{{"Lives", std::move(lives)}}}));
 }
 
@@ -458,16 +467,18 @@ json Teams::ReceiveLive(const std::string& actor, const std::vector<std::string>
 }
 
 json Teams::Members(const std::string& teamId, LevelOrder order, int limit) {
-  Transaction transaction(database_);
+  Snapshot snapshot(database_);
   const auto field = [](const SavePlace& place) {
     return std::string("(SELECT json_extract(body, '") + place.path +
            "') FROM saves WHERE user_id = m.user_id AND record = '" + place.record + "')";
   };
-  // Only constants of this file reach the statement's text; the team id is bound.
+  // Only constants of this file reach the statement's text; the team id is bound. A picture address longer
+  // than any the game keeps is left out.
   const std::string sql = "SELECT m.user_id, m.is_leader, m.helps, m.joined, " + field(kMaxLevel) + ", " +
-                          field(kSumStar) + ", " + field(kName) + ", " + field(kPhotoUrl) +
-                          " FROM team_members m WHERE m.team_id = ? ORDER BY m.id";
-  auto rows = transaction.Run(sql.c_str(), {teamId});
+                          field(kSumStar) + ", substr(" + field(kName) + ", 1, 256), CASE WHEN length(" +
+                          field(kPhotoUrl) + ") <= " + std::to_string(kPhotoUrlLength) + " THEN " + field(kPhotoUrl) +
+                          " ELSE '' END FROM team_members m WHERE m.team_id = ? ORDER BY m.id";
+  auto rows = snapshot.Run(sql.c_str(), {teamId});
   std::ranges::stable_sort(rows, [order](const Row& a, const Row& b) {
     return order < 0 ? Number(a[4]) > Number(b[4]) : Number(a[4]) < Number(b[4]);
   });
@@ -479,7 +490,7 @@ json Teams::Members(const std::string& teamId, LevelOrder order, int limit) {
                        {"projection",
                         {{"_id", id},
                          {"User", {{"maxlv", Number(row[4])}, {"sumStar", Number(row[5])}}},
-                         {"Account", {{"name", row[6]}, {"photoUrl", row[7]}}},
+                         {"Account", {{"name", BoundedName(row[6])}, {"photoUrl", row[7]}}},
                          {"Team",
                           {{"TeamId", teamId},
                            {"Helps", Number(row[2])},

@@ -1,6 +1,8 @@
 #pragma once
 // Teams, their members, join applications, boards and energy gifts. Every operation is one transaction,
-// done for the player `actor`; ids in a request only name what is acted on. Replies are envelopes.
+// done for the player `actor`; ids in a request only name what is acted on. Replies are envelopes. Entries
+// name their players as the players' saves do, never as a request says, and every text read back is cut to
+// its limit.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,18 +33,16 @@ class Teams {
   nlohmann::json GetTeams(const std::string& actor, const std::string& name);
   nlohmann::json CreateTeam(const std::string& actor, const TeamFields& fields, int64_t now);
   nlohmann::json UpdateTeam(const std::string& actor, const TeamFields& fields);
-  nlohmann::json JoinTeam(const std::string& actor, const std::string& teamId, const std::string& userName,
-                          int64_t now);
-  nlohmann::json LeaveTeam(const std::string& actor, const std::string& userName, LevelOrder order, int64_t now);
-  nlohmann::json KickTeam(const std::string& actor, const std::string& userId, const std::string& userName,
-                          LevelOrder order, int64_t now);
+  nlohmann::json JoinTeam(const std::string& actor, const std::string& teamId, int64_t now);
+  nlohmann::json LeaveTeam(const std::string& actor, LevelOrder order, int64_t now);
+  nlohmann::json KickTeam(const std::string& actor, const std::string& userId, LevelOrder order, int64_t now);
   nlohmann::json GetJoinTeamApplies(const std::string& actor);
   nlohmann::json AgreeJoinTeamApply(const std::string& actor, const std::string& guid, int64_t now);
   nlohmann::json RejectJoinTeamApply(const std::string& actor, const std::string& guid);
   nlohmann::json GetBoards(const std::string& actor);
-  nlohmann::json Chat(const std::string& actor, const std::string& userName, const std::string& content, int64_t now);
-  nlohmann::json AskLive(const std::string& actor, const std::string& userName, int64_t now);
-  nlohmann::json Help(const std::string& actor, const std::string& guid, const std::string& userName, int64_t now);
+  nlohmann::json Chat(const std::string& actor, const std::string& content, int64_t now);
+  nlohmann::json AskLive(const std::string& actor, int64_t now);
+  nlohmann::json Help(const std::string& actor, const std::string& guid, int64_t now);
   nlohmann::json GetLastRequestingLift(const std::string& actor, int64_t now);
   nlohmann::json AddTeamBoardReceiver(const std::string& actor, const std::string& guid);
   nlohmann::json GetLives(const std::string& actor);

@@ -1,26 +1,14 @@
 #include <fcntl.h>
-#include <httplib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <memory>
-
+#include "server/http_server.h"
 #include "server/patch_files.h"
 #include "server/routes/routes.h"
 
 namespace server {
 namespace {
 
-struct OpenFile {
-  explicit OpenFile(const std::filesystem::path& path) : descriptor(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {}
-  ~OpenFile() {
-    if (descriptor >= 0) ::close(descriptor);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  int descriptor;
-};
+constexpr std::string_view kPrefix = "/patch/";
 
 const char* ContentType(const std::filesystem::path& file) {
   const std::string extension = file.extension();
@@ -31,25 +19,19 @@ const char* ContentType(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool AddPatchRoutes(httplib::Server& http, const std::filesystem::path& folder) {
+bool AddPatchRoutes(HttpServer& http, const std::filesystem::path& folder) {
   std::error_code error;
   const std::filesystem::path root = std::filesystem::canonical(folder, error);
   if (error || !std::filesystem::is_directory(root)) return false;
-  http.Get("/patch/(.*)", [root](const httplib::Request& request, httplib::Response& response) {
-    response.status = 404;
-    const auto path = FileInside(root, request.matches[1].str());
-    if (!path) return;
-    auto file = std::make_shared<OpenFile>(*path);
+  http.Handle("GET", std::string(kPrefix), [root](const httplib::Request& request) {
+    HttpReply missing{.status = 404, .contentType = "text/plain", .body = {}, .file = {}};
+    const auto path = FileInside(root, request.path.substr(kPrefix.size()));
+    if (!path) return missing;
+    OwnedFile file(::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
-    if (file->descriptor < 0 || ::fstat(file->descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return;
-    response.status = 200;
-    response.set_content_provider(
-        static_cast<std::size_t>(status.st_size), ContentType(*path),
-        [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-          char buffer[64 << 10];
-          const ssize_t read = ::pread(file->descriptor, buffer, std::min(length, sizeof buffer), static_cast<off_t>(offset));
-          return read > 0 && sink.write(buffer, static_cast<std::size_t>(read));
-        });
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return missing;
+    // Sent from the file as the peer reads it.
+    return HttpReply{.status = 200, .contentType = ContentType(*path), .body = {}, .file = std::move(file)};
   });
   return true;
 }

@@ -15,6 +15,7 @@
 #include "server/routes/routes.h"
 #include "server/secrets.h"
 #include "server/service_clock.h"
+#include "server/text_rules.h"
 
 namespace server {
 namespace {
@@ -25,7 +26,10 @@ namespace code = foundation::service_code;
 constexpr std::string_view kProduct = "trovix3d";
 constexpr int64_t kClockSlack = 300;
 constexpr int64_t kRequestIdSeconds = 600;
-constexpr std::size_t kMaxNameCodePoints = 32;
+// The most stars a save can count: no upload holds more.
+constexpr int64_t kMaxWeight = 2'147'483'647;
+// An addition is the JSON text of a few flags.
+constexpr std::size_t kAdditionBytes = 256;
 
 json BadRequest(const std::string& message) { return Refusal(code::kBadRequest, message); }
 
@@ -54,22 +58,6 @@ std::optional<int64_t> Decimal(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-// 1 to 32 code points of UTF-8 without control characters.
-bool IsGoodName(const std::string& name) {
-  std::size_t points = 0;
-  for (std::size_t i = 0; i < name.size(); ++points) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > name.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(name[i + k]) >> 6) != 2) return false;
-    if (c < 0x20 || c == 0x7f) return false;
-    if (length == 2 && c == 0xc2 && static_cast<unsigned char>(name[i + 1]) < 0xa0) return false;  // C1 controls
-    i += length;
-  }
-  return points >= 1 && points <= kMaxNameCodePoints;
 }
 
 std::string MonthOf(int64_t now) {
@@ -102,6 +90,7 @@ Checked CheckSigned(const Call& call, const Options& options, SeenRequests& seen
   checked.body = engine::wire_json::Parse(call.Body());
   const json& body = checked.body;
   if (!body.is_object()) return {body, BadRequest("the body is not a JSON object")};
+  if (!body.contains("uid") || !body["uid"].is_string()) return {body, BadRequest("uid must be a text")};
   if (call.Header("clientId") != kProduct || call.Header("solt") != kProduct)
     return {body, Refusal(code::kClientRefused, "unknown client")};
   const std::string requestId = call.Header("requestId"), timestamp = call.Header("timestamp");
@@ -135,6 +124,12 @@ Checked CheckSigned(const Call& call, const Options& options, SeenRequests& seen
   return checked;
 }
 
+// A star count: a whole number from 0 to kMaxWeight.
+std::optional<int64_t> Weight(const json& value) {
+  if (!value.is_number_unsigned() || value.get<uint64_t>() > static_cast<uint64_t>(kMaxWeight)) return std::nullopt;
+  return static_cast<int64_t>(value.get<uint64_t>());
+}
+
 std::optional<int> Paging(const json& body, const char* key, int low, int high) {
   const auto it = body.find(key);
   if (it == body.end() || !it->is_number_integer()) return std::nullopt;
@@ -154,7 +149,7 @@ void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, R
                                         true);
     if (checked.refusal) return *checked.refusal;
     const json& body = checked.body;
-    const std::string uid = body["uid"].is_string() ? body["uid"].get<std::string>() : "";
+    const std::string uid = body["uid"].get<std::string>();
     constexpr std::string_view kScheme = "Bearer ";
     const std::string authorization = call.Header("Authorization");
     const auto owner = authorization.starts_with(kScheme)
@@ -162,14 +157,15 @@ void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, R
                            : std::nullopt;
     if (!owner || *owner != uid) return Refusal(code::kTokenInvalid, "the token is not uid's");
     Ranks::Upload upload;
-    upload.name = body["name"].is_string() ? body["name"].get<std::string>() : "";
-    if (!IsGoodName(upload.name)) return BadRequest("name must be 1 to 32 characters without control characters");
+    if (!body["name"].is_string() || !body["addition"].is_string()) return BadRequest("name and addition must be texts");
+    upload.name = body["name"].get<std::string>();
+    if (const auto fault = NameFault("name", upload.name, kPlayerNameLength)) return BadRequest(*fault);
     upload.addition = body["addition"].get<std::string>();
-    if (!body["monthWeight"].is_number_integer() || !body["totalWeight"].is_number_integer())
-      return BadRequest("the weights must be integers");
-    upload.monthWeight = body["monthWeight"].get<int64_t>();
-    upload.totalWeight = body["totalWeight"].get<int64_t>();
-    if (upload.monthWeight < 0 || upload.totalWeight < 0) return BadRequest("the weights must not be negative");
+    if (upload.addition.size() > kAdditionBytes) return BadRequest("addition is longer than 256 bytes");
+    const auto month = Weight(body["monthWeight"]), total = Weight(body["totalWeight"]);
+    if (!month || !total) return BadRequest("the weights must be whole numbers from 0 to 2147483647");
+    upload.monthWeight = *month;
+    upload.totalWeight = *total;
     const int64_t now = ServiceNow(call, options);
     return Success(ranks.Up(uid, MonthOf(now), upload, now));
   });

@@ -2,13 +2,10 @@
 // The service's endpoints, one group per file. Everything passed in must outlive the server.
 #include <filesystem>
 
-namespace httplib {
-class Server;
-}  // namespace httplib
-
 namespace server {
 
 class Accounts;
+class HttpServer;
 class Ranks;
 class Router;
 class Saves;
@@ -23,7 +20,7 @@ void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts);
 // GET, POST and DELETE /data
 void AddDataRoutes(Router& router, const RequestLimits& limits, Accounts& accounts, Saves& saves);
 // GET /patch/...: the regular files below the folder, which is false when it is not one.
-bool AddPatchRoutes(httplib::Server& http, const std::filesystem::path& folder);
+bool AddPatchRoutes(HttpServer& http, const std::filesystem::path& folder);
 // /team/... and GET /ranking/get
 void AddTeamRoutes(Router& router, const Options& options, Teams& teams);
 // POST /notice/api/v1/app/appGetNotice

@@ -9,6 +9,7 @@
 #include "server/service_clock.h"
 #include "server/team_rules.h"
 #include "server/teams.h"
+#include "server/text_rules.h"
 
 namespace server {
 namespace {
@@ -19,6 +20,18 @@ namespace code = foundation::service_code;
 constexpr int kMaxMembersListed = 50;
 
 json BadRequest(const std::string& message) { return Refusal(code::kBadRequest, message); }
+
+using Fault = std::optional<std::string>;
+
+// The first of the faults, if any.
+Fault FirstFault(std::initializer_list<Fault> faults) {
+  for (const Fault& fault : faults)
+    if (fault) return fault;
+  return std::nullopt;
+}
+
+// A request's `UserName`: the service names players from their saves, but it still takes no more than a name.
+Fault UserNameFault(const std::string& name) { return NameFault("UserName", name, kPlayerNameLength, true); }
 
 // A request body's members. A text member that is null reads as empty where `nullable`.
 class Body {
@@ -59,7 +72,7 @@ std::optional<Teams::TeamFields> ReadTeamFields(const Body& body) {
   const auto description = body.Text("description", true);
   const auto level = body.Integer("requiredLevel");
   if (!name || !badge || !type || !description || !level) return std::nullopt;
-  return Teams::TeamFields{*name, *badge, *description, *type, *level};
+  return Teams::TeamFields{*name, *badge, WithoutControlCharacters(*description), *type, *level};
 }
 
 using TeamsCall = std::function<json(const Call&, const std::string& actor, const Body& body)>;
@@ -117,7 +130,10 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
 
   get("/team/GetMyTeam", [&teams, now](const Call&, const std::string& actor) { return teams.GetMyTeam(actor); });
   get("/team/GetTeams", [&teams, now](const Call& call, const std::string& actor) {
-    return teams.GetTeams(actor, call.Parameter("name"));
+    const std::string name = call.Parameter("name");
+    const auto length = CodePoints(name);
+    if (!length || *length > kTeamNameLength) return BadRequest("name may have 20 characters");
+    return teams.GetTeams(actor, name);
   });
   get("/team/GetJoinTeamApplies",
       [&teams, now](const Call&, const std::string& actor) { return teams.GetJoinTeamApplies(actor); });
@@ -138,56 +154,77 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
   post("/team/JoinTeam", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
     const auto teamId = body.Text("TeamId"), userName = body.Text("UserName", true);
     if (!teamId || !userName) return BadRequest("TeamId is needed");
+    if (const Fault fault = FirstFault({IdFault("TeamId", *teamId), UserNameFault(*userName)}))
+      return BadRequest(*fault);
     if (body.Text("RequiredLevelField") != "User.maxlv") return BadRequest("RequiredLevelField must be User.maxlv");
-    return teams.JoinTeam(actor, *teamId, *userName, now(call));
+    return teams.JoinTeam(actor, *teamId, now(call));
   });
   post("/team/LeaveTeam", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
     const auto order = LeaderSort(body.Text("AlternateLeaderSort").value_or(""));
     const auto userName = body.Text("UserName", true);
     if (!order || !userName) return BadRequest("AlternateLeaderSort must sort by User.maxlv");
-    return teams.LeaveTeam(actor, *userName, *order, now(call));
+    if (const Fault fault = UserNameFault(*userName)) return BadRequest(*fault);
+    return teams.LeaveTeam(actor, *order, now(call));
   });
   post("/team/KickTeam", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
     const auto order = LeaderSort(body.Text("AlternateLeaderSort").value_or(""));
     const auto userId = body.Text("UserId"), userName = body.Text("UserName", true);
     if (!order || !userId || !userName) return BadRequest("UserId and an AlternateLeaderSort by User.maxlv are needed");
-    return teams.KickTeam(actor, *userId, *userName, *order, now(call));
+    if (const Fault fault = FirstFault({IdFault("UserId", *userId), UserNameFault(*userName)}))
+      return BadRequest(*fault);
+    return teams.KickTeam(actor, *userId, *order, now(call));
   });
   post("/team/AgreeJoinTeamApply", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
     const auto guid = body.Text("GUID");
-    return guid ? teams.AgreeJoinTeamApply(actor, *guid, now(call)) : BadRequest("GUID is needed");
+    if (!guid) return BadRequest("GUID is needed");
+    if (const Fault fault = IdFault("GUID", *guid)) return BadRequest(*fault);
+    return teams.AgreeJoinTeamApply(actor, *guid, now(call));
   });
   post("/team/RejectJoinTeamApply", [&teams, now](const Call&, const std::string& actor, const Body& body) {
     const auto guid = body.Text("GUID");
-    return guid ? teams.RejectJoinTeamApply(actor, *guid) : BadRequest("GUID is needed");
+    if (!guid) return BadRequest("GUID is needed");
+    if (const Fault fault = IdFault("GUID", *guid)) return BadRequest(*fault);
+    return teams.RejectJoinTeamApply(actor, *guid);
   });
   post("/team/CreateTeamBoard", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
-    const auto content = body.Text("Content"), userName = body.Text("UserName", true);
+    const auto userName = body.Text("UserName", true);
+    auto content = body.Text("Content");
+    if (content) content = WithoutControlCharacters(*content);
     if (body.Text("Type") != "Chat") return BadRequest("Type must be Chat");
     const auto length = content ? CodePoints(*content) : std::nullopt;
-    if (!userName || !length || *length == 0 || *length > 200)
+    if (!userName || !length || *length == 0 || *length > kChatLength)
       return BadRequest("Content must have 1 to 200 characters");
-    return teams.Chat(actor, *userName, *content, now(call));
+    if (const Fault fault = UserNameFault(*userName)) return BadRequest(*fault);
+    return teams.Chat(actor, *content, now(call));
   });
   post("/team/AskLive", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
-    const auto userName = body.Text("UserName", true);
-    if (body.Text("Type") != "RequestingLife" || !userName) return BadRequest("Type must be RequestingLife");
-    return teams.AskLive(actor, *userName, now(call));
+    const auto userName = body.Text("UserName", true), content = body.Text("Content", true);
+    if (body.Text("Type") != "RequestingLife" || !userName || !content) return BadRequest("Type must be RequestingLife");
+    const auto length = CodePoints(*content);
+    if (!length || *length > kChatLength) return BadRequest("Content may have 200 characters");
+    if (const Fault fault = UserNameFault(*userName)) return BadRequest(*fault);
+    return teams.AskLive(actor, now(call));
   });
   post("/team/Help", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
     const auto guid = body.Text("GUID"), userName = body.Text("UserName", true);
     if (!guid || !userName) return BadRequest("GUID is needed");
-    return teams.Help(actor, *guid, *userName, now(call));
+    if (const Fault fault = FirstFault({IdFault("GUID", *guid), UserNameFault(*userName)})) return BadRequest(*fault);
+    return teams.Help(actor, *guid, now(call));
   });
   post("/team/AddTeamBoardReceiver", [&teams, now](const Call&, const std::string& actor, const Body& body) {
     const auto guid = body.Text("GUID");
-    return guid ? teams.AddTeamBoardReceiver(actor, *guid) : BadRequest("GUID is needed");
+    if (!guid) return BadRequest("GUID is needed");
+    if (const Fault fault = IdFault("GUID", *guid)) return BadRequest(*fault);
+    return teams.AddTeamBoardReceiver(actor, *guid);
   });
   post("/team/ReceiveLive", [&teams, now](const Call&, const std::string& actor, const Body& body) {
     if (body.Has("GUID") == body.Has("GUIDS")) return BadRequest("one of GUID and GUIDS is needed");
     const auto one = body.Text("GUID");
     const auto guids = one ? std::optional(std::vector{*one}) : body.Texts("GUIDS");
     if (!guids || guids->empty()) return BadRequest("GUID must be a text and GUIDS a list of texts");
+    if (guids->size() > kGiftsPerReceive) return BadRequest("GUIDS may name 100 gifts");
+    for (const std::string& guid : *guids)
+      if (const Fault fault = IdFault("GUID", guid)) return BadRequest(*fault);
     return teams.ReceiveLive(actor, *guids);
   });
 
@@ -197,6 +234,7 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
     const auto limit = MemberLimit(call.Parameter("limit"));
     if (!teamId || !order || !limit || !IsMemberProjection(call.Parameter("projection")))
       return BadRequest("only the team member query is served");
+    if (const Fault fault = IdFault("Team.TeamId", *teamId)) return BadRequest(*fault);
     return teams.Members(*teamId, *order, *limit);
   });
 }

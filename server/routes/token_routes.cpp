@@ -54,8 +54,12 @@ void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts) 
     const std::string externalToken = call.Parameter("external_token");
     if (externalToken.empty()) return Refusal(code::kBadRequest, "external_token is missing");
     const auto now = RateLimiter::Clock::now();
-    if (!byAddress->Allow(call.Address(), now) || !byDevice->Allow(Digest(provider + ':' + externalToken), now))
-      return Refusal(code::kTooMany, "too many sign-ins; try again in a minute");
+    const auto tooMany = [] { return Refusal(code::kTooMany, "too many sign-ins; try again in a minute"); };
+    if (!byAddress->Allow(call.Address(), now)) return tooMany();
+    if (!byDevice->Allow(Digest(provider + ':' + externalToken), now)) {
+      byAddress->GiveBack(call.Address());  // one device's refusals leave its address's sign-ins to the others
+      return tooMany();
+    }
 
     const Session session = accounts.SignIn(provider, externalToken, call.Now(), call.Now() + options.tokenLifetime);
     return TokenReply(session, provider, options.tokenLifetime);

@@ -1,6 +1,7 @@
 #include "platform/install.h"
 
 #include "data/config/config_manager.h"
+#include "data/ports/device_defaults_port.h"
 #include "data/ports/region_port.h"
 #include "engine/engine.h"
 #include "platform/ads/ad_manager.h"
@@ -97,6 +98,15 @@ class Vibration final : public play::VibrationPort {
   }
 };
 
+class DeviceDefaults final : public data::DeviceDefaultsPort {
+ public:
+  // The device is asked once: the controller, made with the main scene, asked it before any record was made.
+  bool VibrateByDefault() const override {
+    const VibrationController* controller = VibrationController::I();
+    return controller ? controller->DeviceHasHaptics() : VibrationController::HapticsSupported();
+  }
+};
+
 }  // namespace
 
 void Install() {
@@ -106,6 +116,7 @@ void Install() {
   engine::Provide<data::RegionPort>(std::make_unique<Region>());
   engine::Provide<play::ItemAnalyticsPort>(std::make_unique<ItemAnalytics>());
   engine::Provide<play::VibrationPort>(std::make_unique<Vibration>());
+  engine::Provide<data::DeviceDefaultsPort>(std::make_unique<DeviceDefaults>());
   engine::Provide<play::AdsPort>(std::make_unique<Global>());
   data::ConfigManager::OnDataInit(data::DataInit::AdManager, [] { AdManager::I().InitData(); });
   shell::StartupHooks::Set(shell::StartupHook::MainScene, &VibrationController::Create);

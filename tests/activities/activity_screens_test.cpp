@@ -16,7 +16,7 @@
 #include "data/records/user.h"
 #include "data/records/winning_streak_rank.h"
 #include "economy/props/prop_item.h"
-#include "economy/rewards/chest_figures.h"
+#include "economy/rewards/reward_templates.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/events/event_dispatcher.h"
 #include "play/flow/play_events.h"
@@ -50,7 +50,7 @@ class ActivityScreensTest : public PlayerDataTest {
     shell::Install();
     Install();
     SetUpLayers();
-    economy::RegisterChestTemplates();
+    economy::RegisterRewardTemplates();
     foundation::DispatcherMgr::On("Popup_Closed", this, [this] { ++popupClosed; });
     foundation::DispatcherMgr::On("Winning_Streak_Ranking_End_Push_Close", this, [this] { ++endPushClose; });
     SetWinningStreakConstants(2);
@@ -127,16 +127,24 @@ struct ResultLog : data::AnalyticsPort {
   std::vector<std::tuple<bool, std::string, int>> results;
 };
 
-TEST_F(ActivityScreensTest, ReceivingGrantsThePlacesReward) {
+TEST_F(ActivityScreensTest, ReceivingGrantsAndShowsThePlacesReward) {
   auto& log = engine::Provide<data::AnalyticsPort>(std::make_unique<ResultLog>());
   EndSeason(true);
-  WinningStreakRankEndDialog::Create(nullptr);
+  int closed = 0;
+  WinningStreakRankEndDialog::Create([&] { ++closed; });
   app.Seconds(0.5);
   ASSERT_TRUE(Click("Root/Receive"));
   app.Seconds(1);
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 100);
   EXPECT_EQ(Data().State, ActivityState::Ended);
   EXPECT_EQ(endPushClose, 1);
+  // The reward shows; what called the end dialog goes on once it is closed.
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "RewardsDialog");
+  EXPECT_EQ(closed, 0);
+  ASSERT_TRUE(Click("RewardsDialog/Receive"));
+  app.Seconds(1.5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 100);
   // Prop 0 with 100 and prop 10 with 2.
   EXPECT_EQ(log.results, (std::vector<std::tuple<bool, std::string, int>>{{true, "00:100|10:2|", 1}}));
 }
@@ -250,8 +258,9 @@ TEST_F(StarLeagueScreensTest, TheBoardShowsPlacesRewardsAndSeparatorsAndTheDescr
   ASSERT_TRUE(board);
   std::vector<ScrollType> types;
   for (const auto& row : board->_starRankInfoList) types.push_back(row.Type);
+  // Places 1-2 move up, 4-5 drop: the lines sit after place 2 and before place 4.
   EXPECT_EQ(types, (std::vector<ScrollType>{ScrollType::Item, ScrollType::Item, ScrollType::UpTip, ScrollType::Item,
-                                            ScrollType::Item, ScrollType::LowerTip, ScrollType::Item}));
+                                            ScrollType::LowerTip, ScrollType::Item, ScrollType::Item}));
   EXPECT_EQ(board->List()->ItemCount(), 7);
 
   auto* first = dynamic_cast<StarRankItemInfo*>(board->ItemAt(0));
@@ -268,7 +277,7 @@ TEST_F(StarLeagueScreensTest, TheBoardShowsPlacesRewardsAndSeparatorsAndTheDescr
   EXPECT_FALSE(second->_rewardBoxIcon->Object().ActiveSelf());
   EXPECT_EQ(second->_propItem->Object().Find("Count")->GetComponent<engine::Text>()->GetText(), "50");
   EXPECT_NE(dynamic_cast<StarRankUpItem*>(board->ItemAt(2)), nullptr);
-  EXPECT_NE(dynamic_cast<StarRankLowerItem*>(board->ItemAt(5)), nullptr);
+  EXPECT_NE(dynamic_cast<StarRankLowerItem*>(board->ItemAt(4)), nullptr);
   EXPECT_EQ(dialog->_starRankInfo->ShownBigRank(), 1);
   EXPECT_EQ(dialog->_starRankInfo->ShownStars(), 2);
 
@@ -314,6 +323,19 @@ TEST_F(StarLeagueScreensTest, TheEntranceFollowsThePlaceAndHidesWhenItsCountdown
   EXPECT_TRUE(slot->ActiveSelf());
   app.Seconds(2.5);
   EXPECT_FALSE(slot->ActiveSelf());
+}
+
+TEST_F(StarLeagueScreensTest, TheJoinBoxShowsItsCountdownClearOfTheJoinButton) {
+  At(1, 3);
+  League().RefreshActivity(false);
+  League().ChangePlayerInfo();
+  ASSERT_TRUE(shell::SceneMgr::AddTopNode(StarActivityManager::kActivationBoxPath));
+  app.Seconds(0.5);
+  ASSERT_TRUE(FindNode("Root/Time") && FindNode("Root/Join") && FindNode("Root/Tip"));
+  EXPECT_EQ(TextAt("Root/Time"), "21:00:00");
+  const engine::Rect time = FindNode("Root/Time")->Rect()->ScreenBounds();
+  for (const char* other : {"Root/Join", "Root/Tip"})
+    EXPECT_TRUE(time.Intersection(FindNode(other)->Rect()->ScreenBounds()).Empty()) << other;
 }
 
 TEST_F(StarLeagueScreensTest, TheLeagueDialogClosesItselfWhenTheSeasonRunsOut) {
@@ -391,10 +413,10 @@ TEST_F(ActivityScreensTest, TheRankingListsPlacesWithTheirChestsAndTheHelpCloses
   EXPECT_FALSE(other->_skeletonGraphic->Object().ActiveSelf());  // no reward for place 2
   EXPECT_EQ(dialog->_ownItem->Data().Ranking, 1);
 
-  // Stages 1, 3, 5 and a streak of 3: the wheel points at the third sector, upright.
-  EXPECT_EQ(dialog->_turntable->ArrowIndex(), 2);
-  EXPECT_FLOAT_EQ(dialog->_turntable->_arrowTran->GetTransform().LocalEulerAngles().z, 0);
-  EXPECT_EQ(dialog->_turntable->_arrowMedalTex->GetText(), "x5");
+  // Stages 1, 3, 5 and a streak of 3: the next win makes 4 and pays stage 3's medals, the second sector.
+  EXPECT_EQ(dialog->_turntable->ArrowIndex(), 1);
+  EXPECT_FLOAT_EQ(dialog->_turntable->_arrowTran->GetTransform().LocalEulerAngles().z, 36);
+  EXPECT_EQ(dialog->_turntable->_arrowMedalTex->GetText(), "x2");
   EXPECT_EQ(dialog->_turntable->_medalsTex[0]->GetText(), "x1");
   EXPECT_EQ(dialog->_turntable->_medalsTex[3]->GetText(), "");
 
@@ -447,16 +469,54 @@ TEST_F(ActivityScreensTest, TheFailTipsShowTheNextWinsMedalsAndTheWheel) {
   engine::SceneObject* two = app->CreateObject("Two");
   Data().WinningStreakCount = 3;
   ShowWinningStreakFailTips(*one, *two);
-  EXPECT_EQ(TextAt("One/WinningStreakTip"), "Don't lose your streak! Next win: x5 medals");
+  EXPECT_EQ(TextAt("One/WinningStreakTip"), "Don't lose your streak! Next win: x2 medals");
   auto* wheel = two->GetComponent<WinningStreakRankFailTipTwo>()->Turntable();
   ASSERT_TRUE(wheel);
-  EXPECT_EQ(wheel->ArrowIndex(), 2);
+  EXPECT_EQ(wheel->ArrowIndex(), 1);
   // Shown again, the tips are refilled, not doubled.
   Data().WinningStreakCount = 0;
   ShowWinningStreakFailTips(*one, *two);
   EXPECT_EQ(TextAt("One/WinningStreakTip"), "Don't lose your streak! Next win: x1 medals");
   EXPECT_EQ(wheel->ArrowIndex(), 0);
   EXPECT_EQ(two->Children().size(), 1u);
+}
+
+// The start tip, the fail tip and the wheel promise what the next counted win then pays, over stage sets with and
+// without a stage 0 and with gaps between the stages.
+TEST_F(ActivityScreensTest, EveryTipPromisesWhatTheNextWinPays) {
+  const data::IntMap stageSets[] = {
+      {{0, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 10}},  // the shipped set
+      {{1, 1}, {3, 2}, {5, 5}},
+      {{2, 4}, {6, 9}},  // the first win pays nothing
+      {{1, 3}},
+  };
+  Ranking().UpdateActivityState(false, 31);
+  Ranking().Activate();
+  engine::SceneObject* hud = app->CreateObject("Hud");
+  hud->MakeRect();
+  WinningStreakStartTip* start = WinningStreakStartTip::Place(*hud);
+  engine::SceneObject* one = app->CreateObject("One");
+  engine::SceneObject* two = app->CreateObject("Two");
+  int level = 31;
+  for (const data::IntMap& stages : stageSets) {
+    EditConfig<WinningStreakConst>().StageCorrespondingMedal = stages;
+    Data().WinningStreakCount = 0;
+    for (int win = 1; win <= 7; ++win) {
+      SCOPED_TRACE(::testing::Message() << "stages of " << stages.size() << ", win " << win);
+      DB::User().SetMaxPassedLevel(level - 1);
+      start->Show(-1);
+      ShowWinningStreakFailTips(*one, *two);
+      const std::string startTip = TextAt("Hud/Root/Medals");
+      const std::string failTip = TextAt("One/WinningStreakTip");
+      const WinningStreakRankTurntable* wheel = two->GetComponent<WinningStreakRankFailTipTwo>()->Turntable();
+      const std::string arrow = wheel->_arrowMedalTex->GetText();
+      const auto [added, pay] = Ranking().AddMedals(true, level++);
+      ASSERT_TRUE(added);
+      EXPECT_EQ(startTip, "Win to earn x" + std::to_string(pay) + " medals");
+      EXPECT_EQ(failTip, "Don't lose your streak! Next win: x" + std::to_string(pay) + " medals");
+      EXPECT_EQ(arrow, "x" + std::to_string(pay));
+    }
+  }
 }
 
 TEST_F(ActivityScreensTest, TheStartTipDropsInOnTheBoostersAndLeavesAfterThreeSeconds) {

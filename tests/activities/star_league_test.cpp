@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -15,6 +14,8 @@
 #include "engine/settings.h"
 #include "foundation/events/event_subscriber.h"
 #include "foundation/time/time_manager.h"
+#include "screens/ports/home_entrances.h"
+#include "support/committed.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
 #include "support/scripted_server.h"
@@ -171,22 +172,7 @@ TEST_F(StarLeagueTest, SettlementMovesTheRankOnceAndGrantsOnce) {
   }
 }
 
-// What another connection reads of a key: what a restart after a kill at this moment would find.
-std::string Committed(const std::filesystem::path& file, const std::string& key) {
-  sqlite3* db = nullptr;
-  std::string value = "none";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?", -1, &statement, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(statement) == SQLITE_ROW)
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return value;
-}
+using testing_support::Committed;
 
 TEST_F(StarLeagueTest, AKillBetweenTheSettlementsWritesLosesNeitherTheGrantNorTheFlag) {
   Record().SetRankLevelBig(1);
@@ -221,6 +207,30 @@ TEST_F(StarLeagueTest, EqualPromotionAndDemotionPlacesPromote) {
   row.SetRankLevel(2, nullptr);
   League().SettleAccounts(row);
   EXPECT_EQ(Record().RankLevelSmall(), 2);
+}
+
+// The board as a text: the places, "U" for the promotion line and "L" for the demotion line.
+TEST_F(StarLeagueTest, TheLinesLieBetweenTheLastSafePlaceAndTheFirstMovedOne) {
+  SetSeason(0, 3600);
+  Refresh();
+  const std::tuple<int, int, std::string> cases[] = {
+      {2, 4, "12U3L45"},  // 3 stays, 4 and 5 drop
+      {1, 5, "1U234L5"}, {2, 3, "12UL345"},
+      // A demotion place among the promoted ones: promotion wins there, and every later place drops.
+      {2, 2, "12UL345"}, {3, 2, "123UL45"},
+      {0, 1, "L12345"},  {5, 6, "12345U"},
+  };
+  for (const auto& [up, down, expected] : cases) {
+    auto& constants = EditConfig<StarActivityConst>();
+    constants.StarActivityRankLevelUp = up;
+    constants.StarActivityRankReduce = down;
+    std::string board;
+    for (const StarActivityPlayerInfo& row : League().GetPlayerList())
+      board += row.Type == ScrollType::UpTip      ? "U"
+               : row.Type == ScrollType::LowerTip ? "L"
+                                                  : std::to_string(row.RankLevel());
+    EXPECT_EQ(board, expected) << up << " up, " << down << " down";
+  }
 }
 
 TEST_F(StarLeagueTest, RewardBracketsFollowTheSortedStages) {
@@ -455,6 +465,55 @@ TEST_F(StarLeagueNamesTest, ASecondRequestInFlightAndALateReplyChangeNothing) {
   EXPECT_TRUE(Local(names));
 }
 
+// The home refresh starts the season and asks for names; refreshes before the answer leave the board empty.
+TEST_F(StarLeagueNamesTest, ASeasonStartedWhileTheRequestIsOutWaitsForItsAnswer) {
+  const std::tuple<std::string, int, bool> answers[] = {
+      {R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd"]})", 200, true},
+      {"", 503, false},  // a failure: the local names
+  };
+  int season = 0;
+  for (const auto& [reply, status, fromService] : answers) {
+    SCOPED_TRACE(reply);
+    proxy.Hold();
+    proxy.ReplyOnce(reply, status);
+    SetSeason(season++, 3600);
+    Refresh();
+    Refresh();
+    EXPECT_TRUE(std::as_const(Record()).Players().empty());
+    EXPECT_FALSE(League().IsActivityOpen(true));
+    proxy.Release();
+    SettleWeb();
+    Refresh();
+    std::vector<std::string> names;
+    for (const auto& opponent : std::as_const(Record()).Players()) names.push_back(opponent.Name);
+    if (fromService)
+      EXPECT_EQ(names, (std::vector<std::string>{"Aa", "Bb", "Cc", "Dd"}));
+    else
+      EXPECT_TRUE(Local(names));
+    EXPECT_TRUE(League().IsActivityOpen(true));
+  }
+  const auto requests = proxy.Requests();
+  EXPECT_EQ(std::ranges::count_if(requests, [](const auto& r) { return r.target.starts_with("/common/GetNames"); }), 2);
+}
+
+// The home screen's entrance, hidden while the names are awaited, shows once they have come.
+TEST_F(StarLeagueNamesTest, TheEntranceShowsWhenTheNamesCome) {
+  engine::SceneObject* slot = app->CreateObject("Slot");
+  const screens::HomeEntrance* entrance = screens::HomeEntrances::Find(screens::HomeSlot::StarLeague);
+  ASSERT_TRUE(entrance);
+  entrance->build(*slot);
+  screens::HomeVisit visit;
+  proxy.Hold();
+  proxy.ReplyOnce(R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd"]})");
+  SetSeason(0, 3600);
+  EXPECT_FALSE(entrance->refresh(visit));
+  slot->SetActive(false);  // as the home screen does
+  proxy.Release();
+  SettleWeb();
+  EXPECT_TRUE(slot->ActiveSelf());
+  EXPECT_EQ(std::as_const(Record()).Players().front().Name, "Aa");
+}
+
 TEST_F(StarLeagueNamesTest, ADeviceAWeekAheadOfTheSyncedServiceKeepsTheServicesSeason) {
   const auto start = foundation::DateTime(2024, 1, 1, 0, 0, 0, foundation::DateTimeKind::Local);
   const foundation::DateTime serviceNow = start.AddSeconds(90000 + 7200).ToUniversalTime();  // season 1, 2 h in
@@ -464,6 +523,7 @@ TEST_F(StarLeagueNamesTest, ADeviceAWeekAheadOfTheSyncedServiceKeepsTheServicesS
   SettleWeb();
   ASSERT_TRUE(foundation::TimeManager::Instance().IsServerTimeSynced());
   Refresh();
+  SettleWeb();  // the season's names
   EXPECT_EQ(Record().CurrentIssues(), 1);
   EXPECT_TRUE(League().IsActivityOpen(false));
   EXPECT_NEAR(League().GetRemainingTime(), 86400 - 7200, 2);

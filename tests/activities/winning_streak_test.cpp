@@ -203,13 +203,24 @@ TEST_F(WinningStreakTest, ReceivingGrantsOnceOnlyWhileTheEndIsDue) {
 
 TEST_F(WinningStreakTest, TheWheelMarksTheNextWin) {
   StartActivated();
+  // Stages 1, 3, 5: a streak of 3 goes to 4 with the next win, which pays stage 3's medals.
   Data().WinningStreakCount = 3;
-  EXPECT_EQ(Ranking().NextWinMedals(), 5);
+  EXPECT_EQ(Ranking().NextWinMedals(), 2);
+  EXPECT_EQ(WheelText(), " x1 [x2] x5 ");
+  Data().WinningStreakCount = 4;
   EXPECT_EQ(WheelText(), " x1  x2 [x5]");
   Data().WinningStreakCount = 7;
   EXPECT_EQ(Ranking().NextWinMedals(), 5);
   Data().WinningStreakCount = 0;
   EXPECT_EQ(WheelText(), "[x1] x2  x5 ");
+  // With a first stage of 0 the first win pays that stage, not the next one.
+  EditConfig<WinningStreakConst>().StageCorrespondingMedal = {{0, 1}, {2, 2}, {3, 3}};
+  EXPECT_EQ(Ranking().NextWinMedals(), 1);
+  EXPECT_EQ(WheelText(), "[x1] x2  x3 ");
+  // Below the first stage the next win pays nothing and no sector is marked.
+  EditConfig<WinningStreakConst>().StageCorrespondingMedal = {{2, 4}, {6, 9}};
+  EXPECT_EQ(Ranking().NextWinMedals(), 0);
+  EXPECT_EQ(WheelText(), " x4  x9 ");
 }
 
 }  // namespace

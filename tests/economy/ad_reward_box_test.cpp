@@ -114,19 +114,35 @@ TEST_F(AdRewardBoxTest, FreeGoldRefillsEveryCooldownOfDays) {
   }
 }
 
-TEST_F(AdRewardBoxTest, AClockMovedBackRenewsTheSetAndRefillsTheFreeGold) {
+TEST_F(AdRewardBoxTest, NoClockRoundTripRenewsTheSetOrRefillsTheFreeGoldThatWereUsed) {
   ads.AdFreeGoldDailyGoldTimes = 2;
   ads.AdFreeGoldGoldDailyCD = 1;
-  Hours(24 * 5);
   boxes.UpdateInfo();
   boxes.InitAdFreeData();
   boxes.UpdateAdFreeData();
+  boxes.UpdateAdFreeData();
   boxes.AddOpenLevel();
-  Hours(-24 * 5);
+  const std::vector<int> set = boxes.RewardList();
+  const int64_t stamp = DB::AdRewardBox().TimeStamp();
+  const auto expectUsed = [&](const std::string& when) {
+    boxes.UpdateInfo();
+    boxes.InitAdFreeData();
+    EXPECT_EQ(boxes.OpenLevel(), 1) << when;
+    EXPECT_EQ(boxes.RewardList(), set) << when;
+    EXPECT_EQ(DB::AdRewardBox().TimeStamp(), stamp) << when;
+    EXPECT_EQ(DB::AdsData().AdFreeGoldTimes(), 0) << when;
+  };
+  for (const int days : {1, 5}) {
+    Hours(-24 * days);
+    expectUsed(std::to_string(days) + " days back");
+    Hours(24 * days);
+    expectUsed(std::to_string(days) + " days back and forth again");
+  }
+  // The next local day renews both, once.
+  Hours(10);
   boxes.UpdateInfo();
-  EXPECT_EQ(boxes.GetCDTimes(), 9 * 3600);
-  EXPECT_EQ(boxes.OpenLevel(), 0);
   boxes.InitAdFreeData();
+  EXPECT_EQ(boxes.OpenLevel(), 0);
   EXPECT_EQ(DB::AdsData().AdFreeGoldTimes(), 2);
 }
 

@@ -99,6 +99,30 @@ TEST_F(EnergyTest, AClockSetBackPausesRegeneration) {
   EXPECT_EQ(energy.EnergyCount(), 2);
 }
 
+TEST_F(EnergyTest, ClockMovesAreCaughtUpAtOnceInEitherDirection) {
+  // Started with the clock a day back: the period that began now lies a day ahead.
+  Hold(1);
+  clock->Advance(-86'400'000);
+  energy.RefreshEnergy();
+  app->Step(1);
+  EXPECT_EQ(energy.EnergyCount(), 1);
+  // Set right, twenty minutes later: two points at once, with nothing else asking.
+  clock->Advance(86'400'000 + 1'200'000);
+  app.Frames(1);
+  EXPECT_EQ(energy.EnergyCount(), 3);
+  // Forward again, by one period: one more.
+  clock->Advance(600'000);
+  app.Frames(1);
+  EXPECT_EQ(energy.EnergyCount(), 4);
+  // Back by an hour while more than a period passes: nothing is gained before the period's end comes round again.
+  clock->Advance(-3'600'000);
+  Pass(700);
+  EXPECT_EQ(energy.EnergyCount(), 4);
+  clock->Advance(3'600'000);
+  app.Frames(1);
+  EXPECT_EQ(energy.EnergyCount(), 5);
+}
+
 TEST_F(EnergyTest, APeriodOfZeroIsReportedAndRegeneratesNothing) {
   cf_const::Instance().addEnergyTime = 0;
   Hold(5);

@@ -59,6 +59,25 @@ TEST_F(Alerts, AbsoluteOnesCountFromTheDeviceClockAndPastOnesRunAtOnce) {
   EXPECT_EQ(order, "pnf");
 }
 
+TEST_F(Alerts, AbsoluteOnesRunOnceTheDeviceClockIsMovedPastThem) {
+  const int64_t now = clock->UtcSeconds();
+  time.SetupAlertUTC(now + 86'400, Note('d'));
+  time.SetupAlertUTC(now + 600, Note('m'));
+  time.SetupAlert(600, Note('r'));
+  engine.Frames(1);
+  EXPECT_EQ(order, "");
+  clock->Advance(601'000);
+  engine.Frames(1);
+  EXPECT_EQ(order, "m") << "a real-time alert waits for real time";
+  // Set back: what is left runs on real time, at the latest, for its callback to look again.
+  clock->Advance(-3'600'000);
+  engine->Step(601);
+  EXPECT_EQ(order, "mr");
+  clock->Advance(90'000'000);
+  engine.Frames(1);
+  EXPECT_EQ(order, "mrd");
+}
+
 TEST_F(Alerts, EndWithTheirOwnerOrAReset) {
   engine::SceneObject* owner = engine->CreateObject("owner");
   time.SetupAlert(1, owner, Note('x'));

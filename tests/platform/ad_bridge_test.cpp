@@ -258,8 +258,8 @@ class AdImpressions : public AdBridge {
   static std::vector<std::string> Calls() {
     std::vector<std::string> out;
     for (const std::string& call : JournalCalls())
-      if (call.rfind("Ads ", 0) != 0 && call.find(" initialize") == std::string::npos &&
-          call.find(" logCrash") == std::string::npos)
+      if (call.rfind("Ads ", 0) != 0 && call.rfind("Haptics ", 0) != 0 &&
+          call.find(" initialize") == std::string::npos && call.find(" logCrash") == std::string::npos)
         out.push_back(call);
     return out;
   }

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <ctime>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "foundation/http/service_code.h"
@@ -130,6 +131,67 @@ TEST_F(RankRoutes, RefusesWhatIsNotSignedFreshOrOwned) {
   EXPECT_EQ(Month(ann, 1, 20, 13, Fresh(9))["code"], code::kBadRequest);
   EXPECT_EQ(Total(bob, 1, 20, Fresh(10))["data"]["selfTotalRank"], 0);  // no row yet
   EXPECT_EQ(Post("/rank/api/v1/app/findTotalRank", json::array(), {})["code"], code::kBadRequest);
+}
+
+// The signing text of an upload body as the game writes it: texts as they are, numbers in decimal.
+std::string SignedText(const json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+  return value.dump();
+}
+
+TEST_F(RankRoutes, UploadsOutsideWhatTheGameCanEarnOrWriteAreRefused) {
+  const auto up = [&](json changes, int n) {
+    json body = {{"addition", R"({"isBoughtBattlePass":false})"},
+                 {"head", nullptr},
+                 {"monthWeight", 5},
+                 {"name", "Ann"},
+                 {"needRank", 1},
+                 {"totalWeight", 30},
+                 {"uid", ann.userId},
+                 {"weekWeight", 0}};
+    body.update(changes);
+    const Signed s = Fresh(n);
+    std::string text = std::string(GameService::kClientSecret) + "|trovix3d|" + SignedText(body["addition"]) + "|trovix3d";
+    for (const char* key : {"monthWeight", "name", "needRank"}) text += "|" + SignedText(body[key]);
+    text += "|" + s.requestId + "|" + std::to_string(s.timestamp);
+    for (const char* key : {"totalWeight", "uid", "weekWeight"}) text += "|" + SignedText(body[key]);
+    return Post("/rank/api/v1/app/upRank", body, s.Headers(text, ann.token));
+  };
+  const int64_t most = 2'147'483'647;  // the most stars a save can count
+  const std::pair<json, int> cases[] = {
+      {{{"totalWeight", int64_t{1} << 40}}, code::kBadRequest},
+      {{{"monthWeight", int64_t{1} << 40}}, code::kBadRequest},
+      {{{"totalWeight", std::numeric_limits<int64_t>::max()}}, code::kBadRequest},
+      {{{"totalWeight", most + 1}}, code::kBadRequest},
+      {{{"monthWeight", -1}}, code::kBadRequest},
+      {{{"addition", std::string(1'500'000, 'a')}}, code::kBadRequest},
+      {{{"addition", 7}}, code::kBadRequest},
+      {{{"name", "   "}}, code::kBadRequest},
+      {{{"uid", 12345}}, code::kBadRequest},
+      {{{"totalWeight", most}, {"monthWeight", most}}, code::kSuccess},
+  };
+  int n = 100;
+  for (const auto& [changes, expected] : cases) {
+    const json reply = up(changes, ++n);
+    EXPECT_EQ(reply["code"], expected) << changes.dump().substr(0, 80) << " " << reply.dump().substr(0, 200);
+  }
+  const json total = Total(ann, 1, 20, Fresh(200));
+  ASSERT_EQ(total["data"]["list"].size(), 1u);
+  EXPECT_EQ(total["data"]["list"][0]["weight"], most);
+}
+
+TEST_F(RankRoutes, QueriesWithAUidThatIsNotATextAreRefused) {
+  for (const char* path : {"/rank/api/v1/app/findTotalRank", "/rank/api/v1/app/findRank"}) {
+    const bool month = std::string(path).ends_with("findRank");
+    const json body = month ? json{{"needSelfRank", true}, {"page", 1}, {"recent", 1}, {"size", 20}, {"uid", 42}}
+                            : json{{"needSelfRank", true}, {"page", 1}, {"size", 20}, {"uid", 42}};
+    const Signed s = Fresh(month ? 1 : 2);
+    const std::string text = std::string(GameService::kClientSecret) + "|trovix3d|trovix3d|true|1|" +
+                             (month ? "1|" : "") + s.requestId + "|20|" + std::to_string(s.timestamp) + "|42";
+    const json reply = Post(path, body, s.Headers(text));
+    EXPECT_EQ(reply["code"], code::kBadRequest) << path << " " << reply.dump();
+  }
 }
 
 TEST_F(RankRoutes, TheMonthIssueIsTheServicesUtcMonth) {

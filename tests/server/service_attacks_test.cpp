@@ -32,6 +32,7 @@ class ServiceAttacks : public testing::Test {
   // A request that no slow connection may hold up; the time-out only ends a test that has failed.
   bool NormalRequestAnswered() {
     httplib::Client client(service.Url());
+    client.set_connection_timeout(20s);
     client.set_read_timeout(20s);
     const auto reply = client.Get("/data", {{"Authorization", "Bearer " + ann.token}});
     return reply && json::parse(reply->body)["code"] == code::kSuccess;
@@ -73,6 +74,77 @@ TEST_F(ServiceAttacks, SlowAndSilentConnectionsHoldNoWorker) {
   for (int round = 0; round < 3; ++round) {
     for (auto& connection : slow) connection->Send("X-Drip: 1\r\n");
     EXPECT_TRUE(NormalRequestAnswered()) << round;
+  }
+}
+
+TEST_F(ServiceAttacks, ASaveGrowsOnlyUpToItsCap) {
+  const std::string quarter = "\"" + std::string(250'000, 'x') + "\"";
+  const auto records = [&](int first, int count) {
+    std::string body = "{";
+    for (int record = first; record < first + count; ++record)
+      for (int field = 0; field < 4; ++field)
+        body += "\"Big" + std::to_string(record) + ".f" + std::to_string(field) + "\": " + quarter + ",";
+    body.back() = '}';
+    return body;
+  };
+  EXPECT_EQ(Post(ann, records(0, 2))["code"], code::kSuccess);
+  EXPECT_EQ(Post(ann, records(2, 2))["code"], code::kSuccess);
+  const json refused = Post(ann, R"({"Big4.f": )" + quarter + "}");
+  EXPECT_EQ(refused["code"], code::kBadRequest);
+  EXPECT_EQ(refused["msg"], "the save would be larger than 4194304 bytes");
+  EXPECT_FALSE(SaveOf(ann).contains("Big4"));
+  EXPECT_EQ(Post(ann, R"({"User.level": 3})")["code"], code::kSuccess) << "within the cap";
+  EXPECT_EQ(Post(ann, R"({"Big0.f0": ""})")["code"], code::kSuccess);
+  EXPECT_EQ(Post(ann, R"({"Big4.f": "small"})")["code"], code::kSuccess) << "room again";
+}
+
+TEST_F(ServiceAttacks, AReplyBeyondItsBoundIsRefusedAndLogged) {
+  EXPECT_EQ(Post(ann, R"({"User.level": 1})")["code"], code::kSuccess);
+  {  // a save stored before the cap held it
+    server::Database database(service.DatabaseFile());
+    server::Transaction transaction(database);
+    for (const char* record : {"Old1", "Old2", "Old3"})
+      transaction.Run("INSERT INTO saves VALUES (?, ?, ?)", {ann.userId, record, "\"" + std::string(3 << 20, 'x') + "\""});
+    transaction.Commit();
+  }
+  service.CaptureOutput();
+  const json reply = service.Data("GET", ann.token);
+  EXPECT_EQ(reply["code"], code::kServiceFault);
+  EXPECT_EQ(reply["msg"], "the reply is larger than 8388608 bytes");
+  EXPECT_NE(engine::files::Read(service.OutputFile()).value_or("").find(
+                "the reply to GET /data is larger than 8388608 bytes"),
+            std::string::npos);
+  EXPECT_EQ(Post(ann, R"({"User.level": 2})")["code"], code::kSuccess) << "the save may stay as large as it was";
+}
+
+TEST_F(ServiceAttacks, RepliesThatNobodyReadsHoldNoWorker) {
+  engine::files::Write(service.PatchDir() / "big.bin", std::string(16 << 20, 'p'));
+  std::vector<std::unique_ptr<RawConnection>> readers;
+  for (int i = 0; i < 48; ++i) {
+    readers.push_back(std::make_unique<RawConnection>(service.Port(), "127.0.0.2", 4096));
+    readers.back()->Send("GET /patch/big.bin HTTP/1.1\r\n\r\n");
+  }
+  EXPECT_TRUE(NormalRequestAnswered());
+}
+
+TEST_F(ServiceAttacks, OneAddressCannotTakeTheConnectionsOfOthers) {
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (int i = 0; i < 4'100; ++i) idle.push_back(std::make_unique<RawConnection>(service.Port(), "127.0.0.2"));
+  EXPECT_TRUE(NormalRequestAnswered());
+}
+
+TEST_F(ServiceAttacks, AConnectionBeyondItsAddressesShareIsClosedAtOnce) {
+  service.Start({"--address-connections", "3"});
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<RawConnection>(service.Port(), "127.0.0.2"));
+  RawConnection beyond(service.Port(), "127.0.0.2");
+  bool closed = false;
+  EXPECT_EQ(beyond.ReadToEnd(20s, &closed), "");
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(NormalRequestAnswered()) << "from another address";
+  for (auto& connection : held) {
+    connection->Send("GET /data HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(connection->ReadToEnd(20s).starts_with("HTTP/1.1 200")) << "within the share";
   }
 }
 
@@ -155,7 +227,20 @@ TEST_F(ServiceAttacks, SignInsAreLimitedPerDeviceAndPerAddress) {
   EXPECT_TRUE(refused["data"].is_null());
   EXPECT_EQ(signIn("bob's device")["code"], code::kSuccess);
   EXPECT_EQ(signIn("carl's device")["code"], code::kSuccess);
-  EXPECT_EQ(signIn("dora's device")["code"], code::kTooMany) << "six from this address";
+  EXPECT_EQ(signIn("dora's device")["code"], code::kSuccess) << "the refused one is not counted";
+  EXPECT_EQ(signIn("eve's device")["code"], code::kTooMany) << "six from this address";
+}
+
+TEST_F(ServiceAttacks, ARefusedSignInSpendsNothingOfItsAddress) {
+  service.Start({"--device-sign-ins", "2", "--address-sign-ins", "4"});
+  const auto signIn = [&](const std::string& device) {
+    return service.RequestToken({{"external_token", device}})["code"];
+  };
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(signIn("ann's device"), code::kSuccess);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(signIn("ann's device"), code::kTooMany);
+  EXPECT_EQ(signIn("bob's device"), code::kSuccess);
+  EXPECT_EQ(signIn("carl's device"), code::kSuccess);
+  EXPECT_EQ(signIn("dora's device"), code::kTooMany) << "four from this address";
 }
 
 TEST_F(ServiceAttacks, PatchFilesAreOnlyRegularFilesInsideTheFolder) {

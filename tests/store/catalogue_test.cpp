@@ -90,9 +90,11 @@ TEST_F(Catalogue, AnEntryPricedByAGiftAndADirectPurchaseShowsTheGiftAndASecondGi
   EXPECT_TRUE(log.Contains("storeInfo id:1 is have giftId:4"));
 }
 
-TEST(MoneyStrSale, MultipliesTheNumberAndKeepsTheSign) {
+TEST(MoneyStrSale, MultipliesTheNumberAndKeepsTheSignBeforeIt) {
   EXPECT_EQ(IAPManager::MoneyStrSale("$1.99", 2), "$3.98");
-  EXPECT_EQ(IAPManager::MoneyStrSale("1,99 €", 2), "3.98");  // the sign after the number is not kept by the split
+  // The sign after the number is not kept by the split; the number keeps its own marks.
+  EXPECT_EQ(IAPManager::MoneyStrSale("1,99 €", 2), "3,98");
+  EXPECT_EQ(IAPManager::MoneyStrSale("¥1,600", 2), "¥3,200");
   EXPECT_EQ(IAPManager::MoneyStrSale("US$", 2), "0") << "no digit: the whole text is the number";
 }
 

@@ -192,7 +192,7 @@ TEST_F(Store, AGiftItemCountsDownThenHidesAndTheListIsLaidOutAgain) {
   foundation::DispatcherMgr::On("ForceRefreshShopItemListUI", this, [&] { ++relayouts; });
   GiftData data;
   data.Config = StoresMgr::Catalogue()[18];
-  data.StartShowTimeInMainScene = foundation::TimeUtils::TotalSeconds(foundation::DateTime::Now());
+  data.StartShowTimeInMainScene = foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow());
   data.ContinueTime = 3;
   slot->Init(data);
   game.Frames(1);

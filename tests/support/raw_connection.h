@@ -9,7 +9,8 @@ namespace testing_support {
 
 class RawConnection {
  public:
-  explicit RawConnection(int port);
+  // From the loopback address `from`; a `receiveBytes` above 0 shrinks what the socket takes in unread.
+  explicit RawConnection(int port, const char* from = "127.0.0.1", int receiveBytes = 0);
   ~RawConnection();
   RawConnection(const RawConnection&) = delete;
   RawConnection& operator=(const RawConnection&) = delete;

@@ -47,5 +47,23 @@ TEST(GiftChecks, EachFaultNamesItsTableAndRow) {
                                    HasSubstr("GiftStalls 1: GiftIds names 5")));
 }
 
+TEST(GiftChecks, TwoSoldItemsOfOneNameHoldTheSame) {
+  const levelbot::ModelSession session;
+  store::StoresConfig stores;
+  stores.ParseConfigure("1,p.a,,0,0.99\n2,p.b,,0,0.99\n3,p.c,,0,0.99\n4,p.d,,0,0.99\n5,p.e,,0,0.99\n");
+  store::DirectPurchaseConfig directs;
+  directs.ParseConfigure("1,1,0,Bundle,0,0:100|10:1,,\n2,2,2,Pig bank,0,,,\n3,3,2,Pig bank,0,,,\n");
+  store::GiftConfig gifts;
+  gifts.ParseConfigure(
+      "1,,4,1,GiftDialog,,-1,,,2,-1,-1,0,0,,Bundle,10:1|0:100,0,\n"
+      "2,,5,1,GiftDialog,,-1,,,2,-1,-1,0,0,,Bundle,0:500|10:1,0,\n");
+  const store::GiftStallsConfig stalls;
+  const store::GiftPopConditionFilterConfig filters;
+  const store::GiftPopConditionGroupConfig groups;
+  // The same pairs in another order are the same contents; so are two pig banks that list none.
+  EXPECT_THAT(CheckGiftTables({gifts, stalls, filters, groups, stores, directs}),
+              UnorderedElementsAre(HasSubstr("Gift 2: Name Bundle is DirectPurchase 1's too")));
+}
+
 }  // namespace
 }  // namespace validatedata

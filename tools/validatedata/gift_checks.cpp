@@ -1,6 +1,7 @@
 #include "validatedata/gift_checks.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "data/config/config_manager.h"
@@ -15,6 +16,15 @@ namespace {
 bool IsLabel(std::string label) {
   std::erase(label, '_');
   return store::GiftPopConditionLabelGetters::GetMethodInfo("Get" + label) != nullptr;
+}
+
+// What an item text grants, whatever the order of its pairs; an empty text (the pig bank's, the pass's) grants none.
+std::vector<std::pair<int, int>> Contents(const std::string& items) {
+  std::vector<std::pair<int, int>> pairs;
+  for (const economy::Reward& reward : economy::ParseRewards(items).value_or(economy::Rewards{}))
+    pairs.emplace_back(static_cast<int>(reward.propId), reward.value);
+  std::ranges::sort(pairs);
+  return pairs;
 }
 
 }  // namespace
@@ -58,6 +68,16 @@ std::vector<std::string> CheckGiftTables(const GiftTables& t) {
     for (const auto& [type, value] : row.PopCd)
       if (type < 0 || type > 2) fault("Gift", row.Id, "PopCd type must be 0, 1 or 2");
   }
+  // A name stands for one thing the player buys: two sold items of one name hold the same.
+  std::map<std::string, std::pair<std::string, std::vector<std::pair<int, int>>>> named;
+  const auto sold = [&](const char* file, int id, const std::string& name, const std::string& items) {
+    const std::string where = std::string(file) + " " + std::to_string(id);
+    const auto [first, added] = named.try_emplace(name, where, Contents(items));
+    if (!added && first->second.second != Contents(items))
+      fault(file, id, "Name " + name + " is " + first->second.first + "'s too, which holds other items");
+  };
+  for (const auto& row : t.directs.Rows()) sold("DirectPurchase", row.Id, row.Name, row.Items);
+  for (const auto& row : t.gifts.Rows()) sold("Gift", row.Id, row.Name, row.Items);
   for (const auto& row : t.stalls.Rows()) {
     if (row.Id != row.Stalls) fault("GiftStalls", row.Id, "Id must equal Stalls");
     for (const int id : row.GiftIds)

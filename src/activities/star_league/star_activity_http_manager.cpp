@@ -26,15 +26,19 @@ void StarActivityHttpManager::ApplyRandomName(int nameCount) {
   foundation::OwnHttpMgr::I().SendGet(url, headers, &StarActivityHttpManager::OnReply, GETACTIVITY);
 }
 
+bool StarActivityHttpManager::IsRequesting() { return foundation::OwnHttpMgr::I().IsInFlight(GETACTIVITY); }
+
 void StarActivityHttpManager::OnReply(const engine::WebResponse* response) {
   const auto reply = foundation::HttpManagerBase::Instance().SendInfo<std::vector<std::string>>(GETACTIVITY, response);
+  StarActivityManager& league = StarActivityManager::Instance();
   if (reply.code != foundation::service_code::kSuccess || !reply.data) {
     engine::Log::Warning(
         foundation::Format("{0}: no usable reply (code {1}), the local names serve", GETACTIVITY, reply.code));
-    StarActivityManager::Instance().SpawnPlayer(nullptr);
-    return;
+    league.SpawnPlayer(nullptr);
+  } else {
+    league.SpawnPlayer(&*reply.data);
   }
-  StarActivityManager::Instance().SpawnPlayer(&*reply.data);
+  if (league.opponentsSpawned) league.opponentsSpawned();
 }
 
 }  // namespace activities

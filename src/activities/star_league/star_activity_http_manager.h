@@ -16,6 +16,8 @@ class StarActivityHttpManager : public foundation::Singleton<StarActivityHttpMan
 
   // Nothing once the season's opponents exist; a request in flight drops a second one.
   void ApplyRandomName(int nameCount);
+  // A request is out: the board waits for its names, or for its failure, before taking the local ones.
+  static bool IsRequesting();
   // The reply, or null without one.
   static void OnReply(const engine::WebResponse* response);
 };

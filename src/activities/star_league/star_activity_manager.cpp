@@ -197,15 +197,16 @@ const std::vector<StarActivityPlayerInfo>& StarActivityManager::GetPlayerList() 
     row.Type = type;
     rankInfoList_.push_back(std::move(row));
   };
+  // The lines lie after the last promoted place and before the first demoted one, which settling puts at
+  // `down` unless that place is promoted.
+  const int firstDemoted = std::max(down, up + 1);
   for (std::size_t i = 0; i < players_.size(); ++i) {
     StarActivityPlayerInfo row = players_[i];
     const int place = static_cast<int>(i) + 1;
+    if (place == firstDemoted) separator(ScrollType::LowerTip);
     row.SetRankLevel(place, rewardRow_);
     rankInfoList_.push_back(std::move(row));
-    if (place == up)
-      separator(ScrollType::UpTip);
-    else if (place == down)
-      separator(ScrollType::LowerTip);
+    if (place == up) separator(ScrollType::UpTip);
   }
   return rankInfoList_;
 }
@@ -349,6 +350,8 @@ void StarActivityManager::ChangePlayerInfo() {
   if (!const_) return;
   auto& league = DB::StarActivity();
   if (std::as_const(league).Players().empty()) {
+    // The names asked for come first: the local ones serve only when the request fails.
+    if (StarActivityHttpManager::IsRequesting()) return;
     SpawnPlayer(nullptr);
     league.SetAddPointTime(-1);
   }

@@ -83,6 +83,8 @@ class StarActivityManager : public foundation::Singleton<StarActivityManager> {
   // The openers of the ending box and the join box that go on the home pop-up queue; the screens set them.
   void (*openEndingBox)() = nullptr;
   void (*openActivationBox)() = nullptr;
+  // Runs when the name service's answer, or its failure, has given the season its opponents.
+  void (*opponentsSpawned)() = nullptr;
 
   const StarActivityConst* Const() const { return const_; }
   const StarActivityReward* CurrentRewardRow() const { return rewardRow_; }

@@ -23,6 +23,7 @@
 #include "screens/ports/home_entrances.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_manager.h"
+#include "shell/ui/layer_manager.h"
 #include "shell/ui/scene_mgr.h"
 
 namespace activities {
@@ -38,9 +39,10 @@ constexpr const char* kTimeKey = "Language371";
 
 StarActivityManager& League() { return StarActivityManager::Instance(); }
 
-// The entrance on the home screen, while that exists.
+// The entrance on the home screen, while that exists, and the home visit it was last refreshed for.
 struct EntranceSlot {
   engine::Handle<StarActivityButton> button;
+  const screens::HomeVisit* visit = nullptr;
 };
 data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
 std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
@@ -67,12 +69,13 @@ Box* BuildBoard(engine::SceneObject& root, const std::string& title, float heigh
 }
 
 void BuildActivationBox(engine::SceneObject& root) {
-  const kit::Frame frame = kit::DialogFrame(root, "StarLeague_Title", {600, 520});
+  // From the top: the trophy, the tip, the countdown and, below them all, the join button.
+  const kit::Frame frame = kit::DialogFrame(root, "StarLeague_Title", {600, 580});
   auto* box = root.AddComponent<StarActivityActivationBox>(frame.panel);
-  kit::Picture(frame.panel, "Trophy", kit::Icon::Trophy, {0, 70, 180, 180});
-  kit::Caption(frame.panel, "Tip", "StarLeague_JoinTip", {0, -60, 520, 90});
-  box->timeText = kit::Label(frame.panel, "Time", "", {0, -120, 520, 40});
-  shell::MButton* join = kit::Button(frame.panel, "Join", "StarLeague_Join", {0, 90, 320, 104, kit::Alignment::Bottom});
+  kit::Picture(frame.panel, "Trophy", kit::Icon::Trophy, {0, 115, 160, 160});
+  kit::Caption(frame.panel, "Tip", "StarLeague_JoinTip", {0, -20, 520, 90});
+  box->timeText = kit::Label(frame.panel, "Time", "", {0, -95, 520, 44});
+  shell::MButton* join = kit::Button(frame.panel, "Join", "StarLeague_Join", {0, 80, 320, 104, kit::Alignment::Bottom});
   join->onClick.AddListener(box, &StarActivityActivationBox::ClickJoin);
   frame.close->onClick.AddListener(box, &StarActivityActivationBox::ClickClose);
 }
@@ -131,7 +134,7 @@ void BuildEntrance(engine::SceneObject& slot) {
   engine::Text* place = kit::Label(open, "Place", "", {0, 10, 120, 40, kit::Alignment::Top}, kit::Outlined(28));
   engine::Text* time = kit::Label(open, "Time", "", {0, -30, 180, 36, kit::Alignment::Bottom}, kit::Outlined(24));
   auto* button = slot.AddComponent<StarActivityButton>(time, place);
-  engine::Service<EntranceSlot>().button = button;
+  engine::Service<EntranceSlot>() = {.button = button, .visit = nullptr};
   open->onClick.AddListener(button, &StarActivityButton::ClickOpen);
 }
 
@@ -142,6 +145,18 @@ void OpenEndingBox() {
 void OpenActivationBox() {
   if (shell::SceneMgr::AddTopNode(StarActivityManager::kActivationBoxPath))
     Log().HomeFrameOpen("StarLeagueActivate", true);
+}
+
+// A season that waited on the home screen for its names: the entrance shows, and the join box comes as the visit's
+// pop-up step would have brought it.
+void OnOpponentsSpawned() {
+  const EntranceSlot& slot = engine::Service<EntranceSlot>();
+  StarActivityButton* button = slot.button.Get();
+  if (!button) return;
+  button->Object().SetActive(button->Refresh());
+  if (!slot.visit || !shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main)) return;
+  League().CheckIsOpenStarActivityView();
+  slot.visit->CheckPopup();
 }
 
 }  // namespace
@@ -359,9 +374,12 @@ void InstallStarLeagueScreens() {
   RegisterStarLeagueSprites();
   StarActivityManager::Instance().openEndingBox = &OpenEndingBox;
   StarActivityManager::Instance().openActivationBox = &OpenActivationBox;
+  StarActivityManager::Instance().opponentsSpawned = &OnOpponentsSpawned;
   screens::HomeEntrances::Register(screens::HomeSlot::StarLeague,
-                                   {.build = BuildEntrance, .refresh = [](screens::HomeVisit&) {
-                                      StarActivityButton* button = engine::Service<EntranceSlot>().button.Get();
+                                   {.build = BuildEntrance, .refresh = [](screens::HomeVisit& visit) {
+                                      EntranceSlot& slot = engine::Service<EntranceSlot>();
+                                      slot.visit = &visit;
+                                      StarActivityButton* button = slot.button.Get();
                                       return button && button->Refresh();
                                     }});
   screens::HomePopupHooks::Set(screens::HomePopupStep::StarLeagueJoin, [](screens::HomeVisit&) {

@@ -12,7 +12,7 @@
 #include "data/records/account.h"
 #include "data/records/winning_streak_rank.h"
 #include "data/store/storage_mgr.h"
-#include "economy/rewards/reward_manager.h"
+#include "economy/rewards/create_reward_dialog.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/services.h"
@@ -202,15 +202,7 @@ std::pair<bool, int> WinnerStreakRankManager::AddMedals(bool isInGame, int lv) {
   if (!InProgressFor(isInGame, lv) || lv == data.FailLevel + 1) return {false, 0};
   data.WinningStreakCount = SaturatingAdd(data.WinningStreakCount, 1);
   data.MaxWinningStreakCount = std::max(data.MaxWinningStreakCount, data.WinningStreakCount);
-  int medals = 0;
-  const auto& stages = Const().StageCorrespondingMedal;
-  for (auto it = stages.end(); it != stages.begin();) {
-    --it;
-    if (it->first <= data.WinningStreakCount) {
-      medals = std::max(it->second, 0);
-      break;
-    }
-  }
+  const int medals = StageMedals(MedalStageIndex(data.WinningStreakCount));
   data.Medals = SaturatingAdd(data.Medals, medals);
   AIFixedGrowth(data);
   AISpecialGrowth(data);
@@ -246,13 +238,22 @@ bool WinnerStreakRankManager::IsShowActivityTip(bool isInGame, int lv) {
   return InProgressFor(isInGame, lv) && lv != Data().FailLevel;
 }
 
-int WinnerStreakRankManager::NextWinMedals() const {
+int WinnerStreakRankManager::MedalStageIndex(int streak) const {
   const auto& stages = Const().StageCorrespondingMedal;
-  if (stages.empty()) return 0;
-  for (const auto& [stage, medals] : stages)
-    if (stage > Data().WinningStreakCount) return medals;
-  return (stages.end() - 1)->second;
+  for (int i = static_cast<int>(stages.size()) - 1; i >= 0; --i)
+    if ((stages.begin() + i)->first <= streak) return i;
+  return -1;
 }
+
+int WinnerStreakRankManager::NextWinStageIndex() const {
+  return MedalStageIndex(SaturatingAdd(Data().WinningStreakCount, 1));
+}
+
+int WinnerStreakRankManager::StageMedals(int index) const {
+  return index < 0 ? 0 : std::max((Const().StageCorrespondingMedal.begin() + index)->second, 0);
+}
+
+int WinnerStreakRankManager::NextWinMedals() const { return StageMedals(NextWinStageIndex()); }
 
 std::vector<RankingData> WinnerStreakRankManager::GetRankingsData() const {
   const data::WinningStreakRankingData& data = Data();
@@ -292,12 +293,18 @@ const WinningStreakRankingReward* WinnerStreakRankManager::GetRewardConfig(int r
 void WinnerStreakRankManager::Receive(int ranking, std::function<void()> onCompleted) {
   const WinningStreakRankingReward* row = GetRewardConfig(ranking);
   // Only a season whose end is due, so a second press grants nothing.
-  if (row && IsHasState(ActivityState::WaitingEnd)) {
-    const auto together = data::StorageMgr::Together();
-    EnterEndedState();
-    economy::RewardManager::Instance().GetRewardByDictionary(row->Rewards, "KeepActivitesReward");
+  if (!row || !IsHasState(ActivityState::WaitingEnd)) {
+    if (onCompleted) onCompleted();
+    return;
   }
-  if (onCompleted) onCompleted();
+  const auto together = data::StorageMgr::Together();
+  EnterEndedState();
+  // Granted at once and shown; the caller goes on when the dialog closes.
+  const bool shown = economy::CreateRewardDialog(
+      row->Rewards, {.sign = "KeepActivitesReward", .cback = [onCompleted](bool) {
+                       if (onCompleted) onCompleted();
+                     }});
+  if (!shown && onCompleted) onCompleted();
 }
 
 void WinnerStreakRankManager::GmAddMedals(int count) {

@@ -69,7 +69,11 @@ class WinnerStreakRankManager : public foundation::Singleton<WinnerStreakRankMan
   void AddIntegralByUseProp();
   void AddIntegralByGoldCoinRevive();
   bool IsShowActivityTip(bool isInGame, int lv);
-  // The medals of the next counted win.
+  // The pair of StageCorrespondingMedal, by its place in the text, that a counted win reaching `streak` pays: the
+  // last whose stage is at most the streak; -1 for none.
+  int MedalStageIndex(int streak) const;
+  // The pair and the medals that the next counted win pays.
+  int NextWinStageIndex() const;
   int NextWinMedals() const;
 
   std::vector<RankingData> GetRankingsData() const;
@@ -93,6 +97,8 @@ class WinnerStreakRankManager : public foundation::Singleton<WinnerStreakRankMan
   data::WinningStreakRankingData& Data() const;
   void Save() const;
   bool InProgressFor(bool isInGame, int lv) const;
+  // The medals of a pair, never below 0; 0 for none.
+  int StageMedals(int index) const;
   uint32_t SeasonSeed(const data::WinningStreakRankingData& data) const;
 
   const WinningStreakConst* const_ = nullptr;

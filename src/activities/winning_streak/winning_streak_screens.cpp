@@ -161,28 +161,13 @@ void EmitPopupClosed() { foundation::DispatcherMgr::Emit("Popup_Closed"); }
 std::string MedalText(int medals) { return "x" + std::to_string(medals); }
 
 std::string WheelText() {
-  const auto& stages = Ranking().Const().StageCorrespondingMedal;
-  const int next = Ranking().NextWinMedals();
+  const int next = WinningStreakRankTurntable::NextWinSector();
   std::string text;
-  bool marked = false;
-  std::size_t index = 0;
-  const int streak = DB::WinningStreakRank().WinningStreakRankingData().WinningStreakCount;
-  std::size_t nextIndex = stages.empty() ? 0 : stages.size() - 1;
-  for (const auto& [stage, medals] : stages) {
-    if (stage > streak) {
-      nextIndex = index;
-      break;
-    }
-    ++index;
-  }
-  index = 0;
-  for (const auto& [stage, medals] : stages) {
-    const bool here = !marked && index == nextIndex;
-    marked = marked || here;
+  int index = 0;
+  for (const auto& [stage, medals] : Ranking().Const().StageCorrespondingMedal) {
+    const bool here = index++ == next;
     text += (here ? "[" : " ") + MedalText(medals) + (here ? "]" : " ");
-    ++index;
   }
-  (void)next;
   return text;
 }
 

@@ -95,16 +95,7 @@ WinningStreakRankTurntable* WinningStreakRankTurntable::Build(kit::Parent parent
   return wheel;
 }
 
-int WinningStreakRankTurntable::NextWinSector() {
-  const auto& stages = WinnerStreakRankManager::Instance().Const().StageCorrespondingMedal;
-  const int streak = data::DB::WinningStreakRank().WinningStreakRankingData().WinningStreakCount;
-  int index = 0;
-  for (const auto& [stage, medals] : stages) {
-    if (stage > streak) return index;
-    ++index;
-  }
-  return stages.empty() ? -1 : index - 1;
-}
+int WinningStreakRankTurntable::NextWinSector() { return WinnerStreakRankManager::Instance().NextWinStageIndex(); }
 
 void WinningStreakRankTurntable::Init(int arrowIndex) {
   const auto& stages = WinnerStreakRankManager::Instance().Const().StageCorrespondingMedal;
@@ -117,21 +108,22 @@ void WinningStreakRankTurntable::Init(int arrowIndex) {
   for (; i < _medalsTex.size(); ++i)
     if (_medalsTex[i]) _medalsTex[i]->SetText("");
   const int next = NextWinSector();
-  if (next < 0) return;
   if (arrowIndex == -1) SetArrow(next);
-  if (!_skeletonGraphic) return;
+  if (next < 0 || !_skeletonGraphic) return;
   _skeletonGraphic->SetSkin(next == 3 || next == 4 ? "high_level" : "low_level");
   _skeletonGraphic->SetToSetupPose();
 }
 
 void WinningStreakRankTurntable::SetArrow(int index) {
-  arrowIndex_ = index;
-  if (_arrowTran) _arrowTran->GetTransform().SetLocalEulerAngles({0, 0, ArrowAngle(index)});
   const auto& stages = WinnerStreakRankManager::Instance().Const().StageCorrespondingMedal;
-  if (!_arrowMedalTex || index < 0 || index >= static_cast<int>(stages.size())) return;
-  auto it = stages.begin();
-  std::advance(it, index);
-  _arrowMedalTex->SetText(MedalText(it->second));
+  // No sector: the arrow hides and its label tells that nothing is won.
+  const bool onSector = index >= 0 && index < static_cast<int>(stages.size());
+  arrowIndex_ = onSector ? index : -1;
+  if (_arrowTran) {
+    _arrowTran->SetActive(onSector);
+    _arrowTran->GetTransform().SetLocalEulerAngles({0, 0, ArrowAngle(index)});
+  }
+  if (_arrowMedalTex) _arrowMedalTex->SetText(MedalText(onSector ? (stages.begin() + index)->second : 0));
 }
 
 }  // namespace activities

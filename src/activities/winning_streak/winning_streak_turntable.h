@@ -25,7 +25,7 @@ class WinningStreakRankTurntable final : public engine::Component {
   int ArrowIndex() const { return arrowIndex_; }
   // The arrow's angle for sector `index`, in degrees about the view axis.
   static float ArrowAngle(int index) { return 72.f - 36.f * static_cast<float>(index); }
-  // The sector of the next win's medals: the first stage above the streak, else the last.
+  // The sector of what the next counted win pays, or -1 when it pays nothing.
   static int NextWinSector();
 
  private:

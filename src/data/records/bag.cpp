@@ -89,11 +89,15 @@ void Bag::CountSpend(PropID id) {
 }
 
 void Bag::SetProp(const std::string& key, int value) {
+  const bool starsChange = key == ToString(PropID::Star) && CountOf(Prop(), key) != value;
   propField_[key] = value;
-  if (!Ass()) return;
-  const auto together = StorageMgr::Together();
-  if (!storedNames_.contains(key)) WriteNames(StoredProps());
-  Ass()->SaveForced(kEntryPrefix + key, value);
+  if (Ass()) {
+    const auto together = StorageMgr::Together();
+    if (!storedNames_.contains(key)) WriteNames(StoredProps());
+    Ass()->SaveForced(kEntryPrefix + key, value);
+  }
+  // The star counts on screen follow the bag's, however it changed.
+  if (starsChange) DispatcherMgr::Emit("Update_SumStar");
 }
 
 int Bag::ModifyShow(PropID id, int raw, int count) const {

@@ -56,15 +56,12 @@ void AdRewardBoxManager::InitData() {
 
 void AdRewardBoxManager::UpdateInfo() {
   const int64_t dayStart = LocalDay() * TimeUtils::SecondsPerDay;
-  const int64_t cycle = std::max<int64_t>(Common().FreeAdRewardBoxCD, 1) * TimeUtils::SecondsPerDay;
   data::AdRewardBox& record = DB::AdRewardBox();
   const int64_t stamp = record.TimeStamp();
-  if (stamp != 0 && record.IdList().Count() > 0) {
-    // A moment further ahead than one whole set means the clock went back: renew now.
-    if (dayStart < stamp && stamp - dayStart <= cycle) {
-      leftDayForSeconds_ = stamp - dayStart;
-      return;
-    }
+  // A clock set back keeps the set and what was opened of it: only a day on or after the renewal renews.
+  if (stamp != 0 && record.IdList().Count() > 0 && dayStart < stamp) {
+    leftDayForSeconds_ = stamp - dayStart;
+    return;
   }
   const auto together = data::StorageMgr::Together();
   record.SetOpenLevel(0);
@@ -114,8 +111,8 @@ void AdRewardBoxManager::InitAdFreeData() {
   data::AdsData& ads = DB::AdsData();
   const int64_t today = LocalDay();
   const int64_t last = ads.AdFreeGoldUtcDay();
-  // A refill day after today means the clock went back.
-  if (last == 0 || today >= last + Ads().AdFreeGoldGoldDailyCD || last > today) {
+  // A clock set back refills nothing: the ads left wait for a day that is due.
+  if (last == 0 || today >= last + Ads().AdFreeGoldGoldDailyCD) {
     const auto together = data::StorageMgr::Together();
     ads.SetAdFreeGoldTimes(std::max(Ads().AdFreeGoldDailyGoldTimes, 0));
     ads.SetAdFreeGoldUtcDay(today);

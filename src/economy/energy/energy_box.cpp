@@ -7,6 +7,7 @@
 #include "data/player_manager.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
+#include "data/store/storage_mgr.h"
 #include "economy/rewards/first_answer.h"
 #include "engine/services.h"
 #include "foundation/text/format.h"
@@ -95,8 +96,12 @@ void EnergyBox::ClickBuy(shell::MButton*) {
     return;
   }
   Service<play::GiftPort>().AddUseGoldCoinBuyPropCount(PropID::Energy, 1);
-  DB::Bag().Modify(PropID::Money, -c.buyEnergyNeedGold, "BuyEnergy");
-  DB::Bag().ModifyEnergy(c.buyOnecGetEnergyNum, "Gold");
+  {
+    // The gold and the energy reach the disk together or not at all.
+    const auto together = data::StorageMgr::Together();
+    DB::Bag().Modify(PropID::Money, -c.buyEnergyNeedGold, "BuyEnergy");
+    DB::Bag().ModifyEnergy(c.buyOnecGetEnergyNum, "Gold");
+  }
   if (CallBack) CallBack();
   puzzle::HardDifficultyManager::Instance().SetGoldEnergy();
 }

@@ -6,6 +6,7 @@
 #include "data/db.h"
 #include "data/player_manager.h"
 #include "data/records/bag.h"
+#include "data/store/storage_mgr.h"
 #include "economy/rewards/first_answer.h"
 #include "economy/rewards/get_contents.h"
 #include "engine/log.h"
@@ -160,8 +161,12 @@ void BuyPropDialog::ClickBuy(shell::MButton*) {
   Service<play::GiftPort>().AddUseGoldCoinBuyPropCount(kPropId_, 1);
   if (parts_.buyBtn) parts_.buyBtn->SetInteractable(false);
   CloseDialog();
-  DB::Bag().Modify(PropID::Money, -price_.gold, "Buy" + data::ToString(kPropId_), true, "");
-  DB::Bag().Modify(kPropId_, price_.count, "BuyProp", true, "");
+  {
+    // The gold and the props reach the disk together or not at all.
+    const auto together = data::StorageMgr::Together();
+    DB::Bag().Modify(PropID::Money, -price_.gold, "Buy" + data::ToString(kPropId_), true, "");
+    DB::Bag().Modify(kPropId_, price_.count, "BuyProp", true, "");
+  }
   puzzle::DynamicDifficultyManager::Instance().ChangeDifficultyInLevelWithType(
       puzzle::DynamicDifficultyManager::ChangeDifficultyType::Gold, play::GameManager::Instance().CurrentStage() == 0);
   if (func_callback_gold) func_callback_gold();

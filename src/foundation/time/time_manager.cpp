@@ -25,9 +25,16 @@ int TimeManager::SetupAlert(float delayTime, Callback callback) {
 }
 
 int TimeManager::SetupAlert(float delayTime, const engine::Lifetimed* owner, Callback callback) {
+  return Add(delayTime, std::nullopt, owner, std::move(callback));
+}
+
+int TimeManager::Add(double delayTime, std::optional<int64_t> utcSecond, const engine::Lifetimed* owner,
+                     Callback callback) {
   const int id = ++engine::Service<AlertIds>().last;
   const double due = Owner().Time().realtimeSinceStartup + delayTime;
-  const auto add = [&] { AddNode({id, due, std::move(callback), owner ? owner->LifetimeToken() : nullptr}); };
+  const auto add = [&] {
+    AddNode({id, due, utcSecond, std::move(callback), owner ? owner->LifetimeToken() : nullptr});
+  };
   return engine::Guarded("setting up an alert", add) ? id : 0;
 }
 
@@ -37,7 +44,8 @@ int TimeManager::SetupAlertUTC(int64_t utcInSeconds, Callback callback) {
 
 int TimeManager::SetupAlertUTC(int64_t utcInSeconds, const engine::Lifetimed* owner, Callback callback) {
   const int64_t now = TimeUtils::TotalSeconds(DateTime::UtcNow());
-  if (utcInSeconds >= now) return SetupAlert(static_cast<float>(utcInSeconds - now), owner, std::move(callback));
+  if (utcInSeconds >= now)
+    return Add(static_cast<double>(utcInSeconds - now), utcInSeconds, owner, std::move(callback));
   if (callback && (!owner || owner->Alive())) callback();
   return 0;
 }
@@ -61,9 +69,16 @@ void TimeManager::AddNode(ActionEvent alert) {
 
 void TimeManager::ExecuteDelayActions() {
   const double now = Owner().Time().realtimeSinceStartup;
-  while (!delayActionList_.empty() && now > delayActionList_.front().TimeStamp) {
-    const ActionEvent alert = std::move(delayActionList_.front());
-    delayActionList_.pop_front();
+  const int64_t utcNow = TimeUtils::TotalSeconds(DateTime::UtcNow());
+  // An absolute alert that a callback of this pass sets for this second waits for the next frame.
+  const int lastId = engine::Service<AlertIds>().last;
+  const auto due = [&](const ActionEvent& alert) {
+    return now > alert.TimeStamp || (alert.utcSecond && utcNow >= *alert.utcSecond && alert.ID <= lastId);
+  };
+  for (auto next = std::ranges::find_if(delayActionList_, due); next != delayActionList_.end();
+       next = std::ranges::find_if(delayActionList_, due)) {
+    const ActionEvent alert = std::move(*next);
+    delayActionList_.erase(next);
     // After a failure the other due alerts run on the next frame.
     if (!engine::Guarded("alert", [&] { alert.Invoke(); })) return;
   }

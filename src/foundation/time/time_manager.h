@@ -4,6 +4,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "foundation/singletons/node_singleton.h"
 #include "foundation/time/server_clock.h"
@@ -19,7 +20,10 @@ class TimeManager : public NodeSingleton<TimeManager> {
   int SetupAlert(float delayTime, Callback callback);
   // The same, but the alert ends with its owner (a component, a scene object, any engine::Lifetimed).
   int SetupAlert(float delayTime, const engine::Lifetimed* owner, Callback callback);
-  // At a second of the device's UTC clock. A past second runs the callback at once and gives 0.
+  // At a second of the device's UTC clock. A past second runs the callback at once and gives 0. It runs as soon as
+  // the device's clock reaches that second or as much real time has passed as was left when it was set, whichever
+  // comes first: a clock moved forward runs it at once; after a clock moved back the callback finds the moment not
+  // reached yet and sets up its alert again.
   int SetupAlertUTC(int64_t utcInSeconds, Callback callback);
   int SetupAlertUTC(int64_t utcInSeconds, const engine::Lifetimed* owner, Callback callback);
   // An id that is not pending changes nothing.
@@ -38,12 +42,14 @@ class TimeManager : public NodeSingleton<TimeManager> {
   struct ActionEvent {
     int ID;
     double TimeStamp;
+    std::optional<int64_t> utcSecond;  // of an absolute alert
     Callback Handler;
     std::shared_ptr<engine::Lifetime> owner;
 
     void Invoke() const;
   };
 
+  int Add(double delayTime, std::optional<int64_t> utcSecond, const engine::Lifetimed* owner, Callback callback);
   void AddNode(ActionEvent alert);
   void ExecuteDelayActions();
 

@@ -7,6 +7,7 @@
 #include "data/records/account.h"
 #include "data/records/bag.h"
 #include "data/records/tmp.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/services.h"
@@ -164,15 +165,19 @@ void MakeSureRenameDialog::OkButtonClick(shell::MButton*) {
     return;
   }
   done_ = true;
-  DB::Bag().Modify(data::PropID::Money, -renameCostGold_, "NameCustom");
   const int times = DB::Tmp().RenameCount();
-  engine::Service<data::AnalyticsPort>().Track("Name_Custom", {{"NameBefore", DB::Account().GetName()},
-                                                               {"NamePresent", newName_},
-                                                               {"Times", times},
-                                                               {"CustomType", renameCostGold_ > 0 ? "Gold" : "Free"}});
-  DB::Account().SetName(newName_);
-  DB::Account().SetIsEditorName(true);
-  DB::Tmp().SetRenameCount(times + 1);
+  {
+    // The gold and the new name reach the disk together or not at all.
+    const auto together = data::StorageMgr::Together();
+    DB::Bag().Modify(data::PropID::Money, -renameCostGold_, "NameCustom");
+    engine::Service<data::AnalyticsPort>().Track("Name_Custom", {{"NameBefore", DB::Account().GetName()},
+                                                                 {"NamePresent", newName_},
+                                                                 {"Times", times},
+                                                                 {"CustomType", renameCostGold_ > 0 ? "Gold" : "Free"}});
+    DB::Account().SetName(newName_);
+    DB::Account().SetIsEditorName(true);
+    DB::Tmp().SetRenameCount(times + 1);
+  }
   engine::Service<data::AnalyticsPort>().UserSet({{"nickname", DB::Account().GetName()}});
   func_callback_close = okCallBack_;
   ClickClose();

@@ -1,5 +1,6 @@
 #include "platform/vibration/vibration_controller.h"
 
+#include "data/records/settings.h"
 #include "data/store/storage_mgr.h"
 #include "engine/engine.h"
 #include "engine/native/native_bridge.h"
@@ -38,7 +39,8 @@ void VibrationController::OnCreated() {
     isInstance_ = true;
     if (!Object().Parent()) Owner().MakePersistent(&Object());
   }
-  isShockdOn_ = data::StorageMgr::GetBool("Settings.bVibrate", HapticsSupported());
+  hapticsSupported_ = HapticsSupported();
+  isShockdOn_ = data::StorageMgr::GetBool("Settings.bVibrate", data::VibrateByDefault());
 }
 
 void VibrationController::OnDestroyed() {

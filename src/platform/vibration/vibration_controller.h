@@ -26,11 +26,14 @@ class VibrationController final : public engine::Component {
   void ImpactH() const { Play("heavy"); }
 
   static bool HapticsSupported();
+  // What the device said when this controller was made.
+  bool DeviceHasHaptics() const { return hapticsSupported_; }
 
  private:
   void Play(const char* style) const;
 
   bool isShockdOn_ = false;
+  bool hapticsSupported_ = false;
   bool isInstance_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "data/player_manager.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/events/event_dispatcher.h"
@@ -189,6 +190,8 @@ void FailureControl::ClickGoldRevive(shell::MButton* /*btn*/) {
   if (!reviveInfo_ || exit_.Begun()) return;
   if (DB::Bag().GetProp(data::PropID::Money) >= reviveInfo_->GoldCost) {
     UpdateButtonInteractable(false);
+    // The gold and what the revive counts reach the disk together or not at all.
+    const auto together = data::StorageMgr::Together();
     DB::Bag().Modify(data::PropID::Money, -reviveInfo_->GoldCost, "Revive");
     Service<GiftPort>().AddReviveCount(play::ReviveWay::GoldCoin, 1);
     return ReviveByGold("Gold");

@@ -20,7 +20,7 @@ void GiftButton::OnCreated() { entranceButton_->onClick.AddListener(this, &GiftB
 void GiftButton::Init(const GiftData& data) {
   data_ = data;
   duration_ = 0;
-  remainingTime_ = static_cast<double>(data.StartShowTimeInMainScene + data.ContinueTime - LocalNowSeconds());
+  remainingTime_ = static_cast<double>(data.StartShowTimeInMainScene + data.ContinueTime - UtcNowSeconds());
   if (timerTex_) timerTex_->SetText(GiftCountdownText(remainingTime_));
 }
 

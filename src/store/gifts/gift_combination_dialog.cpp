@@ -56,7 +56,7 @@ void GiftCombinationDialog::Init(bool isAutoPop, const GiftData& data, std::func
     SetGiftItem(nodes_.giftsItem[i + 1], *associated);
   }
   duration_ = 0;
-  remainingTime_ = static_cast<double>(data.StartShowTimeInMainScene + data.ContinueTime - LocalNowSeconds());
+  remainingTime_ = static_cast<double>(data.StartShowTimeInMainScene + data.ContinueTime - UtcNowSeconds());
   if (nodes_.timeTex) nodes_.timeTex->SetText(GiftCountdownText(std::max(remainingTime_, 0.0)));
   _Open();
   auto& log = engine::Service<data::AnalyticsPort>();
@@ -101,8 +101,8 @@ void GiftCombinationDialog::ClickBuyButton(shell::MButton*, int index) {
 
 void GiftCombinationDialog::CloseDialog(bool isBought) {
   if (std::exchange(closed_, true)) return;
-  if (auto callback = std::move(onCloseCallback_)) callback(isBought);
-  _Close();
+  CloseWithExit();
+  if (auto callback = std::move(onCloseCallback_)) AfterExit([callback, isBought] { callback(isBought); });
 }
 
 void GiftCombinationDialog::OnFrame() {
@@ -141,7 +141,7 @@ void GiftCombinationButton::Init() {
   shownGiftIds_.push_back(gift.Id);
   shownGiftIds_.insert(shownGiftIds_.end(), gift.AssociatedGiftIds.begin(), gift.AssociatedGiftIds.end());
   duration_ = 0;
-  remainingTime_ = static_cast<double>(data->StartShowTimeInMainScene + data->ContinueTime - LocalNowSeconds());
+  remainingTime_ = static_cast<double>(data->StartShowTimeInMainScene + data->ContinueTime - UtcNowSeconds());
   if (timerTex_) timerTex_->SetText(GiftCountdownText(std::max(remainingTime_, 0.0)));
 }
 

@@ -266,14 +266,16 @@ DateTime GiftCombinationManager::GetDateTime(const std::string& text, const char
 }
 
 int64_t GiftCombinationManager::StartSeconds(const Gift& config) const {
-  return IsCombination(config)
-             ? TimeUtils::TotalSeconds(GetDateTime(Record().CombinationGiftStartShowTime(), "CombinationGiftStartShowTime"))
-             : TimeUtils::TotalSeconds(GetDateTime(Record().DailyCombinationLoopGiftStartShowTime(),
-                                                   "DailyCombinationLoopGiftStartShowTime"));
+  const bool combination = IsCombination(config);
+  const std::string& text =
+      combination ? Record().CombinationGiftStartShowTime() : Record().DailyCombinationLoopGiftStartShowTime();
+  if (text.empty()) return UtcNowSeconds();
+  return ReadStoredUtcSeconds(text, combination ? "CombinationGiftStartShowTime" : "DailyCombinationLoopGiftStartShowTime",
+                              "GiftCombination");
 }
 
 bool GiftCombinationManager::CheckShowTimeEnd(const Gift& config) const {
-  return LocalNowSeconds() >= StartSeconds(config) + GiftData::GetContinueTime(config);
+  return UtcNowSeconds() >= StartSeconds(config) + GiftData::GetContinueTime(config);
 }
 
 void GiftCombinationManager::CheckCombinationLoopGiftShowTimeEnd() {

@@ -107,7 +107,7 @@ void GiftDialog::Init(bool isAutoPop, const GiftData& data, std::function<void(b
   }
   nodes_.timerRoot->SetActive(data.IsShowContinueTime);
   if (data.IsShowContinueTime) {
-    remainingTime_ = static_cast<double>(data.StartShowTimeInMainScene + data.ContinueTime - LocalNowSeconds());
+    remainingTime_ = static_cast<double>(data.StartShowTimeInMainScene + data.ContinueTime - UtcNowSeconds());
     duration_ = 0;
     nodes_.timerTex->SetText(GiftCountdownText(remainingTime_));
   }
@@ -129,8 +129,8 @@ void GiftDialog::OnFrame() {
 
 void GiftDialog::CloseDialog(bool isBought) {
   isDialogClosed_ = true;
-  if (auto callback = std::move(onCloseCallback_)) callback(isBought);
-  _Close();
+  CloseWithExit();
+  if (auto callback = std::move(onCloseCallback_)) AfterExit([callback, isBought] { callback(isBought); });
 }
 
 void GiftDialog::ClickOriginalPriceBuy(shell::MButton*) {
@@ -142,7 +142,7 @@ void GiftDialog::ClickOriginalPriceBuy(shell::MButton*) {
   Log().Gift_Click(entry.ProductId());
   IAPManager::LogCommodityClick(entry);
   if (!IAPManager::Instance().BuyBehindWaiting(entry)) {
-    if (callback) callback(false);
+    if (callback) AfterExit([callback] { callback(false); });
     return;
   }
   Log().Gift_Buy(entry.ProductId());

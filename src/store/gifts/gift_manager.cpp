@@ -139,11 +139,11 @@ bool GiftManager::CheckGiftInCooling(const Gift& gift, int currentLevel) {
     if (value < 1) continue;
     switch (static_cast<GiftPopCdType>(type)) {
       case GiftPopCdType::IntervalMinute:
-        if (lastTime && LocalNowSeconds() < *lastTime + int64_t{value} * foundation::TimeUtils::SecondsPerMinute)
+        if (lastTime && UtcNowSeconds() < *lastTime + int64_t{value} * foundation::TimeUtils::SecondsPerMinute)
           return true;
         break;
       case GiftPopCdType::IntervalDays:
-        if (lastTime && LocalDayNumber(LocalNowSeconds()) - LocalDayNumber(*lastTime) < value) return true;
+        if (lastTime && LocalDayOfUtc(UtcNowSeconds()) - LocalDayOfUtc(*lastTime) < value) return true;
         break;
       case GiftPopCdType::IntervalLevelCount:
         if (lastLevel && currentLevel - *lastLevel <= value) return true;
@@ -235,7 +235,7 @@ void GiftManager::PopGift(const std::optional<GiftData>& data, std::function<voi
   }
 }
 
-void GiftManager::AddPopTime(const Gift& gift) { Record().SetGiftsLastPopTime(gift.Id, LocalNowSeconds()); }
+void GiftManager::AddPopTime(const Gift& gift) { Record().SetGiftsLastPopTime(gift.Id, UtcNowSeconds()); }
 void GiftManager::AddPopLevel(const Gift& gift) { Record().SetGiftsLastPopLevel(gift.Id, CurrentLevel()); }
 void GiftManager::AddAutoPopCount(const Gift& gift) {
   if (gift.CanAutoPopCount < 0) return;
@@ -254,14 +254,14 @@ bool GiftManager::AddGiftToMainScene(const Gift& gift) {
   const data::TimeById& listed = Record().GiftsShowInMainScene();
   if (listed.contains(gift.Id)) return true;
   if (static_cast<int>(listed.size()) >= MaxShowCountInMainScene) return false;
-  Record().SetGiftsShowInMainScene(gift.Id, LocalNowSeconds());
+  Record().SetGiftsShowInMainScene(gift.Id, UtcNowSeconds());
   return true;
 }
 
 void GiftManager::CheckGiftShowTimeEndInMainScene() {
   if (!loaded_) return;
   data::TimeById listed = Record().GiftsShowInMainScene();
-  const int64_t now = LocalNowSeconds();
+  const int64_t now = UtcNowSeconds();
   const bool removed = std::erase_if(listed, [&](const auto& entry) {
                          const Gift* gift = Find(giftConfigs_, entry.first).value_or(nullptr);
                          return !gift || gift->ContinueTime <= 0 || now >= entry.second + GiftData::GetContinueTime(*gift);
@@ -290,7 +290,7 @@ void GiftManager::RemoveGiftFromMainScene(const Gift& gift) {
 }
 
 int64_t GiftManager::GetStartShowTimeInMainScene(const Gift& gift) {
-  return Find(Record().GiftsShowInMainScene(), gift.Id).value_or(LocalNowSeconds());
+  return Find(Record().GiftsShowInMainScene(), gift.Id).value_or(UtcNowSeconds());
 }
 
 }  // namespace store

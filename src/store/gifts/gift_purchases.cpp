@@ -6,6 +6,7 @@
 #include "data/records/bag.h"
 #include "data/records/gift_stalls.h"
 #include "data/records/user.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
@@ -25,17 +26,6 @@ namespace {
 using data::DB;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The decimal mark of a price text, by the price reader's rule: a comma before one or two final digits with no
-// "." after it.
-char DecimalMark(const std::string& value) {
-  const std::size_t comma = value.rfind(',');
-  if (comma == std::string::npos || value.find('.', comma) != std::string::npos) return '.';
-  const std::size_t digits = value.size() - comma - 1;
-  const bool final = digits >= 1 && digits <= 2 && std::all_of(value.begin() + static_cast<long>(comma) + 1,
-                                                                value.end(), [](char c) { return IsDigit(c); });
-  return final ? ',' : '.';
-}
 
 }  // namespace
 
@@ -77,6 +67,8 @@ bool GiftManager::GoldCoinPurchaseSuccess(const GiftData& data) {
   data::Bag& bag = DB::Bag();
   // The bag refuses an overspend; then nothing is granted.
   if (!bag.CanModify(data::PropID::Money, -data.BuyCostGoldCoin)) return false;
+  // The gold and the offer's items reach the disk together or not at all.
+  const auto together = data::StorageMgr::Together();
   bag.Modify(data::PropID::Money, -data.BuyCostGoldCoin, "Gift", true, "");
   PurchaseSuccess(*data.Config, "");
   return true;
@@ -121,8 +113,7 @@ std::string GiftManager::MoneyStrSale(const std::string& originMoney, float sale
     engine::Log::Info("MoneyStrSale Exception:no number in \"" + value + "\"");
     return symbol + "0";
   }
-  std::string amount = foundation::Format("{0:F2}", foundation::GetPriceWithString(value) * sale);
-  if (DecimalMark(value) == ',') std::ranges::replace(amount, '.', ',');
+  const std::string amount = foundation::FormatAmountLike(foundation::GetPriceWithString(value) * sale, value);
   const std::string result = isSymbolOnLeft ? symbol + amount : amount + symbol;
   engine::Log::Info("MoneyStrSale result:" + result);
   return result;

@@ -50,8 +50,8 @@ void GiftReviveDialog::OnGiftPurchaseSuccess(const GiftManager::GiftPurchaseSucc
 
 void GiftReviveDialog::CloseDialog(bool isBought) {
   if (std::exchange(closed_, true)) return;
-  if (auto callback = std::move(onCloseCallback_)) callback(isBought);
-  _Close();
+  CloseWithExit();
+  if (auto callback = std::move(onCloseCallback_)) AfterExit([callback, isBought] { callback(isBought); });
 }
 
 }  // namespace store

@@ -46,7 +46,7 @@ void GiftManager::DownStall() {
   const int64_t period = downStallTimes_[static_cast<std::size_t>(std::clamp(stall - StallsMin() - 1, 0, last))];
   data::GiftStalls& record = Record();
   if (record.StallRefreshTime().empty()) record.SetStallRefreshTime(NowText());
-  if (LocalNowSeconds() >= ReadStoredSeconds(record.StallRefreshTime(), "stallRefreshTime") + period)
+  if (UtcNowSeconds() >= ReadStoredUtcSeconds(record.StallRefreshTime(), "stallRefreshTime") + period)
     SetCurrentStall(stall - 1);
 }
 

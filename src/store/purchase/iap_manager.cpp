@@ -112,8 +112,7 @@ std::string IAPManager::MoneyStrSale(const std::string& text, float sale) {
   const std::string number = digit == std::string::npos ? text : text.substr(digit);
   Debug("MoneyStrSale symbol:" + symbol + " number:" + number);
   if (number.find_first_of("0123456789") == std::string::npos) return symbol + "0";
-  const double amount = foundation::GetPriceWithString(number) * sale;
-  return symbol + foundation::Format("{0:F2}", amount);
+  return symbol + foundation::FormatAmountLike(foundation::GetPriceWithString(number) * sale, number);
 }
 
 void IAPManager::OnStoreConnectResult(bool success) {

@@ -10,7 +10,8 @@
 #include "data/records/user.h"
 #include "data/store/storage_mgr.h"
 #include "economy/energy/energy_manager.h"
-#include "economy/rewards/create_reward_dialog.h"
+#include "economy/rewards/reward.h"
+#include "economy/rewards/rewards_dialog.h"
 #include "engine/log.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/events/event_dispatcher.h"
@@ -215,33 +216,35 @@ std::vector<std::pair<int, int>> ParseItems(const std::string& text, int storeId
 }
 
 void StoresMgr::RewardItems(const StoreInfo& storeInfo, const std::string& dillId, std::function<void()> rewardAction) {
-  const auto rows = ParseItems(storeInfo.Items(), storeInfo.Id());
-  data::IntMap shown;
+  economy::Rewards rows;
+  std::vector<int> before;
   bool hasAdFree = false;
-  for (const auto& [id, count] : rows) {
+  for (const auto& [id, count] : ParseItems(storeInfo.Items(), storeInfo.Id())) {
     const auto prop = static_cast<data::PropID>(id);
+    int held = 0;
     if (prop == data::PropID::AdFree) {
       hasAdFree = true;
     } else if (prop == data::PropID::EnergyTime) {
       economy::EnergyManager::Instance().AddEnergyUnlimitedTime(static_cast<int64_t>(count) * 60);
     } else {
-      data::DB::Bag().Modify(prop, count, "Stores", false, dillId);
+      held = data::DB::Bag().Modify(prop, count, "Stores", false, dillId);
     }
-    if (prop != data::PropID::AdFree) shown[id] += count;
+    rows.push_back({prop, count});
+    before.push_back(held);
   }
   auto done = [this, rewardAction = std::move(rewardAction)](bool) {
     if (rewardAction) rewardAction();
     OpenLoginBox();
   };
-  if (shown.empty()) {
-    // Nothing to show (ad removal alone): the purchase is still complete.
-    done(true);
+  // The dialog's Receive moves the counters on from the counts held before.
+  if (auto* dialog = shell::SceneMgr::AddTopNode<economy::RewardsDialog>(economy::RewardsDialog::kPath)) {
+    dialog->cback = std::move(done);
+    dialog->showView(economy::RewardType::None, before, rows, play::REWARD_PLACE::None, hasAdFree, "", "", false);
   } else {
-    economy::RewardDialogOptions options;
-    options.sign = "Stores";
-    options.isOnlyShow = true;
-    options.cback = std::move(done);
-    economy::CreateRewardDialog(shown, std::move(options));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].propId != data::PropID::AdFree && rows[i].propId != data::PropID::EnergyTime)
+        data::DB::Bag().ModifyShow(rows[i].propId, before[i], rows[i].value);
+    done(false);
   }
   engine::Log::Warning("Has Ad Free !!! ");
   if (hasAdFree && !AdFree()) {

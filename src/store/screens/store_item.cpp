@@ -25,6 +25,7 @@
 #include "store/purchase/stores_mgr.h"
 #include "store/gifts/gift_data.h"
 #include "store/gifts/gift_manager.h"
+#include "store/gifts/gift_time.h"
 
 namespace store {
 namespace {
@@ -50,8 +51,7 @@ const StoreInfo* StoreItem::Info() const { return storeId_ ? StoresMgr::Catalogu
 
 void StoreItem::Init(const GiftData& giftData) {
   isGift_ = true;
-  timeLeftSeconds_ = giftData.StartShowTimeInMainScene + giftData.ContinueTime -
-                     foundation::TimeUtils::TotalSeconds(foundation::DateTime::Now());
+  timeLeftSeconds_ = giftData.StartShowTimeInMainScene + giftData.ContinueTime - UtcNowSeconds();
   times_ = 0;
   Init(giftData.Config);
 }

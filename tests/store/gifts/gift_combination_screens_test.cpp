@@ -40,7 +40,7 @@ constexpr int kStarter = 13;  // with 14 and 15 associated: three offers
 GiftCombinationDialog* OpenDialog(int giftId, std::function<void(bool)> callback = nullptr) {
   const Gift* gift = GiftManager::Instance().GetGiftConfig(giftId);
   GiftData data = GiftData::Of(*gift, *GiftManager::Instance().GetStoreInfo(gift->StoreId));
-  data.StartShowTimeInMainScene = foundation::TimeUtils::TotalSeconds(foundation::DateTime::Now());
+  data.StartShowTimeInMainScene = foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow());
   data.ContinueTime = GiftData::GetContinueTime(*gift);
   if (!GiftManager::Instance().CreateDialog(false, data, std::move(callback))) return nullptr;
   const auto* top = shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CurrentContent();
@@ -111,11 +111,13 @@ TEST_F(Screens, ThreeOffersEachBuyTheirOwn) {
   game.Seconds(1);
   const int gold = data::DB::Bag().GetProp(data::PropID::Money);
   ASSERT_TRUE(testing_support::Click(&dialog->GiftsItem()[2].BuyButton->Object()));
-  EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(bought) << "told at the press";
+  EXPECT_EQ(calls, 0) << "told once the dialog has left its layer";
   EXPECT_TRUE(shell::SceneMgr::CurrentWaiting());
   ASSERT_EQ(Billing().CallsOf("purchase").size(), 1u);
-  game.Seconds(2);
+  game.Seconds(0.5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(bought) << "bought at the press, before the purchase ends";
+  game.Seconds(1.5);
   EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold + 1000) << "the third offer";
   EXPECT_EQ(calls, 1);
 }
@@ -141,9 +143,9 @@ TEST(ClosedStoreScreens, ARefusedBuyClosesTheDialogAndTheWaitingScreen) {
   const engine::Handle<GiftCombinationDialog> alive = dialog;
   game.Seconds(1);
   dialog->ClickBuyButton(nullptr, 0);
-  EXPECT_EQ(told, std::vector<bool>{true});
   EXPECT_FALSE(shell::SceneMgr::CurrentWaiting());
   game.Seconds(1);
+  EXPECT_EQ(told, std::vector<bool>{true});
   EXPECT_FALSE(alive);
   EXPECT_TRUE(Billing().CallsOf("purchase").empty());
 }

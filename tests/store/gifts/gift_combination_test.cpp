@@ -10,6 +10,7 @@
 #include "foundation/time/time_utils.h"
 #include "gift_fixture.h"
 #include "store/gifts/gift_combination_manager.h"
+#include "store/gifts/gift_time.h"
 
 namespace store::gift_testing {
 namespace {
@@ -201,9 +202,7 @@ TEST_F(Combination, EachPopRestartsTheGiftsTimeAndAnEndedOneGivesWayToTheLoop) {
   EXPECT_EQ(Rec().CombinationGiftStartShowTime(), "20240305170000");
   auto shown = M().GetGiftsInMainScene();
   ASSERT_TRUE(shown);
-  EXPECT_EQ(shown->StartShowTimeInMainScene + shown->ContinueTime - foundation::TimeUtils::TotalSeconds(
-                                                                          foundation::DateTime::Now()),
-            2 * 3600);
+  EXPECT_EQ(shown->StartShowTimeInMainScene + shown->ContinueTime - UtcNowSeconds(), 2 * 3600);
   AdvanceHours(2);
   EXPECT_EQ(AutoPop(), 2);
   EXPECT_EQ(Rec().DailyCombinationLoopGiftStartShowTime(), "20240305190000");

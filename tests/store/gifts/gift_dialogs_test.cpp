@@ -137,6 +137,8 @@ TEST_F(GiftDialogs, AGoldOfferNeedsTheGold) {
   Hold(PropID::Money, 500);
   const int hints = Count(PropID::Hint);
   ASSERT_TRUE(Click("GoldBuy"));
+  EXPECT_FALSE(bought.has_value()) << "told once the dialog has left its layer";
+  game.Seconds(0.5);
   EXPECT_EQ(bought, true);
   ReceiveRewards();
   EXPECT_EQ(Count(PropID::Money), 200);
@@ -148,6 +150,7 @@ TEST_F(GiftDialogs, AFreeOfferGrantsItsItemsOnce) {
   const int freezes = Count(PropID::Freeze);
   Open(kFree);
   ASSERT_TRUE(Click("FreeBuy"));
+  game.Seconds(0.5);
   EXPECT_EQ(bought, true);
   ReceiveRewards();
   EXPECT_EQ(Count(PropID::Freeze), freezes + 1);
@@ -158,7 +161,7 @@ TEST_F(GiftDialogs, AFreeOfferGrantsItsItemsOnce) {
 TEST_F(GiftDialogs, AnOfferWithUnderASecondLeftClosesUnbought) {
   GiftData data = *Gifts().GetGiftDataById(kStarter);
   data.IsShowContinueTime = true;
-  data.StartShowTimeInMainScene = LocalNowSeconds() - data.ContinueTime;
+  data.StartShowTimeInMainScene = UtcNowSeconds() - data.ContinueTime;
   Open(data);
   EXPECT_EQ(bought, false);
   game.Seconds(1);
@@ -168,7 +171,7 @@ TEST_F(GiftDialogs, AnOfferWithUnderASecondLeftClosesUnbought) {
 TEST_F(GiftDialogs, ACountdownShowsTheTimeLeft) {
   GiftData data = *Gifts().GetGiftDataById(kStarter);
   data.IsShowContinueTime = true;
-  data.StartShowTimeInMainScene = LocalNowSeconds() - 3600;
+  data.StartShowTimeInMainScene = UtcNowSeconds() - 3600;
   Open(data);
   EXPECT_EQ(TextAt("Timer/Time"), "22:59:59");
 }
@@ -257,7 +260,7 @@ namespace {
 
 TEST(GiftOffersAtHome, AListedOfferShowsOnTheHomeGiftButtons) {
   testing_support::RunningGame game({.passedLevel = 15, .preset = [] {
-                                       data::DB::GiftStalls().SetGiftsShowInMainScene(1, LocalNowSeconds() - 3600);
+                                       data::DB::GiftStalls().SetGiftsShowInMainScene(1, UtcNowSeconds() - 3600);
                                      }});
   game.Seconds(1);
   engine::SceneObject* button = FindNode("GiftButtons/GiftButton1");

@@ -5,6 +5,8 @@
 #include "data/records/bag.h"
 #include "foundation/events/event_subscriber.h"
 #include "store/gifts/gift_fixture.h"
+#include "store/gifts/gift_time.h"
+#include "support/time_zone.h"
 
 namespace store::gift_testing {
 namespace {
@@ -206,6 +208,27 @@ TEST_F(GiftTest, ADayCoolDownEndsAtLocalMidnight) {
   EXPECT_EQ(Pop(), 0);
   clock->Advance(60 * 1000);  // 00:00 of the next local day, 18:30 UTC
   EXPECT_EQ(Pop(), 1);
+}
+
+// Durations are elapsed time: the night the clocks go back lengthens none of them.
+TEST_F(GiftTest, CoolDownsAndListingsLastTheirTimeOverTheNightTheClocksGoBack) {
+  testing_support::ScopedTimeZone berlin("Europe/Berlin");
+  Load({{.id = 1, .popCd = "0:30"}, {.id = 2, .storeId = 2, .triggers = "4", .continueTime = 24}});
+  SetUtc({2024, 10, 27, 0, 50});  // 02:50 summer time; at 03:00 the clocks go back to 02:00
+  Popped(1);
+  ASSERT_TRUE(Gifts().AddGiftToMainScene(*Gifts().GetGiftConfig(2)));
+  clock->Advance(20 * 60 * 1000);
+  ASSERT_EQ(Gifts().GetGiftsInMainScene().size(), 1u);
+  const GiftData listed = Gifts().GetGiftsInMainScene()[0];
+  EXPECT_EQ(listed.StartShowTimeInMainScene + listed.ContinueTime - UtcNowSeconds(), 24 * 3600 - 20 * 60);
+  clock->Advance(10 * 60 * 1000 - 1000);
+  EXPECT_EQ(Pop(), 0);
+  clock->Advance(1000);
+  EXPECT_EQ(Pop(), 1) << "thirty minutes after it popped, not ninety";
+  clock->Advance((24 * 3600 - 30 * 60 - 1) * 1000);
+  EXPECT_EQ(Gifts().GetGiftsInMainScene().size(), 1u);
+  clock->Advance(1000);
+  EXPECT_TRUE(Gifts().GetGiftsInMainScene().empty()) << "24 hours after it was listed";
 }
 
 TEST_F(GiftTest, AHugeMinuteCoolDownDoesNotOverflow) {
@@ -543,14 +566,18 @@ struct PriceCase {
   const char* result;
 };
 class PriceTexts : public ::testing::TestWithParam<PriceCase> {};
-TEST_P(PriceTexts, AreMultipliedWithTheirOwnSignAndDecimalMark) {
+TEST_P(PriceTexts, AreMultipliedWithTheirOwnSignGroupingAndDecimals) {
   testing_support::HeadlessEngine engine;
   EXPECT_EQ(GiftManager::MoneyStrSale(GetParam().text, GetParam().sale), GetParam().result) << GetParam().text;
 }
 INSTANTIATE_TEST_SUITE_P(Gifts, PriceTexts,
                          ::testing::Values(PriceCase{"$1.99", 2, "$3.98"}, PriceCase{"1.99 US$", 2, "3.98 US$"},
-                                           PriceCase{"1,99 €", 2, "3,98 €"}, PriceCase{"$1,299.99", 2, "$2599.98"},
-                                           PriceCase{"￥1,200", 2, "￥2400.00"}, PriceCase{"US$", 2, "0"},
+                                           PriceCase{"1,99 €", 2, "3,98 €"}, PriceCase{"$1,299.99", 2, "$2,599.98"},
+                                           PriceCase{"￥1,200", 2, "￥2,400"}, PriceCase{"¥1,600", 2, "¥3,200"},
+                                           PriceCase{"¥800", 2, "¥1,600"}, PriceCase{"499,99 €", 3, "1.499,97 €"},
+                                           PriceCase{"1.234,50 €", 2, "2.469,00 €"},
+                                           PriceCase{"CHF 1'234.50", 2, "CHF 2'469.00"},
+                                           PriceCase{"1234.50 zł", 2, "2469.00 zł"}, PriceCase{"US$", 2, "0"},
                                            PriceCase{"", 2, ""}, PriceCase{"  $4.99 ", 3, "$14.97"}));
 
 }  // namespace

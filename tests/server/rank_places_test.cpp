@@ -1,0 +1,62 @@
+// The places of the star boards, straight on the store: weights at the ends of the 64-bit range, as a
+// database kept from before the upload's bounds may hold them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "server/accounts.h"
+#include "server/database.h"
+#include "server/ranks.h"
+#include "support/headless_engine.h"
+
+namespace server {
+namespace {
+
+constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+
+// A store of its own.
+struct Boards {
+  // Players "p0", "p1", ... with these all-time weights, uploaded in this order.
+  std::vector<int64_t> PlacesOf(const std::vector<int64_t>& weights) {
+    {
+      Transaction users(database);
+      for (std::size_t i = 0; i < weights.size(); ++i)
+        users.Run("INSERT OR IGNORE INTO users (id, provider, identity) VALUES (?, 'guest', ?)",
+                  {"p" + std::to_string(i), "p" + std::to_string(i)});
+      users.Commit();
+    }
+    for (std::size_t i = 0; i < weights.size(); ++i)
+      ranks.Up("p" + std::to_string(i), "2030-01", {.name = "P", .addition = "{}", .totalWeight = weights[i]},
+               static_cast<int64_t>(i) + 1);
+    std::vector<int64_t> places;
+    for (std::size_t i = 0; i < weights.size(); ++i)
+      places.push_back(ranks.FindTotal("p" + std::to_string(i), 1, 1)["selfTotalRank"].get<int64_t>());
+    return places;
+  }
+
+  testing_support::TempDir dir;
+  Database database{dir.Path() / "service.db"};
+  Accounts accounts{database};
+  Ranks ranks{database};
+};
+
+TEST(RankPlaces, TheTopOfTheRangeIsPlacedByWeight) {
+  const struct {
+    std::vector<int64_t> weights;
+    std::vector<int64_t> places;
+  } cases[] = {
+      {{kMost, kMost - 1}, {1, 2}},
+      {{kMost - 1, kMost}, {2, 1}},
+      {{kMost, kMost}, {1, 2}},
+      {{kMost - 300, kMost - 1, 0}, {2, 1, 3}},
+      {{255, 256, 0}, {2, 1, 3}},
+  };
+  for (const auto& [weights, places] : cases) {
+    Boards boards;
+    EXPECT_EQ(boards.PlacesOf(weights), places) << weights.front();
+  }
+}
+
+}  // namespace
+}  // namespace server
