@@ -65,16 +65,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Fail/FailureDialog", Kind::OutsidePanel, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
       {"Prefabs/UI/Fail/FailureDialog", Kind::TextCut, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
       {"Prefabs/UI/Fail/FailureDialog", Kind::WidgetOverText, "Panel/FreeGold/FreeGold/Button", "Panel/FreeGold/FreeGold/Num/Text"},
-      // Prefabs/UI/GeneralPopBox/BuyPropDialog
-      {"Prefabs/UI/GeneralPopBox/BuyPropDialog", Kind::OutsidePanel, "Root/Cost/CostItem0/Icon", "Root"},
-      {"Prefabs/UI/GeneralPopBox/BuyPropDialog", Kind::OutsidePanel, "Root/GoldBanner/Back", "Root"},
-      {"Prefabs/UI/GeneralPopBox/BuyPropDialog", Kind::OutsidePanel, "Root/GoldBanner/Buy", "Root"},
-      {"Prefabs/UI/GeneralPopBox/BuyPropDialog", Kind::OutsidePanel, "Root/GoldBanner/Gold", "Root"},
-      {"Prefabs/UI/GeneralPopBox/BuyPropDialog", Kind::OutsidePanel, "Root/GoldBanner/Icon", "Root"},
-      // Prefabs/UI/GeneralPopBox/GetEnergyBox
-      {"Prefabs/UI/GeneralPopBox/GetEnergyBox", Kind::OutsidePanel, "Root/Cost/CostItem0/Icon", "Root"},
-      {"Prefabs/UI/GeneralPopBox/GetEnergyBox", Kind::TextCovered, "Root/Cost/CostItem1/Icon", "Root/Cost/CostItem0/BuyButton/Text"},
-      {"Prefabs/UI/GeneralPopBox/GetEnergyBox", Kind::WidgetOverText, "Root/Cost/CostItem0/BuyButton", "Root/Cost/CostItem1/Count"},
       // Prefabs/UI/Gift/GiftCombinationDialog
       {"Prefabs/UI/Gift/GiftCombinationDialog", Kind::OutsideScreen, "Root/Close", ""},
       {"Prefabs/UI/Gift/GiftCombinationDialog", Kind::TextCovered, "Root/Offer1", "Root/Timer/Time"},
