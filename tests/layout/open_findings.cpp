@@ -27,7 +27,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/GoldBlock/Block", "Content/SceneMainContent/TopBottom/GoldBlock/Pending"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/GoldBlock/Block", "Content/SceneMainContent/TopBottom/GoldBlock/Progress/Count"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/GoldBlock/Block", "Content/SceneMainContent/TopBottom/GoldBlock/PropItem/Count"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/LevelTurntable/Wheel", "Content/SceneMainContent/TopBottom/LevelTurntable/Progress/Count"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/RoadToRiches/Button", "Content/SceneMainContent/TopBottom/RoadToRiches/Time/Text"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/Victories/Button", "Content/SceneMainContent/TopBottom/Victories/Time/Text"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
@@ -110,14 +109,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/TradeUnion/TeamLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
       // Prefabs/UI/TurnAdsControl
       {"Prefabs/UI/TurnAdsControl", Kind::TextCut, "Window/Content/Cell/Num", "Window"},
-      // Prefabs/UI/Victory/VictoryDialog
-      {"Prefabs/UI/Victory/VictoryDialog", Kind::OutsidePanel, "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Back", "Panel/DialogRoot/Root"},
-      {"Prefabs/UI/Victory/VictoryDialog", Kind::OutsidePanel, "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Buy", "Panel/DialogRoot/Root"},
-      {"Prefabs/UI/Victory/VictoryDialog", Kind::OutsidePanel, "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Pass", "Panel/DialogRoot/Root"},
-      {"Prefabs/UI/Victory/VictoryDialog", Kind::OutsidePanel, "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Text", "Panel/DialogRoot/Root"},
-      {"Prefabs/UI/Victory/VictoryDialog", Kind::OutsidePanel, "Panel/DialogRoot/Root/Rays", "Panel/DialogRoot/Root"},
-      {"Prefabs/UI/Victory/VictoryDialog", Kind::WidgetOverText, "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Buy", "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Text"},
-      {"Prefabs/UI/Victory/VictoryDialog", Kind::WidgetOverText, "Panel/DialogRoot/Root/TurntableProgress/Wheel", "Panel/DialogRoot/Root/TurntableProgress/Progress/Count"},
       // WinningStreakRankDialog
       {"WinningStreakRankDialog", Kind::OutsidePanel, "Root/Own/ShowRewards/Chest/Chest/Body/Box/Edge", "Root/Own"},
       {"WinningStreakRankDialog", Kind::OutsidePanel, "Root/Own/ShowRewards/Chest/Chest/Body/Box/Strap", "Root/Own"},
