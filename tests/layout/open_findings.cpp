@@ -64,17 +64,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Fail/FailureDialog", Kind::OutsidePanel, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
       {"Prefabs/UI/Fail/FailureDialog", Kind::TextCut, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
       {"Prefabs/UI/Fail/FailureDialog", Kind::WidgetOverText, "Panel/FreeGold/FreeGold/Button", "Panel/FreeGold/FreeGold/Num/Text"},
-      // Prefabs/UI/Gift/GiftCombinationDialog
-      {"Prefabs/UI/Gift/GiftCombinationDialog", Kind::OutsideScreen, "Root/Close", ""},
-      {"Prefabs/UI/Gift/GiftCombinationDialog", Kind::TextCovered, "Root/Offer1", "Root/Timer/Time"},
-      {"Prefabs/UI/Gift/GiftCombinationDialog", Kind::TextCovered, "Root/Offer2", "Root/Timer/Time"},
-      // Prefabs/UI/Gift/GiftCombinationLoopDialog
-      {"Prefabs/UI/Gift/GiftCombinationLoopDialog", Kind::OutsideScreen, "Root/Close", ""},
-      {"Prefabs/UI/Gift/GiftCombinationLoopDialog", Kind::TextCovered, "Root/Offer0", "Root/Timer/Time"},
-      // Prefabs/UI/Gift/GiftDialog
-      {"Prefabs/UI/Gift/GiftDialog", Kind::OutsidePanel, "Root/Rewards/RewardParent/RewardItem/Card", "Root/Rewards"},
-      {"Prefabs/UI/Gift/GiftDialog", Kind::OutsidePanel, "Root/Rewards/RewardParent/RewardItem/Icon", "Root/Rewards"},
-      {"Prefabs/UI/Gift/GiftDialog", Kind::OutsidePanel, "Root/Rewards/RewardParent/RewardItem/Value", "Root/Rewards"},
       // Prefabs/UI/GoldBlock/MakeSureRestartGame
       {"Prefabs/UI/GoldBlock/MakeSureRestartGame", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
       // Prefabs/UI/GoldBlock/MakeSureReturnHome
@@ -98,7 +87,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Store/StoreLayer", Kind::WidgetOverText, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Buy", "Title"},
       {"Prefabs/UI/Store/StoreLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
       // Prefabs/UI/Store/StorePopDialog
-      {"Prefabs/UI/Store/StorePopDialog", Kind::OutsideScreen, "Root/Close", ""},
       {"Prefabs/UI/Store/StorePopDialog", Kind::TextCovered, "Root/Scroll/Content/Gifts/StorePropGift1/Original/Strike", "Root/Scroll/Content/Gifts/StorePropGift1/Original/Price"},
       {"Prefabs/UI/Store/StorePopDialog", Kind::TextCovered, "Root/Scroll/Content/Gifts/StorePropGift2/Original/Strike", "Root/Scroll/Content/Gifts/StorePropGift2/Original/Price"},
       // Prefabs/UI/TradeUnion/GetEnergyLayer
