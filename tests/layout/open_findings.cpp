@@ -5,12 +5,6 @@ namespace layout {
 const std::vector<OpenFinding>& OpenFindings() {
   // clang-format off
   static const std::vector<OpenFinding> open = {
-      // Prefabs/GM/GMLayer
-      {"Prefabs/GM/GMLayer", Kind::OutsideScreen, "Root/Close", ""},
-      {"Prefabs/GM/GMLayer", Kind::WidgetOverText, "Root/Close", "Root/Side/Des"},
-      {"Prefabs/GM/GMLayer", Kind::WidgetOverText, "Root/List/Content/GMItem", "Root/Side/Des"},
-      {"Prefabs/GM/GMLayer", Kind::WidgetOverWidget, "Root/Side/Input1", "Root/List/Content/GMItem"},
-      {"Prefabs/GM/GMLayer", Kind::WidgetOverWidget, "Root/Side/InputFile/Input2", "Root/List/Content/GMItem"},
       // Prefabs/Scenes/MainScene
       {"Prefabs/Scenes/MainScene", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
       {"Prefabs/Scenes/MainScene", Kind::TextCovered, "Content/SceneMainContent/Poster/Combo/Card", "Title"},
