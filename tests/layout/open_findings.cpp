@@ -28,13 +28,8 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/StarLeague/StarLeague", "Content/SceneMainContent/TopBottom/WinningStreak/WinningStreak"},
       // Prefabs/TradeUnion/TeamCreate
       {"Prefabs/TradeUnion/TeamCreate", Kind::OutsidePanel, "Create/Cost", "Create"},
-      // Prefabs/UI/Activity/BattlePass/BattlePassActivityRewardTip
-      {"Prefabs/UI/Activity/BattlePass/BattlePassActivityRewardTip", Kind::OutsidePanel, "Bubble/Rewards/Reward/Count", "Bubble/Rewards/Reward"},
-      {"Prefabs/UI/Activity/BattlePass/BattlePassActivityRewardTip", Kind::OutsideScreen, "Bubble/Rewards/Reward/Count", ""},
       // Prefabs/UI/Activity/BattlePass/BattlePassDialog
       {"Prefabs/UI/Activity/BattlePass/BattlePassDialog", Kind::WidgetOverText, "Root/List/Content/Item/LockIcon", "Root/List/Content/Item/Level"},
-      // Prefabs/UI/Activity/StarActivity/RewardInfoTipOnStarActivity
-      {"Prefabs/UI/Activity/StarActivity/RewardInfoTipOnStarActivity", Kind::OutsidePanel, "Bg/Items/Cell/Count", "Bg/Items/Cell"},
       // Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest1/Bg", "Root/Track/Chest1/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest2/Bg", "Root/Track/Chest2/Condition"},
@@ -136,8 +131,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"WinningStreakRankEndDialog", Kind::WidgetOverWidget, "Root/ScrollView/Content/Slot/OtherItem/ShowRewards", "Root/ScrollView/Content/Slot/OtherItem/ShowRewards"},
       {"WinningStreakRankEndDialog", Kind::WidgetOverWidget, "Root/ScrollView/Content/Slot/OtherItem/ShowRewards", "Root/ScrollView/Content/Slot/OwnItem/ShowRewards"},
       {"WinningStreakRankEndDialog", Kind::WidgetOverWidget, "Root/ScrollView/Content/Slot/OwnItem/ShowRewards", "Root/Own/ShowRewards"},
-      // WinningStreakRankRewardTip
-      {"WinningStreakRankRewardTip", Kind::OutsidePanel, "Node/Bg/Items/Cell/Count", "Node/Bg/Items/Cell"},
   };
   // clang-format on
   return open;
