@@ -28,8 +28,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/StarLeague/StarLeague", "Content/SceneMainContent/TopBottom/WinningStreak/WinningStreak"},
       // Prefabs/TradeUnion/TeamCreate
       {"Prefabs/TradeUnion/TeamCreate", Kind::OutsidePanel, "Create/Cost", "Create"},
-      // Prefabs/UI/Activity/BattlePass/BattlePassDialog
-      {"Prefabs/UI/Activity/BattlePass/BattlePassDialog", Kind::WidgetOverText, "Root/List/Content/Item/LockIcon", "Root/List/Content/Item/Level"},
       // Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest1/Bg", "Root/Track/Chest1/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest2/Bg", "Root/Track/Chest2/Condition"},
@@ -49,10 +47,8 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverWidget, "Root/Track/Chest3/Bg", "Root/Track/Chest2/Bg"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverWidget, "Root/Track/Chest4/Bg", "Root/Track/Chest3/Bg"},
       // Prefabs/UI/Fail/FailureDialog
-      {"Prefabs/UI/Fail/FailureDialog", Kind::OutsidePanel, "Panel/Root/StreakTip", "Panel/Root"},
       {"Prefabs/UI/Fail/FailureDialog", Kind::OutsidePanel, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
       {"Prefabs/UI/Fail/FailureDialog", Kind::TextCut, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
-      {"Prefabs/UI/Fail/FailureDialog", Kind::WidgetOverText, "Panel/FreeGold/FreeGold/Button", "Panel/FreeGold/FreeGold/Num/Text"},
       // Prefabs/UI/GoldBlock/MakeSureRestartGame
       {"Prefabs/UI/GoldBlock/MakeSureRestartGame", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
       // Prefabs/UI/GoldBlock/MakeSureReturnHome

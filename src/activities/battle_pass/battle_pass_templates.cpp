@@ -74,7 +74,7 @@ BattlePassItemInBoard* BuildTierRow(SceneObject& parent) {
   parts.barTop = kit::ProgressBar(row, "BarTop", {0, -10, 26, kRowHeight - 30});
   parts.barMiddle = kit::ProgressBar(row, "BarMiddle", {0, 0, 26, kRowHeight}, kit::Tone::Blue);
   for (engine::Image* bar : {parts.barTop.Get(), parts.barMiddle.Get()}) bar->SetFillMethod(engine::FillMethod::VerticalFromTop);
-  parts.lockIcon = kit::Picture(row, "LockIcon", Icon::Lock, {0, 0, 60, 60});
+  parts.lockIcon = kit::Picture(row, "LockIcon", Icon::Lock, {0, 6, 56, 56});  // above the tier's number
   parts.lockButton = kit::AsButton(parts.lockIcon.Get());
   parts.level = kit::Label(row, "Level", "", {0, -40, 80, 36}, kit::Outlined(28));
   parts.line = Figure(row, "Line", Icon::Rays, {0, kRowHeight / 2, 600, 8}, kit::kGold);
