@@ -400,3 +400,57 @@ TEST_F(VictoriesTest, SharingTheBestRunWaitsForTheAnswerAndAFailureSaysSo) {
 
 }  // namespace
 }  // namespace activities
+
+namespace activities {
+namespace {
+
+// The shipped week: Tuesdays and Fridays from 8:00 for 48 hours; 5 March 2024 is a Tuesday.
+TEST_F(VictoriesTest, ARunningEventIsFoundWheneverThePlayerFirstLooksInsideIt) {
+  SetConst(48, "2|5", 8);
+  const struct {
+    const char* when;
+    int day, hour, minute;
+    State status;
+    int leftSeconds;  // of a found event
+  } looks[] = {
+      {"Tuesday 07:00", 5, 7, 0, State::BeforeStarting, 49 * 3600},
+      {"Tuesday 08:00", 5, 8, 0, State::Starting, 48 * 3600},
+      {"Wednesday 09:00", 6, 9, 0, State::Starting, 23 * 3600},
+      {"Thursday 07:00", 7, 7, 0, State::Starting, 3600},
+      {"Thursday 08:00", 7, 8, 0, State::NoStart, 0},
+      {"Saturday 12:00", 9, 12, 0, State::Starting, 20 * 3600},
+      {"Sunday 07:59", 10, 7, 59, State::Starting, 60},
+      {"Monday 10:00", 11, 10, 0, State::NoStart, 0},
+  };
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.when);
+    DB::VictoriesActivity().SetStartTime(0);
+    SetLocal(2024, 3, look.day, look.hour, look.minute);
+    EXPECT_EQ(Status(), look.status);
+    if (look.leftSeconds > 0) {
+      EXPECT_EQ(mgr.LeftSeconds(), look.leftSeconds);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+TEST_F(VictoriesTest, ADamagedChestMarkCountsAsOpenedAndTheOthersStay) {
+  Running();
+  for (int i = 0; i < 5; ++i) mgr.SetData(true);
+  ASSERT_EQ(mgr.Receive(1).begin()->second, 100);
+  Store().SetString("VictoriesActivity.receivedChests", R"(["x",0])");
+  ReadAsAtStart(DB::VictoriesActivity());
+  EXPECT_EQ(States(), (std::vector<int>{2, 1}));
+  const data::IntMap rewards = mgr.Receive(-1);
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards.begin()->second, 100) << "the second chest alone";
+  EXPECT_TRUE(mgr.Receive(-1).empty());
+}
+
+}  // namespace
+}  // namespace activities

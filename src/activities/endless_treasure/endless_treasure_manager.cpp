@@ -67,7 +67,8 @@ int EndlessTreasureManager::GetCurrentIssues() const {
 }
 
 void EndlessTreasureManager::CheckTime() {
-  if (!Enabled() || Period() <= 0) return;
+  // The window is stored on the game service's clock once it has answered.
+  if (!Enabled() || Period() <= 0 || ActivityClock::IsPending()) return;
   data::EndlessTreasureData& record = DB::EndlessTreasureData();
   const int64_t now = Now(), period = Period(), continued = ContinuedTime();
   const auto together = data::StorageMgr::Together();
