@@ -2,6 +2,9 @@
 
 #include "data/store/assemble_db.h"
 #include "data/store/storage_mgr.h"
+#include "data/sync/upload_queue.h"
+#include "engine/engine.h"
+#include "engine/kv_store.h"
 #include "engine/services.h"
 
 namespace data {
@@ -23,6 +26,17 @@ void DataManager::DelLocalDataAll() {
 void DataManager::WriteLocalDataAll() {
   const auto together = StorageMgr::Together();
   for (const auto& store : DictCls()) store->WriteLocalData();
+}
+
+void DataManager::RewriteLocalDataAll() {
+  for (const auto& store : DictCls()) {
+    store->WriteLocalData();
+    store->Uploads().Rewrite();
+  }
+}
+
+bool DataManager::CanPost() const {
+  return bLogined && !tokenExpired_ && !urlHot_.empty() && !engine::Engine::Current().Store().Behind();
 }
 
 void DataManager::CLearData() {

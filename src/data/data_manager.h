@@ -41,7 +41,10 @@ class DataManager final : public IDispatchServlet {
   void DequeueEanble();
   void DequeueDisable();
   void UploadDataAllToRemote();
-  bool CanPost() const override { return bLogined && !tokenExpired_ && !urlHot_.empty(); }
+  // Nothing is sent that the local store may not hold: not while it is behind.
+  bool CanPost() const override;
+  // Every record and upload queue, written again: what the store's commits do while it is behind.
+  void RewriteLocalDataAll();
   bool IsFetching() const override { return fetches_ > 0; }
   std::shared_ptr<engine::WebRequest> Post(const std::string& name, const DataInfo& batch,
                                            PostCallback callback) override;

@@ -3,6 +3,8 @@
 #include "data/data_manager.h"
 #include "data/records/all_records.h"
 #include "data/store/assemble_db.h"
+#include "engine/engine.h"
+#include "engine/kv_store.h"
 #include "engine/services.h"
 
 namespace data {
@@ -34,6 +36,8 @@ void DB::Init() {
 #define DATA_CREATE_RECORD(Name) records.Name = records.manager.Create<data::Name>();
   DATA_RECORDS(DATA_CREATE_RECORD)
   records.stores = records.manager.DictCls();
+  // A store that fell behind catches up with all of them at once, never with a part of a change.
+  engine::Engine::Current().Store().SetRewrite([] { DataManager::I().RewriteLocalDataAll(); });
 }
 
 #define DATA_DEFINE_GETTER(Name) \

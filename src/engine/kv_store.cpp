@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/time.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -26,12 +27,14 @@ struct KeyValueStore::Statements {
 
 namespace {
 
-bool Exec(sqlite3* db, const char* sql) {
+// Empty when it succeeded, else SQLite's reason, logged.
+std::string Exec(sqlite3* db, const char* sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-  Log::Error(std::string("key-value store: ") + (err ? err : "error") + " in: " + sql);
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return {};
+  std::string reason = err ? err : "error";
+  Log::Error("key-value store: " + reason + " in: " + sql);
   sqlite3_free(err);
-  return false;
+  return reason;
 }
 
 }  // namespace
@@ -62,13 +65,81 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
                "); nothing is saved this run");
 }
 
-KeyValueStore::Transaction::Transaction(KeyValueStore& store) {
-  if (store.db_ && sqlite3_get_autocommit(store.db_) && Exec(store.db_, "BEGIN IMMEDIATE;")) begun_ = store.db_;
+KeyValueStore::Transaction::Transaction(KeyValueStore& store)
+    : store_(&store), outermost_(store.transactions_++ == 0) {
+  if (!outermost_) return;
+  store.openTransaction_ = true;
+  store.transactionFailed_ = false;
+  if (!store.db_) return;
+  if (const std::string failed = Exec(store.db_, "BEGIN IMMEDIATE;"); failed.empty())
+    begun_ = true;
+  else
+    store.Fell(failed);
 }
 
 KeyValueStore::Transaction::~Transaction() {
-  // Left open, it would hold back every later write too.
-  if (begun_ && !Exec(begun_, "COMMIT;") && !sqlite3_get_autocommit(begun_)) Exec(begun_, "ROLLBACK;");
+  Commit();
+  --store_->transactions_;
+}
+
+bool KeyValueStore::Transaction::Commit() {
+  if (!outermost_) return true;
+  if (committed_) return *committed_;
+  sqlite3* db = store_->db_;
+  std::string failed;
+  if (!begun_)
+    failed = db ? "the transaction did not begin" : "the store is not open";
+  else if (store_->transactionFailed_)
+    failed = "a write of the transaction failed";
+  else if (failed = store_->Rewrite(catchUp_); failed.empty())
+    failed = Exec(db, "COMMIT;");
+  // All or none; and left open, it would hold back every later write too.
+  if (!failed.empty() && db && !sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK;");
+  store_->openTransaction_ = false;
+  store_->transactionFailed_ = false;
+  committed_ = failed.empty();
+  if (failed.empty())
+    store_->behind_ = false;
+  else
+    store_->Fell(failed);
+  return *committed_;
+}
+
+std::string KeyValueStore::Rewrite(bool now) {
+  if (!behind_) return {};
+  if (!rewrite_) return {};
+  if (!now && MonotonicSeconds() < nextRewrite_) return "the store is behind; it is written again at the next try";
+  nextRewrite_ = MonotonicSeconds() + rewriteRetrySeconds_;
+  rewrite_();
+  return transactionFailed_ ? behindReason_ : std::string();
+}
+
+bool KeyValueStore::CatchUp() {
+  if (!behind_ || openTransaction_) return !behind_;
+  Transaction together(*this);
+  together.catchUp_ = true;
+  return together.Commit();
+}
+
+template <class Write>
+void KeyValueStore::WriteAlone(Write write) {
+  if (!behind_ || openTransaction_) return write();
+  Transaction together(*this);
+  write();
+}
+
+void KeyValueStore::Fell(const std::string& reason) {
+  behind_ = true;
+  behindReason_ = reason;
+  if (openTransaction_) transactionFailed_ = true;
+}
+
+bool KeyValueStore::MayWrite(const std::string& key) {
+  if (!db_) return false;
+  if (!openTransaction_ || (!transactionFailed_ && !sqlite3_get_autocommit(db_))) return true;
+  // One written now would reach the disk without the write that failed (already logged).
+  Fell("a write of the transaction failed, so '" + key + "' is not written");
+  return false;
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -128,15 +199,20 @@ int KeyValueStore::Open(std::string& reason) {
 
 namespace {
 
+// Empty when written, else SQLite's reason, logged.
 template <class Bind>
-void Put(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, Bind bind) {
-  if (!db) return;
+std::string Put(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, Bind bind) {
   sqlite3_reset(st);
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(st, 2, type);
   bind(st);
-  if (sqlite3_step(st) != SQLITE_DONE) Log::Error("key-value store: cannot write '" + key + "': " + sqlite3_errmsg(db));
+  std::string reason;
+  if (sqlite3_step(st) != SQLITE_DONE) {
+    reason = sqlite3_errmsg(db);
+    Log::Error("key-value store: cannot write '" + key + "': " + reason);
+  }
   sqlite3_reset(st);
+  return reason;
 }
 
 // Runs fn on the row of key when it holds the given type.
@@ -154,17 +230,30 @@ bool Get(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, F fn) 
 }  // namespace
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
-  Put(db_, st_ ? st_->put : nullptr, key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+  if (behind_ && !openTransaction_) return WriteAlone([&] { SetInt(key, value); });
+  if (!MayWrite(key)) return;
+  if (auto failed = Put(db_, st_->put, key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+      !failed.empty())
+    Fell(failed);
 }
 
 void KeyValueStore::SetFloat(const std::string& key, float value) {
-  Put(db_, st_ ? st_->put : nullptr, key, kFloat, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+  if (behind_ && !openTransaction_) return WriteAlone([&] { SetFloat(key, value); });
+  if (!MayWrite(key)) return;
+  if (auto failed = Put(db_, st_->put, key, kFloat, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+      !failed.empty())
+    Fell(failed);
 }
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-  Put(db_, st_ ? st_->put : nullptr, key, kString, [&](sqlite3_stmt* s) {
-    sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  });
+  if (behind_ && !openTransaction_) return WriteAlone([&] { SetString(key, value); });
+  if (!MayWrite(key)) return;
+  if (auto failed = Put(db_, st_->put, key, kString,
+                        [&](sqlite3_stmt* s) {
+                          sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+                        });
+      !failed.empty())
+    Fell(failed);
 }
 
 int KeyValueStore::GetInt(const std::string& key, int fallback) const { return FindInt(key).value_or(fallback); }
@@ -204,17 +293,25 @@ bool KeyValueStore::HasKey(const std::string& key) const {
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
-  if (!db_) return;
+  if (behind_ && !openTransaction_) return WriteAlone([&] { DeleteKey(key); });
+  if (!MayWrite(key)) return;
   sqlite3_reset(st_->del);
   sqlite3_bind_text(st_->del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(st_->del) != SQLITE_DONE) Log::Error("key-value store: cannot delete '" + key + "'");
+  if (sqlite3_step(st_->del) != SQLITE_DONE) {
+    Log::Error("key-value store: cannot delete '" + key + "': " + sqlite3_errmsg(db_));
+    Fell(sqlite3_errmsg(db_));
+  }
   sqlite3_reset(st_->del);
 }
 
 void KeyValueStore::DeleteAll() {
-  if (!db_) return;
+  if (behind_ && !openTransaction_) return WriteAlone([&] { DeleteAll(); });
+  if (!MayWrite("*")) return;
   sqlite3_reset(st_->clear);
-  if (sqlite3_step(st_->clear) != SQLITE_DONE) Log::Error("key-value store: cannot delete all keys");
+  if (sqlite3_step(st_->clear) != SQLITE_DONE) {
+    Log::Error(std::string("key-value store: cannot delete all keys: ") + sqlite3_errmsg(db_));
+    Fell(sqlite3_errmsg(db_));
+  }
   sqlite3_reset(st_->clear);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The persistent key-value store: one SQLite database, every setter committed before it returns.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,17 @@ class KeyValueStore {
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    // Commits the outermost now: false when its writes did not reach the disk (they are rolled back). An inner one
+    // answers true and leaves the commit to the outermost.
+    bool Commit();
+
    private:
-    sqlite3* begun_ = nullptr;
+    KeyValueStore* store_ = nullptr;
+    bool outermost_ = false;
+    bool begun_ = false;
+    std::optional<bool> committed_;
+    bool catchUp_ = false;  // rewrites whatever the time of the last try
+    friend class KeyValueStore;
   };
 
   // Opens (or makes) the database. A file that is not a readable database is moved aside
@@ -32,6 +42,21 @@ class KeyValueStore {
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   bool IsOpen() const { return db_ != nullptr; }
+  // A write has failed (a full disk, a file out of reach): what the program holds is ahead of what a restart would
+  // find. The reason is SQLite's own text.
+  bool Behind() const { return behind_; }
+  const std::string& BehindReason() const { return behindReason_; }
+  // While the store is behind, no write reaches the disk on its own, which could leave it with a part of a change:
+  // each commit first writes again everything the program holds through `rewrite` (one try every `retrySeconds`;
+  // a commit in between fails), and its success brings the store level again. A write outside a transaction is
+  // committed so as well.
+  void SetRewrite(std::function<void()> rewrite, double retrySeconds = 1) {
+    rewrite_ = std::move(rewrite);
+    rewriteRetrySeconds_ = retrySeconds;
+  }
+  // Tries to bring a store that is behind level now, with a commit of its own whatever the time of the last try:
+  // true once it is.
+  bool CatchUp();
   const std::filesystem::path& File() const { return file_; }
   // Where a damaged database was moved, when it was.
   const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
@@ -53,10 +78,27 @@ class KeyValueStore {
  private:
   struct Statements;
   int Open(std::string& reason);  // an SQLite result code, and the reason of a failure
+  // False, with the store behind, when a write may not go ahead: a write of the open transaction failed, and
+  // this one would reach the disk without it.
+  bool MayWrite(const std::string& key);
+  void Fell(const std::string& reason);
+  // Empty when the open transaction may commit: the store is level, or it has just been written again.
+  std::string Rewrite(bool now);
+  // Runs `write` in a transaction of its own while the store is behind, so that its commit writes everything again.
+  template <class Write>
+  void WriteAlone(Write write);
   std::filesystem::path file_;
   std::optional<std::filesystem::path> movedAside_;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> st_;
+  int transactions_ = 0;            // Transaction objects alive
+  bool openTransaction_ = false;    // the outermost has not committed yet
+  bool transactionFailed_ = false;  // a write of the open transaction failed: none of it may reach the disk
+  bool behind_ = false;
+  std::string behindReason_;
+  std::function<void()> rewrite_;
+  double rewriteRetrySeconds_ = 1;
+  double nextRewrite_ = 0;
 };
 
 }  // namespace engine

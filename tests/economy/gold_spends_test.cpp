@@ -13,6 +13,7 @@
 #include "play/ports/prop_offer_port.h"
 #include "store/gifts/gift_manager.h"
 #include "support/committed.h"
+#include "support/full_disk.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
 #include "support/ui_layers.h"
@@ -23,7 +24,6 @@ namespace {
 using data::DB;
 using data::PropID;
 using testing_support::Click;
-using testing_support::Committed;
 using testing_support::FindNode;
 using testing_support::LevelGame;
 
@@ -34,6 +34,8 @@ struct Spend {
   // Opens what sells and presses its gold button.
   std::function<void(LevelGame&)> buy;
 };
+
+void PrintTo(const Spend& spend, std::ostream* out) { *out << spend.name; }
 
 // Once it has come in (the failure dialog's buttons fade in for two seconds).
 void PressWhenShown(LevelGame& game, const char* button, double settle = 0.6) {
@@ -76,34 +78,48 @@ const Spend kSpends[] = {
      }},
 };
 
-class GoldSpends : public testing::TestWithParam<Spend> {};
+class GoldSpends : public testing::TestWithParam<Spend> {
+ protected:
+  void SetUp() override {
+    DB::Bag().Modify(PropID::Money, 2000 - DB::Bag().GetProp(PropID::Money), "Test");
+    DB::Bag().ModifyEnergy(-DB::Bag().GetProp(PropID::Energy), "Test");
+  }
+  std::vector<std::string> Committed() const {
+    std::vector<std::string> values;
+    for (const std::string& key : {std::string("Bag.prop.Money"), std::string(GetParam().grantKey)})
+      values.push_back(testing_support::Committed(engine::Engine::Current().Store().File(), key));
+    return values;
+  }
+  // Runs `atTheSpend` right after the bag has taken the gold, and buys.
+  void BuyWith(const std::function<void()>& atTheSpend) {
+    bool taken = false;
+    foundation::DispatcherMgr::On("UpdateMoney", &taken, [&](int from, int to) {
+      if (to < from && !std::exchange(taken, true)) atTheSpend();
+    });
+    GetParam().buy(game);
+    game.Seconds(1);
+    foundation::DispatcherMgr::OffAll(&taken);
+    ASSERT_TRUE(taken) << "no gold was taken";
+  }
+
+  testing_support::FullDisk disk;  // before the game opens its store
+  LevelGame game{9};
+};
 
 TEST_P(GoldSpends, ReachTheDiskWithWhatTheyBuyOrNotAtAll) {
-  const Spend& spend = GetParam();
-  LevelGame game(9);
-  DB::Bag().Modify(PropID::Money, 2000 - DB::Bag().GetProp(PropID::Money), "Test");
-  DB::Bag().ModifyEnergy(-DB::Bag().GetProp(PropID::Energy), "Test");
-  const std::filesystem::path file = engine::Engine::Current().Store().File();
-  const std::vector<std::string> keys = {"Bag.prop.Money", spend.grantKey};
-  const auto committed = [&] {
-    std::vector<std::string> values;
-    for (const std::string& key : keys) values.push_back(Committed(file, key));
-    return values;
-  };
-  const std::vector<std::string> before = committed();
-  // Right after the bag has taken the gold: what a start after a kill would find.
-  std::vector<std::string> atTheSpend;
-  foundation::DispatcherMgr::On("UpdateMoney", &atTheSpend, [&](int from, int to) {
-    if (to < from && atTheSpend.empty()) atTheSpend = committed();
-  });
-  spend.buy(game);
-  game.Seconds(1);
-  foundation::DispatcherMgr::OffAll(&atTheSpend);
-  ASSERT_FALSE(atTheSpend.empty()) << "no gold was taken";
+  const std::vector<std::string> before = Committed();
+  std::vector<std::string> atTheSpend;  // what a start after a kill at that moment would find
+  BuyWith([&] { atTheSpend = Committed(); });
   EXPECT_EQ(atTheSpend, before) << "the spend alone is on the disk";
-  const std::vector<std::string> after = committed();
+  const std::vector<std::string> after = Committed();
   EXPECT_EQ(after[0], std::to_string(DB::Bag().GetProp(PropID::Money)));
   EXPECT_NE(after[1], before[1]) << "what the gold bought is on the disk";
+}
+
+TEST_P(GoldSpends, ACommitThatFailsAfterTheSpendLeavesNeither) {
+  const std::vector<std::string> before = Committed();
+  BuyWith([&] { disk.Fill("store.db"); });
+  EXPECT_EQ(Committed(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, GoldSpends, testing::ValuesIn(kSpends),

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <thread>
 
 #include "engine/files.h"
+#include "support/full_disk.h"
 #include "support/headless_engine.h"
 
 namespace engine {
@@ -59,6 +61,72 @@ TEST_F(KeyValue, AFileLockedByAnotherProgramIsNotTakenForDamaged) {
   EXPECT_FALSE(KeyValueStore(file).MovedAside());
   sqlite3_close(other);
   EXPECT_EQ(KeyValueStore(file).GetInt("a"), 1);
+}
+
+TEST_F(KeyValue, AFullDiskLeavesTheStoreBehindAndATransactionWhole) {
+  testing_support::FullDisk disk;
+  KeyValueStore store(file);
+  store.SetInt("a", 1);
+  EXPECT_FALSE(store.Behind());
+  disk.Fill();
+  store.SetInt("b", 2);
+  EXPECT_TRUE(store.Behind());
+  EXPECT_NE(store.BehindReason().find("full"), std::string::npos) << store.BehindReason();
+  disk.Free();
+  {
+    KeyValueStore::Transaction together(store);
+    store.SetInt("c", 3);
+    store.SetInt("d", 4);
+    disk.Fill();
+    EXPECT_FALSE(together.Commit());
+    EXPECT_FALSE(together.Commit()) << "asked again";
+  }
+  disk.Free();
+  {
+    KeyValueStore::Transaction together(store);
+    store.SetInt("e", 5);
+    KeyValueStore::Transaction inner(store);
+    EXPECT_TRUE(inner.Commit()) << "the outermost commits";
+    store.SetInt("f", 6);
+    EXPECT_TRUE(together.Commit());
+    store.SetInt("g", 7);  // after the commit, on its own
+  }
+  EXPECT_FALSE(store.Behind());
+  KeyValueStore reopened(file);
+  for (const auto& [key, value] : std::vector<std::pair<std::string, int>>{
+           {"a", 1}, {"b", -1}, {"c", -1}, {"d", -1}, {"e", 5}, {"f", 6}, {"g", 7}})
+    EXPECT_EQ(reopened.GetInt(key, -1), value) << key;
+}
+
+TEST_F(KeyValue, BehindItWritesEverythingAgainAtEachCommitOrNothing) {
+  testing_support::FullDisk disk;
+  KeyValueStore store(file);
+  std::map<std::string, int> held;  // what the program holds
+  int rewrites = 0;
+  store.SetRewrite(
+      [&] {
+        ++rewrites;
+        for (const auto& [key, value] : held) store.SetInt(key, value);
+      },
+      0);
+  const auto hold = [&](const std::string& key, int value) {
+    held[key] = value;
+    store.SetInt(key, value);
+  };
+  hold("gold", 100);
+  disk.Fill();
+  hold("gold", 50);  // spent, and not on the disk
+  hold("hints", 3);
+  EXPECT_TRUE(store.Behind());
+  disk.Free();
+  // Not one key alone: the commit of the next write holds everything.
+  store.SetInt("label", 1);
+  EXPECT_FALSE(store.Behind());
+  EXPECT_EQ(rewrites, 2);
+  KeyValueStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("gold"), 50);
+  EXPECT_EQ(reopened.GetInt("hints"), 3);
+  EXPECT_EQ(reopened.GetInt("label"), 1);
 }
 
 TEST_F(KeyValue, AKilledWriterLosesNoWriteThatReturned) {

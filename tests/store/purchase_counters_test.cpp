@@ -58,6 +58,8 @@ struct HomeCase {
   bool unlimitedEnergy;
 };
 
+void PrintTo(const HomeCase& c, std::ostream* out) { *out << c.name; }
+
 class CountersAfterAPurchase : public testing::TestWithParam<HomeCase> {};
 
 TEST_P(CountersAfterAPurchase, ShowWhatTheSaveHolds) {

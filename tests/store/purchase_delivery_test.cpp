@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/gift_stalls.h"
@@ -13,7 +18,12 @@
 #include "store/ports/pig_bank_port.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
+#include "platform/desktop/analytics_journal.h"
+#include "shell/ui/save_failure_notice.h"
+#include "store/billing/billing_records.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
+#include "support/pointer_driver.h"
 #include "support/running_game.h"
 
 namespace store {
@@ -39,9 +49,33 @@ struct Messages {
   ~Messages() { foundation::DispatcherMgr::OffAll(this); }
 };
 
+// What the services were told of an order, in the journal of the data folder (it outlasts restarts): its
+// af_purchase and its Shoping_Commodity_Reward.
+struct Reports {
+  int revenue = 0, reward = 0;
+  bool operator==(const Reports&) const = default;
+};
+
+Reports ReportsOf(const std::filesystem::path& dataDir, const std::string& order) {
+  Reports reports;
+  std::ifstream in(dataDir / platform::desktop::AnalyticsJournal::kFileName);
+  for (std::string text; std::getline(in, text);) {
+    const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
+    if (!line.is_object() || !line["properties"].is_object()) continue;
+    const nlohmann::json& properties = line["properties"];
+    if (line["name"] == "af_purchase" && properties.value("af_content_type", "") == order) ++reports.revenue;
+    if (line["name"] == "Shoping_Commodity_Reward" && properties.value("Dill_ID", "") == order) ++reports.reward;
+  }
+  return reports;
+}
+
+void PrintTo(const Reports& reports, std::ostream* out) {
+  *out << "revenue " << reports.revenue << ", reward " << reports.reward;
+}
+
 class Delivery : public testing::Test {
  protected:
-  Delivery() : game({.passedLevel = 4}) { Ready(); }
+  explicit Delivery(testing_support::GameOptions options = {.passedLevel = 4}) : game(std::move(options)) { Ready(); }
 
   void Ready() {
     game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
@@ -59,6 +93,11 @@ class Delivery : public testing::Test {
   static int Gold() { return data::DB::Bag().GetProp(PropID::Money); }
   static int BuyNum() { return data::DB::Track().BuyNum(); }
   std::size_t Incomplete() { return Billing().Ledger().Incomplete().size(); }
+  static std::string FirstOrder() {
+    const std::vector<std::string> delivered = data::DB::GiftStalls().DeliveredTransactionIds().Get();
+    return delivered.empty() ? "" : delivered.front();
+  }
+  Reports ReportsOf(const std::string& order) const { return store::ReportsOf(game.dataDir, order); }
 
   RunningGame game;
   std::unique_ptr<Messages> messages;
@@ -114,6 +153,54 @@ INSTANTIATE_TEST_SUITE_P(Paths, DeliveryRow,
                                          Row{"Malformed", {Outcome::Malformed}, 3, 0, 0, 0, 5},
                                          Row{"Late", {Outcome::Late}, 33, 5, 1, 0, 5}),
                          [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+struct ReportRow {
+  const char* name;
+  std::function<void()> before;
+  // Given the restart and the order.
+  std::function<void(const std::function<void()>& restart, const std::string& order)> after;
+};
+
+class OneReport : public Delivery, public testing::WithParamInterface<ReportRow> {};
+
+// The store's answer for an order, sent again.
+void Replay(const std::string& order) {
+  const auto recorded = Billing().Ledger().Find(order);
+  ASSERT_TRUE(recorded);
+  engine::native::NativeBridge::Instance().SendMessage(
+      "StoreUtility", "OnPurchaseSuccess",
+      ToJson(Purchase{recorded->productId, order, recorded->token, 1, "", "false"}));
+}
+
+TEST_P(OneReport, PerOrderAndOnlyOnceItIsDelivered) {
+  const ReportRow& row = GetParam();
+  const int hints = Hints();
+  if (row.before) row.before();
+  ASSERT_TRUE(Buy(kHintPack));
+  game.Seconds(3);
+  const std::string order = FirstOrder();
+  ASSERT_FALSE(order.empty());
+  row.after([this] { Restart(); }, order);
+  game.Seconds(1);
+  EXPECT_EQ(Hints(), hints + 5);
+  EXPECT_EQ(BuyNum(), 1);
+  EXPECT_EQ(ReportsOf(order), (Reports{1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OneReport,
+    testing::Values(ReportRow{"TheStoreAnswersTwice", [] { Billing().outcomes.push_back(Outcome::Duplicate); },
+                              [](const auto&, const std::string&) {}},
+                    ReportRow{"AnAnswerComesAgain", nullptr, [](const auto&, const std::string& order) { Replay(order); }},
+                    // The order stays incomplete, as after a kill between the grant and the consume.
+                    ReportRow{"TheConsumeNeverCameAndTheGameStartsAgain", [] { Billing().failNextConsume = true; },
+                              [](const auto& restart, const std::string&) { restart(); }},
+                    ReportRow{"AnAnswerIsReplayedAfterARestart", nullptr,
+                              [](const auto& restart, const std::string& order) {
+                                restart();
+                                Replay(order);
+                              }}),
+    [](const testing::TestParamInfo<ReportRow>& info) { return std::string(info.param.name); });
 
 TEST_F(Delivery, ADroppedAnswerIsCompletedByTheNextStart) {
   Billing().outcomes.push_back(Outcome::Drop);
@@ -259,6 +346,107 @@ INSTANTIATE_TEST_SUITE_P(
                         R"({"ProductID":"trovix.hint.1","TransactionID":"","PurchaseToken":"t","PurchaseState":1})"},
                     std::pair{"OnQueryIncompleteOrderFinish", R"([{"ProductID":""}])"},
                     std::pair{"OnQueryIncompleteOrderFinish", "{}"}));
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+TEST(DeliveryKilled, AfterItsGrantIsSavedAndBeforeItsReportReportsAtTheNextStartOnce) {
+  testing_support::TempDir dir;
+  const testing_support::GameOptions options{.passedLevel = 4, .dataDir = dir.Path() / "data"};
+  const auto buyAndDie = [&] {
+    RunningGame game(options);
+    game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
+    // The first thing the report does: the delivery is on the disk by then.
+    engine::Log::AddListener([](engine::LogType, const std::string& message, const std::string&) {
+      if (message.starts_with("IAPManager CURRENCY:")) std::raise(SIGKILL);
+    });
+    IAPManager::Instance().Buy(*StoresMgr::Catalogue()[kHintPack]);
+    game.Seconds(3);
+  };
+  EXPECT_EXIT(buyAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+  RunningGame game(options);
+  game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
+  game.Seconds(7);
+  const std::vector<std::string> delivered = data::DB::GiftStalls().DeliveredTransactionIds().Get();
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(data::DB::Track().BuyNum(), 1);
+  EXPECT_EQ(ReportsOf(options.dataDir, delivered[0]), (Reports{1, 1}));
+  EXPECT_EQ(data::DB::GiftStalls().UnreportedOrders().Count(), 0);
+  EXPECT_TRUE(Billing().Ledger().Incomplete().empty()) << "consumed at the start that delivered it";
+}
+
+// Made before the game opens its stores.
+struct WithFullDisk {
+  testing_support::FullDisk disk;
+};
+
+// A full disk: the store is refused its writes with SQLite's own "database or disk is full".
+class FullDiskDelivery : protected WithFullDisk, public Delivery {
+ protected:
+  static bool NoticeShows() { return shell::SaveFailureNotice::Instance().Showing(); }
+  // Bought while the player's store refuses its writes (the ledger has room): the order delivered.
+  std::string BuyWithTheStoreFull() {
+    disk.Fill("store.db");
+    EXPECT_TRUE(Buy(kHintPack));
+    game.Seconds(3);
+    return FirstOrder();
+  }
+};
+
+TEST_F(FullDiskDelivery, AnOrderTheLedgerCannotRecordIsNeitherApprovedNorGranted) {
+  const int hints = Hints();
+  disk.Fill(BillingStandIn::kLedgerFile);
+  testing_support::LogCapture log;
+  ASSERT_TRUE(Buy(kHintPack));
+  game.Seconds(3);
+  disk.Free();
+  EXPECT_EQ(Hints(), hints);
+  EXPECT_EQ(messages->success, 0);
+  EXPECT_EQ(messages->fail, 1) << "the purchase is answered as failed";
+  EXPECT_TRUE(Billing().Ledger().Incomplete().empty());
+  EXPECT_TRUE(log.Contains("billing_ledger.db: an order of trovix.hint.1 cannot be recorded"));
+  Restart();
+  EXPECT_EQ(Hints(), hints) << "there was no order";
+}
+
+TEST_F(FullDiskDelivery, ADeliveryThatCannotBeSavedSaysSoAndIsDeliveredAtTheNextStartOnce) {
+  const int hints = Hints();
+  const std::string order = BuyWithTheStoreFull();
+  EXPECT_TRUE(NoticeShows());
+  EXPECT_EQ(testing_support::TextAt("SaveFailureNotice/Text"),
+            "Your progress cannot be saved: the device's storage is full.");
+  EXPECT_TRUE(Billing().CallsOf("consumePurchaseAsync").empty()) << "not consumed while not saved";
+  EXPECT_EQ(Incomplete(), 1u);
+  EXPECT_EQ(ReportsOf(order), (Reports{0, 0})) << "no revenue for a delivery that is not saved";
+  game.Seconds(6);  // the second query of incomplete orders grants nothing more in this run
+  EXPECT_EQ(Hints(), hints + 5);
+
+  // The game ends with the disk still full, and the next start finds room.
+  disk.Free();
+  Restart();
+  EXPECT_FALSE(NoticeShows());
+  EXPECT_EQ(Hints(), hints + 5);
+  EXPECT_EQ(BuyNum(), 1);
+  EXPECT_EQ(Incomplete(), 0u);
+  EXPECT_EQ(ReportsOf(order), (Reports{1, 1}));
+}
+
+TEST_F(FullDiskDelivery, ADiskThatFreesUpInTheRunTakesEverythingAtOnceAndTheNextStartGrantsNothingMore) {
+  const int hints = Hints();
+  const std::string order = BuyWithTheStoreFull();
+  disk.Free();
+  game.Seconds(2);
+  EXPECT_FALSE(NoticeShows()) << "the store is level again";
+  Restart();
+  EXPECT_EQ(Hints(), hints + 5);
+  EXPECT_EQ(BuyNum(), 1);
+  EXPECT_EQ(Incomplete(), 0u) << "consumed at the next start, without a second grant";
+  EXPECT_EQ(ReportsOf(order), (Reports{1, 1}));
+}
 
 }  // namespace
 }  // namespace store

@@ -135,7 +135,7 @@ TEST(BillingLedgerFile, ADamagedFileIsMovedAsideAndOrdersOutliveTheProcess) {
   std::string order;
   {
     platform::desktop::BillingLedger ledger(file);
-    order = ledger.Add("p", "Consumable", true).orderId;
+    order = ledger.Add("p", "Consumable", true).value().orderId;
   }
   bool aside = false;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))

@@ -45,7 +45,8 @@ namespace data {
   F(VALUE, int, dailyGoldCoinReviveCount, DailyGoldCoinReviveCount, 0, Save, Local)                        \
   F(VALUE, int, dailyInterstitialPlayCount, DailyInterstitialPlayCount, 0, Save, Local)                    \
   F(LIST, int, recordStoreIndexData, RecordStoreIndexData, {}, Save, Remote)                               \
-  F(LIST, std::string, deliveredTransactionIds, DeliveredTransactionIds, {}, Save, Local)
+  F(LIST, std::string, deliveredTransactionIds, DeliveredTransactionIds, {}, Save, Local)                  \
+  F(LIST, std::string, unreportedOrders, UnreportedOrders, {}, Save, Local)
 
 DATA_DECLARE_ACCESSOR(IGiftStalls, DATA_GIFT_STALLS_FIELDS);
 

@@ -39,6 +39,10 @@ class UploadQueue : public engine::Lifetimed {
   void DequeueEanble();
   // Stops the chain: aborts its request and cancels its retry.
   void DequeueDisable();
+  // Writes the loaded queue to local storage again.
+  void Rewrite() const {
+    if (userId_) Store();
+  }
 
  private:
   struct SentBatch {

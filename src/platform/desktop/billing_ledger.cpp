@@ -54,15 +54,24 @@ void BillingLedger::Open() {
   }
 }
 
-bool BillingLedger::Exec(const std::string& sql, const std::vector<std::string>& params) const {
-  if (!db_) return false;
+int BillingLedger::Run(const std::string& sql, const std::vector<std::string>& params) const {
+  if (!db_) return SQLITE_CANTOPEN;
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
+  if (const int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr); rc != SQLITE_OK) return rc;
   for (std::size_t i = 0; i < params.size(); ++i)
     sqlite3_bind_text(statement, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
   const int rc = sqlite3_step(statement);
   sqlite3_finalize(statement);
-  return rc == SQLITE_DONE && sqlite3_changes(db_) > 0;
+  if (rc != SQLITE_DONE) {
+    if ((rc & 0xff) != SQLITE_CONSTRAINT)
+      engine::Log::Error("billing ledger " + file_.filename().string() + ": " + sqlite3_errmsg(db_));
+    return rc;
+  }
+  return sqlite3_changes(db_) > 0 ? SQLITE_DONE : SQLITE_NOTFOUND;
+}
+
+bool BillingLedger::Exec(const std::string& sql, const std::vector<std::string>& params) const {
+  return Run(sql, params) == SQLITE_DONE;
 }
 
 std::vector<BillingOrder> BillingLedger::Select(const std::string& where,
@@ -86,20 +95,25 @@ std::vector<BillingOrder> BillingLedger::Select(const std::string& where,
   return orders;
 }
 
-BillingOrder BillingLedger::Add(const std::string& productId, const std::string& type, bool purchased) {
+std::optional<BillingOrder> BillingLedger::Add(const std::string& productId, const std::string& type,
+                                               bool purchased) {
   const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-  for (int n = 0;; ++n) {
+  // Another order of the same moment takes the next suffix; any other failure records nothing.
+  for (int n = 0; n <= 100; ++n) {
     const std::string suffix = std::to_string(stamp) + "-" + std::to_string(n);
     BillingOrder order{"GPA.desktop-" + suffix, "token-" + suffix, productId, type, purchased, false, false};
-    if (!db_ || Exec("INSERT INTO orders (order_id, token, product, type, purchased) VALUES (?, ?, ?, ?, ?)",
-                     {order.orderId, order.token, productId, type, purchased ? "1" : "0"}))
-      return order;
-    if (n > 100) return order;
+    const int rc = Run("INSERT INTO orders (order_id, token, product, type, purchased) VALUES (?, ?, ?, ?, ?)",
+                       {order.orderId, order.token, productId, type, purchased ? "1" : "0"});
+    if (rc == SQLITE_DONE) return order;
+    if ((rc & 0xff) != SQLITE_CONSTRAINT) break;
   }
+  engine::Log::Error("billing ledger " + file_.filename().string() + ": an order of " + productId +
+                     " cannot be recorded; the purchase does not go ahead");
+  return std::nullopt;
 }
 
-void BillingLedger::MarkPurchased(const std::string& orderId) {
-  Exec("UPDATE orders SET purchased = 1 WHERE order_id = ?", {orderId});
+bool BillingLedger::MarkPurchased(const std::string& orderId) {
+  return Exec("UPDATE orders SET purchased = 1 WHERE order_id = ?", {orderId});
 }
 
 bool BillingLedger::MarkAcknowledged(const std::string& token) {

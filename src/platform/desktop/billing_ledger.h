@@ -27,9 +27,11 @@ class BillingLedger {
   BillingLedger(const BillingLedger&) = delete;
   BillingLedger& operator=(const BillingLedger&) = delete;
 
-  // A new order with a unique id and token.
-  BillingOrder Add(const std::string& productId, const std::string& type, bool purchased);
-  void MarkPurchased(const std::string& orderId);
+  // A new order with a unique id and token, once it is recorded; none, logged with the file and SQLite's reason,
+  // when it cannot be (a full disk).
+  std::optional<BillingOrder> Add(const std::string& productId, const std::string& type, bool purchased);
+  // False when the order is not recorded as purchased.
+  bool MarkPurchased(const std::string& orderId);
   // False when no order has that token.
   bool MarkAcknowledged(const std::string& token);
   bool MarkConsumed(const std::string& token);
@@ -42,6 +44,8 @@ class BillingLedger {
 
  private:
   void Open();
+  // SQLite's result; SQLITE_DONE with no row changed counts as SQLITE_NOTFOUND.
+  int Run(const std::string& sql, const std::vector<std::string>& params = {}) const;
   bool Exec(const std::string& sql, const std::vector<std::string>& params = {}) const;
   std::vector<BillingOrder> Select(const std::string& where, const std::vector<std::string>& params) const;
 

@@ -173,6 +173,14 @@ void BillingStandIn::SendPurchase(const BillingOrder& order, int state, double d
          store::ToJson(store::Purchase{order.productId, order.orderId, order.token, state, "", "false"}), delay);
 }
 
+std::optional<BillingOrder> BillingStandIn::RecordOrder(const std::string& productId, const std::string& type,
+                                                   bool purchased) {
+  std::optional<BillingOrder> order = Ledger().Add(productId, type, purchased);
+  // Nothing is approved, granted or consumed that the ledger does not hold: the player is not charged.
+  if (!order) Answer(kObject, "OnPurchaseFailed", "SERVICE_UNAVAILABLE: the order cannot be recorded", kAnswerDelay);
+  return order;
+}
+
 void BillingStandIn::Settle(const std::string& productId, const std::string& type, Outcome outcome) {
   switch (outcome) {
     case Outcome::Cancel:
@@ -182,35 +190,34 @@ void BillingStandIn::Settle(const std::string& productId, const std::string& typ
       Answer(kObject, "OnPurchaseFailed", "SERVICE_UNAVAILABLE", kAnswerDelay);
       return;
     case Outcome::Malformed:
-      Ledger().Add(productId, type, true);
-      Answer(kObject, "OnPurchaseSuccess", "{\"ProductID\": ", kAnswerDelay);
+      if (RecordOrder(productId, type, true)) Answer(kObject, "OnPurchaseSuccess", "{\"ProductID\": ", kAnswerDelay);
       return;
     case Outcome::Drop:
-      Ledger().Add(productId, type, true);
+      RecordOrder(productId, type, true);
       return;
     case Outcome::PendingThenPurchased: {
-      const BillingOrder order = Ledger().Add(productId, type, false);
-      SendPurchase(order, 2, kAnswerDelay);
-      Ledger().MarkPurchased(order.orderId);
-      SendPurchase(order, 1, kPendingDelay);
+      const std::optional<BillingOrder> order = RecordOrder(productId, type, false);
+      if (!order) return;
+      SendPurchase(*order, 2, kAnswerDelay);
+      if (Ledger().MarkPurchased(order->orderId)) SendPurchase(*order, 1, kPendingDelay);
       return;
     }
     case Outcome::Late:
-      SendPurchase(Ledger().Add(productId, type, true), 1, kLateDelay);
+      if (const auto order = RecordOrder(productId, type, true)) SendPurchase(*order, 1, kLateDelay);
       return;
-    case Outcome::Duplicate: {
-      const BillingOrder order = Ledger().Add(productId, type, true);
-      SendPurchase(order, 1, kAnswerDelay);
-      SendPurchase(order, 1, kAnswerDelay * 2);
+    case Outcome::Duplicate:
+      if (const auto order = RecordOrder(productId, type, true)) {
+        SendPurchase(*order, 1, kAnswerDelay);
+        SendPurchase(*order, 1, kAnswerDelay * 2);
+      }
       return;
-    }
     case Outcome::Approve:
-      SendPurchase(Ledger().Add(productId, type, true), 1, kAnswerDelay);
+      if (const auto order = RecordOrder(productId, type, true)) SendPurchase(*order, 1, kAnswerDelay);
       return;
   }
 }
 
-BillingOrder BillingStandIn::AddOutsideOrder(const std::string& productId) {
+std::optional<BillingOrder> BillingStandIn::AddOutsideOrder(const std::string& productId) {
   const Listed* listed = FindProduct(productId);
   return Ledger().Add(productId, listed ? listed->type : "Consumable", true);
 }

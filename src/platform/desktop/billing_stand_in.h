@@ -50,7 +50,7 @@ class BillingStandIn final : public StandIn {
   // In place of the product file.
   void SetProducts(std::vector<store::Product> products, std::vector<std::string> types);
   // An order made outside the game (another device, the store's own page): purchased, not yet acknowledged.
-  BillingOrder AddOutsideOrder(const std::string& productId);
+  std::optional<BillingOrder> AddOutsideOrder(const std::string& productId);
   BillingLedger& Ledger();
   engine::SceneObject* Panel() const { return panel_.Get(); }
 
@@ -63,6 +63,8 @@ class BillingStandIn final : public StandIn {
   const Listed* FindProduct(const std::string& id) const;
   void Purchase(const std::string& productId, const std::string& type);
   void Settle(const std::string& productId, const std::string& type, Outcome outcome);
+  // The order, recorded; none, with the purchase answered as failed, when the ledger cannot record it.
+  std::optional<BillingOrder> RecordOrder(const std::string& productId, const std::string& type, bool purchased);
   void SendPurchase(const BillingOrder& order, int state, double delay);
 
   std::vector<Listed> products_;

@@ -6,6 +6,7 @@
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/logging/logs.h"
 #include "shell/assets/asset_bundle_manager.h"
+#include "shell/ui/save_failure_notice.h"
 #include "shell/ui/scene_mgr.h"
 
 namespace shell {
@@ -20,6 +21,7 @@ void InitManager::OnCreated() {
   foundation::Logs::Init();
   OpenBundles();
   LayerManager::Instance().AddLayerLoader(SceneMgr::LayerLoader);
+  SaveFailureNotice::Instance();
   foundation::DispatcherMgr::OnG("UpdateVersionData", this, &InitManager::UpdateVersionData);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "shell/kit/kit.h"
 #include "shell/widgets/m_button.h"
+#include "shell/widgets/strike_through.h"
 #include "store/gifts/ad_free_banner.h"
 #include "store/gifts/gift_buttons.h"
 #include "store/gifts/gift_dialog.h"
@@ -62,9 +63,7 @@ void BuildGiftDialog(SceneObject& root, kit::Tone banner, kit::Icon picture, boo
   nodes.priceTex = kit::TextOf(nodes.originalPriceBuyButton);
   if (withOldPrice) {
     nodes.oldPriceTex = kit::Label(nodes.originalPriceRoot, "OldPrice", "", {230, 30, 160, 40}, {26, kit::kInk});
-    // Crossed out.
-    kit::Panel(&nodes.oldPriceTex->Object(), "Strike", kit::Skin::Rounded, {0, 0, 100, 4}, kit::kInk)
-        ->SetRaycastTarget(false);
+    shell::StrikeThrough::Add(*nodes.oldPriceTex, kit::kInk);
   }
   nodes.goldCoinBuyButton = kit::Button(frame.panel, "GoldBuy", kit::Icon::Coin, "", {0, -250, 320, 104});
   nodes.costGoldCoinTex = kit::TextOf(nodes.goldCoinBuyButton);

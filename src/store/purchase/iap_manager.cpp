@@ -12,6 +12,7 @@
 #include "shell/ui/scene_mgr.h"
 #include "store/billing/store_utility.h"
 #include "store/catalogue/store_ref.h"
+#include "store/purchase/stores_mgr.h"
 
 namespace store {
 namespace {
@@ -19,11 +20,6 @@ namespace {
 void Debug(const std::string& message) { engine::Log::Info("IAPManager " + message); }
 double RealNow() { return engine::Engine::Current().Time().realtimeSinceStartup; }
 data::AnalyticsPort& Analytics() { return engine::Service<data::AnalyticsPort>(); }
-
-std::string DecimalText(double value) {
-  std::string text = foundation::Format("{0}", value);
-  return text.empty() ? "0" : text;
-}
 
 }  // namespace
 
@@ -167,22 +163,12 @@ void IAPManager::OnPurchaseSuccess(const Purchase& purchase, bool isPurchase) {
     buyCall(true, purchase.ProductID, purchase.TransactionID, "", true);
     return;
   }
-  const Product* product = bridge->GetProduct(purchase.ProductID);
-  const std::string currency = product ? product->PriceCurrencyCode : "";
-  const std::string price = DecimalText(product ? product->PriceAmount : 0);
-  Debug("CURRENCY:" + currency + " REVENUE:" + price + " CONTENT_TYPE:" + purchase.TransactionID +
-        " CONTENT_ID:" + purchase.ProductID);
-  Analytics()
-      .Track("af_purchase")
-      .Add("af_currency", currency)
-      .Add("af_revenue", price)
-      .Add("af_quantity", "1")
-      .Add("af_content_type", purchase.TransactionID)
-      .Add("af_content_id", purchase.ProductID)
-      .SendAF();
-  Analytics().Adjust_Purchase(price, currency);
-  Analytics().FB_Purchase(purchase.ProductID);
+  // The delivery reports the order's revenue once it is on the disk.
   buyCall(true, purchase.ProductID, purchase.TransactionID, "", true);
+  if (!StoresMgr::Instance().IsSaved(purchase.TransactionID)) {
+    Debug("order " + purchase.TransactionID + " is not saved; it is left with the store for the next start");
+    return;
+  }
   if (info->stores.ProductType == static_cast<int>(ProductType::NonConsumable))
     bridge->AcknowledgePurchaseAsync(purchase.PurchaseToken);
   else

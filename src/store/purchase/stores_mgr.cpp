@@ -12,6 +12,8 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/rewards/reward.h"
 #include "economy/rewards/rewards_dialog.h"
+#include "engine/engine.h"
+#include "engine/kv_store.h"
 #include "engine/log.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/events/event_dispatcher.h"
@@ -30,6 +32,7 @@
 #include "store/billing/store_utility.h"
 #include "store/catalogue/store_ref.h"
 #include "store/purchase/iap_manager.h"
+#include "store/purchase/purchase_report.h"
 #include "store/screens/store_dialog.h"
 
 namespace store {
@@ -91,6 +94,8 @@ void StoresMgr::InitCallBack(bool isSuc, const std::vector<std::string>& product
     }
   if (initCallback_) initCallback_(true);
   foundation::EventDispatcher::DispatchEvent<shell::IAPInitFinishedEvent>(nullptr);
+  // Reports that a kill kept from going out after their delivery: the products' prices are known now.
+  SendPurchaseReports();
 }
 
 void StoresMgr::CloseWaiting() {
@@ -126,8 +131,10 @@ void StoresMgr::BuyCallBack(bool isSuc, const std::string& productID, const std:
                            " was delivered before; nothing granted");
       return;
     }
+    bool saved = false;
     {
-      const auto together = data::StorageMgr::Together();
+      // The grant, its bookkeeping, the order's id and its report reach the disk together or not at all.
+      auto together = data::StorageMgr::Together();
       if (!transactionID.empty()) data::DB::GiftStalls().DeliveredTransactionIds().Add(transactionID);
       data::User& user = data::DB::User();
       if (!PayingUsers()) {
@@ -136,8 +143,17 @@ void StoresMgr::BuyCallBack(bool isSuc, const std::string& productID, const std:
       }
       if (data::DB::GiftStalls().IsRecordStoreIndex(storeInfo->Id()))
         user.SetTotalConsume(user.TotalConsume() + storeInfo->stores.UsDollor);
-      Deal(*storeInfo, transactionID, isUserBuy);
+      if (const auto report = Deal(*storeInfo, transactionID, isUserBuy))
+        data::DB::GiftStalls().UnreportedOrders().Add(report->ToText());
       Relieve(*storeInfo);
+      saved = together.Commit();
+    }
+    if (saved) {
+      SendPurchaseReports();
+    } else {
+      unsaved_.insert(transactionID);
+      engine::Log::Error("IAP order " + transactionID + " of " + productID +
+                         " cannot be saved; it stays with the store and is delivered again at the next start");
     }
     DispatcherMgr::Emit("BuySuccessCallBack", *storeInfo);
     puzzle::HardDifficultyManager::Instance().SetPurchase(storeInfo->stores.UsDollor);
@@ -146,6 +162,11 @@ void StoresMgr::BuyCallBack(bool isSuc, const std::string& productID, const std:
     DispatcherMgr::Emit("BuyFailCallBack", *storeInfo);
   }
   DispatcherMgr::Emit("BuySuccess", isSuc, *storeInfo);
+}
+
+bool StoresMgr::IsSaved(const std::string& transactionID) const {
+  return IsDelivered(transactionID) &&
+         !(unsaved_.contains(transactionID) && engine::Engine::Current().Store().Behind());
 }
 
 void StoresMgr::Relieve(const StoreInfo& /*storeInfo*/) {
@@ -163,9 +184,10 @@ void StoresMgr::Relieve(const StoreInfo& /*storeInfo*/) {
         puzzle::DynamicDifficultyManager::ChangeDifficultyType::Cash, game->CurrentStage() == 0);
 }
 
-void StoresMgr::Deal(const StoreInfo& storeInfo, const std::string& dillID, bool isUserBuy) {
+std::optional<PurchaseReport> StoresMgr::Deal(const StoreInfo& storeInfo, const std::string& dillID,
+                                              bool isUserBuy) {
   for (const DealPurchase& handler : std::vector<DealPurchase>(onDealPurchase_)) handler(storeInfo, isUserBuy, dillID);
-  if (!isUserBuy) return;
+  if (!isUserBuy) return std::nullopt;
   data::Track& track = data::DB::Track();
   track.SetBuyNum(track.BuyNum() + 1);
   const foundation::DateTime today = foundation::DateTime::Today();
@@ -174,29 +196,7 @@ void StoresMgr::Deal(const StoreInfo& storeInfo, const std::string& dillID, bool
   const int repeatTime = (today - last).Days();
   track.SetBuyInterval(foundation::TimeUtils::ToStringFull(today));
   track.SetPayTotalMoney(track.PayTotalMoney() + storeInfo.stores.UsDollor);
-
-  const data::User& user = data::DB::User();
-  data::AnalyticsPort& log = Analytics();
-  log.Facebook_PurchaseAndAdEarningsReport(storeInfo.stores.UsDollor);
-  log.Track("Shoping_Commodity_Reward")
-      .Add("Commodity_ID", storeInfo.ProductId())
-      .Add("BuyNum", track.BuyNum())
-      .Add("RepeatTime", repeatTime)
-      .Add("CommodityItem", storeInfo.Items())
-      .Add("Dill_ID", dillID)
-      .CommonAttr(true)
-      .Add("DifficultyStage", user.DifficultyStage())
-      .Add("DifficultyLevel", user.DifficultyLevel())
-      .ResourceVersion()
-      .AddGiftStall()
-      .Send(false);
-  log.Track("").Add("PayNum", 1).UserAdd();
-  log.Track("").Add("PayMoney", storeInfo.stores.UsDollor).UserAdd();
-  log.AF_FirstDayPay(storeInfo.Id());
-  if (track.BuyNum() == 1) {
-    log.Track("").Add("first_pay_time", foundation::DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")).UserSetOnce();
-    log.Track("").Add("first_pay_level", user.MaxPassedLevel()).UserSetOnce();
-  }
+  return PurchaseReport{dillID, storeInfo.ProductId(), track.BuyNum(), repeatTime};
 }
 
 std::vector<std::pair<int, int>> ParseItems(const std::string& text, int storeId) {

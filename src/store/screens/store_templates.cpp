@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/strike_through.h"
 #include "store/screens/store_dialog.h"
 #include "store/screens/store_free_gold_item.h"
 #include "store/screens/store_item.h"
@@ -40,9 +41,9 @@ void AddPrice(SceneObject* card, StoreItem::Parts& parts, const kit::Place& plac
   parts.priceTex = kit::TextOf(parts.buyBtn);
   if (!original) return;
   SceneObject* was = kit::Node(card, "Original", {place.x, place.y + place.height / 2 + 22, place.width, 36});
-  parts.originalPriceTex = kit::Label(was, "Price", "", {0, 0, place.width, 36}, {26, kit::kSoftInk});
-  kit::Picture(was, "Strike", Icon::Slash,
-               {0, 0, place.width * 0.6f, 30}, kit::kAlert);
+  // Outlined, as every text of a card, so that it reads on a card of any tone; the line in the outline's colour.
+  parts.originalPriceTex = kit::Label(was, "Price", "", {0, 0, place.width, 36}, kit::Outlined(26));
+  shell::StrikeThrough::Add(*parts.originalPriceTex, kit::kNavy);
 }
 
 void AddDiscount(SceneObject* card, StoreItem::Parts& parts, const kit::Place& place) {

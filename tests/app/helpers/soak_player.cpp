@@ -4,12 +4,16 @@
 //   phase start                 booting
 //   phase signin, phase update  the sign-in request has gone out; the download of a patch begins
 //   start N R                   booted: the save says N levels are passed; the constants give R seconds a revive
+//   phase buy                   a purchase through the billing stand-in has started; its answer comes in half a second
+//   phase deliver, phase granted  the moment it kills itself at: inside the delivery of that purchase; after its grant
+//                               is saved and before its order is consumed
 //   phase play, phase upload    in the level; sending what it changed
 //   committed N                 the win of level N is saved
 //   done | lost                 the run is over
 //   failed TEXT                 it could not go on
 // Arguments: DATA_DIR SERVICE_URL RUN (the seed, and hours past the first run's clock) KIND ("signin" forgets the
-// token first, so that the boot signs in anew)
+// token first, so that the boot signs in anew; "buy", "deliver" and "granted" buy a pack before the level)
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -21,11 +25,16 @@
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/bundle_updater.h"
 #include "shell/ui/layer_manager.h"
 #include "shell/widgets/m_button.h"
+#include "store/catalogue/store_info.h"
+#include "store/catalogue/store_ref.h"
+#include "store/purchase/iap_manager.h"
+#include "store/purchase/stores_mgr.h"
 #include "support/game_service.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
@@ -140,6 +149,44 @@ void PressLevelButton(RunningGame& game) {
   throw std::runtime_error("no level button:" + Screen());
 }
 
+void Die(const std::string& phase) {
+  Say("phase " + phase);
+  std::raise(SIGKILL);
+}
+
+// Consumable packs: a hint pack (two items), a bag of gold, three hours of energy.
+constexpr int kPacks[] = {6, 2, 13};
+
+// Buys a pack and waits for its answer; "deliver" and "granted" die at their moment of it. Its rewards dialog is
+// left on the way to the level, as any pop-up.
+void BuyAPack(RunningGame& game, const std::string& kind, int run) {
+  game.RunUntil([] { return store::IAPManager::Instance().IsInitialized(); }, 10);
+  int pack = kPacks[run % std::size(kPacks)];
+  if (kind == "deliver") {
+    // Inside the delivery's transaction: at the first or the second item of the hint pack.
+    pack = kPacks[0];
+    auto items = std::make_shared<int>(run % 2);
+    foundation::DispatcherMgr::OnG("TrackUpdateItem", &game, [items](data::PropID, int, int, const std::string& place) {
+      if (place == "Stores" && (*items)-- == 0) Die("deliver");
+    });
+  } else if (kind == "granted" && run % 2 == 0) {
+    // The delivery is saved; its revenue report is not out yet.
+    engine::Log::AddListener([](engine::LogType, const std::string& message, const std::string&) {
+      if (message.starts_with("IAPManager CURRENCY:")) Die("granted");
+    });
+  } else if (kind == "granted") {
+    // Saved and reported; the order is not consumed yet.
+    foundation::DispatcherMgr::OnG("BuySuccessCallBack", &game, [](const store::StoreInfo&) { Die("granted"); });
+  }
+  bool answered = false;
+  foundation::DispatcherMgr::OnG("BuySuccess", &answered, [&](bool, const store::StoreInfo&) { answered = true; });
+  const store::StoreInfo* entry = store::StoresMgr::Catalogue()[pack];
+  if (!entry || !store::IAPManager::Instance().Buy(*entry)) throw std::runtime_error("the purchase does not start");
+  Say("phase buy");
+  game.RunUntil([&] { return answered; }, 10);
+  foundation::DispatcherMgr::OffAll(&answered);
+}
+
 void PlayOneLevel(RunningGame& game) {
   if (DB::User().MaxPassedLevel() > 0) PressLevelButton(game);
   try {
@@ -215,6 +262,7 @@ int main(int argc, char** argv) {
     RunningGame game(options);
     Say("start " + std::to_string(DB::User().MaxPassedLevel()) + " " +
         std::to_string(data::cf_const::Instance().nReviveTime));
+    if (kind == "buy" || kind == "deliver" || kind == "granted") BuyAPack(game, kind, run);
     PlayOneLevel(game);
   } catch (const std::exception& error) {
     Say(std::string("failed ") + error.what());
