@@ -195,9 +195,9 @@ Teams::Teams(Database& database, Settings settings) : database_(database), setti
 json Teams::GetMyTeam(const std::string& actor) {
   Snapshot snapshot(database_);
   const auto rows = snapshot.Run((std::string("SELECT ") + kTeamColumns +
-                                     " FROM teams t JOIN team_members m ON m.team_id = t.id WHERE m.user_id = ?")
-                                        .c_str(),
-                                    {actor});
+                                  " FROM teams t JOIN team_members m ON m.team_id = t.id WHERE m.user_id = ?")
+                                     .c_str(),
+                                 {actor});
   return Success(rows.empty() ? json() : TeamRecord(rows[0], settings_.teamSize));
 }
 
@@ -207,7 +207,8 @@ json Teams::GetTeams(const std::string&, const std::string& name) {
   std::vector<const Row*> found;
   for (const Row& row : rows)
     if (ContainsIgnoringAsciiCase(row[1], name)) found.push_back(&row);
-  std::ranges::stable_partition(found, [&](const Row* row) { return Number((*row)[7]) < settings_.teamSize; });
+  std::stable_partition(found.begin(), found.end(),
+                        [&](const Row* row) { return Number((*row)[7]) < settings_.teamSize; });
   json teams = json::array();
   for (const Row* row : found) {
     if (teams.size() == kMaxListedTeams) break;
