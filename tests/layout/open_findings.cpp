@@ -26,8 +26,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/BattlePass/Button", "Content/SceneMainContent/TopBottom/StarLeague/StarLeague"},
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/StarLeague/StarLeague", "Content/SceneMainContent/TopBottom/WinningStreak/WinningStreak"},
-      // Prefabs/TradeUnion/TeamCreate
-      {"Prefabs/TradeUnion/TeamCreate", Kind::OutsidePanel, "Create/Cost", "Create"},
       // Prefabs/UI/ProductUnlock/ProductUnlockDialog
       {"Prefabs/UI/ProductUnlock/ProductUnlockDialog", Kind::TextCovered, "Root/Goods", "Root/Title"},
       // Prefabs/UI/Ranking/RankingLayer
