@@ -53,8 +53,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/GoldBlock/MakeSureRestartGame", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
       // Prefabs/UI/GoldBlock/MakeSureReturnHome
       {"Prefabs/UI/GoldBlock/MakeSureReturnHome", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
-      // Prefabs/UI/ProductUnlock/ProductUnlockDialog
-      {"Prefabs/UI/ProductUnlock/ProductUnlockDialog", Kind::TextCovered, "Root/Goods", "Root/Title"},
       // Prefabs/UI/Ranking/RankingLayer
       {"Prefabs/UI/Ranking/RankingLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
       {"Prefabs/UI/Ranking/RankingLayer", Kind::WidgetOverText, "Content/RankingLayer/Top/All", "Title"},
@@ -80,8 +78,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       // Prefabs/UI/TradeUnion/TeamLayer
       {"Prefabs/UI/TradeUnion/TeamLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
       {"Prefabs/UI/TradeUnion/TeamLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
-      // Prefabs/UI/TurnAdsControl
-      {"Prefabs/UI/TurnAdsControl", Kind::TextCut, "Window/Content/Cell/Num", "Window"},
       // WinningStreakRankDialog
       {"WinningStreakRankDialog", Kind::OutsidePanel, "Root/Own/ShowRewards/Chest/Chest/Body/Box/Edge", "Root/Own"},
       {"WinningStreakRankDialog", Kind::OutsidePanel, "Root/Own/ShowRewards/Chest/Chest/Body/Box/Strap", "Root/Own"},
