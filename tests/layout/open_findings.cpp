@@ -65,13 +65,8 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Items/Prop1/Icon", "Title"},
       {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Items/Prop2/Icon", "Title"},
       {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Items/Prop3/Icon", "Title"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Original/Strike", "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Original/Price"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift2/Original/Strike", "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift2/Original/Price"},
       {"Prefabs/UI/Store/StoreLayer", Kind::WidgetOverText, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Buy", "Title"},
       {"Prefabs/UI/Store/StoreLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
-      // Prefabs/UI/Store/StorePopDialog
-      {"Prefabs/UI/Store/StorePopDialog", Kind::TextCovered, "Root/Scroll/Content/Gifts/StorePropGift1/Original/Strike", "Root/Scroll/Content/Gifts/StorePropGift1/Original/Price"},
-      {"Prefabs/UI/Store/StorePopDialog", Kind::TextCovered, "Root/Scroll/Content/Gifts/StorePropGift2/Original/Strike", "Root/Scroll/Content/Gifts/StorePropGift2/Original/Price"},
       // Prefabs/UI/TradeUnion/GetEnergyLayer
       {"Prefabs/UI/TradeUnion/GetEnergyLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
       {"Prefabs/UI/TradeUnion/GetEnergyLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},

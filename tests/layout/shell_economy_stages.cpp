@@ -3,6 +3,7 @@
 #include "economy/pigbank/pig_bank_dialog.h"
 #include "economy/rewards/create_reward_dialog.h"
 #include "economy/rewards/rewards_dialog.h"
+#include "economy/rewards/rewards_tip.h"
 #include "economy/userlevel/use_level_reward_dialog.h"
 #include "engine/services.h"
 #include "layout/screen_stages.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/tips/tip_view.h"
 #include "shell/ui/tips/wait_tip.h"
 #include "shell/ui/waiting_dialog.h"
+#include "support/pointer_driver.h"
 
 namespace layout {
 namespace {
@@ -106,6 +108,15 @@ void AddRewards(std::vector<Stage>& stages) {
                         return dialog ? &dialog->Object() : nullptr;
                       }});
   }
+  // Above the level button, as a reward box's tip.
+  stages.push_back({economy::RewardsTip::kPath, Where::Home, [](const Wait&) -> SceneObject* {
+                      SceneObject* anchor = testing_support::FindNode("SceneMainContent/Start/LevelButton");
+                      auto* tip = anchor ? shell::SceneMgr::AddTopNode<economy::RewardsTip>(economy::RewardsTip::kPath)
+                                         : nullptr;
+                      if (!tip) return nullptr;
+                      tip->SetRewards(*anchor, {{0, 200}, {10, 3}, {11, 3}});
+                      return &tip->Object();
+                    }});
   stages.push_back({economy::UseLevelRewardDialog::kPath, Where::Home, [](const Wait&) -> SceneObject* {
                       auto* dialog = shell::SceneMgr::AddTopNode<economy::UseLevelRewardDialog>(
                           economy::UseLevelRewardDialog::kPath);
