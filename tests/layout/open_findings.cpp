@@ -34,18 +34,12 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest3/Bg", "Root/Track/Chest3/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest4/Bg", "Root/Track/Chest4/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest5/Bg", "Root/Track/Chest5/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverWidget, "Root/Track/Chest2/Bg", "Root/Track/Chest1/Bg"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverWidget, "Root/Track/Chest3/Bg", "Root/Track/Chest2/Bg"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverWidget, "Root/Track/Chest4/Bg", "Root/Track/Chest3/Bg"},
       // Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest1/Bg", "Root/Track/Chest1/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest2/Bg", "Root/Track/Chest2/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest3/Bg", "Root/Track/Chest3/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest4/Bg", "Root/Track/Chest4/Condition"},
       {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest5/Bg", "Root/Track/Chest5/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverWidget, "Root/Track/Chest2/Bg", "Root/Track/Chest1/Bg"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverWidget, "Root/Track/Chest3/Bg", "Root/Track/Chest2/Bg"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverWidget, "Root/Track/Chest4/Bg", "Root/Track/Chest3/Bg"},
       // Prefabs/UI/Fail/FailureDialog
       {"Prefabs/UI/Fail/FailureDialog", Kind::OutsidePanel, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
       {"Prefabs/UI/Fail/FailureDialog", Kind::TextCut, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},

@@ -39,6 +39,8 @@ SceneObject* BuildRow(kit::Parent parent, const char* name, const kit::Place& pl
 
 void BuildRankingLayer(SceneObject& root) {
   kit::Stretch(root);
+  // Like the other tabs, it hides the home screen behind it.
+  kit::TouchArea(root, "Background", kit::ShadesOf(kit::Tone::Blue).light);
   RankingRootControl::Parts parts;
   SceneObject* top = kit::Node(root, "Top", {0, -60, kWidth, 100, kit::Alignment::Top});
   parts.allToggle = kit::Button(top, "All", "Language2420", {-120, 0, 220, 80}, kit::Tone::Blue);
