@@ -23,6 +23,8 @@ constexpr const char* kReaderSetUp = "PRAGMA busy_timeout = 5000; PRAGMA query_o
 // A long log is copied in rounds that hold nothing up until no more than this is left.
 constexpr std::size_t kLeftBytes = 1 << 20;
 constexpr int kCatchUpRounds = 8;
+// Each waits up to the checkpoint's busy time-out for the last readers of the log.
+constexpr int kRestartAttempts = 10;
 constexpr const char* kCheckpointSetUp = "PRAGMA busy_timeout = 10; SELECT count(*) FROM sqlite_master";
 
 void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
@@ -144,8 +146,11 @@ Database::Checkpointed Database::Checkpoint() {
     // ...then the writer waits while the rest is copied and the log starts again from its beginning, which
     // the next commit cuts back to its bound. A log twice as long as its bound starts again whatever is left.
     if (result == SQLITE_OK && (!pagesBeyond(kLeftBytes) || longerThan(2 * settings_.logBytes))) {
+      // The readers of the log before it was copied whole end soon, and no new one reads it.
       const std::lock_guard writer(writerMutex_);
-      result = run(SQLITE_CHECKPOINT_RESTART);
+      int attempts = kRestartAttempts;
+      do result = run(SQLITE_CHECKPOINT_RESTART);
+      while (result == SQLITE_BUSY && --attempts > 0);
     }
   }
   const bool failing = result != SQLITE_OK || done.logPages < 0 || (tooLong && !done.complete);

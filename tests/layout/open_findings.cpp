@@ -28,25 +28,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/StarLeague/StarLeague", "Content/SceneMainContent/TopBottom/WinningStreak/WinningStreak"},
       // Prefabs/TradeUnion/TeamCreate
       {"Prefabs/TradeUnion/TeamCreate", Kind::OutsidePanel, "Create/Cost", "Create"},
-      // Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest1/Bg", "Root/Track/Chest1/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest2/Bg", "Root/Track/Chest2/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest3/Bg", "Root/Track/Chest3/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest4/Bg", "Root/Track/Chest4/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialog", Kind::WidgetOverText, "Root/Track/Chest5/Bg", "Root/Track/Chest5/Condition"},
-      // Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest1/Bg", "Root/Track/Chest1/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest2/Bg", "Root/Track/Chest2/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest3/Bg", "Root/Track/Chest3/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest4/Bg", "Root/Track/Chest4/Condition"},
-      {"Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityDialogWinter", Kind::WidgetOverText, "Root/Track/Chest5/Bg", "Root/Track/Chest5/Condition"},
-      // Prefabs/UI/Fail/FailureDialog
-      {"Prefabs/UI/Fail/FailureDialog", Kind::OutsidePanel, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
-      {"Prefabs/UI/Fail/FailureDialog", Kind::TextCut, "Panel/Root/Window/MedalTipOne/WinningStreakTip", "Panel/Root/Window"},
-      // Prefabs/UI/GoldBlock/MakeSureRestartGame
-      {"Prefabs/UI/GoldBlock/MakeSureRestartGame", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
-      // Prefabs/UI/GoldBlock/MakeSureReturnHome
-      {"Prefabs/UI/GoldBlock/MakeSureReturnHome", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
       // Prefabs/UI/Ranking/RankingLayer
       {"Prefabs/UI/Ranking/RankingLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
       {"Prefabs/UI/Ranking/RankingLayer", Kind::WidgetOverText, "Content/RankingLayer/Top/All", "Title"},
@@ -78,7 +59,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"WinningStreakRankDialog", Kind::OutsidePanel, "Root/ScrollView/Content/Slot/OwnItem/ShowRewards/Chest/Chest/Body/Box/Strap", "Root/ScrollView/Content/Slot/OwnItem"},
       {"WinningStreakRankDialog", Kind::OutsidePanel, "Root/ScrollView/Content/Slot/OwnItem/ShowRewards/Chest/Chest/Body/Box/StrapEdge", "Root/ScrollView/Content/Slot/OwnItem"},
       {"WinningStreakRankDialog", Kind::OutsideScreen, "Root/Own/ShowRewards", ""},
-      {"WinningStreakRankDialog", Kind::TextCovered, "Root/Turntable/Hub/Arrow/Needle", "Root/Turntable/Hub/Medals4"},
       {"WinningStreakRankDialog", Kind::WidgetOverText, "Root/Own/ShowRewards", "Root/Own/Medals/Text"},
       {"WinningStreakRankDialog", Kind::WidgetOverText, "Root/Own/ShowRewards", "Root/Own/Name"},
       {"WinningStreakRankDialog", Kind::WidgetOverText, "Root/Own/ShowRewards", "Root/Turntable/ArrowMedals"},

@@ -213,9 +213,9 @@ void RegisterStoreTemplates() {
   for (const auto& [suffix, tone] : {std::pair{"", Tone::Blue}, std::pair{"Winter", Tone::Purple}}) {
     for (int index = 1; index <= StoreDialog::maxPopGiftNum; ++index)
       resources.RegisterTemplate("Prefabs/UI/Store/StorePropGift" + std::to_string(index) + suffix,
-                                 [tone](SceneObject& root) { BuildBigCard(root, tone, true, -1); });
+                                 [tone = tone](SceneObject& root) { BuildBigCard(root, tone, true, -1); });
     resources.RegisterTemplate(std::string("Prefabs/UI/Store/StoreBattlePassPropGift") + suffix,
-                               [tone](SceneObject& root) { BuildBigCard(root, tone, false, -1); });
+                               [tone = tone](SceneObject& root) { BuildBigCard(root, tone, false, -1); });
   }
   resources.RegisterTemplate(StoreMultipleComing::kPath, BuildMultipleComing);
 }
