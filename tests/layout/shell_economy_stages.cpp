@@ -47,6 +47,11 @@ constexpr const char* kRewardSets[] = {
     "0:9999999|10:999|11:999|12:999|13:999|2:99|21:1440|20:1",
 };
 
+const std::vector<std::string> kChests = {"Prefabs/UI/Chests/Chest", "Prefabs/UI/Chests/StarActivityBox",
+                                          "Prefabs/UI/Chests/VictoriesActivity"};
+// A chest idles, opens and lets its cells fly out.
+constexpr double kChestSeconds = 6;
+
 constexpr PropID kSoldProps[] = {PropID::Hint,      PropID::Freeze,      PropID::Magic,     PropID::Refresh,
                                  PropID::ExtraTime, PropID::ShoppingCar, PropID::StarDouble};
 
@@ -108,6 +113,16 @@ void AddRewards(std::vector<Stage>& stages) {
                         return dialog ? &dialog->Object() : nullptr;
                       }});
   }
+  // Out of each kind of chest, once it has opened.
+  for (const economy::RewardType type : {economy::RewardType::Chest, economy::RewardType::Novice,
+                                         economy::RewardType::VictoriesActivity, economy::RewardType::StarActivity})
+    for (const char* rewards : {kRewardSets[1], kRewardSets[4]})
+      stages.push_back({economy::RewardsDialog::kPath, Where::Home,
+                        [type, rewards](const Wait&) -> SceneObject* {
+                          auto* dialog = economy::CreateRewardDialog(std::string_view(rewards), {.type = type});
+                          return dialog ? &dialog->Object() : nullptr;
+                        },
+                        kChests, kChestSeconds});
   // Above the level button, as a reward box's tip.
   stages.push_back({economy::RewardsTip::kPath, Where::Home, [](const Wait&) -> SceneObject* {
                       SceneObject* anchor = testing_support::FindNode("SceneMainContent/Start/LevelButton");
