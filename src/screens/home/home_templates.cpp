@@ -1,5 +1,7 @@
 #include "screens/home/home_templates.h"
 
+#include <iterator>
+
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/tween/tweens.h"
@@ -12,6 +14,7 @@
 #include "shell/boot/title_art.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/log_event_button_click.h"
 
 namespace screens {
@@ -21,8 +24,11 @@ namespace kit = shell::kit;
 using engine::SceneObject;
 using kit::Icon;
 using kit::Tone;
+using shell::EntranceCell;
 
 constexpr float kTopHeight = 130, kBottomHeight = 150;
+constexpr float kTitleScale = 0.7f, kTitleFromTop = 195;
+constexpr float kShowcaseScale = 0.92f;
 constexpr auto kTop = kit::Alignment::Top, kBottom = kit::Alignment::Bottom;
 
 economy::UpdateEnergy* AddEnergyCounter(SceneObject* top) {
@@ -79,11 +85,12 @@ SceneObject* BuildBottom(SceneObject& root, SceneObject& content) {
     int tag;
     engine::Handle<shell::MButton> SceneMainBottom::Parts::*field;
   };
-  const Tab tabs[] = {{"Shop", Icon::Coins, SceneMainBottom::kShopTab, 1, &SceneMainBottom::Parts::btnShop},
-                      {"HomeTab", Icon::Home, SceneMainBottom::kHomeTab, 2, &SceneMainBottom::Parts::homeBtn},
-                      {"Team", Icon::Trophy, SceneMainBottom::kTeamTab, 3, &SceneMainBottom::Parts::laborUnionButton},
-                      {"GetEnergy", Icon::Heart, SceneMainBottom::kEnergyTab, 4, &SceneMainBottom::Parts::btnGetEnergy},
-                      {"Ranking", Icon::Star, SceneMainBottom::kRankingTab, 5, &SceneMainBottom::Parts::rankingButton}};
+  const Tab tabs[] = {
+      {"Shop", Icon::Coins, SceneMainBottom::kShopTab, 1, &SceneMainBottom::Parts::btnShop},
+      {"HomeTab", Icon::Home, SceneMainBottom::kHomeTab, 2, &SceneMainBottom::Parts::homeBtn},
+      {"Team", Icon::Team, SceneMainBottom::kTeamTab, 3, &SceneMainBottom::Parts::laborUnionButton},
+      {"GetEnergy", Icon::Heart, SceneMainBottom::kEnergyTab, 4, &SceneMainBottom::Parts::btnGetEnergy},
+      {"Ranking", Icon::Podium, SceneMainBottom::kRankingTab, 5, &SceneMainBottom::Parts::rankingButton}};
   std::vector<shell::MButton*> buttons;
   for (const Tab& tab : tabs) {
     shell::MButton* button = kit::IconButton(bottom, tab.name, tab.icon, {-405 + 115.f * tab.tag, 0, 104, 104});
@@ -112,21 +119,43 @@ void BuildMainScene(SceneObject& root) {
   parts.background->SetRaycastTarget(false);
   parts.background->Object().SetSiblingIndex(root.Find("Sky")->SiblingIndex() + 1);
   SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});
-  // The name stands smaller, to leave the poster room above the goods.
+  // The name stands smaller under the top bar, to leave the poster room above the goods at every height.
   SceneObject* title = root.Find("Title");
-  title->GetTransform().SetLocalScale(glm::vec3(0.7f));
-  shell::TransformExtend::SetAnchorPosY(title, 445);
+  title->GetTransform().SetLocalScale(glm::vec3(kTitleScale));
+  title->Rect()->SetAnchors({0.5f, 1}, {0.5f, 1});
+  shell::TransformExtend::SetAnchorPos(title, 0, -kTitleFromTop);
+  // The shelf leaves the entrances' columns free beside it.
+  root.Find("Showcase")->GetTransform().SetLocalScale(glm::vec3(kShowcaseScale));
   parts.tfTop = BuildTop(root, parts);
   parts.tfBottom = BuildBottom(root, *content);
   root.AddComponent<SceneMain>(std::move(parts));
 }
 
-// The entrances stand in two columns beside the shelf.
-constexpr kit::Place SlotPlace(HomeSlot slot) {
-  const int i = static_cast<int>(slot);
-  const bool left = i < 5;
-  const int row = left ? i : i - 5;
-  return {left ? 70.f : -70.f, -70 - 110.f * row, 100, 100, left ? kit::Alignment::TopLeft : kit::Alignment::TopRight};
+// The entrances stand in two columns beside the shelf, each in its cell of a column, from the top down.
+struct Spot {
+  HomeSlot slot;
+  bool right;
+  int row, rows = 1;
+};
+constexpr Spot kSpots[] = {
+    {HomeSlot::PigBank, false, 0},         {HomeSlot::Victories, false, 1},     {HomeSlot::RoadToRiches, false, 2},
+    {HomeSlot::EndlessTreasure, false, 3}, {HomeSlot::GoldBlock, false, 4},     {HomeSlot::WinningStreak, false, 5},
+    {HomeSlot::BattlePass, true, 0},       {HomeSlot::StarLeague, true, 1},     {HomeSlot::GiftCombination, true, 2},
+    {HomeSlot::GiftButtons, true, 3, 2},   {HomeSlot::LevelTurntable, true, 5}, {HomeSlot::StarChest, true, 6},
+};
+static_assert(std::size(kSpots) == static_cast<std::size_t>(HomeSlot::Count));
+constexpr float kColumnMargin = 4;
+
+kit::Place SlotPlace(HomeSlot slot) {
+  for (const Spot& spot : kSpots) {
+    if (spot.slot != slot) continue;
+    const float x = kColumnMargin + EntranceCell::kWidth / 2;
+    const float height = EntranceCell::kHeight * static_cast<float>(spot.rows);
+    const float y = -(kColumnMargin + EntranceCell::kHeight * static_cast<float>(spot.row) + height / 2);
+    return {spot.right ? -x : x, y, EntranceCell::kWidth, height,
+            spot.right ? kit::Alignment::TopRight : kit::Alignment::TopLeft};
+  }
+  return {};
 }
 
 constexpr const char* kSlotNames[] = {"PigBank",     "Victories",  "RoadToRiches",    "EndlessTreasure",
@@ -140,11 +169,13 @@ void BuildHomeContent(SceneObject& root) {
   parts.trfTopBottom = panel;
   for (std::size_t i = 0; i < parts.slots.size(); ++i)
     parts.slots[i] = kit::Node(panel, kSlotNames[i], SlotPlace(static_cast<HomeSlot>(i)));
+  // The festival's pass figure stands over the pass entrance's button.
   SceneObject* pass = parts.slots[static_cast<std::size_t>(HomeSlot::BattlePass)].Get();
-  parts.battlepassRoot = kit::Node(pass, "BattlePassRoot", {0, 0, 100, 100});
+  parts.battlepassRoot = kit::Node(pass, "BattlePassRoot", EntranceCell::kButton);
+  // The gift buttons' pictures: the gift buttons take them for their faces.
   SceneObject* gifts = parts.slots[static_cast<std::size_t>(HomeSlot::GiftButtons)].Get();
-  parts.highGiftIcon = kit::Picture(gifts, "HighGiftIcon", Icon::Gift, {-20, 0, 60, 60});
-  parts.lowGiftIcon = kit::Picture(gifts, "LowGiftIcon", Icon::Gift, {20, 0, 60, 60});
+  parts.highGiftIcon = kit::Picture(gifts, "HighGiftIcon", Icon::Gift, EntranceCell::kButton);
+  parts.lowGiftIcon = kit::Picture(gifts, "LowGiftIcon", Icon::GiftBag, EntranceCell::kButton);
 
   // The bag's stars, a poster and the no-ads offer above the level button.
   engine::Text* bagStars = kit::Counter(root, "BagStars", Icon::Star, {-268, 80, 150, 56, kBottom});
