@@ -29,9 +29,9 @@ class Connection;
 class Database {
  public:
   struct Settings {
-    std::chrono::milliseconds checkpointInterval{500};
-    // The log's length beyond which a checkpoint waits for the writer and empties the log.
-    std::size_t logBytes = 16 << 20;
+    std::chrono::milliseconds checkpointInterval{100};
+    // The log's length beyond which a checkpoint holds the writer for a moment to start the log again.
+    std::size_t logBytes = 8 << 20;
   };
   // What a checkpoint got done: the log's pages, and those of them copied into the database.
   struct Checkpointed {

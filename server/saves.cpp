@@ -49,8 +49,8 @@ std::optional<std::string> Saves::Apply(const std::string& userId, const Changes
   std::size_t before = 0, after = 0;
   {
     Snapshot snapshot(database_);
-    for (const auto& row : snapshot.Run("SELECT record, length(CAST(body AS BLOB)) FROM saves WHERE user_id = ?",
-                                        {userId})) {
+    for (const auto& row :
+         snapshot.Run("SELECT record, length(CAST(body AS BLOB)) FROM saves WHERE user_id = ?", {userId})) {
       const auto bytes = std::stoull(row[1]);
       before += bytes;
       if (!changes.contains(row[0])) after += bytes;

@@ -166,6 +166,20 @@ TEST_F(SettingsTest, TheClosedBoxShowsTheChosenLanguageAndStaysThere) {
   EXPECT_EQ(ClosedBoxShows(), "Español");
 }
 
+TEST_F(SettingsTest, TheClosedListIsAWindowOnTheChosenLanguageThatDoesNotScroll) {
+  Open();
+  engine::SceneObject* content = FindNode("Languages/Content");
+  ASSERT_TRUE(content);
+  const float closedAt = content->Rect()->AnchoredPosition().y;
+  ASSERT_TRUE(DragBy("Root/Languages", {0, 120}));
+  game.Seconds(0.4);
+  EXPECT_EQ(content->Rect()->AnchoredPosition().y, closedAt);
+  Tap("Root/Expand");
+  ASSERT_TRUE(DragBy("Root/Languages", {0, 120}));
+  game.Seconds(0.1);
+  EXPECT_NE(content->Rect()->AnchoredPosition().y, 0.f) << "the open list scrolls";
+}
+
 // The festival runs from 2026-03-11 00:00 to 2026-03-18 00:00 UTC; the game's clock stands on its first day.
 void SetFestival(bool running) {
   auto common = std::make_unique<data::CommonConst>(data::ConfigManager::GetConfigOrEmpty<data::CommonConst>());

@@ -50,7 +50,8 @@ TEST_F(DatabaseLog, ACheckpointCopiesTheLogIntoTheDatabaseAndEmptiesALongOne) {
   Write(2 << 20);
   EXPECT_GT(LogBytes(), 2u << 20);
   EXPECT_TRUE(database.Checkpoint().complete);
-  EXPECT_EQ(LogBytes(), 0u) << "a log beyond its bound starts again";
+  Write(1);
+  EXPECT_LE(LogBytes(), 256u << 10) << "a log beyond its bound starts again, cut back by the next commit";
   EXPECT_GT(std::filesystem::file_size(file), 2u << 20);
   EXPECT_EQ(Rows(), std::to_string(rows));
 }
@@ -72,7 +73,8 @@ TEST_F(DatabaseLog, ACheckpointThatAReaderHoldsUpIsLoggedUntilItCompletes) {
   }
   EXPECT_TRUE(database.Checkpoint().complete);
   EXPECT_TRUE(log.Contains("the log of " + file.string() + " is copied back into it again"));
-  EXPECT_EQ(LogBytes(), 0u);
+  Write(1);
+  EXPECT_LE(LogBytes(), 256u << 10);
 }
 
 }  // namespace

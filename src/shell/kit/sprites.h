@@ -9,7 +9,7 @@ namespace shell::kit {
 enum class Icon {
   // Coloured pictures.
   Coin, Coins, Star, StarEmpty, Heart, HeartBroken, HeartEndless, Clock, Hint, Freeze, Magic, Refresh, ExtraTime,
-  ShoppingCar, StarDouble, AdFree, Revive, Hand, Lock, Gift, Chest, Pig, Trophy, Key, Flame, Skull, Tick,
+  ShoppingCar, StarDouble, AdFree, Revive, Hand, Lock, Gift, Chest, ChestOpen, Pig, Trophy, Key, Flame, Skull, Tick,
   // Coloured pictures of the home screen's activities and tabs.
   Team, Podium, League, Ticket, Crown, Road, Cards, GoldBars, Wheel, GiftBag,
   // White symbols, for buttons or for tinting.
