@@ -11,28 +11,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/GM/GMLayer", Kind::WidgetOverText, "Root/List/Content/GMItem", "Root/Side/Des"},
       {"Prefabs/GM/GMLayer", Kind::WidgetOverWidget, "Root/Side/Input1", "Root/List/Content/GMItem"},
       {"Prefabs/GM/GMLayer", Kind::WidgetOverWidget, "Root/Side/InputFile/Input2", "Root/List/Content/GMItem"},
-      // Prefabs/Scenes/MainScene
-      {"Prefabs/Scenes/MainScene", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
-      {"Prefabs/Scenes/MainScene", Kind::TextCovered, "Content/SceneMainContent/Poster/Combo/Card", "Title"},
-      {"Prefabs/Scenes/MainScene", Kind::TextCovered, "Content/SceneMainContent/Poster/Combo/Card/Icon", "Title"},
-      {"Prefabs/Scenes/MainScene", Kind::TextCovered, "Content/SceneMainContent/TopBottom/BattlePass/Button/Icon", "Content/SceneMainContent/TopBottom/StarLeague/StarLeague/Time"},
-      {"Prefabs/Scenes/MainScene", Kind::TextCovered, "Content/SceneMainContent/TopBottom/BattlePass/Button/RedDot", "Content/SceneMainContent/TopBottom/StarLeague/StarLeague/Time"},
-      {"Prefabs/Scenes/MainScene", Kind::TextCovered, "Content/SceneMainContent/TopBottom/RoadToRiches/Button/Step", "Content/SceneMainContent/TopBottom/Victories/Time/Text"},
-      {"Prefabs/Scenes/MainScene", Kind::TextCovered, "Content/SceneMainContent/TopBottom/RoadToRiches/Button/Step/Disc", "Content/SceneMainContent/TopBottom/Victories/Time/Text"},
-      {"Prefabs/Scenes/MainScene", Kind::TextCovered, "Content/SceneMainContent/TopBottom/StarLeague/StarLeague/Icon", "Content/SceneMainContent/TopBottom/WinningStreak/WinningStreak/Time"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/BattlePass/Button", "Content/SceneMainContent/TopBottom/BattlePass/Time/Text"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/EndlessTreasure/Button", "Content/SceneMainContent/TopBottom/EndlessTreasure/Time/Text"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/GiftButtons/GiftButton1/Entrance", "Content/SceneMainContent/TopBottom/GiftButtons/GiftButton1/Timer"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/GiftButtons/GiftButton2/Entrance", "Content/SceneMainContent/TopBottom/GiftButtons/GiftButton2/Timer"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/GoldBlock/Block", "Content/SceneMainContent/TopBottom/GoldBlock/Pending"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/GoldBlock/Block", "Content/SceneMainContent/TopBottom/GoldBlock/Progress/Count"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/GoldBlock/Block", "Content/SceneMainContent/TopBottom/GoldBlock/PropItem/Count"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/LevelTurntable/Wheel", "Content/SceneMainContent/TopBottom/LevelTurntable/Progress/Count"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/RoadToRiches/Button", "Content/SceneMainContent/TopBottom/RoadToRiches/Time/Text"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Content/SceneMainContent/TopBottom/Victories/Button", "Content/SceneMainContent/TopBottom/Victories/Time/Text"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/BattlePass/Button", "Content/SceneMainContent/TopBottom/StarLeague/StarLeague"},
-      {"Prefabs/Scenes/MainScene", Kind::WidgetOverWidget, "Content/SceneMainContent/TopBottom/StarLeague/StarLeague", "Content/SceneMainContent/TopBottom/WinningStreak/WinningStreak"},
       // Prefabs/TradeUnion/TeamCreate
       {"Prefabs/TradeUnion/TeamCreate", Kind::OutsidePanel, "Create/Cost", "Create"},
       // Prefabs/UI/Activity/BattlePass/BattlePassActivityRewardTip
@@ -86,32 +64,13 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/GoldBlock/MakeSureReturnHome", Kind::TextCovered, "Root/Window/MedalTipTwo/Turntable/Hub/Arrow/Needle", "Root/Window/MedalTipTwo/Turntable/Hub/Medals0"},
       // Prefabs/UI/ProductUnlock/ProductUnlockDialog
       {"Prefabs/UI/ProductUnlock/ProductUnlockDialog", Kind::TextCovered, "Root/Goods", "Root/Title"},
-      // Prefabs/UI/Ranking/RankingLayer
-      {"Prefabs/UI/Ranking/RankingLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
-      {"Prefabs/UI/Ranking/RankingLayer", Kind::WidgetOverText, "Content/RankingLayer/Top/All", "Title"},
-      {"Prefabs/UI/Ranking/RankingLayer", Kind::WidgetOverText, "Content/RankingLayer/Top/Monthly", "Title"},
-      {"Prefabs/UI/Ranking/RankingLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
       // Prefabs/UI/Store/StoreLayer
-      {"Prefabs/UI/Store/StoreLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Clock", "Title"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Items/Prop0/Icon", "Title"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Items/Prop1/Icon", "Title"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Items/Prop2/Icon", "Title"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Items/Prop3/Icon", "Title"},
       {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Original/Strike", "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Original/Price"},
       {"Prefabs/UI/Store/StoreLayer", Kind::TextCovered, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift2/Original/Strike", "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift2/Original/Price"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::WidgetOverText, "Content/StoreLayer/Body/Scroll/Content/Gifts/StorePropGift1/Buy", "Title"},
-      {"Prefabs/UI/Store/StoreLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
       // Prefabs/UI/Store/StorePopDialog
       {"Prefabs/UI/Store/StorePopDialog", Kind::OutsideScreen, "Root/Close", ""},
       {"Prefabs/UI/Store/StorePopDialog", Kind::TextCovered, "Root/Scroll/Content/Gifts/StorePropGift1/Original/Strike", "Root/Scroll/Content/Gifts/StorePropGift1/Original/Price"},
       {"Prefabs/UI/Store/StorePopDialog", Kind::TextCovered, "Root/Scroll/Content/Gifts/StorePropGift2/Original/Strike", "Root/Scroll/Content/Gifts/StorePropGift2/Original/Price"},
-      // Prefabs/UI/TradeUnion/GetEnergyLayer
-      {"Prefabs/UI/TradeUnion/GetEnergyLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
-      {"Prefabs/UI/TradeUnion/GetEnergyLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
-      // Prefabs/UI/TradeUnion/TeamLayer
-      {"Prefabs/UI/TradeUnion/TeamLayer", Kind::OutsidePanel, "Top/Energy/Time", "Top/Energy"},
-      {"Prefabs/UI/TradeUnion/TeamLayer", Kind::WidgetOverText, "Top/Store", "Top/Gold/Text"},
       // Prefabs/UI/TurnAdsControl
       {"Prefabs/UI/TurnAdsControl", Kind::TextCut, "Window/Content/Cell/Num", "Window"},
       // Prefabs/UI/Victory/VictoryDialog
@@ -121,7 +80,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       {"Prefabs/UI/Victory/VictoryDialog", Kind::OutsidePanel, "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Text", "Panel/DialogRoot/Root"},
       {"Prefabs/UI/Victory/VictoryDialog", Kind::OutsidePanel, "Panel/DialogRoot/Root/Rays", "Panel/DialogRoot/Root"},
       {"Prefabs/UI/Victory/VictoryDialog", Kind::WidgetOverText, "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Buy", "Panel/DialogRoot/Root/OfferBanner/BattlePassActivaceBanner/Text"},
-      {"Prefabs/UI/Victory/VictoryDialog", Kind::WidgetOverText, "Panel/DialogRoot/Root/TurntableProgress/Wheel", "Panel/DialogRoot/Root/TurntableProgress/Progress/Count"},
       // WinningStreakRankDialog
       {"WinningStreakRankDialog", Kind::OutsidePanel, "Root/Own/ShowRewards/Chest/Chest/Body/Box/Edge", "Root/Own"},
       {"WinningStreakRankDialog", Kind::OutsidePanel, "Root/Own/ShowRewards/Chest/Chest/Body/Box/Strap", "Root/Own"},

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/rect_transform.h"
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/tween/tweens.h"
@@ -31,20 +32,32 @@ constexpr float kTitleScale = 0.7f, kTitleFromTop = 195;
 constexpr float kShowcaseScale = 0.92f;
 constexpr auto kTop = kit::Alignment::Top, kBottom = kit::Alignment::Bottom;
 
+// Moves a node of a built counter to its place on the counter's plate, from the plate's middle.
+void PlaceOnPlate(SceneObject& node, const kit::Place& place) {
+  engine::RectTransform& rect = node.MakeRect();
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({place.width, place.height});
+  rect.SetAnchoredPosition({place.x, place.y});
+}
+
+// The count, the time to the next energy (or its state) and the plus, side by side on the plate.
 economy::UpdateEnergy* AddEnergyCounter(SceneObject* top) {
-  engine::Text* count = kit::Counter(top, "Energy", Icon::Heart, {-235, 1, 170, 56});
+  engine::Text* count = kit::Counter(top, "Energy", Icon::Heart, {-240, 1, 190, 56});
   SceneObject* plate = count->Object().Parent();
+  PlaceOnPlate(count->Object(), {-26, 1, 34, 44});
   economy::UpdateEnergy::Parts parts;
   parts.ttNum = count;
-  parts.ttTime = kit::Label(plate, "Time", "", {10, -38, 130, 30}, kit::Outlined(22));
-  parts.infiniteIconObj = &kit::Picture(plate, "Infinite", Icon::HeartEndless, {10, 0, 44, 44})->Object();
-  parts.mButton = kit::IconButton(plate, "Add", Icon::Plus, {80, 0, 44, 44}, Tone::Green);
+  parts.ttTime = kit::Label(plate, "Time", "", {24, 0, 62, 32}, kit::Outlined(22));
+  parts.infiniteIconObj = &kit::Picture(plate, "Infinite", Icon::HeartEndless, {-26, 0, 40, 40})->Object();
+  parts.mButton = kit::IconButton(plate, "Add", Icon::Plus, {75, 0, 40, 40}, Tone::Green);
   return plate->AddComponent<economy::UpdateEnergy>(std::move(parts));
 }
 
 economy::GoldControl* AddGoldCounter(SceneObject* top) {
   engine::Text* count = kit::Counter(top, "Gold", Icon::Coin, {-25, 1, 190, 56});
   SceneObject* plate = count->Object().Parent();
+  // Clear of the store's plus at the plate's end.
+  PlaceOnPlate(count->Object(), {8, 1, 98, 45});
   SceneObject* icon = plate->Find("Icon");
   SceneObject* effect = &kit::Picture(plate, "AddEffect", Icon::Sparkle, {-80, 0, 80, 80}, kit::kGold)->Object();
   effect->SetActive(false);
@@ -121,6 +134,7 @@ void BuildMainScene(SceneObject& root) {
   SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});
   // The name stands smaller under the top bar, to leave the poster room above the goods at every height.
   SceneObject* title = root.Find("Title");
+  parts.title = title;
   title->GetTransform().SetLocalScale(glm::vec3(kTitleScale));
   title->Rect()->SetAnchors({0.5f, 1}, {0.5f, 1});
   shell::TransformExtend::SetAnchorPos(title, 0, -kTitleFromTop);

@@ -54,9 +54,12 @@ void SceneMainContent::OnCreated() {
   DispatcherMgr::On("AccountDataSynced", this, &SceneMainContent::OnAccountDataSynced);
   BuildEntrances();
   ApplyFestivalDecorations();
+  if (SceneMain* main = SceneMain::ins()) main->ShowTitle(true);
 }
 
 void SceneMainContent::OnDestroyed() {
+  // Another tab took the home tab's place.
+  if (SceneMain* main = SceneMain::ins()) main->ShowTitle(false);
   subscriber_.Dispose();
   DispatcherMgr::OffAll(this);
   shell::LanguageManager::Instance().RemoveEventHandler(languageHandler_);
