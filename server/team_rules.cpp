@@ -27,7 +27,7 @@ bool IsBadge(std::string_view badge) {
 
 bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view part) {
   const auto same = [](char a, char b) { return Lower(a) == Lower(b); };
-  return std::ranges::search(text, part, same).begin() != text.end() || part.empty();
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end() || part.empty();
 }
 
 std::optional<std::string> TeamFieldsFault(const Teams::TeamFields& fields) {

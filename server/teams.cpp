@@ -207,7 +207,8 @@ json Teams::GetTeams(const std::string&, const std::string& name) {
   std::vector<const Row*> found;
   for (const Row& row : rows)
     if (ContainsIgnoringAsciiCase(row[1], name)) found.push_back(&row);
-  std::ranges::stable_partition(found, [&](const Row* row) { return Number((*row)[7]) < settings_.teamSize; });
+  std::stable_partition(found.begin(), found.end(),
+                        [&](const Row* row) { return Number((*row)[7]) < settings_.teamSize; });
   json teams = json::array();
   for (const Row* row : found) {
     if (teams.size() == kMaxListedTeams) break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "data/records/user.h"
 #include "data/records/winning_streak_rank.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "platform/desktop/analytics_stand_ins.h"
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
 #include "shell/ui/layer_enum.h"
 #include "store/purchase/stores_mgr.h"
@@ -201,6 +203,27 @@ TEST(GMControllerInLevel, TimeAddsSecondsToTheRunningLevel) {
   EXPECT_NEAR(LevelGame::Model().Timer(), before + 30, 0.5f);
   Command(GMType::Time, "-10");
   EXPECT_NEAR(LevelGame::Model().Timer(), before + 20, 0.5f);
+}
+
+// Taking more time than is left, or a clock set to zero, is the time running out: the level ends timed out
+// rather than standing at 0:00 and taking moves.
+TEST(GMControllerInLevel, AClockTakenToZeroOrBelowEndsTheLevelAsTimedOut) {
+  for (const bool byConsole : {true, false}) {
+    LevelGame game(4);
+    if (byConsole)
+      Command(GMType::Time, std::to_string(-static_cast<int>(LevelGame::Model().Timer()) - 100));
+    else
+      LevelGame::Model().SetTimer(0);
+    EXPECT_GE(LevelGame::Model().Timer(), 0) << "no time below none";
+    game.Seconds(1);
+    EXPECT_TRUE(LevelGame::Model().IsEnd()) << (byConsole ? "console" : "clock at zero");
+    game.Seconds(2);
+    EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "FailureDialog");
+    const auto tracked = engine::Service<platform::desktop::ThinkingAnalyticsStandIn>().CallsOf("track");
+    const auto fail = std::ranges::find(tracked, "Level_Fail", &platform::desktop::StandIn::Call::name);
+    ASSERT_NE(fail, tracked.end());
+    EXPECT_EQ(fail->properties["Type"], "Time");
+  }
 }
 
 }  // namespace

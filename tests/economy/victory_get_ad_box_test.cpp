@@ -1,10 +1,8 @@
 #include <set>
 
-#include "data/config/ads_const.h"
 #include "data/db.h"
 #include "data/prop_id.h"
 #include "data/records/bag.h"
-#include "data/records/user.h"
 #include "economy/adboxes/victory_get_ad_box.h"
 #include "economy/install.h"
 #include "play/ports/ads_port.h"
@@ -23,8 +21,10 @@ using data::DB;
 using namespace testing_support;
 
 struct Ads : play::AdsPort {
+  bool NextInterstitialMayShow() override { return mayShow; }
   void ShowNextInterstitial(Callback callback) override { answer = std::move(callback); }
   Callback answer;
+  bool mayShow = true;
 };
 
 class VictoryGetAdBoxTest : public PlayerDataTest {
@@ -36,8 +36,6 @@ class VictoryGetAdBoxTest : public PlayerDataTest {
     SetUpLayers();
     constants.AdFreeGoldNumber = {50, 100};
     constants.Switch = 1;
-    EditConfig<data::AdsConst>().InterstitialUnlockLv = 10;
-    DB::User().SetMaxPassedLevel(9);
     DB::Bag().SetProp("Money", 0);
   }
   VictoryGetAdBox* Open() {
@@ -51,11 +49,12 @@ class VictoryGetAdBoxTest : public PlayerDataTest {
   int closed = 0;
 };
 
-TEST_F(VictoryGetAdBoxTest, OfferedFromTheUnlockLevelWithTheSwitchOnAndARange) {
+TEST_F(VictoryGetAdBoxTest, OfferedWhenItsInterstitialMayShowWithTheSwitchOnAndARange) {
   EXPECT_TRUE(VictoryGetAdBox::TryShow());
-  DB::User().SetMaxPassedLevel(8);
+  // Below the interstitial's level, ad-free, no ad loaded or its pause not over: the ads say no.
+  ads.mayShow = false;
   EXPECT_FALSE(VictoryGetAdBox::TryShow());
-  DB::User().SetMaxPassedLevel(9);
+  ads.mayShow = true;
   constants.Switch = 0;
   EXPECT_FALSE(VictoryGetAdBox::TryShow());
   constants.Switch = 1;
@@ -76,26 +75,26 @@ TEST_F(VictoryGetAdBoxTest, DrawsBothEndsOfTheRange) {
   EXPECT_EQ(*drawn.rbegin(), 100);
 }
 
-TEST_F(VictoryGetAdBoxTest, PaysOnAnyAnswerOnceAndClosesAtOnceOnlyOnFail) {
+TEST_F(VictoryGetAdBoxTest, PaysOnceAfterAShownInterstitialAndNothingWithoutOne) {
   VictoryGetAdBox* box = Open();
-  const int gold = box->GoldNumber();
   box->GetGold(nullptr);
   const auto answer = ads.answer;
   answer("fail");
   answer("succ");
   app.Seconds(1);
-  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold);
-  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 0) << "no interstitial, no gold";
+  EXPECT_EQ(closed, 1) << "closed at once";
 
   box = Open();
   const int drawn = box->GoldNumber();  // the box is gone once it has closed
   box->GetGold(nullptr);
-  ads.answer("");
+  ads.answer("");  // any answer but "fail" is a shown interstitial
+  ads.answer("succ");
   app.Seconds(0.3f);
   EXPECT_EQ(closed, 1);
   app.Seconds(1);
   EXPECT_EQ(closed, 2);
-  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold + drawn);
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), drawn);
 }
 
 TEST_F(VictoryGetAdBoxTest, TheWinSequencesStepOpensTheBoxAndGoesOnWhenItCloses) {
@@ -112,9 +111,11 @@ TEST_F(VictoryGetAdBoxTest, TheWinSequencesStepOpensTheBoxAndGoesOnWhenItCloses)
   app.Seconds(1);
   EXPECT_EQ(next, 1) << "the next dialog of the win follows";
   EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "");
+  EXPECT_TRUE(step.Offered()) << "the victory dialog then leaves out its own interstitial";
 
   constants.Switch = 0;
   EXPECT_FALSE(step.TryShow());
+  EXPECT_FALSE(step.Offered());
 }
 
 }  // namespace

@@ -12,6 +12,11 @@ const std::vector<AllowedPair>& AllowedPairs() {
       {Kind::OutsidePanel, "*Root/Close|*Root/Close/Icon|*Root/Help|*Root/Description|*Root/GM", "*Root",
        "the close button, and the help or console button opposite, sit on the frame's top corners"},
       {Kind::OutsidePanel, "*/Icon", "..", "a counter's icon stands over the left end of its plate"},
+      {Kind::OutsidePanel, "*Root/StreakTip", "*Root",
+       "the failure's streak bubble stands above the panel, which moves down to make room for it"},
+      {Kind::OutsidePanel, "*/Rays", "*", "turning rays are a light that fades out before its ends"},
+      {Kind::OutsidePanel, "*Root/OfferBanner/*", "*Root",
+       "the victory dialog's offer banner stands on the free screen below its panel"},
       {Kind::OutsidePanel, "*", "*", "a badge sits on its holder's corner", true},
   };
   return pairs;

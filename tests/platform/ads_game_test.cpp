@@ -3,6 +3,7 @@
 
 #include "data/db.h"
 #include "data/records/bag.h"
+#include "data/records/user.h"
 #include "journal_lines.h"
 #include "platform/desktop/ad_stand_in.h"
 #include "puzzle/model/game.h"
@@ -64,6 +65,28 @@ TEST(AdsInTheGame, AWinShowsAnInterstitialAndALossIsRevivedByAVideo) {
   game.RunUntil([&] { return game.Manager().Playing(); });
   EXPECT_EQ(game.Manager().CurrentLevel(), 13);
   EXPECT_THAT(Returned(), testing::ElementsAre("AdRevive"));
+}
+
+// The box counts the level its interstitial counts, the one just won: no gold comes without that ad.
+TEST(AdsInTheGame, TheVictoryAdBoxIsOfferedOnlyWhenItsInterstitialMayShow) {
+  struct Case {
+    int level;
+    bool adFree;
+  };
+  for (const Case& c : {Case{11, false}, Case{12, true}}) {
+    LevelGame game(c.level);
+    data::DB::User().SetAdFree(c.adFree);
+    game.Manager().Game()->SetTimer(1000);
+    game.Seconds(91);  // the interstitials' pause of the shipped set is over
+    game.Manager().GMPassLevel();
+    game.AwaitVictoryDialog();
+    EXPECT_EQ(FindNode("VictoryGetAdBox"), nullptr);
+    EXPECT_EQ(engine::Service<AdStandIn>().CallsOf("showInterstitialAds").size(), 0u) << c.level;
+    for (const auto& line : JournalLines()) {
+      if (line["name"] != "Coins_Get") continue;
+      EXPECT_NE(line["properties"]["Type"], "AdVictory") << c.level << ": the box's gold without its ad";
+    }
+  }
 }
 
 }  // namespace

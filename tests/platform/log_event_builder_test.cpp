@@ -4,6 +4,7 @@
 #include "data/db.h"
 #include "data/records/ads_data.h"
 #include "engine/services.h"
+#include "foundation/time/date_time.h"
 #include "journal_lines.h"
 #include "platform/analytics/log_event.h"
 #include "platform/bridges/qel_utils.h"
@@ -94,11 +95,21 @@ TEST_F(Builder, TheTeamStatusIsStoredUnlessNone) {
   EXPECT_EQ(calls[1].properties, engine::native::Json({{"TeamStatus", "Leader"}}));
 }
 
-TEST_F(Builder, IsNewHoldsOnPlayDayOneOnly) {
-  for (const auto& [days, isNew] : {std::pair{1, true}, std::pair{2, false}}) {
-    data::DB::AdsData().SetPlayDays(days);
+TEST_F(Builder, IsNewHoldsOnPlayDayOneOnlyAlsoBeforeTheStartHasCountedToday) {
+  // The stored play days, whether today's start has counted itself yet, and whether the player is new: the first
+  // start signs in (step 6) before the analytics step raises the count from 0.
+  struct Case {
+    int days;
+    bool countedToday;
+    bool isNew;
+  };
+  const int today = foundation::DateTime::UtcNow().DayOfYear();
+  for (const Case& c : {Case{0, false, true}, Case{1, true, true}, Case{1, false, false}, Case{2, true, false}}) {
+    data::DB::AdsData().SetPlayDays(c.days);
+    data::DB::AdsData().SetLastLoginDay(c.countedToday ? today : today - 1);
     Log().Track("E").CommonAttr(false);
-    EXPECT_EQ(Log().PendingProperties()[1], (std::pair<std::string, data::AnalyticsPort::Value>("IsNew", isNew)));
+    EXPECT_EQ(Log().PendingProperties()[1], (std::pair<std::string, data::AnalyticsPort::Value>("IsNew", c.isNew)))
+        << c.days << (c.countedToday ? " counted" : " not counted");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "data/records/ads_data.h"
 #include "data/records/facebook_log_event.h"
 #include "engine/settings.h"
+#include "foundation/time/date_time.h"
 #include "journal_lines.h"
 #include "platform/analytics/event_code_tables.h"
 #include "platform/analytics/log_event.h"
@@ -121,6 +122,7 @@ TEST_F(Routing, FacebookPurchasesGoDirectlyByStoreId) {
 }
 
 TEST_F(Routing, TheFirstDayPurchaseEventIsSentOnPlayDayOne) {
+  data::DB::AdsData().SetLastLoginDay(foundation::DateTime::UtcNow().DayOfYear());  // today's start is counted
   data::DB::AdsData().SetPlayDays(2);
   Log().AF_FirstDayPay(1);
   data::DB::AdsData().SetPlayDays(1);

@@ -32,6 +32,9 @@ struct Events : data::AnalyticsPort {
   void Track(const std::string& name, const Properties& properties, bool) override {
     tracked.emplace_back(name, properties);
   }
+  void Level_ItemUnlock(const std::string& unlockType, const std::string& itemIds) override {
+    tracked.push_back({"LevelItem_Unlock", {{"Type", unlockType}, {"ItemID", itemIds}}});
+  }
   Value Of(const std::string& name, const std::string& key) const {
     for (const auto& [event, properties] : tracked)
       if (event == name)

@@ -24,9 +24,9 @@ using testing_support::Click;
 using testing_support::FindNode;
 using testing_support::RunningGame;
 
-// The shipped bank opens above level 13; its first tier sells store item 15 from 800 gold.
+// The shipped bank opens above level 13; its first tier sells store item 122 from 800 gold.
 constexpr int kSaved = 900;
-constexpr int kFirstTier = 15, kSecondTier = 16;
+constexpr int kFirstTier = 122, kSecondTier = 16;
 
 int Gold() { return DB::Bag().GetProp(data::PropID::Money); }
 BillingStandIn& Billing() { return engine::Service<BillingStandIn>(); }

@@ -76,7 +76,7 @@ TEST_P(CountersAfterAPurchase, ShowWhatTheSaveHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Packs, CountersAfterAPurchase,
-    testing::Values(HomeCase{"Gold", 2, {"x350"}, false}, HomeCase{"AdRemoval", 14, {"x1", "x200"}, false},
+    testing::Values(HomeCase{"Gold", 23, {"x350"}, false}, HomeCase{"AdRemoval", 14, {"x1", "x200"}, false},
                     HomeCase{"EnergyTime", 12, {"60m"}, true}, HomeCase{"Bundle", 19, {"x500", "x4", "x4", "x2"}, false}),
     [](const testing::TestParamInfo<HomeCase>& info) { return std::string(info.param.name); });
 

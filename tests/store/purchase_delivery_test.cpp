@@ -215,7 +215,7 @@ TEST(DeliveryBookkeeping, APurchaseRelievesThePayingPlayerAndThePigBankSettles) 
       {.passedLevel = 20, .prepare = [&] { pig = &engine::Provide<PigBankPort>(std::make_unique<RecordingPig>()); }});
   game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
   const int gold = data::DB::Bag().GetProp(data::PropID::Money);
-  ASSERT_TRUE(IAPManager::Instance().Buy(*StoresMgr::Catalogue()[15]));
+  ASSERT_TRUE(IAPManager::Instance().Buy(*StoresMgr::Catalogue()[122]));
   game.Seconds(2);
   ASSERT_EQ(pig->settled.size(), 1u);
   EXPECT_EQ(pig->settled[0], data::DB::GiftStalls().DeliveredTransactionIds()[0]);

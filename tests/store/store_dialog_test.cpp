@@ -160,8 +160,8 @@ TEST_P(StoreTier, TheDirectRowsFollowThePriceTier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, StoreTier,
-                         testing::Values(TierCase{1, {18}, {1, 2, 3, 4}}, TierCase{2, {19}, {2, 3, 4, 5}},
-                                         TierCase{3, {20}, {2, 3, 4, 5}}, TierCase{9, {}, {}}));
+                         testing::Values(TierCase{1, {18}, {22, 23, 3, 4}}, TierCase{2, {19}, {23, 3, 4, 5}},
+                                         TierCase{3, {20}, {23, 3, 4, 5}}, TierCase{9, {}, {}}));
 
 TEST_F(Store, MoreRowsThanSlotsShowTheFirstAndTheEnergyTimeInMinutes) {
   StoreDialog& dialog = Open();
@@ -373,11 +373,11 @@ TEST(GoldBanner, TheBuyPropDialogSellsTheTiersGoldPackAndFollowsTheTier) {
   ASSERT_TRUE(engine::Service<shell::StorePort>().FillGoldProductBanner(slot));
   auto* banner = slot.GetComponent<GoldProductBanner>();
   ASSERT_TRUE(banner);
-  EXPECT_EQ(banner->StoreId(), 1);
+  EXPECT_EQ(banner->StoreId(), 22);
   EXPECT_EQ(banner->goldText->GetText(), "x100");
   EXPECT_EQ(banner->priceText->GetText(), "$0.99");
   GiftManager::Instance().SetCurrentStall(2);
-  EXPECT_EQ(banner->StoreId(), 2);
+  EXPECT_EQ(banner->StoreId(), 23);
   EXPECT_EQ(banner->goldText->GetText(), "x350");
   banner->BuyClick();
   EXPECT_TRUE(IAPManager::Instance().InFlight());

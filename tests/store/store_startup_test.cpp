@@ -93,7 +93,7 @@ TEST(CostItemInADialog, ShowsThePackAndClosesOnItsDelivery) {
   game.Seconds(1);
   engine::SceneObject* slot = engine::Engine::Current().CreateObject("Slot");
   int closed = 0;
-  engine::Service<shell::StorePort>().FillCostItem(*slot, data::PropID::Hint, 8, [&] { ++closed; });
+  engine::Service<shell::StorePort>().FillCostItem(*slot, data::PropID::Hint, 123, [&] { ++closed; });
   CostItem* item = slot->GetComponent<CostItem>();
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->priceText->GetText(), "$0.99");

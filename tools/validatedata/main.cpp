@@ -11,6 +11,7 @@
 #include "validatedata/event_code_checks.h"
 #include "validatedata/gift_checks.h"
 #include "validatedata/growth_checks.h"
+#include "validatedata/named_pack_checks.h"
 #include "validatedata/play_checks.h"
 #include "validatedata/savings_checks.h"
 #include "validatedata/store_checks.h"
@@ -32,6 +33,7 @@ int main() {
     if (faults.empty()) faults = validatedata::CheckShippedGrowth();
     if (faults.empty()) faults = validatedata::CheckShippedBattlePass();
     if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
+    if (faults.empty()) faults = validatedata::CheckShippedNamedPacks();
     if (faults.empty()) faults = validatedata::CheckShippedTreasureStores();
     if (faults.empty()) faults = validatedata::CheckShippedGiftTables();
     if (faults.empty()) faults = validatedata::CheckShippedCombinationGifts();

@@ -56,7 +56,9 @@ VictoriesActivityRewardItem* BuildChest(SceneObject* track, int number) {
   chest.backgrounds = {kit::SpriteOf(kit::Skin::Well), kit::SpriteOf(kit::Skin::Card)};
   chest.background = kit::Picture(item, "Bg", chest.backgrounds[0], {0, 0, kChestSize.x, kChestSize.y});
   chest.figure = ChestFigure(item);
-  chest.condition = kit::Label(item, "Condition", "", {0, -40, kChestSize.x - 4, 28}, kit::Outlined(22));
+  // On the button, which then owns it.
+  chest.condition =
+      kit::Label(chest.background.Get(), "Condition", "", {0, -40, kChestSize.x - 4, 28}, kit::Outlined(22));
   chest.button = kit::AsButton(chest.background.Get());
   return item->AddComponent<VictoriesActivityRewardItem>(std::move(chest));
 }

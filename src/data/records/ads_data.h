@@ -24,6 +24,15 @@ namespace data {
 DATA_DECLARE_ACCESSOR(IAdsData, DATA_ADS_DATA_FIELDS);
 
 // Launch and play-day counters and the store's free-gold offer.
-class AdsData final : public IAdsData {};
+class AdsData final : public IAdsData {
+ public:
+  // The local key beside lastLoginDay (a day of the year) that holds its year.
+  static constexpr const char* kLastLoginYearKey = "AdsData.lastLoginYear";
+
+  // Today (UTC) is not the last login day: the start-up's bookkeeping has yet to count it.
+  bool IsNewPlayDay() const;
+  // The play days with today counted, also before the start-up's bookkeeping raised playDays.
+  int PlayDaysToday() const { return PlayDays() + (IsNewPlayDay() ? 1 : 0); }
+};
 
 }  // namespace data

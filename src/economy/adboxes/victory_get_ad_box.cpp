@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "data/config/ads_const.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/prop_id.h"
 #include "data/records/bag.h"
-#include "data/records/user.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
@@ -34,11 +32,12 @@ std::optional<std::pair<int, int>> VictoryGetAdBox::GoldRange() {
   return std::pair{values[0], std::max(values[0], values[1])};
 }
 
+// The interstitial's own rule decides, with the level it counts (the one just won): a box that could only
+// pay without an ad is not offered.
 bool VictoryGetAdBox::TryShow() {
   const auto* constants = data::ConfigManager::GetConfig<VictoryRewardConst>();
   if (!constants || constants->Switch != 1) return false;
-  const int unlock = data::ConfigManager::GetConfigOrEmpty<data::AdsConst>().InterstitialUnlockLv;
-  return data::DB::User().GetCurrentLevel() >= unlock && GoldRange().has_value();
+  return engine::Service<play::AdsPort>().NextInterstitialMayShow() && GoldRange().has_value();
 }
 
 void VictoryGetAdBox::OnCreated() {
@@ -54,9 +53,10 @@ void VictoryGetAdBox::GetGold(shell::MButton*) {
   engine::Service<play::AdsPort>().ShowNextInterstitial([self](const std::string& result) {
     if (!self || self->paid_) return;
     self->paid_ = true;
-    data::DB::Bag().Modify(data::PropID::Money, self->goldNumber_, "AdVictory", true);
     self->getGoldButton_->Object().SetActive(false);
+    // The gold follows a shown interstitial only.
     if (result == "fail") return self->Close();
+    data::DB::Bag().Modify(data::PropID::Money, self->goldNumber_, "AdVictory", true);
     foundation::TimeManager::Instance().SetupAlert(kCloseDelay, self.Get(), [self] {
       if (self) self->Close();
     });

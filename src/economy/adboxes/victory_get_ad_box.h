@@ -1,5 +1,5 @@
 #pragma once
-// The victory ad box: a drawn amount of gold, paid after the next interstitial whatever its answer.
+// The victory ad box: a drawn amount of gold, paid once the next interstitial has shown.
 #include <functional>
 #include <optional>
 #include <utility>
@@ -33,7 +33,7 @@ class VictoryGetAdBox final : public shell::DialogBase {
 
   std::function<void()> CloseCall;
 
-  // "Switch" 1, from the ads' interstitial unlock level, and a valid gold range.
+  // "Switch" 1, an interstitial that may show now, and a valid gold range.
   static bool TryShow();
   // Both ends of the range; none (logged) with fewer than two values.
   static std::optional<std::pair<int, int>> GoldRange();
@@ -54,8 +54,12 @@ class VictoryGetAdBox final : public shell::DialogBase {
 // The win sequence's step: the box opens on the dialog layer; without it the sequence goes straight on.
 class VictoryAdBox final : public play::VictoryAdBoxPort {
  public:
-  bool TryShow() override { return VictoryGetAdBox::TryShow(); }
+  bool TryShow() override { return offered_ = VictoryGetAdBox::TryShow(); }
+  bool Offered() override { return offered_; }
   void Open(CloseCall closeCall) override;
+
+ private:
+  bool offered_ = false;
 };
 
 void RegisterVictoryGetAdBoxTemplate();

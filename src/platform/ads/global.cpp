@@ -148,9 +148,12 @@ void Global::ShowInGameInterstitial(Callback callback, bool usingHint) {
       INTER_PLACE::AdGameInterstitial);
 }
 
+bool Global::NextInterstitialMayShow() {
+  return Level() >= Ads().InterstitialUnlockLv && !AdFree() && InterstitialAdOk() && IsLevelInterstitialCDReady();
+}
+
 void Global::ShowNextInterstitial(Callback callback) {
-  if (Level() < Ads().InterstitialUnlockLv || AdFree() || !InterstitialAdOk() || !IsLevelInterstitialCDReady())
-    return Fail(callback);
+  if (!NextInterstitialMayShow()) return Fail(callback);
   ShowInterstitial(std::move(callback), INTER_PLACE::AdInterstitial);
 }
 

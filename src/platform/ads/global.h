@@ -22,6 +22,7 @@ class Global final : public play::AdsPort {
   void ShowRewardedVideo(Callback callback, play::REWARD_PLACE place) override;
 
   void ShowLvInterstitial(Callback callback) override;
+  bool NextInterstitialMayShow() override;
   void ShowNextInterstitial(Callback callback) override;
   void ShowPauseInterstitial(Callback callback) override;
   void ShowInGameInterstitial(Callback callback, bool usingHint) override;

@@ -36,7 +36,8 @@ data::AnalyticsPort& LogEvent::CommonAttr(bool b_max) {
   return IsNew();
 }
 
-data::AnalyticsPort& LogEvent::IsNew() { return AddValue("IsNew", DB::AdsData().PlayDays() == 1); }
+// Today counts before the start-up's bookkeeping has raised the play days: the first day's sign-in is new too.
+data::AnalyticsPort& LogEvent::IsNew() { return AddValue("IsNew", DB::AdsData().PlayDaysToday() == 1); }
 data::AnalyticsPort& LogEvent::CurrentLevel() { return AddValue("Level_ID", DB::User().GetCurrentLevel()); }
 data::AnalyticsPort& LogEvent::MaxLevel() { return AddValue("Level_ID", DB::User().MaxPassedLevel()); }
 

@@ -1,4 +1,5 @@
 // The events of a level.
+#include <algorithm>
 #include <string>
 
 #include "data/db.h"
@@ -7,9 +8,12 @@
 #include "data/records/track.h"
 #include "data/records/user.h"
 #include "engine/log.h"
+#include "engine/services.h"
 #include "platform/analytics/log_event.h"
 #include "play/flow/game_manager.h"
+#include "play/ports/activities_port.h"
 #include "puzzle/model/game.h"
+#include "screens/home/background_controller.h"
 
 namespace platform {
 namespace {
@@ -43,9 +47,10 @@ LogEvent& LogEvent::Streak() {
   return *this;
 }
 
-// The home background's name comes with the skins of the home screen; until then it is empty.
+// The name of the home background's picture; empty while none is chosen.
 LogEvent& LogEvent::Skin() {
-  AddValue("MainSceneSkinName", std::string());
+  const engine::SpritePtr& background = screens::BackgroundController::Instance().BackGroundSprite();
+  AddValue("MainSceneSkinName", background ? background->Name() : std::string());
   return *this;
 }
 
@@ -67,10 +72,12 @@ LogEvent& LogEvent::Residual() {
   return *this;
 }
 
-// The gold-block activity's counts; 0 until that activity exists.
+// The gold-block activity's counts of the running level: the blocks it holds, and those not yet collected.
 LogEvent& LogEvent::Gold(bool remain) {
-  AddValue("GoldBlockNum", 0);
-  if (remain) AddValue("GoldBlockRemain", 0);
+  play::ActivitiesPort& activities = engine::Service<play::ActivitiesPort>();
+  const int total = activities.GoldBlockTotalCount();
+  AddValue("GoldBlockNum", total);
+  if (remain) AddValue("GoldBlockRemain", std::max(total - activities.GoldBlockCollectCount(), 0));
   return *this;
 }
 

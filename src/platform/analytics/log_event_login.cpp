@@ -36,11 +36,8 @@ void LogEventLogin::Init() {
   data::AdsData& ads = DB::AdsData();
   ads.SetOpenAppCount(ads.OpenAppCount() + 1);
 
-  // A whole UTC date, so that the same day a year later is a new day too; without a stored year only the day counts.
-  const DateTime today = DateTime::UtcNow();
-  const int storedYear = data::StorageMgr::GetInt(kLastLoginYearKey, today.Year());
-  if (today.DayOfYear() != ads.LastLoginDay() || today.Year() != storedYear) NewDay();
-  data::StorageMgr::SetInt(kLastLoginYearKey, today.Year());
+  if (ads.IsNewPlayDay()) NewDay();
+  data::StorageMgr::SetInt(data::AdsData::kLastLoginYearKey, DateTime::UtcNow().Year());
 
   ads.SetLoginTime(DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss"));
 

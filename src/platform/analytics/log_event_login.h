@@ -5,9 +5,6 @@ namespace platform {
 
 class LogEventLogin {
  public:
-  // The local key beside AdsData.lastLoginDay (a day of the year) that holds its year.
-  static constexpr const char* kLastLoginYearKey = "AdsData.lastLoginYear";
-
   // Runs at every loading run: a reload counts an open.
   static void Init();
 

@@ -1,6 +1,5 @@
 // Milestones for the attribution services and the two tables that decide which names reach Adjust and Facebook.
 #include <algorithm>
-#include <map>
 
 #include "data/config/config_manager.h"
 #include "data/db.h"
@@ -10,6 +9,7 @@
 #include "foundation/text/price.h"
 #include "platform/analytics/event_code_tables.h"
 #include "platform/analytics/log_event.h"
+#include "platform/analytics/named_packs.h"
 #include "platform/bridges/facebook_sdk.h"
 #include "platform/bridges/published_event_names.h"
 #include "platform/bridges/vendor_packages.h"
@@ -24,17 +24,6 @@ const std::vector<int> kAdMilestones = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 18, 2
 
 bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// The packs whose purchase AppsFlyer ("af_" name) and Facebook ("fb_" name) hear of by name; null for others.
-const std::string* NamedPack(int storeId) {
-  static const std::map<int, std::string> kPacks = {{1, "novicespecialpack_2.99"},
-                                                    {2, "removeadspack_9.99"},
-                                                    {101, "bigbundle_6.99"},
-                                                    {123, "hintspecialpackage_12.99"},
-                                                    {122, "goldpig_4.99"}};
-  const auto it = kPacks.find(storeId);
-  return it == kPacks.end() ? nullptr : &it->second;
 }
 
 std::string Numbered(const std::string& format, int value) {
@@ -66,10 +55,10 @@ void LogEvent::AF_InterstitialAds(int count) {
 }
 
 void LogEvent::AF_FirstDayPay(int storeId) {
-  if (data::DB::AdsData().PlayDays() != 1) return;
-  const std::string* pack = NamedPack(storeId);
+  if (data::DB::AdsData().PlayDaysToday() != 1) return;
+  const NamedPack* pack = FindNamedPack(storeId);
   if (!pack) return;
-  Track("af_" + *pack);
+  Track("af_" + std::string(pack->name));
   SendAF();
 }
 
@@ -149,7 +138,7 @@ void LogEvent::FacebookTrack(const std::string& name, double valueToSum, const P
 void LogEvent::FB_Purchase(const std::string& productId) {
   const std::optional<int> storeId = engine::Service<shell::StorePort>().FindStoreId(productId);
   if (!storeId) return engine::Log::Error("FB_Adjust_Purchase:" + productId + " no find");
-  if (const std::string* pack = NamedPack(*storeId)) FacebookSDK::LogAppEvent("fb_" + *pack);
+  if (const NamedPack* pack = FindNamedPack(*storeId)) FacebookSDK::LogAppEvent("fb_" + std::string(pack->name));
 }
 
 void LogEvent::InitTrackEventData() {

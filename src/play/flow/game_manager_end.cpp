@@ -187,7 +187,8 @@ void GameManager::UnloadView() {
 
 void GameManager::AddTime(float second, bool playAnimation) {
   if (!levelLife_ || !game_) return;
-  game_->SetTimer(Timer() + second);
+  // Taking more time than is left leaves none: the level then ends as timed out.
+  game_->SetTimer(std::max(Timer() + second, 0.f));
   if (playAnimation)
     EventDispatcher::DispatchEvent<GameAddTimeEvent>(this);
   else if (Timer() > 0 && !playing_)

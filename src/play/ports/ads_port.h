@@ -43,6 +43,8 @@ class AdsPort {
   virtual void ShowRewardedVideo(Callback callback, REWARD_PLACE place);
 
   virtual void ShowLvInterstitial(Callback callback) { Fail(callback); }
+  // Whether ShowNextInterstitial would show one now rather than answer "fail" at once.
+  virtual bool NextInterstitialMayShow() { return false; }
   virtual void ShowNextInterstitial(Callback callback) { Fail(callback); }
   virtual void ShowPauseInterstitial(Callback callback) { Fail(callback); }
   virtual void ShowInGameInterstitial(Callback callback, bool /*usingHint*/) { Fail(callback); }

@@ -11,8 +11,11 @@ class VictoryAdBoxPort {
 
   virtual ~VictoryAdBoxPort() = default;
 
-  // Whether this win offers the box; the victory dialog then leaves out its own interstitial.
+  // Whether this win offers the box; the win sequence asks once.
   virtual bool TryShow() { return false; }
+  // What the last TryShow answered: the victory dialog then leaves out its own interstitial. Asking TryShow
+  // again would answer otherwise once the box's interstitial has shown.
+  virtual bool Offered() { return false; }
   virtual void Open(CloseCall closeCall) { closeCall(); }
 };
 

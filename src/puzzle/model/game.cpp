@@ -58,8 +58,9 @@ void Game::Update(float deltaTime) {
     timer_ -= deltaTime;
     if (timer_ <= landingTime_ && !std::exchange(isNotInputTime_, true))
       EventDispatcher::DispatchEvent<GameNotInputTimeEvent>(this);
-    if (timer_ <= 0) End(false);
   }
+  // However the clock got there (counted down, or set to zero or below), the time is up.
+  if (timer_ <= 0 && !isEnd_) End(false);
   if (comboCount_ <= 0) return;
   if (comboTimer_ > 0)
     comboTimer_ -= deltaTime;

@@ -6,6 +6,7 @@
 #include "data/config/cf_const.h"
 #include "data/db.h"
 #include "data/ports/account_sync_port.h"
+#include "data/ports/analytics_port.h"
 #include "data/records/ad_reward_box.h"
 #include "data/records/other.h"
 #include "data/records/user.h"
@@ -113,7 +114,9 @@ void SceneMainContent::ShowAdsBtn() {
 
 void SceneMainContent::ClickBtnAds(shell::MButton*) {
   play::GiftPort& gifts = Service<play::GiftPort>();
-  if (gifts.HasNoAdsOffer()) gifts.OpenNoAdsOffer();
+  if (!gifts.HasNoAdsOffer()) return;
+  gifts.OpenNoAdsOffer();
+  Service<data::AnalyticsPort>().Ads_NoAdsOpen("Icon");
 }
 
 void SceneMainContent::BuildEntrances() {

@@ -63,7 +63,7 @@ void VictoryControl::OnCreated() {
   };
   parts_.animationMask->SetActive(true);
   DispatcherMgr::On("RoadToRichesAnimationOver", this, &VictoryControl::HideAnimationMask);
-  isOpenVictoryGet_ = Service<play::VictoryAdBoxPort>().TryShow();
+  isOpenVictoryGet_ = Service<play::VictoryAdBoxPort>().Offered();
 }
 
 void VictoryControl::OnActivated() { parts_.animatorShowDialog->Play("Victory_show"); }

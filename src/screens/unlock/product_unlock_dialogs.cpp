@@ -119,7 +119,7 @@ void ProductUnlockDialog::InitData(int level) {
     ids += (i ? "|" : "") + std::to_string(goods[i]->Id);
     ShowModel(goods[i]->Id, goods[i]->Model, i);
   }
-  engine::Service<data::AnalyticsPort>().Track("LevelItem_Unlock", {{"Type", "Goods"}, {"ItemID", ids}});
+  engine::Service<data::AnalyticsPort>().Level_ItemUnlock("Goods", ids);
 }
 
 void ProductUnlockDialog::ShowModel(int /*goodsId*/, const data::AssetCell& model, int index) {

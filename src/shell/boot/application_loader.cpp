@@ -154,7 +154,8 @@ LoadingStep ApplicationLoader::LoginDataCenter() {
 
 LoadingStep ApplicationLoader::InitAdSDK() {
   if (std::exchange(Service<StartedPlugIns>().sdkADInitialized, true)) co_return;
-  Service<SdkPort>().InitAds(data::DB::AdsData().PlayDays(), data::DB::User().IsPayingUsers(), "Ironsource");
+  // The analytics step that counts today's start comes later: the ads hear today's count already.
+  Service<SdkPort>().InitAds(data::DB::AdsData().PlayDaysToday(), data::DB::User().IsPayingUsers(), "Ironsource");
   co_yield 1;
 }
 

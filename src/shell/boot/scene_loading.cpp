@@ -25,7 +25,7 @@ void SceneLoading::ShowProgress(float progress) {
 
 void SceneLoading::_jumpScene(engine::Handle<SceneLoading> screen) {
   SceneMgr::LoadMainScene([] {
-    const bool isNew = data::DB::AdsData().PlayDays() == 1;
+    const bool isNew = data::DB::AdsData().PlayDaysToday() == 1;
     engine::Service<data::AnalyticsPort>().Track("Start_Begin_Game", {{"IsNew", isNew}}, false);
     foundation::TimeManager::Instance().GetServerTime();
   });

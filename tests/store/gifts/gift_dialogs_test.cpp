@@ -200,7 +200,7 @@ TEST_F(GiftDialogs, ADialogThatCannotOpenRecordsNothingAndAnswersAtOnce) {
   testing_support::LogCapture log;
   Gift broken = *Gifts().GetGiftConfig(kStarter);
   broken.PopTemplate = "Missing";
-  StoreInfo entry = *StoresMgr::Catalogue()[410];
+  StoreInfo entry = *StoresMgr::Catalogue()[broken.StoreId];
   entry.gift = &broken;
   GiftData data = *Gifts().GetGiftDataById(kStarter);
   data.Config = &entry;
