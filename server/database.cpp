@@ -106,6 +106,15 @@ Database::Database(const std::filesystem::path& file, Settings settings) : file_
   // A log started again from its beginning is cut back to its bound.
   const std::string setUp = std::string(kSetUp) + "; PRAGMA journal_size_limit = " + std::to_string(settings.logBytes);
   writer_ = std::make_unique<Connection>(file, setUp.c_str());
+  pageBytes_ = PageBytes(writer_->Handle());
+  sqlite3_wal_hook(
+      writer_->Handle(),
+      [](void* database, sqlite3*, const char*, int pages) {
+        auto& self = *static_cast<Database*>(database);
+        self.logBytes_ = static_cast<std::size_t>(pages) * self.pageBytes_;
+        return SQLITE_OK;
+      },
+      this);
   checkpointer_ = std::make_unique<Connection>(file, kCheckpointSetUp);
   checkpoints_ = std::jthread([this](std::stop_token stop) {
     std::mutex mutex;
@@ -128,7 +137,7 @@ Database::Checkpointed Database::Checkpoint() {
     done.complete = result == SQLITE_OK && done.logPages >= 0 && done.copiedPages == done.logPages;
     return result;
   };
-  const std::size_t pageBytes = PageBytes(handle);
+  const std::size_t pageBytes = pageBytes_;
   const auto pagesBeyond = [&](std::size_t bytes) {
     return static_cast<std::size_t>(std::max(0, done.logPages - done.copiedPages)) * pageBytes > bytes;
   };
@@ -151,7 +160,9 @@ Database::Checkpointed Database::Checkpoint() {
       int attempts = kRestartAttempts;
       do result = run(SQLITE_CHECKPOINT_RESTART);
       while (result == SQLITE_BUSY && --attempts > 0);
+      if (result == SQLITE_OK) logBytes_ = 0;
     }
+    logRestarted_.notify_all();
   }
   const bool failing = result != SQLITE_OK || done.logPages < 0 || (tooLong && !done.complete);
   if (failing && !checkpointFailing_) {
@@ -198,6 +209,11 @@ std::vector<Statements::Row> Statements::Run(const char* sql, std::initializer_l
 }
 
 Transaction::Transaction(Database& database) : Statements(*database.writer_), lock_(database.writerMutex_) {
+  const auto& settings = database.settings_;
+  if (!database.logRestarted_.wait_for(lock_, settings.longestWait,
+                                       [&] { return database.logBytes_ <= settings.mostLogBytes; }))
+    engine::Log::Error("gameservice: the log of " + database.file_.string() + " stays longer than " +
+                       std::to_string(settings.mostLogBytes) + " bytes; writing on");
   Run("BEGIN IMMEDIATE");
 }
 

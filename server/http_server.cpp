@@ -213,7 +213,10 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
       if (error || self->closed_ || self->deadline_ == Clock::time_point::max()) return;
       if (self->deadline_ > Clock::now()) return self->Wait();
       self->timedOut_ = true;
+      // A read that is not pending at this moment would start afresh and wait on: a closed receiving side
+      // ends it, and the one pending now, at once.
       error_code ignored;
+      self->socket_.shutdown(tcp::socket::shutdown_receive, ignored);
       self->socket_.cancel(ignored);
     });
   }
