@@ -128,20 +128,20 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
   };
   const auto now = [&options](const Call& call) { return ServiceNow(call, options); };
 
-  get("/team/GetMyTeam", [&teams, now](const Call&, const std::string& actor) { return teams.GetMyTeam(actor); });
-  get("/team/GetTeams", [&teams, now](const Call& call, const std::string& actor) {
+  get("/team/GetMyTeam", [&teams](const Call&, const std::string& actor) { return teams.GetMyTeam(actor); });
+  get("/team/GetTeams", [&teams](const Call& call, const std::string& actor) {
     const std::string name = call.Parameter("name");
     const auto length = CodePoints(name);
     if (!length || *length > kTeamNameLength) return BadRequest("name may have 20 characters");
     return teams.GetTeams(actor, name);
   });
   get("/team/GetJoinTeamApplies",
-      [&teams, now](const Call&, const std::string& actor) { return teams.GetJoinTeamApplies(actor); });
-  get("/team/GetBoards", [&teams, now](const Call&, const std::string& actor) { return teams.GetBoards(actor); });
+      [&teams](const Call&, const std::string& actor) { return teams.GetJoinTeamApplies(actor); });
+  get("/team/GetBoards", [&teams](const Call&, const std::string& actor) { return teams.GetBoards(actor); });
   get("/team/GetLastRequestingLift", [&teams, now](const Call& call, const std::string& actor) {
     return teams.GetLastRequestingLift(actor, now(call));
   });
-  get("/team/GetLives", [&teams, now](const Call&, const std::string& actor) { return teams.GetLives(actor); });
+  get("/team/GetLives", [&teams](const Call&, const std::string& actor) { return teams.GetLives(actor); });
 
   for (const bool create : {true, false})
     post(create ? "/team/CreateTeam" : "/team/UpdateTeam",
@@ -180,7 +180,7 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
     if (const Fault fault = IdFault("GUID", *guid)) return BadRequest(*fault);
     return teams.AgreeJoinTeamApply(actor, *guid, now(call));
   });
-  post("/team/RejectJoinTeamApply", [&teams, now](const Call&, const std::string& actor, const Body& body) {
+  post("/team/RejectJoinTeamApply", [&teams](const Call&, const std::string& actor, const Body& body) {
     const auto guid = body.Text("GUID");
     if (!guid) return BadRequest("GUID is needed");
     if (const Fault fault = IdFault("GUID", *guid)) return BadRequest(*fault);
@@ -211,13 +211,13 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
     if (const Fault fault = FirstFault({IdFault("GUID", *guid), UserNameFault(*userName)})) return BadRequest(*fault);
     return teams.Help(actor, *guid, now(call));
   });
-  post("/team/AddTeamBoardReceiver", [&teams, now](const Call&, const std::string& actor, const Body& body) {
+  post("/team/AddTeamBoardReceiver", [&teams](const Call&, const std::string& actor, const Body& body) {
     const auto guid = body.Text("GUID");
     if (!guid) return BadRequest("GUID is needed");
     if (const Fault fault = IdFault("GUID", *guid)) return BadRequest(*fault);
     return teams.AddTeamBoardReceiver(actor, *guid);
   });
-  post("/team/ReceiveLive", [&teams, now](const Call&, const std::string& actor, const Body& body) {
+  post("/team/ReceiveLive", [&teams](const Call&, const std::string& actor, const Body& body) {
     if (body.Has("GUID") == body.Has("GUIDS")) return BadRequest("one of GUID and GUIDS is needed");
     const auto one = body.Text("GUID");
     const auto guids = one ? std::optional(std::vector{*one}) : body.Texts("GUIDS");
@@ -228,7 +228,7 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
     return teams.ReceiveLive(actor, *guids);
   });
 
-  get("/ranking/get", [&teams, now](const Call& call, const std::string&) {
+  get("/ranking/get", [&teams](const Call& call, const std::string&) {
     const auto teamId = MemberQueryTeam(call);
     const auto order = MemberSort(call.Parameter("sort"));
     const auto limit = MemberLimit(call.Parameter("limit"));

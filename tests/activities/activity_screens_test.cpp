@@ -389,6 +389,26 @@ TEST_F(StarLeagueScreensTest, TheRankChangeShowsANewBigRankAtOnceAndASmallStepAs
   }
 }
 
+TEST_F(ActivityScreensTest, OnlyARowsChestOpensItsRewardTip) {
+  Ranking().UpdateActivityState(false, 31);
+  Ranking().Activate();
+  Data().AIsMedals = {{1, 10}, {2, 20}};
+  Data().Medals = 30;
+  auto* dialog = shell::SceneMgr::AddTopNode<WinningStreakRankDialog>(WinningStreakRankDialog::kPath);
+  ASSERT_TRUE(dialog);
+  app.Seconds(0.5);
+  WinningStreakRankCellItem* own = dialog->_scrollView->CellAt(0);
+  ASSERT_TRUE(own);
+  for (const engine::Text* text : {own->_nameTex.Get(), own->_medalCountTex.Get()}) {
+    ClickAt(ScreenCenter(text->Object()));
+    app.Seconds(0.2);
+    EXPECT_EQ(ContentOn(shell::LayerEnum::Tip), "") << text->GetText();
+  }
+  ASSERT_TRUE(Click(&own->_showRewardsButton->Object()));
+  app.Seconds(0.2);
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Tip), WinningStreakRankRewardTip::kPath);
+}
+
 TEST_F(ActivityScreensTest, TheRankingListsPlacesWithTheirChestsAndTheHelpClosesOnce) {
   Ranking().UpdateActivityState(false, 31);
   Ranking().Activate();

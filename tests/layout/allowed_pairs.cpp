@@ -18,6 +18,7 @@ const std::vector<AllowedPair>& AllowedPairs() {
       {Kind::OutsidePanel, "*Root/OfferBanner/*", "*Root",
        "the victory dialog's offer banner stands on the free screen below its panel"},
       {Kind::OutsidePanel, "*", "*", "a badge sits on its holder's corner", true},
+      {Kind::TextCut, "Window/Content/Cell/Num", "Window", "the multiplier drum rolls its cells through its window"},
   };
   return pairs;
 }

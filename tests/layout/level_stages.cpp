@@ -66,6 +66,15 @@ SceneObject* Lose(const Wait& wait) {
   return Popup();
 }
 
+Stage VictoryStage() {
+  return {screens::VictoryControl::kPath,
+          Where::Level,
+          [](const Wait& wait) { return WinUntil(wait, "VictoryDialog"); },
+          {"Prefabs/UI/Activity/BattlePass/BattlePassActivaceBanner",
+           "Prefabs/UI/Activity/BattlePass/BattlepassItemInVictory",
+           "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityBanner"}};
+}
+
 Stage Opened(const char* path, int layer = LayerEnum::Popup) {
   return {path, Where::Level, [path, layer](const Wait&) {
             SceneMgr::AddNode(path, layer);
@@ -130,12 +139,9 @@ std::vector<Stage> LevelStages() {
        }},
       {economy::VictoryGetAdBox::kPath, Where::Level,
        [](const Wait& wait) { return WinUntil(wait, economy::VictoryGetAdBox::kPath); }},
-      {VictoryControl::kPath,
-       Where::Level,
-       [](const Wait& wait) { return WinUntil(wait, "VictoryDialog"); },
-       {"Prefabs/UI/Activity/BattlePass/BattlePassActivaceBanner",
-        "Prefabs/UI/Activity/BattlePass/BattlepassItemInVictory",
-        "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityBanner"}},
+      // Twice: the banner under the panel differs between odd and even levels.
+      VictoryStage(),
+      VictoryStage(),
   };
 }
 

@@ -6,6 +6,7 @@
 #include "online/login/login_dialogs.h"
 #include "online/notice/notice_dialog.h"
 #include "online/rank/rank_name_dialog.h"
+#include "online/team_screens/team_lists.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/scene_mgr.h"
 
@@ -33,6 +34,25 @@ Stage Opened(const char* path) {
             SceneMgr::AddTopNode(path);
             return Popup();
           }};
+}
+
+// A name as long as the service keeps (32 characters), and a team's name (20) and description (100).
+constexpr const char* kLongestName = "Maximiliana Wolfgang von Sortier";
+constexpr const char* kLongestTeamName = "Midnight Shelf Crew!";
+constexpr const char* kLongestDescription =
+    "We sort every day, help with energy at once and chat a lot. Active players welcome, level 50 and up!";
+
+// A full team's first members as the join dialog lists them: names of the longest kind and one without a name.
+std::vector<online::TradeUnion::MemberInfo> Members() {
+  std::vector<online::TradeUnion::MemberInfo> members(8);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    members[i].userId = "member" + std::to_string(i) + "0000";
+    members[i].projection.Account.name = i == 1 ? kLongestName : i == 3 ? "" : kLongName;
+    members[i].projection.User.maxlv = 9'999 - static_cast<int>(i);
+    members[i].projection.Team.Helps = 99'999;
+    members[i].projection.Team.IsLeader = i == 0;
+  }
+  return members;
 }
 
 }  // namespace
@@ -64,6 +84,24 @@ std::vector<Stage> OnlineStages() {
          RankNameDialog::Show(nullptr, nullptr);
          return Popup();
        }},
+      {online::TradeUnion::TeamJoinDialog::kPath,
+       Where::Home,
+       [](const Wait&) -> SceneObject* {
+         using online::TradeUnion::TeamJoinDialog;
+         auto* dialog = SceneMgr::AddTopNode<TeamJoinDialog>(TeamJoinDialog::kPath);
+         if (!dialog) return nullptr;
+         online::TradeUnion::TeamInfo team;
+         team.id = "full";
+         team.name = kLongestTeamName;
+         team.description = kLongestDescription;
+         team.badge = "team-icon-68";
+         team.type = "Close";
+         team.members = 30;
+         dialog->Show(team, true);
+         dialog->pScroll.Reset(Members());
+         return &dialog->Object();
+       },
+       {online::TradeUnion::MyTeamMemberItem::kPath}},
       {MakeSureRenameDialog::kPath, Where::Home,
        [](const Wait&) {
          MakeSureRenameDialog::Show(kLongName, 9'999, nullptr);

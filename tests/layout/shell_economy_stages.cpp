@@ -3,6 +3,7 @@
 #include "economy/pigbank/pig_bank_dialog.h"
 #include "economy/rewards/create_reward_dialog.h"
 #include "economy/rewards/rewards_dialog.h"
+#include "economy/rewards/rewards_tip.h"
 #include "economy/userlevel/use_level_reward_dialog.h"
 #include "engine/services.h"
 #include "layout/screen_stages.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/tips/tip_view.h"
 #include "shell/ui/tips/wait_tip.h"
 #include "shell/ui/waiting_dialog.h"
+#include "support/pointer_driver.h"
 
 namespace layout {
 namespace {
@@ -44,6 +46,11 @@ constexpr const char* kRewardSets[] = {
     "0:9999999|10:999|11:999|12:999|13:999",
     "0:9999999|10:999|11:999|12:999|13:999|2:99|21:1440|20:1",
 };
+
+const std::vector<std::string> kChests = {"Prefabs/UI/Chests/Chest", "Prefabs/UI/Chests/StarActivityBox",
+                                          "Prefabs/UI/Chests/VictoriesActivity"};
+// A chest idles, opens and lets its cells fly out.
+constexpr double kChestSeconds = 6;
 
 constexpr PropID kSoldProps[] = {PropID::Hint,      PropID::Freeze,      PropID::Magic,     PropID::Refresh,
                                  PropID::ExtraTime, PropID::ShoppingCar, PropID::StarDouble};
@@ -106,6 +113,25 @@ void AddRewards(std::vector<Stage>& stages) {
                         return dialog ? &dialog->Object() : nullptr;
                       }});
   }
+  // Out of each kind of chest, once it has opened.
+  for (const economy::RewardType type : {economy::RewardType::Chest, economy::RewardType::Novice,
+                                         economy::RewardType::VictoriesActivity, economy::RewardType::StarActivity})
+    for (const char* rewards : {kRewardSets[1], kRewardSets[4]})
+      stages.push_back({economy::RewardsDialog::kPath, Where::Home,
+                        [type, rewards](const Wait&) -> SceneObject* {
+                          auto* dialog = economy::CreateRewardDialog(std::string_view(rewards), {.type = type});
+                          return dialog ? &dialog->Object() : nullptr;
+                        },
+                        kChests, kChestSeconds});
+  // Above the level button, as a reward box's tip.
+  stages.push_back({economy::RewardsTip::kPath, Where::Home, [](const Wait&) -> SceneObject* {
+                      SceneObject* anchor = testing_support::FindNode("SceneMainContent/Start/LevelButton");
+                      auto* tip = anchor ? shell::SceneMgr::AddTopNode<economy::RewardsTip>(economy::RewardsTip::kPath)
+                                         : nullptr;
+                      if (!tip) return nullptr;
+                      tip->SetRewards(*anchor, {{0, 200}, {10, 3}, {11, 3}});
+                      return &tip->Object();
+                    }});
   stages.push_back({economy::UseLevelRewardDialog::kPath, Where::Home, [](const Wait&) -> SceneObject* {
                       auto* dialog = shell::SceneMgr::AddTopNode<economy::UseLevelRewardDialog>(
                           economy::UseLevelRewardDialog::kPath);

@@ -107,6 +107,8 @@ TEST_F(RankClient, AnUploadAfterAWinStoresThePlayersPlaces) {
   ASSERT_EQ(DB::User().MonthIssue(), month);
   DB::User().SetSumStar(9);
   DB::User().AddMonthIssueSumStar(4);
+  // A platform's name longer than the boards take: its start is what they show.
+  DB::Account().SetName(std::string(40, 'A'));
 
   engine::Service<play::ProgressPort>().UploadStarRank();
   testing_support::SettleWeb();
@@ -134,6 +136,7 @@ TEST_F(RankClient, AnUploadAfterAWinStoresThePlayersPlaces) {
   ASSERT_TRUE(monthRows);
   ASSERT_EQ(monthRows->size(), 1u);
   EXPECT_EQ(monthRows->front().uid, DB::Account().Userid());
+  EXPECT_EQ(monthRows->front().name, std::string(32, 'A'));
   EXPECT_EQ(monthRows->front().weight, 4);
 
   RankManager::I().GetStarTotalRank(1, 20, [&](bool ok, engine::WebRequestState, RankManager::Rows rows) {

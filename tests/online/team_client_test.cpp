@@ -222,6 +222,16 @@ TEST_F(TeamClientTest, OversizedRepliesAreRefusedAndLongTextsCut) {
   EXPECT_EQ(mine->data->description, std::string(100, 'd'));
 }
 
+// A name the sign-in platform gave, longer than the service takes and with a tab in it, goes out as much of it as
+// the service takes: the player can still join, chat and ask.
+TEST_F(TeamClientTest, ANameTooLongForTheServiceIsSentAsMuchAsItTakes) {
+  DB::Account().SetName("Ann\t" + std::string(40, 'n') + "\xc2\x85");
+  const auto joined = Await<ServerDataRootBase>(TeamHttpMgr::JOINTEAMKEY, [&] { team->JoinTeam("no such team"); });
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(joined->msg, "NoTeam");  // the name passed
+  EXPECT_EQ(json::parse(proxy.Requests().back().body)["UserName"], "Ann" + std::string(29, 'n'));
+}
+
 TEST_F(TeamClientTest, ARefusedTokenIsReportedToTheDataManager) {
   data::DataManager::I().Logined("not a token", ann.userId);
   const auto mine = Await<ServerDataRoot<TeamInfo>>("Mine", [&] { team->GetMyTeam("Mine"); });

@@ -168,6 +168,12 @@ TEST_P(AnOtherTab, HidesTheHomeScreenBehindIt) {
   EXPECT_LE(covered.y, area.y);
   EXPECT_GE(covered.XMax(), area.XMax());
   EXPECT_GE(covered.YMax(), area.YMax());
+  // The game's name stands on the home tab alone.
+  const auto title = [] { return FindNode("MainScene")->Find("Title"); };
+  EXPECT_FALSE(title()->ActiveSelf());
+  Bar().ClickBtn(FindNode("Bottom/HomeTab")->GetComponent<shell::MButton>());
+  game->Seconds(1);
+  EXPECT_TRUE(title()->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, AnOtherTab, testing::Values("Shop", "Team", "GetEnergy", "Ranking"),

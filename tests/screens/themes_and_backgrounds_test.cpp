@@ -5,15 +5,21 @@
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/records/account.h"
+#include "data/records/battle_pass.h"
+#include "data/records/gift_stalls.h"
 #include "data/records/settings.h"
 #include "data/records/user.h"
 #include "engine/graphics/texture.h"
 #include "engine/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "screens/home/background_controller.h"
 #include "screens/home/background_tables.h"
 #include "screens/home/scene_main.h"
 #include "screens/themes/skin_system_manager.h"
+#include "shell/ui/layer_manager.h"
 #include "support/log_capture.h"
+#include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/time_zone.h"
 
@@ -107,6 +113,60 @@ INSTANTIATE_TEST_SUITE_P(Zones, Festival, testing::Values("UTC", "Asia/Kolkata",
                            std::erase(name, '/');
                            return name;
                          });
+
+// The shipped window runs from 2026-12-18 to 2027-01-04 (UTC): the home's gift buttons and the pass entrance wear
+// the theme inside it, their own pictures outside.
+struct HomeThemeCase {
+  const char* name;
+  int64_t at;
+  const char *high, *low;
+  bool passFigure;
+};
+void PrintTo(const HomeThemeCase& c, std::ostream* os) { *os << c.name; }
+
+class TheHomeScreen : public testing::TestWithParam<HomeThemeCase> {};
+
+std::string PictureAt(const std::string& path) {
+  const engine::SceneObject* node = FindNode(path);
+  const auto* image = node && node->ActiveInTree() ? node->GetComponent<engine::Image>() : nullptr;
+  return image && image->GetSprite() ? image->GetSprite()->Name() : std::string();
+}
+
+TEST_P(TheHomeScreen, WearsTheFestivalThemeInsideItsWindow) {
+  const HomeThemeCase& c = GetParam();
+  RunningGame game({.passedLevel = 39,
+                    .preset =
+                        [&c] {
+                          const int64_t now = c.at / 1000;
+                          data::BattlePass& pass = DB::BattlePass();
+                          pass.SetShortIssue(1);
+                          pass.SetRewardsPool(1);
+                          pass.SetUnlockLevel(5);
+                          pass.SetIsBeenGuided(true);
+                          pass.SetOpenTime(now);
+                          for (const int gift : {5, 6}) DB::GiftStalls().SetGiftsShowInMainScene(gift, now);
+                        },
+                    .load = false});
+  game.clock->Set(c.at);
+  game.FinishLoading();
+  shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CloseAll();
+  game.Seconds(1);
+  EXPECT_EQ(PictureAt("GiftButton1/Entrance/HighGiftIcon"), c.high);
+  EXPECT_EQ(PictureAt("GiftButton2/Entrance/LowGiftIcon"), c.low);
+  engine::SceneObject* pass = FindNode("TopBottom/BattlePass");
+  ASSERT_TRUE(pass && pass->ActiveInTree());
+  EXPECT_EQ(PictureAt("BattlePass/BattlePassRoot/BattlePassIcon/Figure"), c.passFigure ? "BattlePassIconWinter" : "");
+  if (c.passFigure) {
+    EXPECT_GT(pass->Find("BattlePassRoot")->SiblingIndex(), pass->Find("Button")->SiblingIndex())
+        << "drawn over the entrance's face";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TheHomeScreen,
+                         testing::Values(HomeThemeCase{"InTheWinterFestival", 1'797'768'000'000, "HighGiftIconWinter",
+                                                       "LowGiftIconWinter", true},
+                                         HomeThemeCase{"InMarch", 1'773'403'200'000, "Gift", "GiftBag", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 void SetRotation(int isOpen, int unlock, int control, std::vector<int> group, std::string fallback) {
   auto c = std::make_unique<BackgroundConst>();

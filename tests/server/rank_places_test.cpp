@@ -58,5 +58,20 @@ TEST(RankPlaces, TheTopOfTheRangeIsPlacedByWeight) {
   }
 }
 
+// Rows kept before the upload's bounds held show a name's length and no addition beyond a few flags.
+TEST(RankPlaces, RowsKeptOversizedAreCutWhenAPageIsRead) {
+  Boards boards;
+  boards.PlacesOf({5});
+  {
+    Transaction poison(boards.database);
+    poison.Run("UPDATE ranks SET name = ?, addition = ?", {std::string(1'500'000, 'n'), std::string(1'500'000, 'a')});
+    poison.Commit();
+  }
+  const auto page = boards.ranks.FindTotal("p0", 1, 20)["list"];
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_EQ(page[0]["name"].get<std::string>().size(), 32u);
+  EXPECT_EQ(page[0]["addition"], "");
+}
+
 }  // namespace
 }  // namespace server

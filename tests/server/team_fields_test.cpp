@@ -180,7 +180,8 @@ TEST_F(TeamFields, EntriesAreNamedFromThePlayersSave) {
   for (const auto& [what, act, expected] : cases) EXPECT_EQ(act(), expected) << what;
 
   SetName(bob, std::string(200'000, 'B'));
-  for (const json& member : Members(ann, teamId)["data"])
+  const json members = Members(ann, teamId)["data"];
+  for (const json& member : members)
     EXPECT_LE(member["projection"]["Account"]["name"].get<std::string>().size(), 32u);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/time/time_utils.h"
 #include "shell/language/language_extend.h"
 #include "shell/language/language_manager.h"
+#include "shell/ui/layer_enum.h"
 #include "shell/widgets/m_button.h"
 
 namespace activities {
@@ -25,6 +26,25 @@ void RaiseAboveGuideMask(engine::SceneObject* node, bool raise) {
   canvas->SetOverrideSorting(raise);
   canvas->SetSortingOrder(raise ? 10 : 0);
 }
+
+namespace {
+
+// The guide's mask and the entrance over it are drawn over the rest of the home screen, yet under any dialog.
+void RaiseOnHome(engine::SceneObject* node, bool raise) {
+  if (!node) return;
+  auto* canvas = raise ? node->GetOrAddComponent<engine::Canvas>() : node->GetComponent<engine::Canvas>();
+  if (!canvas) return;
+  canvas->SetOverrideSorting(raise);
+  canvas->SetSortingOrder(raise ? shell::LayerEnum::Popup - 1 : 0);
+}
+
+// The guide points at the entrance until the entrance is pressed.
+bool GuideAtEntrance() {
+  const Controller& controller = Controller::Instance();
+  return controller.IsInGuid() && controller.GuidStage() == Controller::GuidType::OpenBattlePass;
+}
+
+}  // namespace
 
 void WritePassCountdown(engine::Text* text, int64_t seconds) {
   if (!text) return;
@@ -77,6 +97,8 @@ bool BattlePassActivityEntrance::UpdateInfo() {
 
 void BattlePassActivityEntrance::OnFrame() {
   if (!Object().ActiveSelf()) return;
+  // A guide that ended elsewhere takes its mask along.
+  if (guideShown_ && !GuideAtEntrance()) ShowGuide(false);
   Manager& pass = Manager::Instance();
   if (pass.IsActivityOpen()) {
     frameTimer_ += Owner().Time().unscaledDeltaTime;
@@ -98,17 +120,19 @@ void BattlePassActivityEntrance::OnFrame() {
 
 void BattlePassActivityEntrance::StartBattlePassGuid() {
   Manager::Instance().StartGuid();
-  if (parts_.guide) parts_.guide->SetActive(true);
-  if (parts_.arrow) parts_.arrow->SetActive(true);
   Controller::Instance().SetGudiStage(Controller::GuidType::OpenBattlePass);
-  RaiseAboveGuideMask(parts_.button ? &parts_.button->Object() : nullptr, true);
+  ShowGuide(true);
 }
 
-void BattlePassActivityEntrance::CloseGuid() {
-  if (!Controller::Instance().IsInGuid()) return;
-  RaiseAboveGuideMask(parts_.button ? &parts_.button->Object() : nullptr, false);
-  if (parts_.arrow) parts_.arrow->SetActive(false);
-  if (parts_.guide) parts_.guide->SetActive(false);
+void BattlePassActivityEntrance::CloseGuid() { ShowGuide(false); }
+
+void BattlePassActivityEntrance::ShowGuide(bool shown) {
+  guideShown_ = shown;
+  if (parts_.guide) parts_.guide->SetActive(shown);
+  if (parts_.arrow) parts_.arrow->SetActive(shown);
+  for (engine::SceneObject* node :
+       {parts_.guide.Get(), parts_.button ? &parts_.button->Object() : nullptr, parts_.arrow.Get()})
+    RaiseOnHome(node, shown);
 }
 
 void BattlePassActivityEntrance::ClickEntrance() {

@@ -52,13 +52,18 @@ class BattlePassActivityEntrance final : public engine::Component {
   void ClickEntrance();
   double SecondsLeft() const { return secondsLeft_ - frameTimer_; }
   void RedrawTime() { shownSecond_ = -1; }
+  // The guide's mask, its hand and the entrance raised over the home screen.
+  bool GuideShown() const { return guideShown_; }
 
   void OnCreated() override;
   void OnDestroyed() override;
   void OnFrame() override;
 
  private:
+  void ShowGuide(bool shown);
+
   Parts parts_;
+  bool guideShown_ = false;
   foundation::EventSubscriber events_;
   double secondsLeft_ = 0, frameTimer_ = 0;
   int shownSecond_ = -1;

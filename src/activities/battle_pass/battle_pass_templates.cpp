@@ -10,6 +10,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/fill_number.h"
 #include "shell/widgets/m_button.h"
 
@@ -189,16 +190,22 @@ BattlePassRewardItem* BuildPassRewardItem(SceneObject& parent) {
 }
 
 BattlePassActivityEntrance* BuildBattlePassEntrance(SceneObject& slot) {
+  using Cell = shell::EntranceCell;
   BattlePassActivityEntrance::Parts parts;
-  parts.button = kit::IconButton(slot, "Button", Icon::Trophy, {0, 0, 100, 100}, kit::Tone::Purple);
-  parts.redDot = &kit::Picture(&parts.button->Object(), "RedDot", Icon::Circle, {36, 36, 26, 26}, kit::ShadesOf(kit::Tone::Red).base)->Object();
-  SceneObject* plate = &kit::Picture(slot, "Time", kit::SpriteOf(kit::Skin::Plate), {0, -48, 110, 30})->Object();
+  parts.button = kit::IconButton(slot, "Button", Icon::Ticket, Cell::kButton, kit::Tone::Purple);
+  parts.redDot = &kit::Picture(&parts.button->Object(), "RedDot", Icon::Circle, {30, 30, 22, 22},
+                               kit::ShadesOf(kit::Tone::Red).base)
+                      ->Object();
+  SceneObject* plate = &kit::Picture(slot, "Time", kit::SpriteOf(kit::Skin::Plate), Cell::kPlate)->Object();
   parts.timeNode = plate;
-  parts.time = kit::Label(plate, "Text", "", {0, 0, 110, 30}, kit::Outlined(20));
-  parts.finished = &kit::Caption(slot, "Finished", "BattlePass.Ended", {0, -48, 110, 30}, kit::Outlined(20))->Object();
+  parts.time =
+      kit::Label(plate, "Text", "", {0, 0, Cell::kPlate.width, Cell::kPlate.height}, kit::Outlined(Cell::kLabelSize));
+  parts.finished =
+      &kit::Caption(slot, "Finished", "BattlePass.Ended", Cell::kPlate, kit::Outlined(Cell::kLabelSize))->Object();
   parts.guide = &kit::TouchArea(slot, "GuideMask", engine::Color{0, 0, 0, 0.6f})->Object();
   parts.guide->GetTransform().SetLocalScale({30, 30, 1});
-  parts.arrow = &kit::Picture(slot, "Arrow", Icon::Hand, {60, -60, 70, 70})->Object();
+  // Towards the middle of the screen, from the column at its right edge.
+  parts.arrow = &kit::Picture(slot, "Arrow", Icon::Hand, {-44, -30, 64, 64})->Object();
   parts.guide->SetAsFirstSibling();
   return slot.AddComponent<BattlePassActivityEntrance>(std::move(parts));
 }

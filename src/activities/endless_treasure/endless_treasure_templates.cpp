@@ -6,6 +6,7 @@
 #include "shell/kit/art/painter.h"
 #include "shell/kit/art/shape.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 
 namespace activities {
 namespace {
@@ -109,9 +110,11 @@ EndlessRewardItem* EndlessRewardItem::Build(kit::Parent parent, std::string name
 }
 
 EndlessTreasureEntrance* BuildTreasureEntrance(SceneObject& slot) {
-  shell::MButton* button = kit::IconButton(slot, "Button", Icon::Gift, {0, 0, 100, 100}, Tone::Orange);
-  engine::Image* plate = kit::Picture(slot, "Time", kit::SpriteOf(kit::Skin::Plate), {0, -48, 110, 30});
-  engine::Text* time = kit::Label(plate, "Text", "", {0, 0, 110, 30}, kit::Outlined(20));
+  using Cell = shell::EntranceCell;
+  shell::MButton* button = kit::IconButton(slot, "Button", Icon::Cards, Cell::kButton, Tone::Green);
+  engine::Image* plate = kit::Picture(slot, "Time", kit::SpriteOf(kit::Skin::Plate), Cell::kPlate);
+  engine::Text* time =
+      kit::Label(plate, "Text", "", {0, 0, Cell::kPlate.width, Cell::kPlate.height}, kit::Outlined(Cell::kLabelSize));
   return slot.AddComponent<EndlessTreasureEntrance>(time, button);
 }
 

@@ -5,9 +5,10 @@
 #include "activities/goldblock/gold_block_tips.h"
 #include "economy/props/prop_item.h"
 #include "engine/resources.h"
-#include "engine/services.h"
 #include "engine/scene_object.h"
+#include "engine/services.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/fill_number.h"
 
 namespace activities {
@@ -45,24 +46,29 @@ void BuildBox(SceneObject& root) {
 
 }  // namespace
 
+// In its cell of the home screen's column: the blocks with the collected count at their corner, the row's reward
+// beside them, the row's bar and the period's time below.
 void BuildGoldBlockBar(SceneObject& slot) {
+  using Cell = shell::EntranceCell;
+  constexpr kit::Place kBlock{-20, 20, 62, 62}, kReward{33, 12, 30, 30};
   GoldBlockProgressBar::Parts parts;
-  engine::Image* block = kit::Picture(slot, "Block", Icon::Coins, {0, 10, 80, 80}, kit::kGold);
+  engine::Image* block = kit::Picture(slot, "Block", Icon::GoldBars, kBlock);
   parts.activityDes = kit::AsButton(block);
-  parts.goldCollectCount = kit::Label(slot, "Pending", "", {30, 40, 80, 30}, kit::Outlined(22, kit::kGold));
-  SceneObject* bar = kit::Node(slot, "Progress", {0, -38, 110, 26});
-  parts.progress = kit::ProgressBar(bar, "Bar", {0, 0, 110, 26}, kit::Tone::Orange);
-  parts.countNumber = kit::Label(bar, "Count", "", {0, 0, 110, 26}, kit::Outlined(20));
-  parts.propItem = RewardCell(slot, {48, -8, 40, 40}, 18);
-  parts.box = kit::Picture(slot, "Box", Icon::Chest, {48, -8, 40, 40});
-  parts.timeText = kit::Label(slot, "Time", "", {0, -62, 130, 24}, kit::Outlined(18));
+  parts.goldCollectCount = kit::Label(slot, "Pending", "", {33, 44, 44, 22}, kit::Outlined(22, kit::kGold));
+  SceneObject* bar = kit::Node(slot, "Progress", {0, -28, Cell::kPlate.width, 22});
+  parts.progress = kit::ProgressBar(bar, "Bar", {0, 0, Cell::kPlate.width, 22}, kit::Tone::Orange);
+  parts.countNumber = kit::Label(bar, "Count", "", {0, 0, Cell::kPlate.width, 22}, kit::Outlined(18));
+  parts.propItem = RewardCell(slot, kReward, 16);
+  parts.box = kit::Picture(slot, "Box", Icon::Chest, kReward);
+  parts.timeText = kit::Label(slot, "Time", "", {0, -50, Cell::kPlate.width, 18}, kit::Outlined(17));
   parts.fillNumber = slot.AddComponent<shell::FillNumber>();
   SceneObject* fly = kit::Node(slot, "FlyingBlock", {0, 0, 60, 60});
-  kit::Picture(fly, "Icon", Icon::Coins, {0, 0, 60, 60}, kit::kGold);
+  kit::Picture(fly, "Icon", Icon::GoldBars, {0, 0, 60, 60});
   parts.goldBlockAnimation = fly;
-  parts.startPosition = {260, -420};
-  parts.endPosition = {0, 10};
-  parts.bezierPosition = {240, -60};
+  // From the level button, below and to the right of the column.
+  parts.startPosition = {300, -380};
+  parts.endPosition = {kBlock.x, kBlock.y};
+  parts.bezierPosition = {260, -60};
   slot.AddComponent<GoldBlockProgressBar>(std::move(parts));
 }
 

@@ -1,12 +1,13 @@
 #include <algorithm>
 
+#include "activities/common/place_widget.h"
 #include "activities/road_to_riches/road_to_riches_manager.h"
 #include "activities/road_to_riches/road_to_riches_screens.h"
-#include "activities/common/place_widget.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 
 namespace activities {
 namespace {
@@ -59,10 +60,12 @@ RoadToRichesProgress* PlaceRoadWidget(SceneObject& slot) {
 }
 
 RoadToRichesEntrance* BuildRoadEntrance(SceneObject& slot) {
-  shell::MButton* button = kit::IconButton(slot, "Button", Icon::Coins, {0, 0, 100, 100}, kit::Tone::Orange);
-  engine::Text* number = kit::Badge(&button->Object(), "Step", {36, 36, 44, 44});
-  engine::Image* plate = kit::Picture(slot, "Time", kit::SpriteOf(kit::Skin::Plate), {0, -48, 110, 30});
-  engine::Text* countdown = kit::Label(plate, "Text", "", {0, 0, 110, 30}, kit::Outlined(20));
+  using Cell = shell::EntranceCell;
+  shell::MButton* button = kit::IconButton(slot, "Button", Icon::Road, Cell::kButton, kit::Tone::Orange);
+  engine::Text* number = kit::Badge(&button->Object(), "Step", Cell::kCorner);
+  engine::Image* plate = kit::Picture(slot, "Time", kit::SpriteOf(kit::Skin::Plate), Cell::kPlate);
+  engine::Text* countdown =
+      kit::Label(plate, "Text", "", {0, 0, Cell::kPlate.width, Cell::kPlate.height}, kit::Outlined(Cell::kLabelSize));
   return slot.AddComponent<RoadToRichesEntrance>(number, countdown, button);
 }
 

@@ -25,6 +25,7 @@
 #include "shell/language/language_manager.h"
 #include "shell/ui/layer_manager.h"
 #include "shell/ui/scene_mgr.h"
+#include "shell/widgets/entrance_cell.h"
 
 namespace activities {
 namespace {
@@ -130,9 +131,11 @@ void BuildRankChangeBox(engine::SceneObject& root) {
 }
 
 void BuildEntrance(engine::SceneObject& slot) {
-  shell::MButton* open = kit::IconButton(slot, "StarLeague", kit::Icon::Trophy, {0, 0, 130, 130}, kit::Tone::Blue);
-  engine::Text* place = kit::Label(open, "Place", "", {0, 10, 120, 40, kit::Alignment::Top}, kit::Outlined(28));
-  engine::Text* time = kit::Label(open, "Time", "", {0, -30, 180, 36, kit::Alignment::Bottom}, kit::Outlined(24));
+  using Cell = shell::EntranceCell;
+  shell::MButton* open = kit::IconButton(slot, "StarLeague", kit::Icon::League, Cell::kButton, kit::Tone::Blue);
+  engine::Text* place = kit::Label(open, "Place", "", Cell::kCorner, kit::Outlined(24));
+  kit::Panel(slot, "Plate", kit::Skin::Plate, Cell::kPlate)->SetRaycastTarget(false);
+  engine::Text* time = kit::Label(slot, "Time", "", Cell::kPlate, kit::Outlined(Cell::kLabelSize));
   auto* button = slot.AddComponent<StarActivityButton>(time, place);
   engine::Service<EntranceSlot>() = {.button = button, .visit = nullptr};
   open->onClick.AddListener(button, &StarActivityButton::ClickOpen);

@@ -9,6 +9,7 @@
 #include "play/ports/activities_port.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/layer_manager.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/m_button.h"
 
 namespace activities {
@@ -20,13 +21,13 @@ LevelTurntableInMain::LevelTurntableInMain(engine::Text* progressText, engine::I
     : progressText_(progressText), progressImage_(progressImage), getButton_(getButton) {}
 
 TurntableProgressLook TurntableProgressLook::Build(engine::SceneObject& slot) {
-  // The wheel stands on its progress bar.
-  engine::Image* wheel = kit::Picture(slot, "Wheel", kit::Icon::Circle, {0, 12, 76, 76}, kit::kGold);
-  kit::Picture(wheel->Object(), "Prize", kit::Icon::Gift, {0, 0, 42, 42});
+  using Cell = shell::EntranceCell;
+  engine::Image* wheel = kit::Picture(slot, "Wheel", kit::Icon::Wheel, Cell::kButton);
   shell::MButton* button = kit::AsButton(wheel);
-  engine::SceneObject* bar = kit::Node(slot, "Progress", {0, -40, 110, 26});
-  engine::Image* fill = kit::ProgressBar(bar, "Bar", {0, 0, 110, 26}, kit::Tone::Purple);
-  engine::Text* text = kit::Label(bar, "Count", "", {0, 0, 110, 26}, kit::Outlined(20));
+  const kit::Place bar{Cell::kPlate.x, Cell::kPlate.y, Cell::kPlate.width, 24};
+  engine::SceneObject* node = kit::Node(slot, "Progress", bar);
+  engine::Image* fill = kit::ProgressBar(node, "Bar", {0, 0, bar.width, bar.height}, kit::Tone::Purple);
+  engine::Text* text = kit::Label(node, "Count", "", {0, 0, bar.width, bar.height}, kit::Outlined(Cell::kLabelSize));
   return {text, fill, button};
 }
 

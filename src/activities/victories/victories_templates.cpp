@@ -1,10 +1,11 @@
-#include "activities/victories/victories_screens.h"
 #include "activities/common/place_widget.h"
+#include "activities/victories/victories_screens.h"
 #include "engine/animation/skeleton_figure.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/transform_extend.h"
 
 namespace activities {
@@ -121,11 +122,13 @@ VictoriesActivityBanner* PlaceVictoriesBanner(SceneObject& slot) {
 }
 
 VictoriesActivityEntrance* BuildVictoriesEntrance(SceneObject& slot) {
-  shell::MButton* button = kit::IconButton(slot, "Button", Icon::Trophy, {0, 0, 100, 100}, Tone::Purple);
-  SceneObject* preStart = kit::Node(&button->Object(), "PreStart", {34, 34, 40, 40});
-  kit::Picture(preStart, "Icon", Icon::Clock, {0, 0, 40, 40});
-  engine::Image* plate = kit::Picture(slot, "Time", kit::SpriteOf(kit::Skin::Plate), {0, -48, 120, 30});
-  engine::Text* time = kit::Label(plate, "Text", "", {0, 0, 120, 30}, kit::Outlined(20));
+  using Cell = shell::EntranceCell;
+  shell::MButton* button = kit::IconButton(slot, "Button", Icon::Crown, Cell::kButton, Tone::Purple);
+  SceneObject* preStart = kit::Node(&button->Object(), "PreStart", Cell::kCorner);
+  kit::Picture(preStart, "Icon", Icon::Clock, {0, 0, Cell::kCorner.width, Cell::kCorner.height});
+  engine::Image* plate = kit::Picture(slot, "Time", kit::SpriteOf(kit::Skin::Plate), Cell::kPlate);
+  engine::Text* time =
+      kit::Label(plate, "Text", "", {0, 0, Cell::kPlate.width, Cell::kPlate.height}, kit::Outlined(Cell::kLabelSize));
   return slot.AddComponent<VictoriesActivityEntrance>(preStart, time, button);
 }
 

@@ -76,11 +76,12 @@ WinningStreakRankCellItem* WinningStreakRankCellItem::Build(kit::Parent parent, 
                               {28, own ? kit::kNavy : kit::kInk, engine::Color::Clear(), kit::Alignment::Left});
   cell->_nameTex->Object().AddComponent<shell::FilteredText>();
   cell->_medalCountTex = kit::Counter(card, "Medals", kit::Icon::Flame, {110, 0, 130, 52});
-  engine::Image* button = kit::TouchArea(card, "ShowRewards");
-  TransformExtend::SetSize(button, 100, place.height - 6);
-  TransformExtend::SetAnchorPos(button, place.width / 2 - 60, 0);
+  // A clear touch area at the card's right end, around its chest.
+  engine::Image* button =
+      kit::Node(card, "ShowRewards", {place.width / 2 - 60, 0, 100, place.height - 6})->AddComponent<engine::Image>();
+  button->SetColor(engine::Color::Clear());
   cell->_showRewardsButton = kit::AsButton(button);
-  cell->_skeletonGraphic = AddChest(button->Object(), {0, -16, 90, 80});
+  cell->_skeletonGraphic = AddChest(button->Object(), {0, -4, 90, 80});
   cell->_showRewardsButton->onClick.AddListener(cell, &WinningStreakRankCellItem::ShowRewards);
   return cell;
 }

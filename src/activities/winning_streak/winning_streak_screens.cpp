@@ -24,6 +24,7 @@
 #include "shell/language/language_manager.h"
 #include "shell/ui/scene_mgr.h"
 #include "shell/ui/tween_mgr.h"
+#include "shell/widgets/entrance_cell.h"
 
 namespace activities {
 namespace {
@@ -146,9 +147,11 @@ void BuildHelp(engine::SceneObject& root) {
 }
 
 void BuildEntrance(engine::SceneObject& slot) {
-  shell::MButton* open = kit::IconButton(slot, "WinningStreak", kit::Icon::Flame, {0, 0, 130, 130}, kit::Tone::Red);
-  engine::Text* place = kit::Label(open, "Ranking", "", {0, 10, 120, 40, kit::Alignment::Top}, kit::Outlined(28));
-  engine::Text* time = kit::Label(open, "Time", "", {0, -30, 180, 36, kit::Alignment::Bottom}, kit::Outlined(24));
+  using Cell = shell::EntranceCell;
+  shell::MButton* open = kit::IconButton(slot, "WinningStreak", kit::Icon::Flame, Cell::kButton, kit::Tone::Red);
+  engine::Text* place = kit::Label(open, "Ranking", "", Cell::kCorner, kit::Outlined(24));
+  kit::Panel(slot, "Plate", kit::Skin::Plate, Cell::kPlate)->SetRaycastTarget(false);
+  engine::Text* time = kit::Label(slot, "Time", "", Cell::kPlate, kit::Outlined(Cell::kLabelSize));
   auto* button = slot.AddComponent<WinningStreakRankButton>(time, place);
   engine::Service<EntranceSlot>().button = button;
   open->onClick.AddListener(button, &WinningStreakRankButton::ClickEntrance);

@@ -12,6 +12,7 @@
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/m_button.h"
 
 namespace economy {
@@ -74,14 +75,16 @@ void BuildModelChestControl(engine::SceneObject& slot) {
   ModelChestControl::Nodes nodes{};
   nodes.button = kit::AsButton(kit::TouchArea(slot, "Button"));
   kit::Stretch(&nodes.button->Object());
-  engine::Image* chest = kit::Picture(slot, "Chest", kit::Icon::Chest, {0, 10, 84, 84});
+  using Cell = shell::EntranceCell;
+  engine::Image* chest = kit::Picture(slot, "Chest", kit::Icon::Chest, Cell::kButton);
   nodes.anim = chest->Object().AddComponent<engine::Animator>();
   nodes.anim->AddState(AnimationClip("idle").Animate("", Animated::Scale, {{0, 1}, {1, 1.04f}, {2, 1}}).Loop());
   nodes.anim->AddState(AnimationClip("close-idle")
                            .Animate("", Animated::RotationZ, {{0, 0}, {0.1f, 8}, {0.2f, -8}, {0.3f, 0}, {1.2f, 0}})
                            .Loop());
-  nodes.imgProgress = kit::ProgressBar(slot, "Progress", {0, -40, 96, 20}, kit::Tone::Purple);
-  nodes.valueTex = kit::Label(slot, "Value", "", {0, -40, 110, 26}, kit::Outlined(18));
+  nodes.imgProgress = kit::ProgressBar(slot, "Progress", {Cell::kPlate.x, Cell::kPlate.y, Cell::kPlate.width - 6, 22},
+                                       kit::Tone::Purple);
+  nodes.valueTex = kit::Label(slot, "Value", "", Cell::kPlate, kit::Outlined(18));
   slot.AddComponent<ModelChestControl>(nodes);
 }
 

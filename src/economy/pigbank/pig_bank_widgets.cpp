@@ -18,6 +18,7 @@
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/m_button.h"
 
 namespace economy {
@@ -50,13 +51,16 @@ PigWidgetNodes BuildNodes(engine::SceneObject& slot) {
   PigWidgetNodes nodes{};
   nodes.button = kit::AsButton(kit::TouchArea(slot, "Button"));
   kit::Stretch(&nodes.button->Object());
-  engine::Image* pig = kit::Picture(slot, "Pig", kit::Icon::Pig, {0, 8, 84, 84});
+  using Cell = shell::EntranceCell;
+  engine::Image* pig = kit::Picture(slot, "Pig", kit::Icon::Pig, Cell::kButton);
   nodes.pigSpine = pig->Object().AddComponent<engine::Animator>();
   AddPigStates(*nodes.pigSpine);
-  nodes.progress = kit::ProgressBar(slot, "Progress", {0, -40, 96, 20}, kit::Tone::Yellow);
+  const kit::Place bar{Cell::kPlate.x, Cell::kPlate.y, Cell::kPlate.width - 6, 22};
+  nodes.progress = kit::ProgressBar(slot, "Progress", bar, kit::Tone::Yellow);
   nodes.progressBack = nodes.progress->Object().Parent()->GetComponent<engine::Image>();
-  nodes.text = kit::Label(slot, "Text", "", {0, -40, 110, 26}, kit::Outlined(18));
-  engine::Text* badge = kit::Badge(slot, "Full", {34, 34, 44, 30});
+  nodes.text = kit::Label(slot, "Text", "", Cell::kPlate, kit::Outlined(18));
+  const kit::Place corner = Cell::kCorner;
+  engine::Text* badge = kit::Badge(slot, "Full", {corner.x, Cell::kButton.y + corner.y, corner.width, corner.height});
   badge->SetText("!");
   nodes.fullButton = badge->Object().Parent();
   return nodes;

@@ -49,6 +49,22 @@ std::string PadLeft(std::string text, int width, char fill) {
   return text;
 }
 
+std::string NameWithin(std::string_view utf8, std::size_t limit) {
+  std::string kept;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) continue;
+    // U+0080 to U+009F are 0xC2 0x80 to 0xC2 0x9F.
+    if (c == 0xC2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) {
+      ++i;
+      continue;
+    }
+    kept.push_back(utf8[i]);
+  }
+  kept.resize(FirstCharacters(kept, limit).size());
+  return kept;
+}
+
 std::string_view FirstCharacters(std::string_view utf8, std::size_t limit, bool* cut) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {

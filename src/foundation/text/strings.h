@@ -19,5 +19,7 @@ std::string PadLeft(std::string text, int width, char fill);
 // At most `limit` characters (code points) of the text, cut before a character's first byte; with `cut`, whether
 // anything was left out.
 std::string_view FirstCharacters(std::string_view utf8, std::size_t limit, bool* cut = nullptr);
+// A name as a service takes it: without control characters (C0, DEL, C1), at most `limit` characters.
+std::string NameWithin(std::string_view utf8, std::size_t limit);
 
 }  // namespace foundation

@@ -152,7 +152,7 @@ void RankManager::UploadStarRank() {
   body.addition = engine::wire_json::Dump(Json{{"isBoughtBattlePass", DB::BattlePass().IsBought()}});
   const std::string month = DB::User().MonthIssue();
   body.monthWeight = month.empty() ? 0 : DB::User().GetMonthIssueSumStar(month);
-  body.name = DB::Account().GetName();
+  body.name = foundation::NameWithin(DB::Account().GetName(), foundation::service_limits::kPlayerName);
   body.totalWeight = DB::User().SumStar();
   body.uid = DB::Account().Userid();
   const std::string requestId = NewRequestId();

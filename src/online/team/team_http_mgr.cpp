@@ -4,7 +4,9 @@
 #include "data/records/account.h"
 #include "engine/log.h"
 #include "engine/web/url.h"
+#include "foundation/http/service_limits.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 
 namespace online {
 namespace {
@@ -12,7 +14,10 @@ namespace {
 using nlohmann::ordered_json;
 using namespace TradeUnion;
 
-std::string UserName() { return data::DB::Account().GetName(); }
+// What the service takes of the player's name.
+std::string UserName() {
+  return foundation::NameWithin(data::DB::Account().GetName(), foundation::service_limits::kPlayerName);
+}
 
 ordered_json TeamFields(const std::string& name, const std::string& badge, const std::string& desc,
                         const std::string& type, int requiredLevel) {

@@ -48,7 +48,8 @@ void BuildTeamCreate(SceneObject& root) {
   page->limitInfoUI = limit;
   page->createBtn = kit::Button(root, "Create", "Language3221", {0, 80, 320, 100, Alignment::Bottom});
   page->createBtn->onClick.AddListener(page, &TeamCreate::Create);
-  kit::Counter(page->createBtn.Get(), "Cost", kit::Icon::Coin, {0, 70, 140, 44})
+  // The price stands over the button, beside it in the page rather than out of its bounds.
+  kit::Counter(root, "Cost", kit::Icon::Coin, {0, 150, 140, 44, Alignment::Bottom})
       ->SetText(std::to_string(data::cf_const::Instance().costOfCreateTeam));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/resources.h"
 #include "engine/services.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/gradient.h"
 #include "engine/ui/sprite.h"
 #include "shell/kit/art/painter.h"
@@ -48,8 +49,9 @@ engine::SpritePtr PaintSky(const Sky& sky) {
 // A festival look of an icon: the icon under a cap of snow and a star.
 engine::SpritePtr PaintWinter(kit::Icon icon, const char* name) {
   const art::IconDrawing* found = nullptr;
-  for (const art::IconDrawing& drawing : art::ColouredIcons())
-    if (drawing.icon == icon) found = &drawing;
+  for (const auto drawings : art::IconDrawings())
+    for (const art::IconDrawing& drawing : drawings)
+      if (drawing.icon == icon) found = &drawing;
   const auto paint = [found]() -> engine::TexturePtr {
     art::Painter painter(glm::vec2(art::kIconSize), 2);
     if (found) found->paint(painter);
@@ -88,11 +90,20 @@ void RegisterHomeArt() {
   for (const Sky& sky : skies) resources.Register(std::string("textures/backgrounds/") + sky.name, PaintSky(sky));
 
   resources.Register("Sprites/Festival/HighGiftIcon", PaintWinter(kit::Icon::Gift, "HighGiftIconWinter"));
-  resources.Register("Sprites/Festival/LowGiftIcon", PaintWinter(kit::Icon::Chest, "LowGiftIconWinter"));
+  resources.Register("Sprites/Festival/LowGiftIcon", PaintWinter(kit::Icon::GiftBag, "LowGiftIconWinter"));
   resources.Register("Sprites/Festival/GoldBlockProgressBackground",
                      PaintWinter(kit::Icon::Coins, "GoldBlockProgressBackgroundWinter"));
+  // The pass entrance's festival figure: its ticket under snow, swaying.
+  const engine::SpritePtr winterTicket = PaintWinter(kit::Icon::Ticket, "BattlePassIconWinter");
+  resources.RegisterTemplate("Prefabs/Festival/BattlePassIcon", [winterTicket](engine::SceneObject& root) {
+    kit::Stretch(root);
+    engine::Image* figure = kit::Picture(root, "Figure", winterTicket, {0, 5, 58, 58});
+    engine::tween::LocalRotate(&figure->Object(), {0, 0, 8}, 1.2)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+  });
   resources.Register("Sprites/Home/HighGiftIcon", kit::SpriteOf(kit::Icon::Gift));
-  resources.Register("Sprites/Home/LowGiftIcon", kit::SpriteOf(kit::Icon::Chest));
+  resources.Register("Sprites/Home/LowGiftIcon", kit::SpriteOf(kit::Icon::GiftBag));
 
   const Poster posters[] = {{"prefabs/posters/FreshGoods", kit::Icon::Gift, "Language2201", kit::Tone::Orange},
                             {"prefabs/posters/Combo", kit::Icon::Flame, "Language2202", kit::Tone::Red},

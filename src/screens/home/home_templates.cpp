@@ -1,5 +1,8 @@
 #include "screens/home/home_templates.h"
 
+#include <iterator>
+
+#include "engine/rect_transform.h"
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/tween/tweens.h"
@@ -12,6 +15,7 @@
 #include "shell/boot/title_art.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/log_event_button_click.h"
 
 namespace screens {
@@ -21,24 +25,39 @@ namespace kit = shell::kit;
 using engine::SceneObject;
 using kit::Icon;
 using kit::Tone;
+using shell::EntranceCell;
 
 constexpr float kTopHeight = 130, kBottomHeight = 150;
+constexpr float kTitleScale = 0.7f, kTitleFromTop = 195;
+constexpr float kShowcaseScale = 0.92f;
 constexpr auto kTop = kit::Alignment::Top, kBottom = kit::Alignment::Bottom;
 
+// Moves a node of a built counter to its place on the counter's plate, from the plate's middle.
+void PlaceOnPlate(SceneObject& node, const kit::Place& place) {
+  engine::RectTransform& rect = node.MakeRect();
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({place.width, place.height});
+  rect.SetAnchoredPosition({place.x, place.y});
+}
+
+// The count, the time to the next energy (or its state) and the plus, side by side on the plate.
 economy::UpdateEnergy* AddEnergyCounter(SceneObject* top) {
-  engine::Text* count = kit::Counter(top, "Energy", Icon::Heart, {-235, 1, 170, 56});
+  engine::Text* count = kit::Counter(top, "Energy", Icon::Heart, {-240, 1, 190, 56});
   SceneObject* plate = count->Object().Parent();
+  PlaceOnPlate(count->Object(), {-26, 1, 34, 44});
   economy::UpdateEnergy::Parts parts;
   parts.ttNum = count;
-  parts.ttTime = kit::Label(plate, "Time", "", {10, -38, 130, 30}, kit::Outlined(22));
-  parts.infiniteIconObj = &kit::Picture(plate, "Infinite", Icon::HeartEndless, {10, 0, 44, 44})->Object();
-  parts.mButton = kit::IconButton(plate, "Add", Icon::Plus, {80, 0, 44, 44}, Tone::Green);
+  parts.ttTime = kit::Label(plate, "Time", "", {24, 0, 62, 32}, kit::Outlined(22));
+  parts.infiniteIconObj = &kit::Picture(plate, "Infinite", Icon::HeartEndless, {-26, 0, 40, 40})->Object();
+  parts.mButton = kit::IconButton(plate, "Add", Icon::Plus, {75, 0, 40, 40}, Tone::Green);
   return plate->AddComponent<economy::UpdateEnergy>(std::move(parts));
 }
 
 economy::GoldControl* AddGoldCounter(SceneObject* top) {
   engine::Text* count = kit::Counter(top, "Gold", Icon::Coin, {-25, 1, 190, 56});
   SceneObject* plate = count->Object().Parent();
+  // Clear of the store's plus at the plate's end.
+  PlaceOnPlate(count->Object(), {8, 1, 98, 45});
   SceneObject* icon = plate->Find("Icon");
   SceneObject* effect = &kit::Picture(plate, "AddEffect", Icon::Sparkle, {-80, 0, 80, 80}, kit::kGold)->Object();
   effect->SetActive(false);
@@ -79,11 +98,12 @@ SceneObject* BuildBottom(SceneObject& root, SceneObject& content) {
     int tag;
     engine::Handle<shell::MButton> SceneMainBottom::Parts::*field;
   };
-  const Tab tabs[] = {{"Shop", Icon::Coins, SceneMainBottom::kShopTab, 1, &SceneMainBottom::Parts::btnShop},
-                      {"HomeTab", Icon::Home, SceneMainBottom::kHomeTab, 2, &SceneMainBottom::Parts::homeBtn},
-                      {"Team", Icon::Trophy, SceneMainBottom::kTeamTab, 3, &SceneMainBottom::Parts::laborUnionButton},
-                      {"GetEnergy", Icon::Heart, SceneMainBottom::kEnergyTab, 4, &SceneMainBottom::Parts::btnGetEnergy},
-                      {"Ranking", Icon::Star, SceneMainBottom::kRankingTab, 5, &SceneMainBottom::Parts::rankingButton}};
+  const Tab tabs[] = {
+      {"Shop", Icon::Coins, SceneMainBottom::kShopTab, 1, &SceneMainBottom::Parts::btnShop},
+      {"HomeTab", Icon::Home, SceneMainBottom::kHomeTab, 2, &SceneMainBottom::Parts::homeBtn},
+      {"Team", Icon::Team, SceneMainBottom::kTeamTab, 3, &SceneMainBottom::Parts::laborUnionButton},
+      {"GetEnergy", Icon::Heart, SceneMainBottom::kEnergyTab, 4, &SceneMainBottom::Parts::btnGetEnergy},
+      {"Ranking", Icon::Podium, SceneMainBottom::kRankingTab, 5, &SceneMainBottom::Parts::rankingButton}};
   std::vector<shell::MButton*> buttons;
   for (const Tab& tab : tabs) {
     shell::MButton* button = kit::IconButton(bottom, tab.name, tab.icon, {-405 + 115.f * tab.tag, 0, 104, 104});
@@ -112,21 +132,44 @@ void BuildMainScene(SceneObject& root) {
   parts.background->SetRaycastTarget(false);
   parts.background->Object().SetSiblingIndex(root.Find("Sky")->SiblingIndex() + 1);
   SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});
-  // The name stands smaller, to leave the poster room above the goods.
+  // The name stands smaller under the top bar, to leave the poster room above the goods at every height.
   SceneObject* title = root.Find("Title");
-  title->GetTransform().SetLocalScale(glm::vec3(0.7f));
-  shell::TransformExtend::SetAnchorPosY(title, 445);
+  parts.title = title;
+  title->GetTransform().SetLocalScale(glm::vec3(kTitleScale));
+  title->Rect()->SetAnchors({0.5f, 1}, {0.5f, 1});
+  shell::TransformExtend::SetAnchorPos(title, 0, -kTitleFromTop);
+  // The shelf leaves the entrances' columns free beside it.
+  root.Find("Showcase")->GetTransform().SetLocalScale(glm::vec3(kShowcaseScale));
   parts.tfTop = BuildTop(root, parts);
   parts.tfBottom = BuildBottom(root, *content);
   root.AddComponent<SceneMain>(std::move(parts));
 }
 
-// The entrances stand in two columns beside the shelf.
-constexpr kit::Place SlotPlace(HomeSlot slot) {
-  const int i = static_cast<int>(slot);
-  const bool left = i < 5;
-  const int row = left ? i : i - 5;
-  return {left ? 70.f : -70.f, -70 - 110.f * row, 100, 100, left ? kit::Alignment::TopLeft : kit::Alignment::TopRight};
+// The entrances stand in two columns beside the shelf, each in its cell of a column, from the top down.
+struct Spot {
+  HomeSlot slot;
+  bool right;
+  int row, rows = 1;
+};
+constexpr Spot kSpots[] = {
+    {HomeSlot::PigBank, false, 0},         {HomeSlot::Victories, false, 1},     {HomeSlot::RoadToRiches, false, 2},
+    {HomeSlot::EndlessTreasure, false, 3}, {HomeSlot::GoldBlock, false, 4},     {HomeSlot::WinningStreak, false, 5},
+    {HomeSlot::BattlePass, true, 0},       {HomeSlot::StarLeague, true, 1},     {HomeSlot::GiftCombination, true, 2},
+    {HomeSlot::GiftButtons, true, 3, 2},   {HomeSlot::LevelTurntable, true, 5}, {HomeSlot::StarChest, true, 6},
+};
+static_assert(std::size(kSpots) == static_cast<std::size_t>(HomeSlot::Count));
+constexpr float kColumnMargin = 4;
+
+kit::Place SlotPlace(HomeSlot slot) {
+  for (const Spot& spot : kSpots) {
+    if (spot.slot != slot) continue;
+    const float x = kColumnMargin + EntranceCell::kWidth / 2;
+    const float height = EntranceCell::kHeight * static_cast<float>(spot.rows);
+    const float y = -(kColumnMargin + EntranceCell::kHeight * static_cast<float>(spot.row) + height / 2);
+    return {spot.right ? -x : x, y, EntranceCell::kWidth, height,
+            spot.right ? kit::Alignment::TopRight : kit::Alignment::TopLeft};
+  }
+  return {};
 }
 
 constexpr const char* kSlotNames[] = {"PigBank",     "Victories",  "RoadToRiches",    "EndlessTreasure",
@@ -140,11 +183,13 @@ void BuildHomeContent(SceneObject& root) {
   parts.trfTopBottom = panel;
   for (std::size_t i = 0; i < parts.slots.size(); ++i)
     parts.slots[i] = kit::Node(panel, kSlotNames[i], SlotPlace(static_cast<HomeSlot>(i)));
+  // The festival's pass figure stands over the pass entrance's button.
   SceneObject* pass = parts.slots[static_cast<std::size_t>(HomeSlot::BattlePass)].Get();
-  parts.battlepassRoot = kit::Node(pass, "BattlePassRoot", {0, 0, 100, 100});
+  parts.battlepassRoot = kit::Node(pass, "BattlePassRoot", EntranceCell::kButton);
+  // The gift buttons' pictures: the gift buttons take them for their faces.
   SceneObject* gifts = parts.slots[static_cast<std::size_t>(HomeSlot::GiftButtons)].Get();
-  parts.highGiftIcon = kit::Picture(gifts, "HighGiftIcon", Icon::Gift, {-20, 0, 60, 60});
-  parts.lowGiftIcon = kit::Picture(gifts, "LowGiftIcon", Icon::Gift, {20, 0, 60, 60});
+  parts.highGiftIcon = kit::Picture(gifts, "HighGiftIcon", Icon::Gift, EntranceCell::kButton);
+  parts.lowGiftIcon = kit::Picture(gifts, "LowGiftIcon", Icon::GiftBag, EntranceCell::kButton);
 
   // The bag's stars, a poster and the no-ads offer above the level button.
   engine::Text* bagStars = kit::Counter(root, "BagStars", Icon::Star, {-268, 80, 150, 56, kBottom});

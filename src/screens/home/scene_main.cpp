@@ -18,6 +18,10 @@ using shell::TransformExtend;
 
 SceneMain* SceneMain::ins() { return LiveInstance<SceneMain>::Get(); }
 
+void SceneMain::ShowTitle(bool shown) {
+  if (parts_.title) parts_.title->SetActive(shown);
+}
+
 bool SceneMain::Showing() {
   return shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main) &&
          !play::GameManager::Instance().InLevel();

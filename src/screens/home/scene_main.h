@@ -12,7 +12,7 @@ class SceneMain final : public shell::LayerContent {
   static constexpr float kMoveSeconds = 0.3f;
 
   struct Parts {
-    engine::Handle<engine::SceneObject> tfTop, tfBottom, starIcon, starBG, goldIcon, energyIcon;
+    engine::Handle<engine::SceneObject> tfTop, tfBottom, starIcon, starBG, goldIcon, energyIcon, title;
     engine::Handle<engine::Image> background;
   };
 
@@ -27,6 +27,8 @@ class SceneMain final : public shell::LayerContent {
 
   void UpdateBackground();
   void MainMenuMoveUp(bool up);
+  // The game's name belongs to the home tab: the other tabs cover where it stands.
+  void ShowTitle(bool shown);
 
   void OnCreated() override;
   void OnStarted() override;

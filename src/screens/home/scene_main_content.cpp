@@ -53,11 +53,14 @@ void SceneMainContent::OnCreated() {
   DispatcherMgr::On("Update_Account", this, &SceneMainContent::UpdateData);
   DispatcherMgr::On("Popup_Closed", this, &SceneMainContent::CheckPopup);
   DispatcherMgr::On("AccountDataSynced", this, &SceneMainContent::OnAccountDataSynced);
-  ApplyFestivalDecorations();
   BuildEntrances();
+  ApplyFestivalDecorations();
+  if (SceneMain* main = SceneMain::ins()) main->ShowTitle(true);
 }
 
 void SceneMainContent::OnDestroyed() {
+  // Another tab took the home tab's place.
+  if (SceneMain* main = SceneMain::ins()) main->ShowTitle(false);
   subscriber_.Dispose();
   DispatcherMgr::OffAll(this);
   shell::LanguageManager::Instance().RemoveEventHandler(languageHandler_);
@@ -128,8 +131,12 @@ void SceneMainContent::BuildEntrances() {
 
 void SceneMainContent::ApplyFestivalDecorations() {
   const SkinSystemManager& skins = SkinSystemManager::Instance();
+  // Over the pass entrance's face, which the entrance built before.
   if (parts_.battlepassRoot)
-    if (const auto icon = skins.GetBattlePassIcon()) icon->Instantiate(parts_.battlepassRoot.Get());
+    if (const auto icon = skins.GetBattlePassIcon()) {
+      icon->Instantiate(parts_.battlepassRoot.Get());
+      parts_.battlepassRoot->SetAsLastSibling();
+    }
   const std::pair<engine::Image*, engine::SpritePtr> icons[] = {
       {parts_.highGiftIcon.Get(), skins.GetHighGiftIconSprite()},
       {parts_.lowGiftIcon.Get(), skins.GetLowGiftIconSprite()}};

@@ -54,10 +54,11 @@ void BuildProgressDialog(SceneObject& root) {
 void BuildUnlockDialog(SceneObject& root) {
   kit::Stretch(root);
   SceneObject* panel = kit::Cover(root, "Root");
-  kit::Caption(panel, "Title", "Language2240", {0, -170, 640, 100, kit::Alignment::Top}, kit::Outlined(56, kit::kGold));
+  // The title is drawn over the goods' picture, which fills the screen.
   auto* image = kit::Node(panel, "Goods", {0, 0, 720, 1280})->AddComponent<engine::RawImage>();
   image->SetRaycastTarget(false);
   image->Object().SetActive(false);
+  kit::Caption(panel, "Title", "Language2240", {0, -170, 640, 100, kit::Alignment::Top}, kit::Outlined(56, kit::kGold));
   SceneObject* buttonNode = kit::Node(panel, "Receive", {0, -300, 360, 110});
   auto* receive = kit::Button(buttonNode, "Button", "Language2242", {0, 0, 360, 110});
   auto* dialog = root.AddComponent<ProductUnlockDialog>(panel, buttonNode, image);

@@ -11,6 +11,7 @@
 
 #include "engine/services.h"
 #include "shell/ui/pop_dialog_manager.h"
+#include "shell/widgets/entrance_cell.h"
 
 namespace engine {
 class SceneObject;

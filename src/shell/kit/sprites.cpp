@@ -41,7 +41,7 @@ std::string Numbered(const char* family, Enum member) {
 }  // namespace
 
 SpritePtr SpriteOf(Icon icon) {
-  for (const auto drawings : {art::ColouredIcons(), art::WhiteIcons()})
+  for (const auto drawings : art::IconDrawings())
     for (const art::IconDrawing& drawing : drawings)
       if (drawing.icon == icon) return Shared(drawing.name, {glm::vec2(art::kIconSize), {}, drawing.paint});
   return nullptr;
@@ -71,7 +71,7 @@ void RegisterSprites() {
   };
   auto& resources = engine::Service<engine::Resources>();
   for (const auto& [prop, icon] : kPropIcons) resources.Register(Numbered("Sprites/Icon/prop", prop), SpriteOf(icon));
-  for (const auto drawings : {art::ColouredIcons(), art::WhiteIcons()})
+  for (const auto drawings : art::IconDrawings())
     for (const art::IconDrawing& drawing : drawings)
       resources.Register(std::string("Sprites/UI/") + drawing.name, SpriteOf(drawing.icon));
 }

@@ -10,6 +10,8 @@ enum class Icon {
   // Coloured pictures.
   Coin, Coins, Star, StarEmpty, Heart, HeartBroken, HeartEndless, Clock, Hint, Freeze, Magic, Refresh, ExtraTime,
   ShoppingCar, StarDouble, AdFree, Revive, Hand, Lock, Gift, Chest, ChestOpen, Pig, Trophy, Key, Flame, Skull, Tick,
+  // Coloured pictures of the home screen's activities and tabs.
+  Team, Podium, League, Ticket, Crown, Road, Cards, GoldBars, Wheel, GiftBag,
   // White symbols, for buttons or for tinting.
   Pause, Play, Close, Check, Plus, Video, Gear, Sound, Music, Vibration, Home, Replay, Arrow /* points right */,
   Info, Question, Slash /* lay over a symbol that is off */,

@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 #include "store/gifts/gift_combination_dialog.h"
 #include "store/gifts/gift_combination_manager.h"
 #include "store/gifts/reward_item.h"
@@ -68,9 +69,11 @@ void BuildDialog(SceneObject& root, const std::vector<int>& counts) {
 }
 
 void BuildButton(SceneObject& slot) {
-  SceneObject* root = kit::Node(&slot, "Root", {0, 0, 110, 130});
-  shell::MButton* entrance = kit::IconButton(root, "Entrance", kit::Icon::Gift, {0, 15, 100, 100}, kit::Tone::Purple);
-  engine::Text* timer = kit::Label(root, "Timer", "", {0, -50, 120, 34}, kit::Outlined(22));
+  using Cell = shell::EntranceCell;
+  SceneObject* root = kit::Node(&slot, "Root", {0, 0, Cell::kWidth, Cell::kHeight});
+  shell::MButton* entrance = kit::IconButton(root, "Entrance", kit::Icon::Gift, Cell::kButton, kit::Tone::Purple);
+  kit::Panel(root, "Plate", kit::Skin::Plate, Cell::kPlate)->SetRaycastTarget(false);
+  engine::Text* timer = kit::Label(root, "Timer", "", Cell::kPlate, kit::Outlined(Cell::kLabelSize));
   slot.AddComponent<GiftCombinationButton>(root, entrance, timer);
 }
 

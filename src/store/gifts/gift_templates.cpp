@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "engine/resources.h"
 #include "engine/rect_transform.h"
+#include "engine/resources.h"
 #include "engine/scene_object.h"
-#include "engine/ui/image.h"
 #include "engine/services.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "shell/kit/kit.h"
+#include "shell/widgets/entrance_cell.h"
 #include "shell/widgets/m_button.h"
 #include "shell/widgets/strike_through.h"
 #include "store/gifts/ad_free_banner.h"
@@ -100,15 +101,29 @@ void RegisterGiftTemplates() {
 }
 
 void BuildGiftButtons(SceneObject& slot) {
-  // The buttons take the place of the slot's plain gift pictures: the first on the slot, the second beside it.
-  for (const char* picture : {"HighGiftIcon", "LowGiftIcon"})
-    if (SceneObject* node = slot.Find(picture)) node->SetActive(false);
+  // One button in each cell of the slot; each takes the slot's gift picture of its place for its face, the festival's
+  // when the theme painted it.
+  using Cell = shell::EntranceCell;
+  const char* pictures[] = {"HighGiftIcon", "LowGiftIcon"};
   std::vector<GiftButton*> buttons;
   for (int i = 0; i < 2; ++i) {
-    SceneObject* node = kit::Node(&slot, "GiftButton" + std::to_string(i + 1), {-105.f * i, 0, 100, 100});
-    shell::MButton* entrance = kit::IconButton(node, "Entrance", kit::Icon::Gift, {0, 8, 88, 88}, kit::Tone::Orange);
-    kit::Panel(node, "Plate", kit::Skin::Plate, {0, -44, 104, 28})->SetRaycastTarget(false);
-    engine::Text* timer = kit::Label(node, "Timer", "", {0, -44, 104, 28}, kit::Outlined(20));
+    SceneObject* node = kit::Node(&slot, "GiftButton" + std::to_string(i + 1),
+                                  {0, Cell::kHeight * (0.5f - i), Cell::kWidth, Cell::kHeight});
+    shell::MButton* entrance = kit::IconButton(node, "Entrance", kit::Icon::Gift, Cell::kButton, kit::Tone::Orange);
+    if (SceneObject* picture = slot.Find(pictures[i])) {
+      SceneObject* face = entrance->Object().Find("Icon");
+      picture->SetParent(&entrance->Object(), false);
+      const engine::RectTransform& from = *face->Rect();
+      engine::RectTransform& to = picture->MakeRect();
+      to.SetAnchors(from.AnchorMin(), from.AnchorMax());
+      to.SetPivot(from.Pivot());
+      to.SetSizeDelta(from.SizeDelta());
+      to.SetAnchoredPosition(from.AnchoredPosition());
+      picture->SetSiblingIndex(face->SiblingIndex());
+      face->SetActive(false);
+    }
+    kit::Panel(node, "Plate", kit::Skin::Plate, Cell::kPlate)->SetRaycastTarget(false);
+    engine::Text* timer = kit::Label(node, "Timer", "", Cell::kPlate, kit::Outlined(Cell::kLabelSize));
     buttons.push_back(node->AddComponent<GiftButton>(entrance, timer));
   }
   slot.AddComponent<GiftButtons>(std::move(buttons));

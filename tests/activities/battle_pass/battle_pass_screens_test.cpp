@@ -4,12 +4,14 @@
 #include "activities/battle_pass/battle_pass_screens.h"
 #include "data/records/bag.h"
 #include "engine/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "screens/ports/level_end_widgets_port.h"
+#include "shell/ui/layer_enum.h"
 #include "store/catalogue/direct_purchase_ref.h"
-#include "store/ports/battle_pass_port.h"
 #include "store/catalogue/store_info.h"
+#include "store/ports/battle_pass_port.h"
 #include "support/pointer_driver.h"
 
 namespace activities::testing_pass {
@@ -102,6 +104,45 @@ TEST_F(PassScreensTest, TheEntranceStaysAfterTheEndUntilTheLastClaim) {
   app.Frames(1);
   EXPECT_FALSE(slot->ActiveSelf());
   EXPECT_FALSE(entrance->UpdateInfo());
+}
+
+// Raised over the home screen: its override order, 0 when it is drawn with the rest of its layer.
+int RaisedOrder(const engine::SceneObject* node) {
+  const auto* canvas = node ? node->GetComponent<engine::Canvas>() : nullptr;
+  return canvas && canvas->OverrideSorting() ? canvas->SortingOrder() : 0;
+}
+
+TEST_F(PassScreensTest, TheEntranceIsRaisedOverTheHomeOnlyWhileItsGuideRunsAndNeverOverADialog) {
+  BattlePassActivityEntrance* entrance = Entrance();
+  ASSERT_TRUE(entrance->UpdateInfo());
+  engine::SceneObject* button = slot->Find("Button");
+  engine::SceneObject* mask = slot->Find("GuideMask");
+  EXPECT_EQ(RaisedOrder(button), 0);
+  EXPECT_FALSE(mask->ActiveSelf());
+
+  entrance->StartBattlePassGuid();
+  app.Frames(1);
+  ASSERT_TRUE(mask->ActiveSelf());
+  for (const engine::SceneObject* node : {mask, button}) {
+    EXPECT_GT(RaisedOrder(node), shell::LayerEnum::Main) << node->Name() << " over the home screen";
+    EXPECT_LT(RaisedOrder(node), shell::LayerEnum::Popup) << node->Name() << " under the dialogs";
+  }
+  EXPECT_GT(button->SiblingIndex(), mask->SiblingIndex()) << "the entrance over its mask";
+
+  // The guide goes on in the dialog, or ends there: the entrance is lowered and its mask goes.
+  BattlePassController::Instance().SetGudiStage(BattlePassController::GuidType::GetFreeReward);
+  app.Frames(1);
+  EXPECT_EQ(RaisedOrder(button), 0);
+  EXPECT_EQ(RaisedOrder(mask), 0);
+  EXPECT_FALSE(mask->ActiveSelf());
+  EXPECT_FALSE(slot->Find("Arrow")->ActiveSelf());
+
+  entrance->StartBattlePassGuid();
+  app.Frames(1);
+  BattlePassController::Instance().GuidFinished();
+  app.Frames(1);
+  EXPECT_EQ(RaisedOrder(button), 0) << "a guide that ended elsewhere";
+  EXPECT_FALSE(mask->ActiveSelf());
 }
 
 TEST_F(PassScreensTest, TierTapsTellWhyNothingCanBeClaimed) {

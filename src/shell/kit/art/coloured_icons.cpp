@@ -3,12 +3,7 @@
 namespace shell::kit::art {
 namespace {
 
-constexpr Shades kGreen = ShadesOf(Tone::Green), kBlue = ShadesOf(Tone::Blue), kOrange = ShadesOf(Tone::Orange),
-                 kRed = ShadesOf(Tone::Red), kPurple = ShadesOf(Tone::Purple), kYellow = ShadesOf(Tone::Yellow),
-                 kGrey = ShadesOf(Tone::Grey);
-constexpr Shades kPaper{kWhite, Color::Hex(0xE4ECFA), kNavy};
 constexpr Shades kIce{kWhite, Color::Hex(0x7FD8FF), Color::Hex(0x1F6FC4)};
-constexpr Shades kPink{Color::Hex(0xFFC6D6), Color::Hex(0xFF8FB1), Color::Hex(0xB03A66)};
 constexpr Shades kWood{Color::Hex(0xD98F4A), Color::Hex(0xA85E28), Color::Hex(0x5E3012)};
 
 Shape StarShape() { return Star(5, 39, 21).Grown(6).Moved(0, -3); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/rect.h"
 #include "shell/kit/art/painter.h"
@@ -13,6 +14,14 @@ namespace shell::kit::art {
 // Icons are drawn between -50 and 50 on both axes.
 inline constexpr float kIconSize = 100;
 
+// The shades the pictures are painted in.
+inline constexpr Shades kGreen = ShadesOf(Tone::Green), kBlue = ShadesOf(Tone::Blue),
+                        kOrange = ShadesOf(Tone::Orange), kRed = ShadesOf(Tone::Red),
+                        kPurple = ShadesOf(Tone::Purple), kYellow = ShadesOf(Tone::Yellow),
+                        kGrey = ShadesOf(Tone::Grey);
+inline constexpr Shades kPaper{kWhite, Color::Hex(0xE4ECFA), kNavy};
+inline constexpr Shades kPink{Color::Hex(0xFFC6D6), Color::Hex(0xFF8FB1), Color::Hex(0xB03A66)};
+
 struct IconDrawing {
   Icon icon;
   const char* name;
@@ -20,7 +29,10 @@ struct IconDrawing {
 };
 
 std::span<const IconDrawing> ColouredIcons();
+std::span<const IconDrawing> EntranceIcons();
 std::span<const IconDrawing> WhiteIcons();
+// All of them.
+std::vector<std::span<const IconDrawing>> IconDrawings();
 
 struct Drawing {
   glm::vec2 size;
