@@ -1,25 +1,30 @@
 // The local service under load: concurrent players signing in and reading and writing /data, beside a
-// no-op handler of the same HTTP library in the same run; and a normal request while slow connections
-// drip their headers.
+// tuned no-op server of cpp-httplib (TCP_NODELAY, 64 threads) in the same run; and a normal request while
+// slow connections drip their headers.
 //
 //   service_bench --benchmark_counters_tabular=true
 //   ratio: requests a second of the service over those of the no-op, at the same clients and connections.
+//   wal_max_mb, wal_mb, db_mb: the longest the database's log grew during the run, and the files after it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/log.h"
+#include "service_files.h"
 #include "support/game_service.h"
 #include "support/raw_connection.h"
 
 namespace {
 
 using namespace testing_support;
+using namespace bench_support;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
@@ -46,6 +51,8 @@ double Percentile(std::vector<double> values, int percent) {
 struct Client {
   std::string url;
   bool keepAlive;
+  int requests = kRequestsPerClient;
+  std::string pad;  // also written with every number, when not empty
   std::string token;
   int last = -1;
   int errors = 0;
@@ -75,13 +82,14 @@ struct Client {
     httplib::Client kept(url);
     kept.set_keep_alive(true);
     kept.set_tcp_nodelay(true);  // as the game's client
-    for (int i = 0; i < kRequestsPerClient && Clock::now() < end; ++i) {
+    for (int i = 0; i < requests && Clock::now() < end; ++i) {
       httplib::Client single(url);
       single.set_tcp_nodelay(true);
       httplib::Client& http = keepAlive ? kept : single;
       if (i % 3 != 2) {
         Send(http, "GET", "");
-      } else if (Send(http, "POST", json{{"Bench.n", i}}.dump())) {
+      } else if (Send(http, "POST",
+                      (pad.empty() ? json{{"Bench.n", i}} : json{{"Bench.n", i}, {"Level.pad", pad}}).dump())) {
         last = i;
       }
     }
@@ -89,12 +97,19 @@ struct Client {
 };
 
 Load Drive(const std::string& url, int clients, bool keepAlive, const std::function<std::string()>& signIn,
-           std::vector<Client>& players) {
-  players.assign(clients, Client{.url = url, .keepAlive = keepAlive, .token = {}, .latencies = {}, .writeLatencies = {}});
+           std::vector<Client>& players, Clock::duration runTime = kRunTime, int requests = kRequestsPerClient,
+           const std::string& pad = "") {
+  players.assign(clients, Client{.url = url,
+                                 .keepAlive = keepAlive,
+                                 .requests = requests,
+                                 .pad = pad,
+                                 .token = {},
+                                 .latencies = {},
+                                 .writeLatencies = {}});
   const auto start = Clock::now();
   {
     std::vector<std::jthread> threads;
-    for (auto& player : players) threads.emplace_back([&] { player.Run(signIn, start + kRunTime); });
+    for (auto& player : players) threads.emplace_back([&] { player.Run(signIn, start + runTime); });
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::vector<double> latencies, writeLatencies;
@@ -111,10 +126,12 @@ Load Drive(const std::string& url, int clients, bool keepAlive, const std::funct
   return load;
 }
 
-// The same library with handlers that do nothing, as it is set up by default.
+// cpp-httplib with handlers that do nothing, tuned as for a benchmark.
 class NoOpServer {
  public:
   NoOpServer() {
+    http_.set_tcp_nodelay(true);
+    http_.new_task_queue = [] { return new httplib::ThreadPool(64); };
     const auto reply = [](const httplib::Request&, httplib::Response& response) {
       response.set_content(R"({"code":1,"msg":"success","data":null})", "application/json");
     };
@@ -135,6 +152,42 @@ class NoOpServer {
   std::jthread thread_;
 };
 
+// The players whose last written number the service does not give back.
+int LostWrites(const GameService& service, const std::vector<Client>& players) {
+  int lost = 0;
+  for (const auto& player : players) {
+    if (player.last < 0) continue;
+    try {
+      if (service.Data("GET", player.token)["data"]["Bench"]["n"] != player.last) ++lost;
+    } catch (const std::exception&) {
+      ++lost;
+    }
+  }
+  return lost;
+}
+
+std::function<std::string()> GuestSignIn(const GameService& service, std::atomic<int>& devices) {
+  return [&service, &devices] {
+    try {
+      return service.SignInGuest("bench device " + std::to_string(++devices)).token;
+    } catch (const std::exception&) {
+      return std::string();
+    }
+  };
+}
+
+void Report(benchmark::State& state, const GameService& service, const Load& load, int lost, double walMaxMb) {
+  state.counters["req/s"] = load.perSecond;
+  state.counters["p50_ms"] = load.p50Ms;
+  state.counters["p99_ms"] = load.p99Ms;
+  state.counters["write_p99_ms"] = load.writeP99Ms;
+  state.counters["errors"] = load.errors;
+  state.counters["lost_writes"] = lost;
+  state.counters["wal_max_mb"] = walMaxMb;
+  state.counters["wal_mb"] = FileMb(service.DatabaseFile().string() + "-wal");
+  state.counters["db_mb"] = FileMb(service.DatabaseFile());
+}
+
 void ServiceUnderLoad(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const int clients = static_cast<int>(state.range(0));
@@ -142,13 +195,7 @@ void ServiceUnderLoad(benchmark::State& state) {
   const GameService service({"--address-sign-ins", "0"});
   const NoOpServer noOp;
   std::atomic<int> devices = 0;
-  const auto signIn = [&] {
-    try {
-      return service.SignInGuest("bench device " + std::to_string(++devices)).token;
-    } catch (const std::exception&) {
-      return std::string();
-    }
-  };
+  const auto signIn = GuestSignIn(service, devices);
   const auto noOpSignIn = [&] {
     const httplib::Params form = {{"grant_type", "external"}, {"external_token", "x"}};
     const auto reply = httplib::Client(noOp.Url()).Post("/connect/token", form);
@@ -157,26 +204,19 @@ void ServiceUnderLoad(benchmark::State& state) {
 
   Load load, baseline;
   int lost = 0;
+  double walMaxMb = 0;
   for (auto _ : state) {
     std::vector<Client> players;
-    load = Drive(service.Url(), clients, keepAlive, signIn, players);
-    for (const auto& player : players) {
-      if (player.last < 0) continue;
-      try {
-        if (service.Data("GET", player.token)["data"]["Bench"]["n"] != player.last) ++lost;
-      } catch (const std::exception&) {
-        ++lost;
-      }
+    {
+      const LogWatch watch(service.DatabaseFile());
+      load = Drive(service.Url(), clients, keepAlive, signIn, players);
+      walMaxMb = watch.MaxMb();
     }
+    lost = LostWrites(service, players);
     std::vector<Client> noOpPlayers;
     baseline = Drive(noOp.Url(), clients, keepAlive, noOpSignIn, noOpPlayers);
   }
-  state.counters["req/s"] = load.perSecond;
-  state.counters["p50_ms"] = load.p50Ms;
-  state.counters["p99_ms"] = load.p99Ms;
-  state.counters["write_p99_ms"] = load.writeP99Ms;
-  state.counters["errors"] = load.errors;
-  state.counters["lost_writes"] = lost;
+  Report(state, service, load, lost, walMaxMb);
   state.counters["noop_req/s"] = baseline.perSecond;
   state.counters["noop_p99_ms"] = baseline.p99Ms;
   state.counters["ratio"] = load.perSecond / baseline.perSecond;
@@ -190,6 +230,30 @@ BENCHMARK(ServiceUnderLoad)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// 32 players kept alive, each writing a 2 KB record with every number, for TROVIX_LOAD_SECONDS (20) seconds:
+// the log of the database and the database after it, and how the players were answered.
+void SustainedLoad(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  const char* seconds = std::getenv("TROVIX_LOAD_SECONDS");
+  const auto runTime = std::chrono::seconds(seconds ? std::max(1, std::atoi(seconds)) : 20);
+  const GameService service({"--address-sign-ins", "0"});
+  std::atomic<int> devices = 0;
+  Load load;
+  int lost = 0;
+  double walMaxMb = 0;
+  for (auto _ : state) {
+    std::vector<Client> players;
+    const LogWatch watch(service.DatabaseFile());
+    load = Drive(service.Url(), 32, true, GuestSignIn(service, devices), players, runTime,
+                 std::numeric_limits<int>::max(), std::string(2'000, 'p'));
+    walMaxMb = watch.MaxMb();
+    lost = LostWrites(service, players);
+  }
+  Report(state, service, load, lost, walMaxMb);
+  state.counters["seconds"] = static_cast<double>(runTime.count());
+}
+BENCHMARK(SustainedLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The slowest of a player's requests while 100 connections drip one header line every 100 ms.
 void AnsweredBesideSlowConnections(benchmark::State& state) {

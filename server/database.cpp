@@ -20,7 +20,12 @@ constexpr const char* kSetUp =
 constexpr const char* kReaderSetUp = "PRAGMA busy_timeout = 5000; PRAGMA query_only = ON";
 // Reading opens the log, without which a checkpoint finds none. The writer is held while the
 // checkpoint waits for the last readers of the log, so that wait is short.
-constexpr const char* kCheckpointSetUp = "PRAGMA busy_timeout = 50; SELECT count(*) FROM sqlite_master";
+// A long log is copied in rounds that hold nothing up until no more than this is left.
+constexpr std::size_t kLeftBytes = 1 << 20;
+constexpr int kCatchUpRounds = 8;
+// Each waits up to the checkpoint's busy time-out for the last readers of the log.
+constexpr int kRestartAttempts = 10;
+constexpr const char* kCheckpointSetUp = "PRAGMA busy_timeout = 10; SELECT count(*) FROM sqlite_master";
 
 void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
   if (result != expected) throw DatabaseError(sqlite3_errmsg(connection));
@@ -65,8 +70,7 @@ class Connection {
  public:
   Connection(const std::filesystem::path& file, const char* setUp) : handle_(nullptr, &sqlite3_close) {
     sqlite3* handle = nullptr;
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     Check(handle, opened);
     Check(handle, sqlite3_exec(handle, setUp, nullptr, nullptr, nullptr));
@@ -102,6 +106,15 @@ Database::Database(const std::filesystem::path& file, Settings settings) : file_
   // A log started again from its beginning is cut back to its bound.
   const std::string setUp = std::string(kSetUp) + "; PRAGMA journal_size_limit = " + std::to_string(settings.logBytes);
   writer_ = std::make_unique<Connection>(file, setUp.c_str());
+  pageBytes_ = PageBytes(writer_->Handle());
+  sqlite3_wal_hook(
+      writer_->Handle(),
+      [](void* database, sqlite3*, const char*, int pages) {
+        auto& self = *static_cast<Database*>(database);
+        self.logBytes_ = static_cast<std::size_t>(pages) * self.pageBytes_;
+        return SQLITE_OK;
+      },
+      this);
   checkpointer_ = std::make_unique<Connection>(file, kCheckpointSetUp);
   checkpoints_ = std::jthread([this](std::stop_token stop) {
     std::mutex mutex;
@@ -124,13 +137,32 @@ Database::Checkpointed Database::Checkpoint() {
     done.complete = result == SQLITE_OK && done.logPages >= 0 && done.copiedPages == done.logPages;
     return result;
   };
+  const std::size_t pageBytes = pageBytes_;
+  const auto pagesBeyond = [&](std::size_t bytes) {
+    return static_cast<std::size_t>(std::max(0, done.logPages - done.copiedPages)) * pageBytes > bytes;
+  };
+  const auto longerThan = [&](std::size_t bytes) {
+    return static_cast<std::size_t>(done.logPages) * pageBytes > bytes;
+  };
   int result = run(SQLITE_CHECKPOINT_PASSIVE);
-  const bool tooLong =
-      result == SQLITE_OK && static_cast<std::size_t>(done.logPages) * PageBytes(handle) > settings_.logBytes;
+  const bool tooLong = result == SQLITE_OK && longerThan(settings_.logBytes);
   if (tooLong) {
-    // Empties the log; no write waits longer than the readers' last steps.
-    const std::lock_guard writer(writerMutex_);
-    result = run(SQLITE_CHECKPOINT_TRUNCATE);
+    // What the writes added meanwhile is copied without holding them up, until little is left...
+    for (int round = 0; round < kCatchUpRounds && result == SQLITE_OK && pagesBeyond(kLeftBytes) &&
+                        !longerThan(2 * settings_.logBytes);
+         ++round)
+      result = run(SQLITE_CHECKPOINT_PASSIVE);
+    // ...then the writer waits while the rest is copied and the log starts again from its beginning, which
+    // the next commit cuts back to its bound. A log twice as long as its bound starts again whatever is left.
+    if (result == SQLITE_OK && (!pagesBeyond(kLeftBytes) || longerThan(2 * settings_.logBytes))) {
+      // The readers of the log before it was copied whole end soon, and no new one reads it.
+      const std::lock_guard writer(writerMutex_);
+      int attempts = kRestartAttempts;
+      do result = run(SQLITE_CHECKPOINT_RESTART);
+      while (result == SQLITE_BUSY && --attempts > 0);
+      if (result == SQLITE_OK) logBytes_ = 0;
+    }
+    logRestarted_.notify_all();
   }
   const bool failing = result != SQLITE_OK || done.logPages < 0 || (tooLong && !done.complete);
   if (failing && !checkpointFailing_) {
@@ -177,6 +209,11 @@ std::vector<Statements::Row> Statements::Run(const char* sql, std::initializer_l
 }
 
 Transaction::Transaction(Database& database) : Statements(*database.writer_), lock_(database.writerMutex_) {
+  const auto& settings = database.settings_;
+  if (!database.logRestarted_.wait_for(lock_, settings.longestWait,
+                                       [&] { return database.logBytes_ <= settings.mostLogBytes; }))
+    engine::Log::Error("gameservice: the log of " + database.file_.string() + " stays longer than " +
+                       std::to_string(settings.mostLogBytes) + " bytes; writing on");
   Run("BEGIN IMMEDIATE");
 }
 

@@ -5,7 +5,9 @@
 // (WAL), so a long write never holds them up. Statements are prepared once per connection. The log is
 // copied back into the database by a thread of its own, so that no write waits for that; once the log
 // has grown beyond its bound, that thread holds the writer for a moment to start the log again.
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -29,9 +31,13 @@ class Connection;
 class Database {
  public:
   struct Settings {
-    std::chrono::milliseconds checkpointInterval{500};
-    // The log's length beyond which a checkpoint waits for the writer and empties the log.
-    std::size_t logBytes = 16 << 20;
+    std::chrono::milliseconds checkpointInterval{100};
+    // The log's length beyond which a checkpoint holds the writer for a moment to start the log again.
+    std::size_t logBytes = 8 << 20;
+    // The log's length beyond which a write waits, up to `longestWait`, for the checkpoint to start it
+    // again, so that a disk too slow for the writes does not let it grow without bound.
+    std::size_t mostLogBytes = 48 << 20;
+    std::chrono::milliseconds longestWait{5'000};
   };
   // What a checkpoint got done: the log's pages, and those of them copied into the database.
   struct Checkpointed {
@@ -60,6 +66,9 @@ class Database {
   const Settings settings_;
   std::unique_ptr<Connection> writer_;
   std::mutex writerMutex_;
+  std::condition_variable logRestarted_;
+  std::atomic<std::size_t> logBytes_ = 0;  // as the writer's last commit left it
+  std::size_t pageBytes_ = 4096;
   std::vector<std::unique_ptr<Connection>> idleReaders_;
   std::mutex readersMutex_;
   std::unique_ptr<Connection> checkpointer_;
@@ -93,7 +102,7 @@ class Transaction : public Statements {
   void Commit() { Run("COMMIT"); }
 
  private:
-  std::lock_guard<std::mutex> lock_;
+  std::unique_lock<std::mutex> lock_;
 };
 
 // A read-only view of the last commit that later commits do not change.

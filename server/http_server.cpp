@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #define BOOST_BEAST_USE_STD_STRING_VIEW
-#include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -28,10 +27,13 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using boost::system::error_code;
+using Clock = std::chrono::steady_clock;
 
 // What a refused request may still send before its connection closes, so that its peer reads the reply.
 constexpr std::size_t kDrainBytes = 16 << 20;
 constexpr auto kDrainTime = std::chrono::seconds(2);
+// What a connection keeps of the room its last request took.
+constexpr std::size_t kKeptBufferBytes = 64 << 10;
 // How long the listener waits when it cannot take a connection (out of descriptors).
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 
@@ -57,7 +59,8 @@ httplib::Request ForHandlers(Parsed&& parsed, const tcp::endpoint& peer) {
   const std::size_t query = request.target.find('?');
   request.path = httplib::detail::decode_url(request.target.substr(0, query), false);
   if (query != std::string::npos) httplib::detail::parse_query_text(request.target.substr(query + 1), request.params);
-  for (const auto& field : parsed) request.headers.emplace(std::string(field.name_string()), std::string(field.value()));
+  for (const auto& field : parsed)
+    request.headers.emplace(std::string(field.name_string()), std::string(field.value()));
   request.body = std::move(parsed.body());
   if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
     httplib::detail::parse_query_text(request.body, request.params);
@@ -184,9 +187,6 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  tcp::socket::executor_type Executor() { return socket_.get_executor(); }
-
-  // On the session's strand.
   void Start() {
     error_code ignored;
     // A reply goes out in several writes: none of them may wait for the peer's delayed acknowledgement.
@@ -195,20 +195,30 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   }
 
  private:
-  // The time-out of what the session waits for now; a later Arm() or Disarm() replaces it.
+  // The time-out of what the session waits for now; a later Arm() or Disarm() replaces it. The timer
+  // runs on and moves only when it rings before the deadline, so that a request costs it nothing.
   void Arm(std::chrono::steady_clock::duration time) {
     timedOut_ = false;
-    timer_.expires_after(time);
-    timer_.async_wait([self = shared_from_this(), arming = ++armings_](error_code error) {
-      if (error || arming != self->armings_) return;
+    deadline_ = Clock::now() + time;
+    if (!waiting_ || deadline_ < timer_.expiry()) Wait();
+  }
+  void Disarm() { deadline_ = Clock::time_point::max(); }
+
+  void Wait() {
+    waiting_ = true;
+    timer_.expires_at(deadline_);  // ends the wait before, if any
+    timer_.async_wait([self = shared_from_this(), wait = ++waits_](error_code error) {
+      if (wait != self->waits_) return;
+      self->waiting_ = false;
+      if (error || self->closed_ || self->deadline_ == Clock::time_point::max()) return;
+      if (self->deadline_ > Clock::now()) return self->Wait();
       self->timedOut_ = true;
+      // A read that is not pending at this moment would start afresh and wait on: a closed receiving side
+      // ends it, and the one pending now, at once.
       error_code ignored;
+      self->socket_.shutdown(tcp::socket::shutdown_receive, ignored);
       self->socket_.cancel(ignored);
     });
-  }
-  void Disarm() {
-    ++armings_;
-    timer_.cancel();
   }
 
   void ReadHeader() {
@@ -216,9 +226,8 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
     parser_->header_limit(static_cast<std::uint32_t>(limits_.headerBytes));
     parser_->body_limit(server_.bodyBytes_);
     Arm(limits_.headerTime);
-    http::async_read_header(socket_, buffer_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
-      self->OnHeader(error);
-    });
+    http::async_read_header(socket_, buffer_, *parser_,
+                            [self = shared_from_this()](error_code error, std::size_t) { self->OnHeader(error); });
   }
 
   void OnHeader(error_code error) {
@@ -231,6 +240,7 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
       });
       return;
     }
+    if (parser_->is_done()) return Dispatch();  // no body
     ReadBody();
   }
 
@@ -263,6 +273,7 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
     const unsigned version = parser_->get().version();
     HttpReply reply = server_.Answer(ForHandlers(parser_->release(), peer_));
     parser_.reset();
+    if (buffer_.capacity() > kKeptBufferBytes) buffer_.shrink_to_fit();  // an upload's room is not kept
     if (reply.file.Get() >= 0) {
       http::response<http::file_body> response(static_cast<http::status>(reply.status), version);
       beast::file file;
@@ -321,7 +332,8 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   }
 
   void Close() {
-    Disarm();
+    closed_ = true;
+    timer_.cancel();
     error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
@@ -336,8 +348,11 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::size_t requests_ = 0;
-  std::uint64_t armings_ = 0;
+  Clock::time_point deadline_ = Clock::time_point::max();
+  std::uint64_t waits_ = 0;
+  bool waiting_ = false;
   bool timedOut_ = false;
+  bool closed_ = false;
 };
 
 void HttpServer::Impl::Admit(tcp::socket socket) {
@@ -355,8 +370,8 @@ void HttpServer::Impl::Admit(tcp::socket socket) {
     ++open_;
     ++fromAddress;
   }
-  auto session = std::make_shared<Session>(*this, std::move(socket), peer, std::move(address));
-  asio::dispatch(session->Executor(), [session] { session->Start(); });
+  // Nothing else runs on the new session's strand yet, so it starts here.
+  std::make_shared<Session>(*this, std::move(socket), peer, std::move(address))->Start();
 }
 
 HttpServer::HttpServer(const ConnectionLimits& limits, std::size_t bodyBytes, std::string tooLarge)

@@ -10,10 +10,10 @@
 #include "server/database.h"
 #include "server/http_server.h"
 #include "server/options.h"
+#include "server/ranks.h"
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/saves.h"
-#include "server/ranks.h"
 #include "server/teams.h"
 
 namespace server {

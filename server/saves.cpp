@@ -45,27 +45,30 @@ std::optional<std::string> Saves::Apply(const std::string& userId, const Changes
   // Each of a player's uploads merges into the last one; other players' go on beside it. Only the
   // stores hold the writer, never the merging.
   const std::lock_guard player(players_[std::hash<std::string>()(userId) % players_.size()]);
-  std::map<std::string, std::string> bodies;
+  std::map<std::string, std::string> bodies;  // as stored, then as merged
   std::size_t before = 0, after = 0;
-  {
+  {  // read at once, so that the log is not held while merging
     Snapshot snapshot(database_);
-    for (const auto& row : snapshot.Run("SELECT record, length(CAST(body AS BLOB)) FROM saves WHERE user_id = ?",
-                                        {userId})) {
+    for (const auto& row :
+         snapshot.Run("SELECT record, length(CAST(body AS BLOB)) FROM saves WHERE user_id = ?", {userId})) {
       const auto bytes = std::stoull(row[1]);
       before += bytes;
       if (!changes.contains(row[0])) after += bytes;
     }
     for (const auto& [name, fields] : changes) {
-      const auto rows = snapshot.Run("SELECT body FROM saves WHERE user_id = ? AND record = ?", {userId, name});
-      json record = rows.empty() ? json::object() : json::parse(rows[0][0]);
-      for (const Change& change : fields) wire_json::SetAtPath(record, change.path, change.value);
-      if (Depth(record) + kEnvelopeDepth > wire_json::kMaxDepth) return "the record " + name + " nests too deeply";
-      std::string body = wire_json::Dump(record);
-      if (body.size() > limits_.recordBytes)
-        return "the record " + name + " would be larger than " + std::to_string(limits_.recordBytes) + " bytes";
-      after += body.size();
-      bodies.emplace(name, std::move(body));
+      auto rows = snapshot.Run("SELECT body FROM saves WHERE user_id = ? AND record = ?", {userId, name});
+      bodies[name] = rows.empty() ? "" : std::move(rows[0][0]);
     }
+  }
+  for (const auto& [name, fields] : changes) {
+    std::string& body = bodies[name];
+    json record = body.empty() ? json::object() : json::parse(body);
+    for (const Change& change : fields) wire_json::SetAtPath(record, change.path, change.value);
+    if (Depth(record) + kEnvelopeDepth > wire_json::kMaxDepth) return "the record " + name + " nests too deeply";
+    body = wire_json::Dump(record);
+    if (body.size() > limits_.recordBytes)
+      return "the record " + name + " would be larger than " + std::to_string(limits_.recordBytes) + " bytes";
+    after += body.size();
   }
   // A save from before the cap may stay as large as it is.
   if (after > limits_.saveBytes && after > before)

@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/http/service_limits.h"
 #include "server/teams.h"
 
 namespace server {
 
-inline constexpr std::size_t kTeamNameLength = 20;
-inline constexpr std::size_t kDescriptionLength = 100;
-inline constexpr std::size_t kChatLength = 200;
+inline constexpr std::size_t kTeamNameLength = foundation::service_limits::kTeamName;
+inline constexpr std::size_t kDescriptionLength = foundation::service_limits::kTeamDescription;
+inline constexpr std::size_t kChatLength = foundation::service_limits::kChat;
 // Gifts that one request may collect.
 inline constexpr std::size_t kGiftsPerReceive = 100;
 

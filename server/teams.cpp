@@ -195,9 +195,9 @@ Teams::Teams(Database& database, Settings settings) : database_(database), setti
 json Teams::GetMyTeam(const std::string& actor) {
   Snapshot snapshot(database_);
   const auto rows = snapshot.Run((std::string("SELECT ") + kTeamColumns +
-                                     " FROM teams t JOIN team_members m ON m.team_id = t.id WHERE m.user_id = ?")
-                                        .c_str(),
-                                    {actor});
+                                  " FROM teams t JOIN team_members m ON m.team_id = t.id WHERE m.user_id = ?")
+                                     .c_str(),
+                                 {actor});
   return Success(rows.empty() ? json() : TeamRecord(rows[0], settings_.teamSize));
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/http/service_limits.h"
+
 namespace server {
 
 // A player's name, wherever the service keeps or shows it.
-inline constexpr std::size_t kPlayerNameLength = 32;
+inline constexpr std::size_t kPlayerNameLength = foundation::service_limits::kPlayerName;
 // An id that a request names (a team, a player, an entry, a gift).
 inline constexpr std::size_t kIdBytes = 64;
 

@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "engine/web/wire_json.h"
 #include "foundation/http/service_code.h"
+#include "foundation/http/service_limits.h"
 #include "server/accounts.h"
 #include "server/options.h"
 #include "server/ranks.h"
@@ -26,8 +27,8 @@ namespace code = foundation::service_code;
 constexpr std::string_view kProduct = "trovix3d";
 constexpr int64_t kClockSlack = 300;
 constexpr int64_t kRequestIdSeconds = 600;
-// The most stars a save can count: no upload holds more.
-constexpr int64_t kMaxWeight = 2'147'483'647;
+// No upload holds more stars than a save can count.
+constexpr int64_t kMaxWeight = foundation::service_limits::kStars;
 // An addition is the JSON text of a few flags.
 constexpr std::size_t kAdditionBytes = 256;
 
@@ -126,8 +127,12 @@ Checked CheckSigned(const Call& call, const Options& options, SeenRequests& seen
 
 // A star count: a whole number from 0 to kMaxWeight.
 std::optional<int64_t> Weight(const json& value) {
-  if (!value.is_number_unsigned() || value.get<uint64_t>() > static_cast<uint64_t>(kMaxWeight)) return std::nullopt;
-  return static_cast<int64_t>(value.get<uint64_t>());
+  if (value.is_number_unsigned() && value.get<uint64_t>() <= static_cast<uint64_t>(kMaxWeight))
+    return static_cast<int64_t>(value.get<uint64_t>());
+  if (value.is_number_integer() && !value.is_number_unsigned() && value.get<int64_t>() >= 0 &&
+      value.get<int64_t>() <= kMaxWeight)
+    return value.get<int64_t>();
+  return std::nullopt;
 }
 
 std::optional<int> Paging(const json& body, const char* key, int low, int high) {

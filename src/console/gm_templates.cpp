@@ -20,7 +20,7 @@ using kit::Alignment;
 using kit::Tone;
 
 constexpr float kPanelWidth = 700, kPanelHeight = 1240;
-constexpr float kListWidth = 250, kSideWidth = 420;
+constexpr float kListWidth = 250, kSideWidth = 400;  // with a gap between them
 constexpr float kRowHeight = 60;
 constexpr float kRewardScale = 0.55f;  // the gift dialog's cells, smaller
 // Places are of centres: the editors fill the side below the execute button, their buttons at the bottom.
@@ -116,7 +116,8 @@ void BuildGMLayer(SceneObject& root) {
   // The selected command.
   SceneObject* side =
       kit::Node(panel, "Side", {-20 - kSideWidth / 2, 0, kSideWidth, kPanelHeight - 40, Alignment::Right});
-  dialog->_des = kit::Label(side, "Des", "", {0, -20 - 130, kSideWidth, 260, Alignment::Top},
+  // Below the close button.
+  dialog->_des = kit::Label(side, "Des", "", {0, -180, kSideWidth, 200, Alignment::Top},
                             {24, kit::kInk, {}, Alignment::TopLeft});
   dialog->_title1 = kit::Label(side, "Title1", "", {0, -310, kSideWidth, 40, Alignment::Top}, {26});
   dialog->_input1 = kit::Input(side, "Input1", "", {0, -370, kSideWidth, 64, Alignment::Top});
@@ -169,7 +170,7 @@ void BuildGMLayer(SceneObject& root) {
   dialog->_giftScroll = gifts;
 
   shell::MButton* close =
-      kit::IconButton(panel, "Close", kit::Icon::Close, {-10, -10, 72, 72, Alignment::TopRight}, Tone::Red);
+      kit::IconButton(panel, "Close", kit::Icon::Close, {-40, -40, 72, 72, Alignment::TopRight}, Tone::Red);
   close->onClick.AddListener(dialog, &GMDialog::CloseDialog);
 }
 

@@ -4,6 +4,9 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -80,6 +83,16 @@ std::string Device::SystemLanguage() const {
     lang += static_cast<char>(std::tolower(c));
   }
   return lang.size() >= 2 ? lang : "en";
+}
+
+std::string Device::SystemLanguageName() const {
+  const std::string code = SystemLanguage();
+  icu::UnicodeString display;
+  icu::Locale(code.c_str()).getDisplayLanguage(icu::Locale::getEnglish(), display);
+  std::string name;
+  display.toUTF8String(name);
+  // ICU gives back the code itself for a language it does not know.
+  return name.empty() || name == code ? "Unknown" : name;
 }
 
 std::string Device::SystemRegion() const {

@@ -16,6 +16,8 @@ class Device {
   std::string OsName() const;
   // Two-letter language of the user's locale settings ("en" when unknown).
   std::string SystemLanguage() const;
+  // That language's English name, as in "English" or "Spanish"; "Unknown" for a code without one.
+  std::string SystemLanguageName() const;
   // Their two-letter country ("US" when unknown).
   std::string SystemRegion() const;
   // Whether a network interface is up. Loopback counts, as the game service may run on this machine.

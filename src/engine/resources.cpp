@@ -22,6 +22,13 @@ SceneObject* Resources::Instantiate(const std::string& path, SceneObject* parent
   return found ? found->Instantiate(parent) : nullptr;
 }
 
+std::vector<std::string> Resources::TemplatePaths() const {
+  std::vector<std::string> paths;
+  if (const auto it = kinds_.find(typeid(Template)); it != kinds_.end())
+    for (const auto& [path, loaded] : it->second.loaded) paths.push_back(path);
+  return paths;
+}
+
 std::optional<std::string> Resources::ReadBytes(const std::string& path) const {
   return byteSource_ ? byteSource_(path) : std::nullopt;
 }

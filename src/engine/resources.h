@@ -38,6 +38,8 @@ class Resources {
   // The template's root is named after the path's last segment.
   void RegisterTemplate(const std::string& path, Template::Builder builder);
   SceneObject* Instantiate(const std::string& path, SceneObject* parent = nullptr);
+  // The paths of the templates that are registered or were loaded, in order.
+  std::vector<std::string> TemplatePaths() const;
 
   template <class T>
   void Register(const std::string& path, std::shared_ptr<T> resource) {

@@ -2,10 +2,15 @@
 
 #include "online/notice/notice_http_mgr.h"
 #include "online/team/energy_http_mgr.h"
+#include "online/team_screens/team_creation_charge.h"
 
 namespace online {
 
-void RequestHomeInbox() { EnergyHttpMgr::I().GetEnergy("GetEnergyLayer_GetEnergy"); }
+void RequestHomeInbox() {
+  EnergyHttpMgr::I().GetEnergy("GetEnergyLayer_GetEnergy");
+  // A team founded by a game that ended before it paid is paid for now.
+  team::SettleOwedCreation();
+}
 
 void QueueHomeNotice() { NoticeHttpMgr::Instance().CanShowNotice("Home"); }
 

@@ -8,6 +8,7 @@
 #include "data/records/endless_treasure_data.h"
 #include "data/records/user.h"
 #include "economy/install.h"
+#include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "shell/install.h"
 #include "shell/ports/store_port.h"
@@ -201,19 +202,105 @@ TEST_F(TreasureDialogTest, ShowsSixStepsFromTheFrontOneAndOnlyItIsTakeable) {
   EXPECT_EQ(Money(), money);
 }
 
-TEST_F(TreasureDialogTest, TakingAFreeCardPaysItAndTheCardsBehindMoveUp) {
+// The card's place, front first; -1 while it moves.
+int PlaceOf(const EndlessTreasureDialog& dialog, const EndlessTreasureItem& card) {
+  const glm::vec3 at = card.Object().GetTransform().LocalPosition();
+  for (std::size_t i = 0; i < dialog.Places().size(); ++i)
+    if (glm::distance(at, dialog.Places()[i]) < 0.5f) return static_cast<int>(i);
+  return -1;
+}
+
+// The rewards show first; once their dialog closes the background brightens, the taken card goes, the cards
+// behind it move up one after another and the new last card comes two seconds into the moves.
+TEST_F(TreasureDialogTest, TakingAFreeCardPaysItAndTheCardsMoveUpOnceTheRewardsClose) {
   ASSERT_NE(Open(), nullptr);
   const int money = Money();
+  EXPECT_EQ(dialog->BackgroundIndex(), 1);
   dialog->Items()[0]->OnBuyButtonClick();
   EXPECT_EQ(mgr.CurrentUnlockStep(), 1);
   EXPECT_EQ(Money(), money + 10);
   EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "RewardsDialog");
-  app.Seconds(1);
+  app.Seconds(3);
+  EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3, 4, 5, 5}));  // nothing moves under the rewards
+  EXPECT_EQ(dialog->BackgroundIndex(), 1);
+  ASSERT_TRUE(Click("RewardsDialog/Receive"));
+  int frames = 0;
+  while (dialog->BackgroundIndex() != 0 && frames++ < 300) app.Frames(1);
+  ASSERT_EQ(dialog->BackgroundIndex(), 0);
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "EndlessTreasureDialog");
+  const std::vector<engine::Handle<EndlessTreasureItem>> behind(dialog->Items().begin() + 1, dialog->Items().end());
+  // The moves start 0.2 s after the close; card i behind the taken one moves from 0.5 + 0.3 i for 0.3 s.
+  app.Seconds(EndlessTreasureDialog::kMoveDelay + 1.0);
   EXPECT_EQ(Shown(), (std::vector<int>{2, 3, 4, 5, 5}));
-  EXPECT_EQ(Locks(), (std::vector<bool>{false, true, true, true, true}));
-  app.Seconds(2);
-  EXPECT_EQ(Shown(), (std::vector<int>{2, 3, 4, 5, 5, 4}));
+  EXPECT_EQ(PlaceOf(*dialog, *behind[0]), 0);
+  EXPECT_EQ(PlaceOf(*dialog, *behind[1]), -1);
+  EXPECT_EQ(PlaceOf(*dialog, *behind[2]), 3);
+  EXPECT_FALSE(behind[0]->IsLock());
+  EXPECT_FALSE(behind[0]->IsTakeable());  // not while the cards move
+  app.Seconds(0.8);  // the last one set off at 1.7 s
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(PlaceOf(*dialog, *behind[static_cast<std::size_t>(i)]), i) << i;
+  EXPECT_EQ(PlaceOf(*dialog, *behind[4]), -1);
+  EXPECT_EQ(dialog->Items().size(), 5u);
+  EXPECT_EQ(dialog->BackgroundIndex(), 0);
+  app.Seconds(0.3);  // 2.1 s after the moves began, 2.3 s after the close
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(PlaceOf(*dialog, *behind[static_cast<std::size_t>(i)]), i) << i;
+  EXPECT_EQ(Shown(), (std::vector<int>{2, 3, 4, 5, 5, 4}));  // step 7 joins at the back
+  EXPECT_EQ(PlaceOf(*dialog, *dialog->Items().back()), 5);
+  EXPECT_TRUE(dialog->Items().back()->IsLock());
+  EXPECT_TRUE(dialog->Items()[0]->IsTakeable());
+  EXPECT_EQ(dialog->BackgroundIndex(), 1);
   EXPECT_EQ(dialog->CurrentStep(), 2);
+  dialog->Items()[0]->OnBuyButtonClick();
+  EXPECT_EQ(mgr.CurrentUnlockStep(), 2);
+}
+
+// A card shows a cell per reward with the prop's picture and amount; a box card shows its chest instead, and the
+// chest lists the contents in the rewards tip.
+TEST_F(TreasureDialogTest, CardsShowTheirRewardsAndABoxListsItsContents) {
+  SetTable("1,1,1,0,-1,0:40|21:60|10:1,0\n2,2,1,1,301,0:500|21:60,1\n");
+  mgr.SetRewardGroup(false);
+  ASSERT_NE(Open(), nullptr);
+  const EndlessTreasureItem& card = *dialog->Items()[0];
+  ASSERT_EQ(card.RewardCells().size(), 3u);
+  std::vector<std::string> values;
+  for (const auto& cell : card.RewardCells()) {
+    values.push_back(cell->ValueText());
+    ASSERT_TRUE(cell->Icon()->GetSprite());
+  }
+  EXPECT_EQ(values, (std::vector<std::string>{"x40", "60m", "x1"}));
+  EXPECT_EQ(card.RewardCells()[0]->Icon()->GetSprite(),
+            engine::Service<engine::Resources>().Load<engine::Sprite>("Sprites/Icon/prop0"));
+  EXPECT_EQ(card.RewardCells()[1]->Icon()->GetSprite(),
+            engine::Service<engine::Resources>().Load<engine::Sprite>("Sprites/Icon/prop21"));
+  // The cells fit side by side on the card.
+  const engine::Rect face = card.Object().Rect()->ScreenBounds();
+  for (std::size_t i = 0; i < card.RewardCells().size(); ++i) {
+    const engine::Rect cell = card.RewardCells()[i]->Object().Rect()->ScreenBounds();
+    EXPECT_GE(cell.x, face.x);
+    EXPECT_LE(cell.XMax(), face.XMax());
+    if (i > 0) {
+      EXPECT_TRUE(cell.Intersection(card.RewardCells()[i - 1]->Object().Rect()->ScreenBounds()).Empty());
+    }
+  }
+
+  const EndlessTreasureItem& box = *dialog->Items()[1];
+  EXPECT_TRUE(box.RewardCells().empty());
+  EXPECT_FALSE(box.Object().Find("Rewards")->ActiveSelf());
+  ASSERT_TRUE(box.Object().Find("Box")->ActiveSelf());
+  EXPECT_EQ(box.Object().Find("Box/Figure")->GetComponent<engine::SkeletonFigure>()->AnimationName(), "idle");
+  ASSERT_TRUE(Click(box.Object().Find("Box/Tap")));
+  app.Seconds(0.3);
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Tip), "EndlessTreasureRewardsTip");
+  const engine::SceneObject* tip = FindNode("EndlessTreasureRewardsTip/Tips/Rewards");
+  ASSERT_TRUE(tip);
+  std::vector<std::string> listed;
+  for (const auto& cell : tip->Children())
+    listed.push_back(cell->Find("Value")->GetComponent<engine::Text>()->GetText());
+  EXPECT_EQ(listed, (std::vector<std::string>{"x500", "60m"}));
+  ASSERT_TRUE(Click("EndlessTreasureRewardsTip/Outside"));
+  app.Seconds(0.5);
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Tip), "");
+  EXPECT_EQ(mgr.CurrentUnlockStep(), 0);  // looking takes nothing
 }
 
 TEST_F(TreasureDialogTest, APaidCardThatCannotBeBoughtChangesNothing) {

@@ -6,9 +6,11 @@
 #include "data/records/star_activity.h"
 #include "engine/services.h"
 #include "play/flow/game_manager.h"
+#include "support/game_service.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
+#include "support/web_wait.h"
 
 namespace activities {
 namespace {
@@ -25,6 +27,23 @@ TEST(StarLeagueGame, TheJoinBoxPopsOnHomeAndJoiningStartsALevel) {
   game.RunUntil([] { return Click("Root/Join") && DB::StarActivity().IsGetJoinReward(); }, 5);
   game.AwaitPlay();
   EXPECT_TRUE(DB::StarActivity().IsGetJoinReward());
+}
+
+// With the game service, the season the home screen starts waits for the service's names; the join box comes once
+// they have.
+TEST(StarLeagueGame, OnlineTheBoardTakesTheServicesNamesAndTheJoinBoxStillPops) {
+  GameService service;
+  RunningGame game({.passedLevel = 20, .prepare = [&service] { service.ApplySettings(); }});
+  game.RunUntil([] {
+    SettleWeb();
+    return DB::StarActivity().IsAutoEjectedDialog();
+  });
+  ASSERT_NE(FindNode("Root/Join"), nullptr);
+  const std::vector<data::PlayerInfo> opponents = std::as_const(DB::StarActivity()).Players();
+  ASSERT_EQ(opponents.size(), 29u);
+  // The local name file's families are Stone and Brook; the service's are others.
+  for (const data::PlayerInfo& opponent : opponents)
+    EXPECT_FALSE(opponent.Name.ends_with(" Stone") || opponent.Name.ends_with(" Brook")) << opponent.Name;
 }
 
 TEST(StarLeagueGame, AFirstWinPutsItsStarsOnTheBoard) {

@@ -304,7 +304,8 @@ TEST_F(StarLeagueTest, GrowthRowsFollowThePoints) {
   EXPECT_EQ(League().GetPointAddInfo(99)->Id, 1);
   EXPECT_EQ(League().GetPointAddInfo(100)->Id, 2);
   EXPECT_EQ(League().GetPointAddInfo(299)->Id, 2);
-  EXPECT_EQ(League().GetPointAddInfo(300)->Id, 1);
+  EXPECT_EQ(League().GetPointAddInfo(300)->Id, 3) << "at and above the last goal the closing row holds";
+  EXPECT_EQ(League().GetPointAddInfo(5000)->Id, 3);
 }
 
 TEST_F(StarLeagueTest, PlaceCorrectionsApplyAfterTheirKey) {
@@ -403,6 +404,15 @@ class StarLeagueNamesTest : public StarLeagueTest {
     settings.Set("ServiceUrl", proxy.Url());
     settings.Set("CommonServiceToken", "0123456789abcdef0123456789abcdef");
     settings.Set("CommonDebugToken", "");
+    // The service's clock has failed, so the device's clock, which the tests move, decides. The wall clock stands
+    // still, so that no retry of it reaches the proxy.
+    app.backend->SetWallClock([] { return 0.0; });
+    ScriptedServer clock;
+    settings.Set("ServiceUrl", clock.Url());
+    clock.ReplyOnce("", 503, "/common/time");
+    foundation::TimeManager::Instance().GetServerTime();
+    SettleWeb();
+    settings.Set("ServiceUrl", proxy.Url());
   }
   void Fresh() {
     Record().SetIsGetServerData(false);
@@ -475,7 +485,7 @@ TEST_F(StarLeagueNamesTest, ASeasonStartedWhileTheRequestIsOutWaitsForItsAnswer)
   for (const auto& [reply, status, fromService] : answers) {
     SCOPED_TRACE(reply);
     proxy.Hold();
-    proxy.ReplyOnce(reply, status);
+    proxy.ReplyOnce(reply, status, "/common/GetNames");
     SetSeason(season++, 3600);
     Refresh();
     Refresh();
@@ -504,7 +514,7 @@ TEST_F(StarLeagueNamesTest, TheEntranceShowsWhenTheNamesCome) {
   entrance->build(*slot);
   screens::HomeVisit visit;
   proxy.Hold();
-  proxy.ReplyOnce(R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd"]})");
+  proxy.ReplyOnce(R"({"code":1,"msg":"","data":["Aa","Bb","Cc","Dd"]})", 200, "/common/GetNames");
   SetSeason(0, 3600);
   EXPECT_FALSE(entrance->refresh(visit));
   slot->SetActive(false);  // as the home screen does
@@ -535,6 +545,57 @@ TEST_F(StarLeagueNamesTest, OfflineNothingIsSent) {
   StarActivityHttpManager::Instance().ApplyRandomName(4);
   SettleWeb();
   EXPECT_TRUE(proxy.Requests().empty());
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+// The shipped tables: a season of 167 hours from Monday 00:00 against 29 opponents, the player joined at its start
+// and standing last.
+class StarLeagueShippedTest : public PlayerDataTest {
+ protected:
+  StarLeagueShippedTest() {
+    OpenShippedBundles();
+    Install();
+    LoadShippedConfig();
+    DB::User().SetMaxPassedLevel(20);
+    At(0);
+    League().RefreshActivity(false);
+    League().UpdateRankConfig();
+    League().ActivationActivity();
+  }
+  // Hours into the season of Monday 4 March 2024.
+  void At(double hours) {
+    SetUtc(foundation::DateTime(2024, 3, 4, 0, 0, 0, foundation::DateTimeKind::Local).AddHours(hours).ToUniversalTime());
+  }
+  static StarActivityManager& League() { return StarActivityManager::Instance(); }
+  static std::vector<int> Points() {
+    std::vector<int> points;
+    for (const auto& opponent : std::as_const(DB::StarActivity()).Players()) points.push_back(opponent.Point);
+    return points;
+  }
+};
+
+TEST_F(StarLeagueShippedTest, RivalsGrowNoFasterAfterFourDays) {
+  std::vector<std::vector<int>> daily{Points()};
+  for (int hour = 1; hour <= 144; ++hour) {
+    At(hour);
+    League().ChangePlayerInfo();
+    if (hour % 24 == 0) daily.push_back(Points());
+  }
+  // The median over the rivals of what each gained in a day.
+  const auto medianGain = [&](std::size_t day) {
+    std::vector<int> gains;
+    for (std::size_t i = 0; i < daily[day].size(); ++i) gains.push_back(daily[day + 1][i] - daily[day][i]);
+    std::ranges::nth_element(gains, gains.begin() + static_cast<std::ptrdiff_t>(gains.size() / 2));
+    return gains[gains.size() / 2];
+  };
+  ASSERT_EQ(daily.size(), 7u);
+  for (std::size_t day = 0; day < 6; ++day) RecordProperty("MedianGainOfDay" + std::to_string(day + 1), medianGain(day));
+  for (std::size_t day = 4; day < 6; ++day) EXPECT_LE(medianGain(day), medianGain(3)) << "day " << day + 1;
 }
 
 }  // namespace

@@ -256,17 +256,100 @@ TEST_F(VictoriesTest, TheDialogClosesItselfWhenTheEventEnds) {
   EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "");
 }
 
-TEST_F(VictoriesTest, TheStartNoticeShowsTheHoursOfTheSetting) {
-  SetLocal(2024, 3, 8, 10);
-  for (const auto& [setting, shown] : {std::pair{"2,8,48|5,8,48", "8:00-48:00"}, {"x", ""}}) {
+// The notice names the end as a time of the day, or as a weekday and a time when the end hour is past 24; it reads
+// the row of today's weekday (8 March 2024 is a Friday), else the first row.
+TEST_F(VictoriesTest, TheStartNoticeNamesTheEndAsADayAndATime) {
+  SetLocal(2024, 3, 8, 6);
+  const std::pair<const char*, const char*> cases[] = {
+      {"2,8,56|5,8,56", "8:00 - Sunday 8:00"},    // 48 hours from 8:00 on a Friday
+      {"2,8,48|5,8,48", "8:00 - Sunday 0:00"},    // hour 48 is the second day's midnight
+      {"2,8,30", "8:00 - Wednesday 6:00"},        // no row for Friday: the first row's Tuesday
+      {"5,8,20", "8:00-20:00"}, {"5,22,24", "22:00-24:00"},
+      {"x", ""}, {"5,8", ""}, {"9,8,48", ""},  // unreadable: logged, the text stays
+  };
+  for (const auto& [setting, shown] : cases) {
     data::cf_const::Instance().victoriesActivityDate = setting;
     VictoriesActivityStartNoticeDialog* notice = VictoriesActivityEntrance::EnterActivityStartNoticeDialog();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->Object().Find("Root/Hours")->GetComponent<engine::Text>()->GetText(), shown);
+    EXPECT_EQ(notice->Object().Find("Root/Hours")->GetComponent<engine::Text>()->GetText(), shown) << setting;
+    if (std::string(shown).empty()) {
+      EXPECT_TRUE(log.Contains("cf_const victoriesActivityDate")) << setting;
+    }
     notice->ClickClose();
     app.Seconds(0.5);
   }
   EXPECT_TRUE(DB::VictoriesActivity().WindowPopPreStart());
+}
+
+// Each state of a chest has its own figure: a dim closed chest while locked, a glowing one when ready and an opened
+// one with a tick once opened.
+TEST_F(VictoriesTest, LockedReadyAndOpenedChestsLookApart) {
+  SetChests("1,1,2,0:100\n2,1,4,0:100\n3,1,6,0:100\n");
+  Running();
+  for (int i = 0; i < 4; ++i) mgr.SetData(true);
+  VictoriesActivityDialog* dialog = VictoriesActivityEntrance::EnterActivityDialog();
+  ASSERT_NE(dialog, nullptr);
+  app.Seconds(0.5);
+  ASSERT_TRUE(Click("Chest1/Bg"));
+  app.Seconds(2.5);
+  ASSERT_TRUE(Click("Receive"));
+  app.Seconds(1);
+  ASSERT_EQ(States(), (std::vector<int>{2, 1, 0}));
+  const auto shows = [&](int chest) {
+    std::string parts;
+    for (const char* part : {"Glow", "Closed", "Open", "Tick"}) {
+      const engine::SceneObject* node =
+          dialog->Object().Find(std::string("Root/Track/Chest") + std::to_string(chest) + "/Figure/" + part);
+      if (!node) return std::string("no ") + part;
+      if (node->ActiveInTree()) parts += std::string(parts.empty() ? "" : " ") + part;
+    }
+    return parts;
+  };
+  // The dialog comes back once the rewards close.
+  EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "VictoriesActivityDialog");
+  EXPECT_TRUE(dialog->Object().ActiveInTree());
+  EXPECT_EQ(shows(1), "Open Tick");
+  EXPECT_EQ(shows(2), "Glow Closed");
+  EXPECT_EQ(shows(3), "Closed");
+  const auto alpha = [&](int chest) {
+    const engine::SceneObject* closed = dialog->Object().Find("Root/Track/Chest" + std::to_string(chest) + "/Figure/Closed");
+    return closed ? closed->GetComponent<engine::Image>()->GetColor().a : 0.f;
+  };
+  EXPECT_LT(alpha(3), alpha(2));
+}
+
+// Over the shipped tracks and crowded ones, no chest covers another and every chest stays over the bar's rail.
+TEST_F(VictoriesTest, ChestsNeitherOverlapNorHangPastTheBar) {
+  Running();
+  const std::vector<int> tracks[] = {{2, 4, 6, 8, 10}, {3, 5, 7, 9, 12}, {2, 5, 8, 11, 15}, {1, 2, 3, 4, 30}};
+  for (const std::vector<int>& conditions : tracks) {
+    SCOPED_TRACE(conditions.back());
+    std::string rows;
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+      rows += std::to_string(i + 1) + ",1," + std::to_string(conditions[i]) + ",0:1\n";
+    SetChests(rows);
+    DB::VictoriesActivity().ReceivedChests().Set(std::vector<int>(conditions.size(), 0));
+    DB::VictoriesActivity().SetMaxProgress(conditions.back());
+    VictoriesActivityDialog* dialog = VictoriesActivityEntrance::EnterActivityDialog();
+    ASSERT_NE(dialog, nullptr);
+    app.Seconds(0.5);
+    ASSERT_TRUE(dialog->Object().Find("Root/Track/Rail"));
+    const engine::Rect rail = dialog->Object().Find("Root/Track/Rail")->Rect()->ScreenBounds();
+    std::vector<engine::Rect> chests;
+    for (int i = 1; i <= kVictoriesChestItems; ++i) {
+      const engine::SceneObject* chest = dialog->Object().Find("Root/Track/Chest" + std::to_string(i));
+      ASSERT_TRUE(chest->ActiveSelf()) << i;
+      chests.push_back(chest->Rect()->ScreenBounds());
+    }
+    for (std::size_t i = 0; i < chests.size(); ++i) {
+      EXPECT_GE(chests[i].x, rail.x) << i;
+      EXPECT_LE(chests[i].XMax(), rail.XMax()) << i;
+      for (std::size_t j = i + 1; j < chests.size(); ++j)
+        EXPECT_TRUE(chests[i].Intersection(chests[j]).Empty()) << i << " and " << j;
+    }
+    dialog->ClickClose();
+    app.Seconds(0.5);
+  }
 }
 
 }  // namespace
@@ -313,6 +396,60 @@ TEST_F(VictoriesTest, SharingTheBestRunWaitsForTheAnswerAndAFailureSaysSo) {
   sharing.pending("success");
   EXPECT_EQ(events.sent, (std::vector<std::string>{"click WinningStreak", "jump WinningStreak", "click WinningStreak",
                                                    "jump WinningStreak", "reward WinningStreak"}));
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+// The shipped week: Tuesdays and Fridays from 8:00 for 48 hours; 5 March 2024 is a Tuesday.
+TEST_F(VictoriesTest, ARunningEventIsFoundWheneverThePlayerFirstLooksInsideIt) {
+  SetConst(48, "2|5", 8);
+  const struct {
+    const char* when;
+    int day, hour, minute;
+    State status;
+    int leftSeconds;  // of a found event
+  } looks[] = {
+      {"Tuesday 07:00", 5, 7, 0, State::BeforeStarting, 49 * 3600},
+      {"Tuesday 08:00", 5, 8, 0, State::Starting, 48 * 3600},
+      {"Wednesday 09:00", 6, 9, 0, State::Starting, 23 * 3600},
+      {"Thursday 07:00", 7, 7, 0, State::Starting, 3600},
+      {"Thursday 08:00", 7, 8, 0, State::NoStart, 0},
+      {"Saturday 12:00", 9, 12, 0, State::Starting, 20 * 3600},
+      {"Sunday 07:59", 10, 7, 59, State::Starting, 60},
+      {"Monday 10:00", 11, 10, 0, State::NoStart, 0},
+  };
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.when);
+    DB::VictoriesActivity().SetStartTime(0);
+    SetLocal(2024, 3, look.day, look.hour, look.minute);
+    EXPECT_EQ(Status(), look.status);
+    if (look.leftSeconds > 0) {
+      EXPECT_EQ(mgr.LeftSeconds(), look.leftSeconds);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+TEST_F(VictoriesTest, ADamagedChestMarkCountsAsOpenedAndTheOthersStay) {
+  Running();
+  for (int i = 0; i < 5; ++i) mgr.SetData(true);
+  ASSERT_EQ(mgr.Receive(1).begin()->second, 100);
+  Store().SetString("VictoriesActivity.receivedChests", R"(["x",0])");
+  ReadAsAtStart(DB::VictoriesActivity());
+  EXPECT_EQ(States(), (std::vector<int>{2, 1}));
+  const data::IntMap rewards = mgr.Receive(-1);
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards.begin()->second, 100) << "the second chest alone";
+  EXPECT_TRUE(mgr.Receive(-1).empty());
 }
 
 }  // namespace

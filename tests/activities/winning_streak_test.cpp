@@ -166,6 +166,22 @@ TEST_F(WinningStreakTest, TimedGrowthCountsSegmentByStep) {
   EXPECT_EQ(Data().LastAIAddMedalsTime, "20240308140000");
 }
 
+TEST_F(WinningStreakTest, ASegmentOfLengthZeroGrowsToTheSeasonsEnd) {
+  EditConfig<WinningStreakConst>().AIScoreFixedGrowthTimeInterval = {{3600, 600}, {0, 1800}};
+  StartActivated(10);
+  Data().AIsMedals = {{1, 0}};
+  const auto grow = [&](int day, int hour) {
+    SetLocal(day, hour);
+    const int before = Data().AIsMedals[1];
+    Ranking().AIFixedGrowth(Data());
+    return Data().AIsMedals[1] - before;
+  };
+  EXPECT_EQ(grow(8, 12), 6 + 2);
+  EXPECT_EQ(grow(8, 14), 4) << "past the first hour";
+  EXPECT_EQ(grow(9, 10), 40) << "up to the season's end";
+  EXPECT_EQ(grow(9, 14), 0);
+}
+
 TEST_F(WinningStreakTest, SpecialGrowthLiftsTowardsAShareOfThePlayer) {
   InstallConfig<WinningStreakRankingAISpecialGrowthDataConfig>("1,1,0,1.5\n");
   Ranking().InitData();
@@ -239,6 +255,68 @@ TEST_F(WinningStreakTest, UnreadableSeasonTimesEndTheSeasonWithItsReward) {
   EXPECT_EQ(Ranking().GetEndTime(), 0);
   Ranking().Receive(1, nullptr);  // first of three at 0 medals: ties go to the player
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 100);
+}
+
+TEST_F(WinningStreakTest, ADamagedMemberKeepsTheRunningSeason) {
+  StartActivated();
+  Ranking().GmAddMedals(12);
+  const std::string end = Data().EndTime;
+  data::Json damaged = DB::WinningStreakRank().ToJson()["winningStreakRankingData"];
+  damaged["Integral"] = "x";
+  Store().SetString("WinningStreakRank.winningStreakRankingData", damaged.dump());
+  ReadAsAtStart(DB::WinningStreakRank());
+  Ranking().UpdateActivityState(false, 30);
+  EXPECT_TRUE(Ranking().IsActivityInProgress(false));
+  EXPECT_EQ(Data().Medals, 12);
+  EXPECT_EQ(Data().EndTime, end);
+  EXPECT_EQ(Data().AIsMedals.size(), 3u);
+  EXPECT_TRUE(log.Contains("'Integral'"));
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+// The shipped tables: a Monday season of 72 hours against 19 opponents.
+class WinningStreakShippedTest : public PlayerDataTest {
+ protected:
+  WinningStreakShippedTest() {
+    OpenShippedBundles();
+    Install();
+    LoadShippedConfig();
+  }
+  // Hours after Monday 4 March 2024 10:00 local, the season's start.
+  void At(double hours) {
+    const DateTime monday(2024, 3, 4, 10, 0, 0, foundation::DateTimeKind::Local);
+    SetUtc(monday.AddHours(hours).ToUniversalTime());
+    WinnerStreakRankManager::Instance().UpdateActivityState(false, 41);
+  }
+  static int TopRival() {
+    int top = 0;
+    for (const auto& [id, medals] : DB::WinningStreakRank().WinningStreakRankingData().AIsMedals)
+      top = std::max(top, medals);
+    return top;
+  }
+};
+
+TEST_F(WinningStreakShippedTest, RivalsGrowThroughTheWholeSeason) {
+  At(0);
+  WinnerStreakRankManager::Instance().Activate();
+  ASSERT_TRUE(WinnerStreakRankManager::Instance().IsActivityInProgress(false));
+  std::map<int, int> top;
+  for (int hour = 1; hour <= 71; ++hour) {
+    At(hour);
+    top[hour] = TopRival();
+  }
+  RecordProperty("TopRivalAt1h", top[1]);
+  RecordProperty("TopRivalAt24h", top[24]);
+  RecordProperty("TopRivalAt71h", top[71]);
+  EXPECT_GT(top[24], top[1]);
+  EXPECT_GT(top[71], top[24]);
+  // Six wins in a row earn 1 + 2 + 3 + 5 + 10 + 10 medals: not enough to lead a whole season.
+  EXPECT_GT(top[71], 31);
 }
 
 }  // namespace

@@ -247,3 +247,28 @@ TEST_F(LoginMergeTest, AMemberOfTheServersCopyThatDoesNotFitCostsOnlyItself) {
 
 }  // namespace
 }  // namespace data
+
+namespace data {
+namespace {
+
+TEST_F(LoginMergeTest, AClaimOfTheServersCopyThatDoesNotFitCountsAsClaimed) {
+  GameService service;
+  const auto player = service.SignInGuest("device");
+  service.Data("POST", player.token,
+               R"({"BattlePass.unlockLevel": 3, "BattlePass.gottenIds": {"0": 3, "2": 1, "3": "x"},
+                   "VictoriesActivity.receivedChests": [1, "?", 0]})");
+  StartDevice(Json::object());
+  DataManager::I().SetUrl(service.Url("/data"));
+  DataManager::I().Logined(player.token, player.userId);
+  DataManager::I().HttpGet([](const Json* save) {
+    ASSERT_TRUE(save);
+    DataManager::I().LoadRemoteData(*save);
+  });
+  SettleWeb();
+  EXPECT_EQ(DB::BattlePass().GottenIds(), (CountById{{0, 3}, {2, 1}, {3, 3}}));
+  EXPECT_EQ(DB::VictoriesActivity().ReceivedChests().Get(), (std::vector<int>{1, 1, 0}));
+  ExpectStored({{"BattlePass", {{"gottenIds", {{"0", 3}, {"2", 1}, {"3", 3}}}}}});
+}
+
+}  // namespace
+}  // namespace data

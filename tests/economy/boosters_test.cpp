@@ -182,6 +182,18 @@ TEST_F(BoosterTest, SlotsShowTheirStateAndSpendOnPlay) {
   EXPECT_EQ(manager.GetBoosterValue(PropID::ExtraTime), 0);  // the cache empties with each dialog
 }
 
+TEST_F(BoosterTest, TheNewMarkerShowsWholeOnlyOnTheSlotUnlockedAtThisLevel) {
+  Passed(8);  // level 9 unlocks the car; extra time opened at 7, the star booster opens at 11
+  Check();
+  ASSERT_TRUE(Slot(PropID::ShoppingCar));
+  EXPECT_TRUE(Slot(PropID::ShoppingCar)->ShowsNewMarker());
+  EXPECT_EQ(TextAt("BoosterShoppingCar/New/Text"), "New");
+  for (const PropID prop : {PropID::ExtraTime, PropID::StarDouble}) {
+    EXPECT_FALSE(Slot(prop)->ShowsNewMarker()) << data::ToString(prop);
+    EXPECT_EQ(FindNode("Booster" + data::ToString(prop) + "/New"), nullptr) << "no empty pill on " << data::ToString(prop);
+  }
+}
+
 TEST_F(BoosterTest, ClosingDropsTheChoiceUnlessTimeIsUnlimited) {
   Passed(12);
   for (const PropID prop : {PropID::ExtraTime, PropID::ShoppingCar, PropID::StarDouble}) Hold(prop, 1);

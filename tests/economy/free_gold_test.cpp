@@ -55,7 +55,7 @@ TEST_F(FreeGoldTest, TheLastOfferPaysThroughTheRewardsDialogAndHides) {
   app.Seconds(1);
   EXPECT_EQ(locks, (std::vector{true, false}));
   EXPECT_EQ(DB::User().SurFreeGoldNum(), 0);
-  EXPECT_EQ(slot->Find("FreeGold/Num/Text")->GetComponent<engine::Text>()->GetText(), "0");
+  EXPECT_EQ(slot->Find("FreeGold/Button/Num/Text")->GetComponent<engine::Text>()->GetText(), "0");
   EXPECT_FALSE(Widget().Object().ActiveSelf());
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 30);
 }

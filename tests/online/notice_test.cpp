@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "foundation/time/time_manager.h"
 #include "online/install.h"
 #include "online/notice/notice_dialog.h"
@@ -161,6 +163,37 @@ TEST_F(NoticeTest, TheBoxGrowsWithTheTextWithinTheScreensShare) {
   auto* small = shell::SceneMgr::AddTopNode<NoticeDialog>(NoticeDialog::kPath);
   small->Show(longText, nullptr);
   EXPECT_FLOAT_EQ(small->bgHeight, 324);
+}
+
+// What shows of a node: its rectangle within the masks over it.
+engine::Rect Shown(engine::SceneObject& node) {
+  engine::Rect shown = node.Rect()->ScreenBounds();
+  for (engine::SceneObject* up = node.Parent(); up; up = up->Parent())
+    if (up->GetComponent<engine::RectMask>()) shown = shown.Intersection(up->Rect()->ScreenBounds());
+  return shown;
+}
+
+TEST_F(NoticeTest, ALongNoticeScrollsInsideItsBoxAboveTheButton) {
+  app.backend->SetWindowSize(720, 1280);
+  auto* dialog = shell::SceneMgr::AddTopNode<NoticeDialog>(NoticeDialog::kPath);
+  ASSERT_TRUE(dialog);
+  std::string sixtyLines;
+  for (int i = 1; i <= 60; ++i) sixtyLines += "Line " + std::to_string(i) + "\n";
+  dialog->Show(sixtyLines, nullptr);
+  app.Seconds(1);
+  engine::SceneObject& text = dialog->contens->Object();
+  const engine::Rect panel = dialog->tfRoot->Rect()->ScreenBounds();
+  const engine::Rect button = dialog->yesBtn->Object().Rect()->ScreenBounds();
+  const engine::Rect shown = Shown(text);
+  EXPECT_GE(shown.y, button.YMax()) << "the text shows above the button";
+  EXPECT_GE(shown.y, panel.y);
+  EXPECT_LE(shown.YMax(), panel.YMax());
+  EXPECT_NEAR(text.Rect()->ScreenBounds().YMax(), shown.YMax(), 0.5f) << "from its first line";
+  auto* scroll = text.Parent()->Parent()->GetComponent<engine::ScrollRect>();
+  ASSERT_TRUE(scroll) << "the text scrolls";
+  scroll->SetVerticalNormalizedPosition(0);
+  app.Frames(2);
+  EXPECT_NEAR(text.Rect()->ScreenBounds().y, Shown(text).y, 0.5f) << "to its last line";
 }
 
 }  // namespace

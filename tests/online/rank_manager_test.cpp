@@ -14,6 +14,7 @@
 #include "online/rank/rank_signature.h"
 #include "play/ports/progress_port.h"
 #include "support/game_service.h"
+#include "support/log_capture.h"
 #include "support/running_game.h"
 #include "support/web_wait.h"
 
@@ -65,6 +66,29 @@ TEST(RankRows, RowsOfTheWrongShapeAreSkipped) {
   EXPECT_EQ(rows[1].uid, "b");
   EXPECT_EQ(rows[1].weight, 0);
   EXPECT_TRUE(ReadRankRows(nlohmann::json("text")).empty());
+}
+
+// What the game can show of a row: stars a player can earn, as 64-bit numbers, and names of a name's length.
+TEST(RankRows, WeightsNoPlayerCanEarnAreSkippedAndLongNamesCut) {
+  const std::pair<nlohmann::json, bool> weights[] = {
+      {int64_t{9'223'372'036'854'775'807}, false}, {int64_t{1'000'000'000'000'000}, false},
+      {int64_t{1} << 40, false},                   {int64_t{4'294'967'296}, false},
+      {-5, false},                                 {int64_t{2'147'483'647}, true},
+      {0, true},                                   {12, true}};
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& [weight, kept] : weights) list.push_back({{"uid", weight.dump()}, {"name", "N"}, {"weight", weight}});
+  list.push_back({{"uid", "long"}, {"name", std::string(1'900'000, 'n') + "ü"}, {"weight", 3}});
+  list.push_back({{"uid", "wide"}, {"name", std::string(31, 'a') + "üü"}, {"weight", 3}});
+  testing_support::LogCapture log;
+  const auto rows = ReadRankRows(list);
+  std::vector<std::string> uids;
+  for (const RankData& row : rows) uids.push_back(row.uid);
+  EXPECT_EQ(uids, (std::vector<std::string>{"2147483647", "0", "12", "long", "wide"}));
+  EXPECT_EQ(rows[0].weight, 2'147'483'647);
+  EXPECT_EQ(rows[3].name, std::string(32, 'n'));
+  EXPECT_EQ(rows[4].name, std::string(31, 'a') + "ü");
+  EXPECT_TRUE(log.Contains("is skipped"));
+  EXPECT_TRUE(log.Contains("cut to 32 characters"));
 }
 
 class RankClient : public testing::Test {

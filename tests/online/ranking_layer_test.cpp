@@ -6,7 +6,9 @@
 #include "data/records/user.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "data/ports/analytics_port.h"
 #include "online/rank/rank_manager.h"
+#include "online/rank/rank_name_dialog.h"
 #include "online/rank/ranking_layer.h"
 #include "play/ports/progress_port.h"
 #include "screens/home/scene_main_bottom.h"
@@ -120,6 +122,14 @@ TEST(RankingBoard, AnUnreadableAdditionKeepsTheRow) {
   EXPECT_EQ(board.page, 1);
 }
 
+// The player's all-time stars, on the service's boards.
+void UploadStars(RunningGame& game, int stars) {
+  DB::User().SetSumStar(stars);
+  engine::Service<play::ProgressPort>().UploadStarRank();
+  testing_support::SettleWeb();
+  game.Frames(2);
+}
+
 TEST(RankingRow, ShowsThePlaceOrTheLimit) {
   RunningGame game({.passedLevel = 3});
   EXPECT_EQ(RankText(5, 1000), "5");
@@ -129,10 +139,7 @@ TEST(RankingRow, ShowsThePlaceOrTheLimit) {
 TEST(RankingLayer, TheFifthTabShowsTheBoardWithTheOwnRowAndAsksForAName) {
   const testing_support::GameService service;
   RunningGame game({.passedLevel = 4, .prepare = [&] { service.ApplySettings(); }});
-  DB::User().SetSumStar(7);
-  engine::Service<play::ProgressPort>().UploadStarRank();
-  testing_support::SettleWeb();
-  game.Frames(2);
+  UploadStars(game, 7);
 
   auto* bar = screens::SceneMainBottom::instance();
   ASSERT_TRUE(bar);
@@ -194,6 +201,72 @@ TEST(RankingLayer, TheListRecyclesItsRowsAndItsEndAsksForTheNextPage) {
   testing_support::SettleWeb();
   EXPECT_FALSE(board.isRequest);
   EXPECT_EQ(board.page, 3);
+}
+
+// Counts the events of one name.
+class EventCount final : public data::AnalyticsPort {
+ public:
+  explicit EventCount(std::string name) : name_(std::move(name)) {}
+  void Track(const std::string& name, const Properties&, bool) override { count += name == name_; }
+  int count = 0;
+
+ private:
+  std::string name_;
+};
+
+TEST(RankingLayer, EachBoardShownSendsOneRankShow) {
+  const testing_support::GameService service;
+  RunningGame game({.passedLevel = 4, .prepare = [&] {
+                      service.ApplySettings();
+                      engine::Provide<data::AnalyticsPort>(std::make_unique<EventCount>("Rank_Show"));
+                    }});
+  DB::Account().SetRankNameOpen(1);
+  const auto shows = [] { return static_cast<EventCount&>(engine::Service<data::AnalyticsPort>()).count; };
+  const auto settle = [&] {
+    testing_support::SettleWeb();
+    game.Seconds(1);
+    testing_support::SettleWeb();
+  };
+  auto* bar = screens::SceneMainBottom::instance();
+  ASSERT_TRUE(bar);
+  bar->ClickBtn(bar->Object().Find("Ranking")->GetComponent<shell::MButton>());
+  settle();
+  auto* layer = bar->CurrentContent() ? bar->CurrentContent()->GetComponent<RankingRootControl>() : nullptr;
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(shows(), 1);  // the first page of the all-time board
+  layer->OnToggleMonthPersonalRank();
+  settle();
+  EXPECT_EQ(shows(), 2);  // the first page of the month board
+  layer->OnToggleAllPersonalRank();
+  settle();
+  EXPECT_EQ(shows(), 3);  // the all-time board again, from its kept rows
+}
+
+// A rename reaches the service's boards at once, not with the next level's upload.
+TEST(RankingLayer, ARenameShowsOnTheBoardsAtOnce) {
+  const testing_support::GameService service;
+  RunningGame game({.passedLevel = 4, .prepare = [&] { service.ApplySettings(); }});
+  UploadStars(game, 7);
+
+  DB::Tmp().SetRenameCount(0);
+  MakeSureRenameDialog::Show("Renamed", 0, nullptr);
+  game.Frames(30);
+  auto* sure = testing_support::TopContent<MakeSureRenameDialog>(shell::LayerEnum::Popup);
+  ASSERT_TRUE(sure);
+  sure->OkButtonClick();
+  game.Frames(30);
+  testing_support::SettleWeb();
+  game.Frames(2);
+
+  RankManager::Rows rows;
+  RankManager::I().GetStarTotalRank(1, 20, [&](bool, engine::WebRequestState, RankManager::Rows found) {
+    rows = std::move(found);
+  });
+  testing_support::SettleWeb();
+  game.Frames(3);
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ(rows->front().name, "Renamed");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 
 using testing_support::TextAt;
 
+std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
+
 class TeamBoardTest : public TeamTabTest {
  protected:
   // A member of "b1" whose board holds these entries.
@@ -163,6 +165,63 @@ TEST_F(TeamBoardTest, AFailedHelpOrChatTellsTheNetwork) {
   EXPECT_NE(proxy.Requests().back().body.find("\"hi all\""), std::string::npos);
 }
 
+TEST_F(TeamBoardTest, EachRefusedHelpTellsItsReasonAndAnEndedRequestShowsEnded) {
+  TeamBoard* board = nullptr;
+  RequestItemInBoard* request = OpenOneRequest(board);
+  ASSERT_TRUE(request);
+  const int gold = Gold();
+  const std::pair<const char*, const char*> cases[] = {{"Helped", "Language3252"},   {"Full", "Language3253"},
+                                                       {"NoRequest", "Language3254"}, {"NotInTeam", "Language246"},
+                                                       {"Unheard", "Language55"},     {"Ended", "Language3251"}};
+  for (const auto& [msg, tip] : cases) {
+    SCOPED_TRACE(msg);
+    Settle(3);  // the last tip goes
+    ASSERT_TRUE(request->helpBtn->Interactable());
+    proxy.ReplyOnce(Envelope(nullptr, 409, msg).dump(), 200, "/team/Help");
+    request->helpBtn->ClickSelf();
+    Settle(0.1);
+    EXPECT_EQ(TextAt("MsgTip"), Text(tip));
+    EXPECT_EQ(Gold(), gold);
+  }
+  EXPECT_FALSE(request->helpBtn->Interactable());
+  EXPECT_EQ(shell::kit::TextOf(request->helpBtn.Get())->GetText(), Text("Language3255"));
+}
+
+TEST_F(TeamBoardTest, ARequestPastItsEndShowsEndedWithoutALiveHelp) {
+  Start(25);
+  Json ended = Entry("r1", "RequestingLife", "u2", 1, 5), open = Entry("r2", "RequestingLife", "u3", 1, 5);
+  ended["EndTime"] = "2000-01-01T00:00:00Z";
+  open["EndTime"] = "2999-01-01T00:00:00Z";
+  TeamBoard* board = OpenBoard({{"r1", ended}, {"r2", open}});
+  ASSERT_TRUE(board);
+  const struct {
+    int row;
+    bool live;
+    const char* caption;
+  } cases[] = {{0, false, "Language3255"}, {1, true, "Language3224"}};
+  for (const auto& [row, live, caption] : cases) {
+    auto* request = RowAt<RequestItemInBoard>(board, row);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->helpBtn->Interactable(), live) << row;
+    EXPECT_EQ(shell::kit::TextOf(request->helpBtn.Get())->GetText(), Text(caption)) << row;
+  }
+}
+
+TEST_F(TeamBoardTest, ANamelessPlayerShowsTheDefaultNameOnEveryRow) {
+  Start(25);
+  Json join = Entry("1j", "JoinTeam", "abcdefghij"), leave = Entry("2l", "LeaveTeam", "abcdefghij");
+  Json chat = Entry("3c", "Chat", "abcdefghij"), request = Entry("4r", "RequestingLife", "abcdefghij");
+  for (Json* entry : {&join, &leave, &chat, &request}) (*entry)["UserName"] = "";
+  TeamBoard* board = OpenBoard({{"1j", join}, {"2l", leave}, {"3c", chat}, {"4r", request}});
+  ASSERT_TRUE(board);
+  board->pScroll->ScrollTo(0);
+  Settle(0.1);
+  EXPECT_EQ(RowAt<JoinOrLeaveItemInBoard>(board, 0)->msgTex->GetText(), "Playerabcdefgh joined the team");
+  EXPECT_EQ(RowAt<JoinOrLeaveItemInBoard>(board, 1)->msgTex->GetText(), "Playerabcdefgh left the team");
+  EXPECT_EQ(RowAt<ChatItemInBoard>(board, 2)->itemsUI[1].nameTex->GetText(), "Playerabcdefgh");
+  EXPECT_EQ(RowAt<RequestItemInBoard>(board, 3)->_normalName->GetText(), "Playerabcdefgh");
+}
+
 TEST_F(TeamBoardTest, AMissingPageTemplateKeepsTheCurrentPage) {
   Start(25);
   testing_support::LogCapture log;
@@ -249,6 +308,61 @@ TEST_F(TeamBoardTest, TheLeaderDecidesOnApplications) {
   Settle(0.1);
   EXPECT_EQ(Requests("/team/GetJoinTeamApplies"), lists + 1);
   EXPECT_TRUE(page->pScroll.items.empty());
+}
+
+TEST_F(TeamBoardTest, EachRefusedDecisionTellsItsReason) {
+  Start(25);
+  ASSERT_TRUE(OpenBoard(Json::object(), true));
+  const Json apply = {{"JoinTeamApply", {{"GUID", "a1"}, {"TeamId", "b1"}, {"UserId", "u9"}, {"UserName", "Ivy"}}}};
+  for (int poll = 0; poll < 8; ++poll)
+    proxy.ReplyOnce(Envelope(Json::array({apply})).dump(), 200, "/team/GetJoinTeamApplies");
+  Layer()->Nodes().joinRequestBtn->ClickSelf();
+  Settle();
+  TeamJoinRequest* page = Layer()->teamJoinRequest.Get();
+  ASSERT_TRUE(page);
+  const std::pair<const char*, const char*> cases[] = {{"Full", "Language219"},
+                                                       {"AlreadyInTeam", "Language3256"},
+                                                       {"NoApply", "Language321"},
+                                                       {"NotLeader", "Language3258"},
+                                                       {"Handled", "Language321"}};
+  for (const auto& [msg, tip] : cases) {
+    SCOPED_TRACE(msg);
+    Settle(3);
+    ASSERT_EQ(page->pScroll.items.size(), 1u);
+    auto* row = page->pScroll.List()->RowOf(0)->Find("Root")->GetComponent<TeamJoinRequestItem>();
+    proxy.ReplyOnce(Envelope(nullptr, 409, msg).dump(), 200, "/team/AgreeJoinTeamApply");
+    row->BtnYes->ClickSelf();
+    Settle(0.1);
+    EXPECT_EQ(TextAt("MsgTip"), Text(tip));
+  }
+}
+
+// A member without a name is asked about, and removed, under the name the rows show.
+TEST_F(TeamBoardTest, RemovingANamelessMemberNamesThemAsTheRowDoes) {
+  Start(25);
+  ScriptMyTeam("b1", true);
+  Json nameless = Member("abcdefghij", "b1", false);
+  nameless["projection"]["Account"]["name"] = "";
+  for (int poll = 0; poll < 4; ++poll) proxy.ReplyOnce(Envelope(Team("b1")).dump(), 200, "/team/GetMyTeam");
+  proxy.ReplyOnce(Envelope(Json::array({{{"Boards", Json::object()}}})).dump(), 200, "/team/GetBoards");
+  ASSERT_TRUE(OpenTeamTab());
+  proxy.ReplyOnce(Envelope(Json::array({Member(MyId(), "b1", true), nameless})).dump(), 200, "/ranking/get");
+  Layer()->Nodes().myTeamBtn->ClickSelf();
+  Settle();
+  MyTeam* page = Layer()->myTeam.Get();
+  ASSERT_TRUE(page);
+  Settle(16);  // the page's member poll
+  ASSERT_EQ(page->pScroll.items.size(), 2u);
+  auto* row = page->pScroll.List()->RowOf(1)->Find("Root")->GetComponent<MyTeamMemberItem>();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->textName->GetText(), "Playerabcdefgh");
+  row->OnClick();
+  Settle();
+  auto* kick = TopDialog<TeamMemberKick>();
+  ASSERT_TRUE(kick);
+  kick->OnClickKick();
+  Settle();
+  EXPECT_EQ(TextAt("MsgBoxDialog/Root/Message"), "Remove Playerabcdefgh from the team?");
 }
 
 }  // namespace

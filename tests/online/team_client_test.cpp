@@ -187,6 +187,41 @@ TEST_F(TeamClientTest, NoReplyGivesTheNetworkEnvelope) {
   }
 }
 
+// What a team reply may bring into the game: a reply beyond any the service sends is refused, and a text beyond
+// its limit is cut there; both are logged, and neither is laid out whole.
+TEST_F(TeamClientTest, OversizedRepliesAreRefusedAndLongTextsCut) {
+  const std::string huge(1'900'000, 'n');
+  const json entry = {{"GUID", "e1"}, {"Type", "Chat"}, {"UserId", "u1"}, {"UserName", huge}, {"Content", "hi"}};
+  proxy.ReplyOnce(json{{"code", 1}, {"msg", ""}, {"data", {{{"Boards", {{"e1", entry}}}}}}}.dump(), 200,
+                  "/team/GetBoards");
+  const auto refused = Await<ServerDataListRoot<BoardsInfo>>("Board", [&] { team->GetBoards("Board"); });
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->code, -1);
+  EXPECT_TRUE(refused->data.empty());
+  EXPECT_TRUE(log.Contains("The reply to /team/GetBoards is refused: the reply is larger than 1048576 bytes"));
+
+  json cut = entry;
+  cut["UserName"] = std::string(100'000, 'u') + "ü";
+  cut["Content"] = std::string(300, 'c');
+  proxy.ReplyOnce(json{{"code", 1}, {"msg", ""}, {"data", {{{"Boards", {{"e1", cut}}}}}}}.dump(), 200,
+                  "/team/GetBoards");
+  const auto board = Await<ServerDataListRoot<BoardsInfo>>("Board", [&] { team->GetBoards("Board"); });
+  ASSERT_TRUE(board);
+  ASSERT_EQ(board->code, 1);
+  const BoardsInfo::BoardInfo& kept = board->data.at(0).Boards->at(0).second;
+  EXPECT_EQ(kept.UserName, std::string(32, 'u'));
+  EXPECT_EQ(kept.Content, std::string(200, 'c'));
+  EXPECT_TRUE(log.Contains("cut to 32 characters: data[0].Boards.e1.UserName"));
+  EXPECT_TRUE(log.Contains("cut to 200 characters: data[0].Boards.e1.Content"));
+
+  const json longTeam = {{"id", "t1"}, {"name", std::string(25, 'T')}, {"description", std::string(150, 'd')}};
+  proxy.ReplyOnce(json{{"code", 1}, {"msg", ""}, {"data", longTeam}}.dump(), 200, "/team/GetMyTeam");
+  const auto mine = Await<ServerDataRoot<TeamInfo>>("Mine", [&] { team->GetMyTeam("Mine"); });
+  ASSERT_TRUE(mine && mine->data);
+  EXPECT_EQ(mine->data->name, std::string(20, 'T'));
+  EXPECT_EQ(mine->data->description, std::string(100, 'd'));
+}
+
 TEST_F(TeamClientTest, ARefusedTokenIsReportedToTheDataManager) {
   data::DataManager::I().Logined("not a token", ann.userId);
   const auto mine = Await<ServerDataRoot<TeamInfo>>("Mine", [&] { team->GetMyTeam("Mine"); });

@@ -3,6 +3,7 @@
 #include "data/config/cf_const.h"
 #include "data/records/team.h"
 #include "data/records/user.h"
+#include "online/rank/rank_name_dialog.h"
 #include "online/team_screens/my_team.h"
 #include "online/team_screens/team_board.h"
 #include "online/team_screens/team_create.h"
@@ -99,6 +100,47 @@ TEST_F(TeamTabTest, AFullTeamAndASearchFromATeamCannotBeJoined) {
     node->Owner().Destroy(node);
     Settle(3);
   }
+}
+
+// The join dialog's member list lies inside the dialog and above its join button, and its rows inside it.
+TEST_F(TeamTabTest, TheJoinDialogsMemberRowsStayInsideTheirList) {
+  Start(25);
+  Json members = Json::array();
+  for (int i = 0; i < 8; ++i) members.push_back(Member("u" + std::to_string(i), "j2", i == 0));
+  proxy.ReplyOnce(Envelope(members).dump(), 200, "/ranking/get");
+  auto* dialog = shell::SceneMgr::AddTopNode<TeamJoinDialog>(TeamJoinDialog::kPath);
+  ASSERT_TRUE(dialog);
+  dialog->Show(Info("j2", "Open", 8), true);
+  Settle(1);
+  const auto bounds = [&](const char* path) {
+    engine::SceneObject* node = dialog->Object().Find(path);
+    EXPECT_TRUE(node) << path;
+    return node ? node->MakeRect().ScreenBounds() : engine::Rect{};
+  };
+  const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
+           inner.YMax() <= outer.YMax() + kSlack;
+  };
+  const engine::Rect panel = bounds("Root"), list = bounds("Root/Members"), join = bounds("Root/Join");
+  EXPECT_TRUE(inside(list, panel));
+  EXPECT_TRUE(list.Intersection(join).Empty());
+  EXPECT_TRUE(list.Intersection(bounds("Root/Stats")).Empty());
+  ASSERT_EQ(dialog->pScroll.items.size(), 8u);
+  int shown = 0;
+  for (int i = 0; i < 8; ++i) {
+    engine::SceneObject* row = dialog->pScroll.List()->RowOf(i);
+    if (!row || !row->ActiveSelf()) continue;
+    const engine::Rect rect = row->MakeRect().ScreenBounds();
+    if (rect.Intersection(list).Empty()) continue;  // scrolled out of sight
+    ++shown;
+    EXPECT_GE(rect.x, list.x - 0.5f) << i;
+    EXPECT_LE(rect.XMax(), list.XMax() + 0.5f) << i;
+  }
+  EXPECT_GE(shown, 3);
+  // The first row starts at the list's top.
+  ASSERT_TRUE(dialog->pScroll.List()->RowOf(0));
+  EXPECT_NEAR(dialog->pScroll.List()->RowOf(0)->MakeRect().ScreenBounds().YMax(), list.YMax(), 1);
 }
 
 TEST_F(TeamTabTest, TheRequiredLevelStepsByFiftyUpToTheCurrentLevel) {
@@ -203,6 +245,95 @@ TEST_F(TeamTabTest, CreatingChecksNameAndGoldAndPaysOnceAfterTheServiceAgrees) {
   EXPECT_TRUE(board->requestEnergyBtn->noCanAskObj->ActiveSelf());
   // Four hours, as the service counts them.
   EXPECT_THAT(board->requestEnergyBtn->timeTex->GetText(), testing::MatchesRegex("04:00:00|03:59:5[0-9]"));
+}
+
+// On the team tab's creation page, with a name typed.
+class TeamCreateTest : public TeamTabTest {
+ protected:
+  TeamCreate* OpenCreatePage() {
+    Start(25);
+    TeamLayer* layer = OpenTeamTab();
+    if (!layer) return nullptr;
+    layer->Nodes().createTeamBtn->ClickSelf();
+    Settle();
+    TeamCreate* page = layer->teamCreate.Get();
+    if (page) page->baseInfoUI->nameField->onEndEdit.Invoke("Sorters");
+    return page;
+  }
+};
+
+TEST_F(TeamCreateTest, ARefusedCreationTellsItsReason) {
+  TeamCreate* page = OpenCreatePage();
+  ASSERT_TRUE(page);
+  const int gold = data::DB::Bag().GetProp(data::PropID::Money);
+  const struct {
+    int code;
+    const char* msg;
+    const char* tip;
+  } cases[] = {{400, "the name must have 1 to 20 characters", "Language3250"},
+               {400, "the description may have 100 characters", "Language3257"},
+               {409, "AlreadyInTeam", "Language245"},
+               {409, "Taken", "Language245"}};
+  for (const auto& [code, msg, tip] : cases) {
+    SCOPED_TRACE(msg);
+    Settle(3);
+    proxy.ReplyOnce(Envelope(nullptr, code, msg).dump(), 200, "/team/CreateTeam");
+    page->createBtn->ClickSelf();
+    Settle(0.1);
+    EXPECT_EQ(TextAt("MsgTip"), Text(tip));
+    EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold);
+  }
+}
+
+// A creation whose reply is lost is paid for when the service shows the team, and owes nothing when it does not.
+TEST_F(TeamCreateTest, ACreationWithALostReplyIsSettledByTheServicesWord) {
+  TeamCreate* page = OpenCreatePage();
+  ASSERT_TRUE(page);
+  const int gold = data::DB::Bag().GetProp(data::PropID::Money);
+  Json made = Team("s1");
+  made["name"] = "Sorters";
+  const struct {
+    const char* what;
+    std::optional<Json> myTeam;  // the service's word; none: the real one's (no team)
+    int paid;
+  } cases[] = {{"not made", std::nullopt, 0}, {"made", made, 300}};
+  for (const auto& [what, myTeam, paid] : cases) {
+    SCOPED_TRACE(what);
+    proxy.ReplyOnce("", 500, "/team/CreateTeam");
+    if (myTeam) proxy.ReplyOnce(Envelope(*myTeam).dump(), 200, "/team/GetMyTeam");
+    proxy.Hold();
+    page->createBtn->ClickSelf();
+    EXPECT_EQ(data::DB::Team().CreateTeamCost(), 300);  // owed while the request is out
+    EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold);
+    proxy.Release();
+    Settle(0.5);
+    EXPECT_EQ(data::DB::Team().CreateTeamCost(), 0);
+    EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold - paid);
+  }
+  Settle(10.2);  // a poll of the tab after the paid creation pays nothing more
+  EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold - 300);
+}
+
+// Every box of a team page holds no more than the service takes.
+TEST_F(TeamTabTest, TheInputsHoldWhatTheServiceTakes) {
+  Start(25);
+  auto& resources = engine::Service<engine::Resources>();
+  const auto limitOf = [](engine::InputField* input) {
+    input->SetText(std::string(300, 'x'));
+    return input->GetText().size();
+  };
+  engine::SceneObject* create = resources.Instantiate(TeamCreate::kPath);
+  EXPECT_EQ(limitOf(create->GetComponent<TeamCreate>()->baseInfoUI->nameField.Get()), 20u);
+  EXPECT_EQ(limitOf(create->GetComponent<TeamCreate>()->baseInfoUI->descField.Get()), 100u);
+  engine::SceneObject* search = resources.Instantiate(TeamSearch::kPath);
+  EXPECT_EQ(limitOf(search->GetComponent<TeamSearch>()->inputName.Get()), 20u);
+  engine::SceneObject* board = resources.Instantiate(TeamBoard::kPath);
+  EXPECT_EQ(limitOf(board->GetComponent<TeamBoard>()->chatInput.Get()), 200u);
+  RankNameDialog::Show(nullptr, nullptr);
+  Settle();
+  auto* name = TopDialog<RankNameDialog>();
+  ASSERT_TRUE(name);
+  EXPECT_EQ(limitOf(name->nameInputField.Get()), 32u);
 }
 
 class AskButtonTest : public TeamTabTest, public testing::WithParamInterface<std::pair<int64_t, std::string>> {};

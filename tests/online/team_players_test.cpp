@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/game_clients.h"
+#include "support/headless_engine.h"
 
 namespace online {
 namespace {
@@ -100,16 +104,51 @@ TEST(TeamPlayers, ThreePlayersFoundJoinHelpApplyAndLeave) {
   EXPECT_EQ(state["page"], "TeamList");
   EXPECT_EQ(state["team"], "NoTeam");
 
-  // A leaves: B leads, and sees the join requests once the tab opens again.
+  // A leaves: B, on the team tab, leads and sees the join requests within a poll, without reopening it.
+  OpenTeamTab(b);
+  EXPECT_EQ(b.State()["team"], "Member");
   ASSERT_TRUE(a.Taps({"Header/Info", "MyTeamInfoDialog/Root/Leave"}));
   EXPECT_EQ(a.State()["page"], "TeamList");
   b.Run(11);
-  EXPECT_FALSE(b.Click("Buttons/JoinRequests"));
-  ASSERT_TRUE(b.Click("Bottom/HomeTab"));
-  b.Run(1);
-  OpenTeamTab(b);
   EXPECT_EQ(b.State()["team"], "Leader");
   EXPECT_TRUE(b.Click("Buttons/JoinRequests"));
+}
+
+// The game ends after the service made its team but before the game read the reply: the next start pays for it,
+// once.
+TEST(TeamPlayers, ATeamFoundedJustBeforeTheGameIsKilledIsPaidForAtTheNextStart) {
+  testing_support::GameClients players({});
+  const testing_support::GameService& service = players.service;
+  testing_support::TempDir dir;
+  const testing_support::ClientOptions ann{.name = "Ann", .passedLevel = 119, .gold = 1000, .dataDir = dir.Path()};
+  const auto teamsNamed = [&, watcher = service.SignInGuest("watcher")](const std::string& name) {
+    const nlohmann::json teams = service.Call("GET", "/team/GetTeams?name=" + name, "Bearer " + watcher.token)["data"];
+    return teams.size();
+  };
+  {
+    GameClient a(service, ann);
+    OpenTeamTab(a);
+    ASSERT_TRUE(a.Taps({"Buttons/Create"}));
+    ASSERT_TRUE(a.Type("TeamCreate/Form/Base/Name", "Sorters"));
+    ASSERT_TRUE(a.Press("TeamCreate/Create"));
+    for (int wait = 0; wait < 200 && teamsNamed("Sorters") == 0; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(teamsNamed("Sorters"), 1u);
+    EXPECT_EQ(a.State()["gold"], 1000);  // the reply is still unread
+    a.Kill();
+  }
+  GameClient again(service, {.name = "Ann", .dataDir = dir.Path(), .startAgain = true});
+  ASSERT_EQ(again.booted.value("ok", false), true) << again.booted.dump();
+  again.Run(2);
+  EXPECT_EQ(again.State()["gold"], 700);
+  OpenTeamTab(again);
+  again.Run(11);
+  const nlohmann::json state = again.State();
+  EXPECT_EQ(state["team"], "Leader");
+  EXPECT_EQ(state["page"], "TeamBoard");
+  EXPECT_NE(state["AddTeamTime"], 0);
+  EXPECT_EQ(state["gold"], 700);
+  EXPECT_EQ(teamsNamed("Sorters"), 1u);
 }
 
 }  // namespace

@@ -140,6 +140,29 @@ TEST_F(TeamTabTest, ThePollFindsAnAcceptanceARemovalAndAChangedTeam) {
   EXPECT_FALSE(TeamDataMgr::I().MyTeamMemberInfos);
 }
 
+// The leader leaves: the member who takes over sees the requests within a poll, on the page they are on.
+TEST_F(TeamTabTest, AMemberWhoTakesTheLeadSeesTheRequestsWithinAPoll) {
+  Start(25);
+  Json team = Team("t4", "Close", 2);
+  proxy.ReplyOnce(Envelope(team).dump(), 200, "/team/GetMyTeam");
+  proxy.ReplyOnce(Envelope(Json::array({Member("u1", "t4", true), Member(MyId(), "t4", false)})).dump(), 200,
+                  "/ranking/get");
+  proxy.ReplyOnce(Envelope(team).dump(), 200, "/team/GetMyTeam");
+  ASSERT_TRUE(OpenTeamTab());
+  ASSERT_EQ(Page(), "TeamBoard");
+  ASSERT_EQ(Buttons(), (Names{"Search", "Board", "MyTeam"}));
+  Settle(10.2);
+  EXPECT_EQ(Buttons(), (Names{"Search", "Board", "MyTeam"}));
+
+  team["members"] = 1;
+  for (int poll = 0; poll < 3; ++poll) proxy.ReplyOnce(Envelope(team).dump(), 200, "/team/GetMyTeam");
+  proxy.ReplyOnce(Envelope(Json::array({Member(MyId(), "t4", true)})).dump(), 200, "/ranking/get");
+  Settle(10.2);
+  EXPECT_EQ(Buttons(), (Names{"Board", "MyTeam", "JoinRequests"}));
+  EXPECT_EQ(Page(), "TeamBoard");
+  EXPECT_EQ(Analytics().statuses, (std::vector<Status>{Status::Member, Status::Leader}));
+}
+
 TEST_F(TeamTabTest, ANameChosenInTheDialogGoesOnToTheTeam) {
   Start(25, false);
   ASSERT_TRUE(OpenTeamTab());

@@ -142,3 +142,36 @@ TEST_F(HomeTest, WithoutAShopTabTheStoreButtonOpensThePopUpStore) {
 
 }  // namespace
 }  // namespace screens
+
+namespace screens {
+namespace {
+
+// Every tab but home lies over the home screen: its first child covers the tab area with an opaque colour, so
+// that neither the title nor the showcase behind shows through.
+class AnOtherTab : public HomeTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AnOtherTab, HidesTheHomeScreenBehindIt) {
+  Boot(nullptr, 25);
+  LayerManager::Instance().GetLayerController(LayerEnum::Popup)->CloseAll();
+  game->Seconds(1);
+  ASSERT_TRUE(Click(std::string("Bottom/") + GetParam()));
+  game->Seconds(1);
+  engine::SceneObject* tab = Bar().CurrentContent();
+  ASSERT_TRUE(tab);
+  ASSERT_FALSE(tab->Children().empty());
+  engine::SceneObject& first = *tab->Children().front();
+  const auto* cover = first.GetComponent<engine::Image>();
+  ASSERT_TRUE(cover && first.ActiveInTree()) << first.Name();
+  EXPECT_EQ(cover->GetColor().a, 1.f);
+  const engine::Rect area = tab->Rect()->ScreenBounds(), covered = first.Rect()->ScreenBounds();
+  EXPECT_LE(covered.x, area.x);
+  EXPECT_LE(covered.y, area.y);
+  EXPECT_GE(covered.XMax(), area.XMax());
+  EXPECT_GE(covered.YMax(), area.YMax());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, AnOtherTab, testing::Values("Shop", "Team", "GetEnergy", "Ranking"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace screens

@@ -81,6 +81,22 @@ TEST_F(SettingsTest, SwitchesApplyAtOnceAndAreStoredOnlyWhenTheyChanged) {
   EXPECT_FALSE(DB::Settings().BMusic());
 }
 
+// Without haptics vibration starts off; the player's choice of either state outlives a restart.
+TEST_F(SettingsTest, VibrationSwitchedOnOrBackOffSurvivesARestart) {
+  ASSERT_FALSE(engine::Service<play::VibrationPort>().IsShockdOn());
+  for (const bool on : {true, false}) {
+    Open();
+    Tap("Root/Vibrate");
+    Close();
+    ASSERT_EQ(engine::Service<play::VibrationPort>().IsShockdOn(), on);
+    game.Restart();
+    EXPECT_EQ(engine::Service<play::VibrationPort>().IsShockdOn(), on) << "switched " << (on ? "on" : "off");
+    Open();
+    EXPECT_EQ(FindNode("Root/Vibrate")->GetComponent<shell::MButton>()->Interactable(), on);
+    Close();
+  }
+}
+
 TEST_F(SettingsTest, ASwitchThatEndsWhereItStartedIsNotWritten) {
   Open();
   // A mark under the stored key: any write of the field would replace it.
@@ -125,6 +141,43 @@ TEST_F(SettingsTest, AnotherLanguageIsAppliedAndStoredAndTheChosenOneDoesNothing
   EXPECT_EQ(shell::LanguageManager::Instance().Language(), "Spanish");
   EXPECT_EQ(data::StorageMgr::GetString("LanguageIdentify"), "Spanish");
   EXPECT_EQ(TextAt("Root/Banner/Title"), "Ajustes");
+}
+
+// The text of the language cell that the closed box shows: the one whose middle lies inside the box.
+std::string ClosedBoxShows() {
+  const engine::Rect box = FindNode("SettingsDialog/Root/Languages")->Rect()->ScreenBounds();
+  std::string shown;
+  for (const auto& cell : FindNode("Languages/Content")->Children())
+    if (box.Contains(cell->Rect()->ScreenBounds().Center()))
+      shown += cell->Find("Value")->GetComponent<engine::Text>()->GetText();
+  return shown;
+}
+
+TEST_F(SettingsTest, TheClosedBoxShowsTheChosenLanguageAndStaysThere) {
+  Open();
+  EXPECT_EQ(ClosedBoxShows(), "English");
+  Tap("Root/Expand");
+  ASSERT_TRUE(Click(FindNode("Languages/Content")->Children()[1].get()));
+  game.Seconds(1);
+  EXPECT_EQ(ClosedBoxShows(), "Español");
+  Close();
+  Open();
+  game.Seconds(1);
+  EXPECT_EQ(ClosedBoxShows(), "Español");
+}
+
+TEST_F(SettingsTest, TheClosedListIsAWindowOnTheChosenLanguageThatDoesNotScroll) {
+  Open();
+  engine::SceneObject* content = FindNode("Languages/Content");
+  ASSERT_TRUE(content);
+  const float closedAt = content->Rect()->AnchoredPosition().y;
+  ASSERT_TRUE(DragBy("Root/Languages", {0, 120}));
+  game.Seconds(0.4);
+  EXPECT_EQ(content->Rect()->AnchoredPosition().y, closedAt);
+  Tap("Root/Expand");
+  ASSERT_TRUE(DragBy("Root/Languages", {0, 120}));
+  game.Seconds(0.1);
+  EXPECT_NE(content->Rect()->AnchoredPosition().y, 0.f) << "the open list scrolls";
 }
 
 // The festival runs from 2026-03-11 00:00 to 2026-03-18 00:00 UTC; the game's clock stands on its first day.
@@ -241,6 +294,7 @@ TEST_F(SettingsTest, TheMailCarriesTheAccountAndEncodesEverything) {
   EXPECT_THAT(mail, testing::StartsWith("mailto:help@trovix.test?subject=Trovix%203D%281.0.0%29%27s%20feedback&body="));
   EXPECT_THAT(mail, testing::HasSubstr("%0D%0AUID%3Au-17%0D%0A"));
   EXPECT_THAT(mail, testing::HasSubstr("Platform%3AAndroid%0D%0A"));
+  EXPECT_THAT(mail, testing::HasSubstr("%0D%0ARegion%3AEnglish%0D%0A")) << "the system language by its name";
   EXPECT_THAT(ContactMailAddress("help@trovix.test", ""), testing::Not(testing::HasSubstr("UID")));
   // Nothing a player or a device says can add a header or a recipient.
   const std::string hostile = ContactMailAddress("help@trovix.test?cc=x@evil", "a&cc=b@evil\r\nBcc: c");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "support/headless_engine.h"
@@ -17,14 +18,12 @@ using namespace std::chrono_literals;
 
 class DatabaseLog : public testing::Test {
  protected:
-  DatabaseLog() {
-    server::Transaction transaction(database);
-    transaction.Run("CREATE TABLE blobs (body TEXT NOT NULL)");
-    transaction.Commit();
-  }
+  DatabaseLog() { Write(database, 0, "CREATE TABLE blobs (body TEXT NOT NULL)"); }
 
-  void Write(std::size_t bytes) {
-    server::Transaction transaction(database);
+  void Write(std::size_t bytes) { Write(database, bytes); }
+  void Write(server::Database& into, std::size_t bytes, const char* first = "SELECT 1") {
+    server::Transaction transaction(into);
+    transaction.Run(first);
     for (std::size_t written = 0; written < bytes; written += kRow.size(), ++rows)
       transaction.Run("INSERT INTO blobs VALUES (?)", {kRow});
     transaction.Commit();
@@ -50,7 +49,8 @@ TEST_F(DatabaseLog, ACheckpointCopiesTheLogIntoTheDatabaseAndEmptiesALongOne) {
   Write(2 << 20);
   EXPECT_GT(LogBytes(), 2u << 20);
   EXPECT_TRUE(database.Checkpoint().complete);
-  EXPECT_EQ(LogBytes(), 0u) << "a log beyond its bound starts again";
+  Write(1);
+  EXPECT_LE(LogBytes(), 256u << 10) << "a log beyond its bound starts again, cut back by the next commit";
   EXPECT_GT(std::filesystem::file_size(file), 2u << 20);
   EXPECT_EQ(Rows(), std::to_string(rows));
 }
@@ -72,7 +72,31 @@ TEST_F(DatabaseLog, ACheckpointThatAReaderHoldsUpIsLoggedUntilItCompletes) {
   }
   EXPECT_TRUE(database.Checkpoint().complete);
   EXPECT_TRUE(log.Contains("the log of " + file.string() + " is copied back into it again"));
-  EXPECT_EQ(LogBytes(), 0u);
+  Write(1);
+  EXPECT_LE(LogBytes(), 256u << 10);
+}
+
+TEST_F(DatabaseLog, AWriteWaitsWhileTheLogIsLongerThanItsMost) {
+  server::Database bounded(
+      dir.Path() / "bounded.db",
+      {.checkpointInterval = 1h, .logBytes = 256 << 10, .mostLogBytes = 1 << 20, .longestWait = 1h});
+  Write(bounded, 0, "CREATE TABLE blobs (body TEXT NOT NULL)");
+  Write(bounded, 2 << 20);
+  auto waiting = std::async(std::launch::async, [&] { Write(bounded, 1); });
+  EXPECT_EQ(waiting.wait_for(100ms), std::future_status::timeout);
+  bounded.Checkpoint();
+  EXPECT_EQ(waiting.wait_for(20s), std::future_status::ready) << "the log started again";
+}
+
+TEST_F(DatabaseLog, AWriteWaitsForTheLogNoLongerThanItsLongestWait) {
+  const auto file = dir.Path() / "slow.db";
+  server::Database slow(
+      file, {.checkpointInterval = 1h, .logBytes = 256 << 10, .mostLogBytes = 1 << 20, .longestWait = 50ms});
+  Write(slow, 0, "CREATE TABLE blobs (body TEXT NOT NULL)");
+  Write(slow, 2 << 20);
+  LogCapture log;
+  Write(slow, 1);
+  EXPECT_TRUE(log.Contains("the log of " + file.string() + " stays longer than 1048576 bytes; writing on"));
 }
 
 }  // namespace

@@ -104,15 +104,17 @@ TEST_F(ServiceAttacks, AReplyBeyondItsBoundIsRefusedAndLogged) {
     server::Database database(service.DatabaseFile());
     server::Transaction transaction(database);
     for (const char* record : {"Old1", "Old2", "Old3"})
-      transaction.Run("INSERT INTO saves VALUES (?, ?, ?)", {ann.userId, record, "\"" + std::string(3 << 20, 'x') + "\""});
+      transaction.Run("INSERT INTO saves VALUES (?, ?, ?)",
+                      {ann.userId, record, "\"" + std::string(3 << 20, 'x') + "\""});
     transaction.Commit();
   }
   service.CaptureOutput();
   const json reply = service.Data("GET", ann.token);
   EXPECT_EQ(reply["code"], code::kServiceFault);
   EXPECT_EQ(reply["msg"], "the reply is larger than 8388608 bytes");
-  EXPECT_NE(engine::files::Read(service.OutputFile()).value_or("").find(
-                "the reply to GET /data is larger than 8388608 bytes"),
+  EXPECT_NE(engine::files::Read(service.OutputFile())
+                .value_or("")
+                .find("the reply to GET /data is larger than 8388608 bytes"),
             std::string::npos);
   EXPECT_EQ(Post(ann, R"({"User.level": 2})")["code"], code::kSuccess) << "the save may stay as large as it was";
 }
@@ -185,8 +187,9 @@ TEST_F(ServiceAttacks, RequestsBeyondTheLimitsAreAnsweredAndClosed) {
        R"({"code":400,"data":null,"msg":"the body is larger than 2097152 bytes"})"},
       {"POST /data HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{\"User", "HTTP/1.1 411"},
       {"POST /data HTTP/1.1\r\nContent-Length: 1e9\r\n\r\n", "HTTP/1.1 400"},
-      {"POST /data HTTP/1.1\r\n" + auth + "Expect: 100-continue\r\nContent-Length: 16\r\nConnection: close\r\n\r\n"
-       R"({"User.level":5})",
+      {"POST /data HTTP/1.1\r\n" + auth +
+           "Expect: 100-continue\r\nContent-Length: 16\r\nConnection: close\r\n\r\n"
+           R"({"User.level":5})",
        R"({"code":1,"data":null,"msg":"success"})"},
   };
   for (const auto& [request, answer] : cases) {
@@ -217,9 +220,7 @@ TEST_F(ServiceAttacks, AnAccountKeepsItsNewestTokensAndExpiredOnesArePurged) {
 
 TEST_F(ServiceAttacks, SignInsAreLimitedPerDeviceAndPerAddress) {
   service.Start({"--device-sign-ins", "3", "--address-sign-ins", "6"});
-  const auto signIn = [&](const std::string& device) {
-    return service.RequestToken({{"external_token", device}});
-  };
+  const auto signIn = [&](const std::string& device) { return service.RequestToken({{"external_token", device}}); };
   for (int i = 0; i < 3; ++i) EXPECT_EQ(signIn("ann's device")["code"], code::kSuccess);
   const json refused = signIn("ann's device");
   EXPECT_EQ(refused["code"], code::kTooMany);

@@ -2,6 +2,7 @@
 // one after another.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -26,7 +27,8 @@ class ServiceWriter : public testing::Test {
 
 TEST_F(ServiceWriter, ReadsAreAnsweredWhileAWriteHoldsTheDatabase) {
   service.Data("POST", ann.token, R"({"User.maxPassedLevel": 80, "Account.name": "ann"})");
-  const json team = {{"name", "Sorters"}, {"badge", "team-icon-3"}, {"description", "hi"}, {"type", "Open"}, {"requiredLevel", 50}};
+  const json team = {
+      {"name", "Sorters"}, {"badge", "team-icon-3"}, {"description", "hi"}, {"type", "Open"}, {"requiredLevel", 50}};
   const json created = service.Call("POST", "/team/CreateTeam", "Bearer " + ann.token, team.dump());
   ASSERT_EQ(created["code"], code::kSuccess) << created.dump();
   const std::string members =
@@ -37,11 +39,26 @@ TEST_F(ServiceWriter, ReadsAreAnsweredWhileAWriteHoldsTheDatabase) {
 
   server::Database database(service.DatabaseFile());
   const server::Transaction writing(database);  // holds the write lock until the test ends
-  for (const std::string& target : std::vector<std::string>{"/data", "/team/GetMyTeam", "/team/GetTeams", "/team/GetJoinTeamApplies",
-                                   "/team/GetBoards", "/team/GetLives", "/team/GetLastRequestingLift", members}) {
+  for (const std::string& target :
+       std::vector<std::string>{"/data", "/team/GetMyTeam", "/team/GetTeams", "/team/GetJoinTeamApplies",
+                                "/team/GetBoards", "/team/GetLives", "/team/GetLastRequestingLift", members}) {
     const json reply = Get(target);
     EXPECT_EQ(reply["code"], code::kSuccess) << target << " " << reply.dump();
   }
+}
+
+TEST_F(ServiceWriter, WritesAreCopiedFromTheLogIntoTheDatabaseFile) {
+  const json quarter = std::string(250'000, 'x');
+  for (int record = 0; record < 3; ++record) {
+    json body;
+    for (int field = 0; field < 4; ++field) body["R" + std::to_string(record) + ".f" + std::to_string(field)] = quarter;
+    ASSERT_EQ(service.Data("POST", ann.token, body.dump())["code"], code::kSuccess);
+  }
+  // The time only ends a test that has failed.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::filesystem::file_size(service.DatabaseFile()) < (3u << 20) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_GE(std::filesystem::file_size(service.DatabaseFile()), 3u << 20);
 }
 
 TEST_F(ServiceWriter, APlayersUploadsAtOnceAllLand) {

@@ -28,7 +28,7 @@ void RunningIssue() {
   pass.SetShortIssue(1);
   pass.SetRewardsPool(1);
   pass.SetUnlockLevel(0);
-  pass.SetOpenTime(BattlePassManager::DeviceNow());
+  pass.SetOpenTime(BattlePassManager::UtcNow());
 }
 
 TEST(PassPurchase, DeliveryBuysThePassAndClaimsOnlyTheFirstPaidReward) {

@@ -34,6 +34,8 @@ class ChildProcess {
   void Kill();
   // Stops or continues it, as SIGSTOP and SIGCONT do.
   void SetFrozen(bool frozen);
+  // 0 once it has been waited for or killed.
+  pid_t Pid() const { return pid_; }
 
  private:
   struct CloseFile {

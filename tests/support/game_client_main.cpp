@@ -4,10 +4,12 @@
 //                       "PATH[n]" is the n-th such node in the order of the tree, "PATH{TEXT}" one with that label
 //   type PATH TEXT      sets the input's text and ends the edit
 //   run SECONDS         game time at 60 frames a second; replies are awaited in no game time
+//   press PATH          as click, but answers at once: the requests the press sent are on their way, unread
 //   text PATH           {"text": the label's text}
 //   state               user id, gold, energy, team status, team page, AddTeamTime
 //   quit
-// Arguments: --service URL --passed-level N --gold G --energy E --name NAME
+// Arguments: --service URL [--data-dir DIR] and, for a player's first start, --passed-level N --gold G --energy E
+// --name NAME; without them the records stay as they are in DIR.
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -75,13 +77,13 @@ engine::SceneObject* Find(const std::string& path) {
   return index < nodes.size() ? nodes[index] : nullptr;
 }
 
-json Press(const std::string& path) {
+json Press(const std::string& path, bool settle) {
   engine::SceneObject* node = Find(path);
   auto* button = node ? node->GetComponent<shell::MButton>() : nullptr;
   if (!button) return {{"ok", false}, {"error", "no button at " + path}};
   if (!button->Interactable()) return {{"ok", false}, {"error", "not interactable: " + path}};
   button->ClickSelf();
-  SettleWeb();
+  if (settle) SettleWeb();
   return {{"ok", true}};
 }
 
@@ -109,12 +111,17 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> options;
   for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
   const auto number = [&](const char* name) { return options.contains(name) ? std::stoi(options[name]) : 0; };
+  // Sets what the test asks for; a player starting again keeps what they have.
+  const auto setProps = [&] {
+    if (options.contains("--gold")) DB::Bag().SetProp(data::ToString(data::PropID::Money), number("--gold"));
+    if (options.contains("--energy")) DB::Bag().SetProp(data::ToString(data::PropID::Energy), number("--energy"));
+  };
   try {
     RunningGame game({.passedLevel = number("--passed-level"),
                       .preset =
                           [&] {
-                            DB::Bag().SetProp(data::ToString(data::PropID::Money), number("--gold"));
-                            DB::Bag().SetProp(data::ToString(data::PropID::Energy), number("--energy"));
+                            setProps();
+                            if (!options.contains("--name")) return;
                             DB::Account().SetName(options["--name"]);
                             DB::Account().SetIsEditorName(true);
                           },
@@ -124,19 +131,19 @@ int main(int argc, char** argv) {
                             settings.Set("ServiceUrl", options["--service"]);
                             settings.Set("ClientSecret", GameService::kClientSecret);
                             settings.Set("CommonServiceToken", GameService::kServiceToken);
-                          }});
+                          },
+                      .dataDir = options["--data-dir"]});
     Run(game, 1);
     // What the boot granted is replaced by what the test asks for.
-    DB::Bag().SetProp(data::ToString(data::PropID::Money), number("--gold"));
-    DB::Bag().SetProp(data::ToString(data::PropID::Energy), number("--energy"));
+    setProps();
     Say(State());
     for (std::string line; std::getline(std::cin, line);) {
       std::istringstream words(line);
       std::string command, path;
       words >> command >> path;
       if (command == "quit") break;
-      if (command == "click") {
-        Say(Press(path));
+      if (command == "click" || command == "press") {
+        Say(Press(path, command == "click"));
       } else if (command == "type") {
         std::string text;
         std::getline(words >> std::ws, text);

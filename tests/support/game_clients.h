@@ -1,5 +1,6 @@
 #pragma once
 // Several players on one local service: one GameService and a `gameclient` process per player.
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,18 +17,25 @@ struct ClientOptions {
   int passedLevel = 25;
   int gold = 1000;
   int energy = 5;
+  // A folder of the player's data that outlives the client (empty: a fresh one of its own).
+  std::filesystem::path dataDir = {};
+  // The same player's next start over `dataDir`: the records stay as the last client there left them.
+  bool startAgain = false;
 };
 
 class GameClient {
  public:
   GameClient(const GameService& service, const ClientOptions& options)
-      : process_({BuiltProgram("gameclient").string(), "--service", service.Url(), "--passed-level",
-                  std::to_string(options.passedLevel), "--gold", std::to_string(options.gold), "--energy",
-                  std::to_string(options.energy), "--name", options.name},
-                 {}, {}, true) {
+      : process_(Arguments(service, options), {}, {}, true) {
     booted = Read();
   }
   ~GameClient() { process_.WriteLine("quit"); }
+
+  // Killed at once, as a player's phone may end it: what it had not saved is lost.
+  void Kill() { process_.Kill(); }
+  pid_t Pid() const { return process_.Pid(); }
+  // Presses the button and answers at once: the requests it sends are on their way, their replies not yet read.
+  bool Press(const std::string& path) { return Do("press " + path).value("ok", false); }
 
   // One command, its answer.
   nlohmann::json Do(const std::string& command) {
@@ -51,6 +59,16 @@ class GameClient {
   nlohmann::json booted;  // the state after booting
 
  private:
+  static std::vector<std::string> Arguments(const GameService& service, const ClientOptions& options) {
+    std::vector<std::string> arguments = {BuiltProgram("gameclient").string(), "--service", service.Url()};
+    if (!options.dataDir.empty()) arguments.insert(arguments.end(), {"--data-dir", options.dataDir.string()});
+    if (options.startAgain) return arguments;
+    arguments.insert(arguments.end(), {"--name", options.name, "--passed-level", std::to_string(options.passedLevel),
+                                       "--gold", std::to_string(options.gold), "--energy",
+                                       std::to_string(options.energy)});
+    return arguments;
+  }
+
   nlohmann::json Read() {
     const auto line = process_.ReadLine();
     if (!line) throw std::runtime_error("the game client ended");

@@ -6,6 +6,7 @@
 
 #include "data/data_manager.h"
 #include "data/db.h"
+#include "data/store/assemble_db.h"
 #include "engine/kv_store.h"
 #include "foundation/time/time_utils.h"
 #include "support/headless_engine.h"
@@ -26,6 +27,11 @@ class PlayerDataTest : public ::testing::Test {
     app->SetDeviceClock(clock);
   }
   void SetUtc(foundation::DateTime time) { clock->Set(foundation::TimeUtils::TotalSeconds(time) * 1000); }
+  // Reads the record again from the store, from its first values, as the next start does.
+  static void ReadAsAtStart(data::Record& record) {
+    record.Ass()->InitData();
+    record.Ass()->ReadLocalData();
+  }
   engine::KeyValueStore& Store() { return app->Store(); }
 
   // Five and a half hours ahead of UTC.

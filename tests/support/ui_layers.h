@@ -19,4 +19,12 @@ inline std::string ContentOn(int layer) {
   return content ? content->Object().Name() : std::string();
 }
 
+// The layer's current content when it is of that kind; null otherwise.
+template <class T>
+T* TopContent(int layer) {
+  const shell::LayerControllerBase* controller = shell::LayerManager::Instance().GetLayerController(layer);
+  const shell::LayerContent* content = controller ? controller->CurrentContent() : nullptr;
+  return content ? content->Object().GetComponent<T>() : nullptr;
+}
+
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include "validatedata/combination_checks.h"
 #include "validatedata/event_code_checks.h"
 #include "validatedata/gift_checks.h"
+#include "validatedata/growth_checks.h"
 #include "validatedata/named_pack_checks.h"
 #include "validatedata/play_checks.h"
 #include "validatedata/savings_checks.h"
@@ -29,6 +30,7 @@ int main() {
     if (faults.empty()) faults = validatedata::CheckShippedEventCodes();
     if (faults.empty()) faults = validatedata::CheckShippedActivities();
     if (faults.empty()) faults = validatedata::CheckShippedBonusActivities();
+    if (faults.empty()) faults = validatedata::CheckShippedGrowth();
     if (faults.empty()) faults = validatedata::CheckShippedBattlePass();
     if (faults.empty()) faults = validatedata::CheckShippedStoreTables();
     if (faults.empty()) faults = validatedata::CheckShippedNamedPacks();

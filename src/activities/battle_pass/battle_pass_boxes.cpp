@@ -1,23 +1,24 @@
 #include "activities/battle_pass/battle_pass_controller.h"
 #include "activities/battle_pass/battle_pass_screens.h"
+#include "data/db.h"
 #include "data/ports/analytics_port.h"
+#include "data/prop_id.h"
+#include "data/records/battle_pass.h"
 #include "engine/animation/skeleton_figure.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
-#include "engine/ui/recycling_list.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
-#include "data/db.h"
-#include "data/records/battle_pass.h"
-#include "data/prop_id.h"
 #include "shell/language/language_extend.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
+#include "shell/widgets/transform_extend.h"
 #include "store/catalogue/direct_purchase_ref.h"
 #include "store/catalogue/store_ref.h"
 #include "store/purchase/iap_manager.h"
@@ -31,6 +32,7 @@ using Controller = BattlePassController;
 namespace {
 
 constexpr float kWaitSeconds = 30;
+constexpr float kMargin = 12;  // between the tip and the screen's edge
 
 // The pass's first direct purchase and its catalogue entry; null without one.
 const store::StoreInfo* PassStoreInfo() {
@@ -59,10 +61,12 @@ bool Purchase(const store::StoreInfo* info, const std::string& place) {
 }  // namespace
 
 void OnPassBought(const void* owner, std::function<void()> bought) {
-  foundation::DispatcherMgr::On("BuySuccessCallBack", owner, [bought = std::move(bought)](const store::StoreInfo& info) {
-    if (info.directPurchase && engine::Service<store::DirectPurchaseRef>().IsBattleDirectPurchase(info.directPurchase->Id))
-      bought();
-  });
+  foundation::DispatcherMgr::On(
+      "BuySuccessCallBack", owner, [bought = std::move(bought)](const store::StoreInfo& info) {
+        if (info.directPurchase &&
+            engine::Service<store::DirectPurchaseRef>().IsBattleDirectPurchase(info.directPurchase->Id))
+          bought();
+      });
 }
 
 bool BuyBattlePass(const std::string& place) { return Purchase(PassStoreInfo(), place); }
@@ -84,6 +88,13 @@ void BattlePassActivityRewardTip::PlaceBelow(const engine::SceneObject& target) 
   glm::vec3 at = target.GetTransform().WorldPosition();
   at.y -= 50;
   bubble_->GetTransform().SetWorldPosition(at);
+  // Kept on the screen.
+  const engine::RectTransform* screen = Object().Rect();
+  const engine::RectTransform* bubble = bubble_->Rect();
+  if (!screen || !bubble) return;
+  const glm::vec2 room = glm::max((screen->Size() - bubble->Size()) / 2.f - kMargin, 0.f);
+  shell::TransformExtend::SetLocPos(bubble_.Get(),
+                                    glm::clamp(glm::vec2(bubble_->GetTransform().LocalPosition()), -room, room));
 }
 
 void BattlePassActivityRewardTip::ShowWord(const engine::SceneObject& target, const std::string& key) {

@@ -124,7 +124,7 @@ void BattlePassDialog::OnStarted() {
 void BattlePassDialog::ShowBuyAndCountdown() {
   Manager& pass = Manager::Instance();
   frameTimer_ = 0;
-  secondsLeft_ = static_cast<double>(pass.EndTimestamp() - Manager::DeviceNow());
+  secondsLeft_ = static_cast<double>(pass.EndTimestamp() - Manager::UtcNow());
   const bool open = pass.IsActivityOpen();
   if (parts_.buy) parts_.buy->Object().SetActive(pass.IsAvailableForPurchase() && secondsLeft_ >= 0);
   SetShown(parts_.countdownNode, open);

@@ -36,7 +36,7 @@ void WritePassCountdown(engine::Text* text, int64_t seconds) {
 
 void BattlePassActivityEntrance::OnCreated() {
   events_.Subscribe<Manager::CloseBattlePassDialogEvent>(this, [this](const Manager::CloseBattlePassDialogEvent&) {
-    secondsLeft_ = static_cast<double>(Manager::Instance().EndTimestamp() - Manager::DeviceNow());
+    secondsLeft_ = static_cast<double>(Manager::Instance().EndTimestamp() - Manager::UtcNow());
     frameTimer_ = 0;
   });
   events_.Subscribe<Manager::GuidStartEvent>(this, [this](const Manager::GuidStartEvent&) {
@@ -70,7 +70,7 @@ bool BattlePassActivityEntrance::UpdateInfo() {
   if (parts_.timeNode) parts_.timeNode->SetActive(open);
   if (parts_.finished) parts_.finished->SetActive(!open);
   if (parts_.redDot) parts_.redDot->SetActive(hasReward);
-  secondsLeft_ = static_cast<double>(pass.EndTimestamp() - Manager::DeviceNow());
+  secondsLeft_ = static_cast<double>(pass.EndTimestamp() - Manager::UtcNow());
   if (open) WritePassCountdown(parts_.time.Get(), static_cast<int64_t>(std::floor(SecondsLeft())));
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "activities/battle_pass/battle_pass_controller.h"
+#include "activities/common/activity_clock.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/ports/analytics_port.h"
@@ -47,7 +48,7 @@ int64_t BattlePassManager::ServerNow() {
   return static_cast<int64_t>(std::floor(foundation::TimeManager::Instance().ServerTimeUTC()));
 }
 
-int64_t BattlePassManager::DeviceNow() { return foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow()); }
+int64_t BattlePassManager::UtcNow() { return ActivityClock::UtcSeconds(); }
 
 void BattlePassManager::InitData() {
   using data::ConfigManager;
@@ -86,7 +87,7 @@ int64_t BattlePassManager::EndTimestamp() const {
   return current_ ? open + static_cast<int64_t>(current_->KeepDuration) * kDay : open;
 }
 
-bool BattlePassManager::IsActivityOpen() const { return DeviceNow() < EndTimestamp(); }
+bool BattlePassManager::IsActivityOpen() const { return UtcNow() < EndTimestamp(); }
 
 int BattlePassManager::PassedLevel() const { return DB::User().MaxPassedLevel(); }
 
@@ -225,10 +226,7 @@ bool BattlePassManager::TrySetNewIssue() {
   const int64_t end = EndTimestamp();
   const int64_t midnight = end - ((end % kDay) + kDay) % kDay;
   const int64_t pause = current_ ? static_cast<int64_t>(current_->CoolDown) * kDay : 0;
-  if (PassedLevel() < UnLockLevel() || DeviceNow() <= midnight + pause) return false;
-  // A device clock ahead of the server would restart the row that has just ended.
-  if (end > 0 && foundation::TimeManager::Instance().IsServerTimeSynced() && ServerNow() <= midnight + pause)
-    return false;
+  if (PassedLevel() < UnLockLevel() || UtcNow() <= midnight + pause) return false;
   return CheckIsExistNewIssue();
 }
 
@@ -296,7 +294,7 @@ void BattlePassManager::BoughtBattlePass() {
 
 bool BattlePassManager::ShowBanner() const {
   return IsActivityValid() && !IsBought() &&
-         EndTimestamp() - DeviceNow() > (common_ ? common_->VendraPassBannerShowTimeLimit : 0);
+         EndTimestamp() - UtcNow() > (common_ ? common_->VendraPassBannerShowTimeLimit : 0);
 }
 
 bool BattlePassManager::IsCanGuide() const { return IsActivityValid() && !DB::BattlePass().IsBeenGuided(); }

@@ -87,7 +87,9 @@ class BattlePassManager : public foundation::Singleton<BattlePassManager>, publi
 
   // Server UTC seconds, truncated; what the tests read too.
   static int64_t ServerNow();
-  static int64_t DeviceNow();
+  // The activity clock's UTC seconds: the server's once it has answered, else the device's. Every time of the pass
+  // but the choice of an issue is judged on it.
+  static int64_t UtcNow();
 
  private:
   bool Collect(int level, BattlePassCollectStatus bit, const data::IntMap* grant, const char* sign);

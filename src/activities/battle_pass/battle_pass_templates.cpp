@@ -74,7 +74,7 @@ BattlePassItemInBoard* BuildTierRow(SceneObject& parent) {
   parts.barTop = kit::ProgressBar(row, "BarTop", {0, -10, 26, kRowHeight - 30});
   parts.barMiddle = kit::ProgressBar(row, "BarMiddle", {0, 0, 26, kRowHeight}, kit::Tone::Blue);
   for (engine::Image* bar : {parts.barTop.Get(), parts.barMiddle.Get()}) bar->SetFillMethod(engine::FillMethod::VerticalFromTop);
-  parts.lockIcon = kit::Picture(row, "LockIcon", Icon::Lock, {0, 0, 60, 60});
+  parts.lockIcon = kit::Picture(row, "LockIcon", Icon::Lock, {0, 6, 56, 56});  // above the tier's number
   parts.lockButton = kit::AsButton(parts.lockIcon.Get());
   parts.level = kit::Label(row, "Level", "", {0, -40, 80, 36}, kit::Outlined(28));
   parts.line = Figure(row, "Line", Icon::Rays, {0, kRowHeight / 2, 600, 8}, kit::kGold);
@@ -169,7 +169,7 @@ void BuildBanner(SceneObject& root) {
   kit::Stretch(root);
   kit::Panel(root, "Back", kit::Skin::Card, {0, 0, 600, 150}, kit::ShadesOf(kit::Tone::Purple).light);
   kit::Picture(root, "Pass", Icon::Trophy, {-220, 0, 110, 110}, kit::kGold);
-  kit::Caption(root, "Text", "BattlePass.Banner", {-10, 0, 280, 120}, {26, kit::kInk});
+  kit::Caption(root, "Text", "BattlePass.Banner", {-28, 0, 250, 120}, {26, kit::kInk});  // between the two
   shell::MButton* buy = kit::Button(root, "Buy", "BattlePass.Activate", {200, 0, 180, 80}, kit::Tone::Orange);
   root.AddComponent<BattlePassActivaceBanner>();
   root.AddComponent<BattlePassActivaceBannerInfo>(buy);

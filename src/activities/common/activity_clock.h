@@ -1,6 +1,8 @@
 #pragma once
 // "Now" for every timed activity: the synced server time on the device's wall clock, else the device's own local
 // time. The device's clock setting moves no season once the server has answered.
+#include <cstdint>
+
 #include "foundation/time/date_time.h"
 
 namespace activities {
@@ -8,6 +10,12 @@ namespace activities {
 class ActivityClock {
  public:
   static foundation::DateTime LocalNow();
+  // UTC epoch seconds, truncated, from the same source.
+  static int64_t UtcSeconds();
+  // A game service is set and its clock has neither answered nor failed yet. Until then the device's clock may be
+  // far off: an activity starts no period, resets no progress and stores no period, and decides once the clock
+  // answers or its request fails. Offline the device's clock decides at once.
+  static bool IsPending();
 };
 
 }  // namespace activities

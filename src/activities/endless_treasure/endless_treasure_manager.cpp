@@ -67,7 +67,8 @@ int EndlessTreasureManager::GetCurrentIssues() const {
 }
 
 void EndlessTreasureManager::CheckTime() {
-  if (!Enabled() || Period() <= 0) return;
+  // The window is stored on the game service's clock once it has answered.
+  if (!Enabled() || Period() <= 0 || ActivityClock::IsPending()) return;
   data::EndlessTreasureData& record = DB::EndlessTreasureData();
   const int64_t now = Now(), period = Period(), continued = ContinuedTime();
   const auto together = data::StorageMgr::Together();
@@ -167,12 +168,18 @@ bool EndlessTreasureManager::IsAutoEject() { return IsActivityOpen() && !DB::End
 void EndlessTreasureManager::AutoEject() { DB::EndlessTreasureData().SetIsAutoEjected(true); }
 
 void EndlessTreasureManager::Unlock(const EndlessTreasureInfo& row, bool moveChain) {
+  const int id = row.Id;
+  bool shown = false;
   {
     const auto together = data::StorageMgr::Together();
     if (moveChain) DB::EndlessTreasureData().SetCurrentUnlockStep(CurrentUnlockStep() + 1);
-    economy::CreateRewardDialog(row.Rewards, {.sign = kRewardSign});
+    economy::RewardDialogOptions options{.sign = kRewardSign};
+    if (moveChain) options.cback = [id](bool) { foundation::DispatcherMgr::Emit(kRewardsClosedEvent, id); };
+    shown = economy::CreateRewardDialog(row.Rewards, std::move(options)) != nullptr;
   }
-  if (moveChain) foundation::DispatcherMgr::Emit(kUnlockedEvent, row.Id);
+  if (!moveChain) return;
+  foundation::DispatcherMgr::Emit(kUnlockedEvent, id);
+  if (!shown) foundation::DispatcherMgr::Emit(kRewardsClosedEvent, id);
 }
 
 bool EndlessTreasureManager::UnlockFree(const EndlessTreasureInfo& row) {

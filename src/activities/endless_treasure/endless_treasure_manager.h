@@ -17,6 +17,8 @@ class EndlessTreasureManager : public foundation::Singleton<EndlessTreasureManag
   static constexpr const char* kRewardSign = "EndlessTreasure";
   // The message of a step unlocked, with its row id.
   static constexpr const char* kUnlockedEvent = "EndlessTreasureUnlocked";
+  // The message, with the same row id, once the rewards of that step have been shown and their dialog closed.
+  static constexpr const char* kRewardsClosedEvent = "EndlessTreasureRewardsClosed";
 
   void InitData();
   bool IsActivityOpen();

@@ -1,25 +1,31 @@
 #include "activities/endless_treasure/endless_treasure_screens.h"
 
+#include <algorithm>
+
 #include "activities/endless_treasure/endless_treasure_manager.h"
 #include "data/ports/analytics_port.h"
 #include "data/prop_id.h"
+#include "economy/rewards/rewards_tip.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/text/format.h"
 #include "foundation/time/time_manager.h"
 #include "screens/ports/home_entrances.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/common_dialogs.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/scene_mgr.h"
+#include "shell/widgets/transform_extend.h"
 
 namespace activities {
 namespace {
 
 constexpr const char* kCard = "Prefabs/UI/EndlessTreasure/EndlessTreasureItem";
+constexpr const char* kRewardsTip = "EndlessTreasureRewardsTip";
 // "The store is not available."
 constexpr const char* kNoStoreTip = "Language349";
 
@@ -27,6 +33,14 @@ EndlessTreasureManager& Mgr() { return EndlessTreasureManager::Instance(); }
 data::AnalyticsPort& Log() { return engine::Service<data::AnalyticsPort>(); }
 
 }  // namespace
+
+void EndlessRewardItem::Init(int pType, int va) {
+  if (_icon)
+    _icon->SetSprite(
+        engine::Service<engine::Resources>().Load<engine::Sprite>(foundation::Format("Sprites/Icon/prop{0}", pType)));
+  if (_valueTex)
+    _valueTex->SetText(foundation::Format(pType == static_cast<int>(data::PropID::EnergyTime) ? "{0}m" : "x{0}", va));
+}
 
 void EndlessTreasureItem::OnCreated() {
   if (parts_.buy) parts_.buy->onClick.AddListener(this, &EndlessTreasureItem::OnBuyButtonClick);
@@ -37,16 +51,8 @@ void EndlessTreasureItem::SetEndlessTreasureInfo(bool isLock, const EndlessTreas
   info_ = info;
   const bool isBox = info && info->IsBox == 1;
   if (parts_.box) parts_.box->SetActive(isBox);
-  if (parts_.rewards) {
-    parts_.rewards->SetActive(!isBox);
-    std::string listed;
-    if (info)
-      for (const auto& [id, count] : info->Rewards) {
-        const bool minutes = id == static_cast<int>(data::PropID::EnergyTime);
-        listed += (listed.empty() ? "" : "  ") + (minutes ? std::to_string(count) + "m" : "x" + std::to_string(count));
-      }
-    if (auto* text = parts_.rewards->GetComponent<engine::Text>()) text->SetText(listed);
-  }
+  if (parts_.rewards) parts_.rewards->SetActive(!isBox);
+  if (!isBox) FillRewards();
   if (parts_.price && info) {
     if (info->StoreId < 0)
       parts_.price->SetText("Free");
@@ -56,19 +62,63 @@ void EndlessTreasureItem::SetEndlessTreasureInfo(bool isLock, const EndlessTreas
   RefreshLockUI(isLock, true);
 }
 
+void EndlessTreasureItem::FillRewards() {
+  for (const auto& cell : cells_)
+    if (cell) Owner().Destroy(&cell->Object());
+  cells_.clear();
+  if (!info_ || !parts_.rewards || info_->Rewards.empty()) return;
+  // In one row, made smaller when the card cannot hold them side by side.
+  const float count = static_cast<float>(info_->Rewards.size());
+  const float room = parts_.rewards->Rect() ? parts_.rewards->Rect()->SizeDelta().x : EndlessRewardItem::kWidth;
+  const float scale = std::min(1.f, room / (count * EndlessRewardItem::kWidth));
+  float x = -(count - 1) * EndlessRewardItem::kWidth * scale / 2;
+  int index = 0;
+  for (const auto& [id, amount] : info_->Rewards) {
+    EndlessRewardItem* cell = EndlessRewardItem::Build(
+        parts_.rewards.Get(), "Reward" + std::to_string(index++),
+        {x, 0, EndlessRewardItem::kWidth, EndlessRewardItem::kHeight});
+    shell::TransformExtend::SetScale(cell->Object(), scale);
+    cell->Init(id, amount);
+    cells_.emplace_back(cell);
+    x += EndlessRewardItem::kWidth * scale;
+  }
+}
+
 void EndlessTreasureItem::RefreshLockUI(bool isLock, bool isInit) {
   isLock_ = isLock;
   if (parts_.lockBg) parts_.lockBg->SetActive(isLock);
   if (parts_.unlockBg) parts_.unlockBg->SetActive(!isLock);
-  if (!parts_.lockFigure) return;
-  if (isInit) return parts_.lockFigure->SetActive(isLock);
-  engine::SceneObject* figure = parts_.lockFigure.Get();
-  engine::tween::Scale(figure, 0.f, 0.3).SetTarget(this).OnComplete([figure] { figure->SetActive(false); });
+  if (parts_.boxFigure) parts_.boxFigure->SetAnimation(0, isLock ? "idle" : "tips", true);
+  engine::SkeletonFigure* lock = parts_.lockFigure.Get();
+  if (!lock) return;
+  if (isInit || isLock) return lock->Object().SetActive(isLock);
+  if (!lock->Object().ActiveSelf()) return;
+  const engine::Handle<engine::SkeletonFigure> figure = lock;
+  lock->SetAnimation(0, "Unlock", false, [figure] {
+    if (figure) figure->Object().SetActive(false);
+  });
+}
+
+void EndlessTreasureItem::DoMove(glm::vec3 targetLocalPosition, float moveTime, float delayTime) {
+  engine::tween::LocalMove(&Object(), targetLocalPosition, moveTime).SetDelay(delayTime).SetTarget(this);
+}
+
+void EndlessTreasureItem::DoCreate() {
+  if (parts_.animator) parts_.animator->Play("Show");
+}
+
+void EndlessTreasureItem::DoDestroy(float moveTime) {
+  if (parts_.animator) parts_.animator->Play("Hide");
+  const engine::Handle<engine::SceneObject> node = &Object();
+  foundation::TimeManager::Instance().SetupAlert(moveTime, this, [node] {
+    if (node) node->Owner().Destroy(node.Get());
+  });
 }
 
 void EndlessTreasureItem::OnBuyButtonClick(shell::MButton* /*button*/) {
   if (!info_) return;
   if (isLock_) return shell::ShowTipView("Language376");
+  if (!takeable_) return;
   if (info_->StoreId >= 0 && engine::Service<shell::StorePort>().GetPrice(info_->StoreId).empty()) {
     // Not in the catalogue, or no store: nothing is sold.
     return shell::ShowTipView(kNoStoreTip);
@@ -85,7 +135,9 @@ void EndlessTreasureItem::OnBuyButtonClick(shell::MButton* /*button*/) {
 }
 
 void EndlessTreasureItem::OnBoxButtonClick(shell::MButton* /*button*/) {
-  if (info_ && parts_.rewards) parts_.rewards->SetActive(!parts_.rewards->ActiveSelf());
+  if (!info_ || !parts_.boxButton) return;
+  if (auto* tip = shell::SceneMgr::AddNode<economy::RewardsTip>(kRewardsTip, shell::LayerEnum::Tip))
+    tip->SetRewards(parts_.boxButton->Object(), info_->Rewards);
 }
 
 EndlessTreasureDialog* EndlessTreasureDialog::Create() {
@@ -102,6 +154,14 @@ EndlessTreasureItem* EndlessTreasureDialog::MakeCard(const EndlessTreasureInfo* 
   return card;
 }
 
+int EndlessTreasureDialog::BackgroundIndex() const {
+  return parts_.background && parts_.background->GetSprite() == parts_.bgSprites[0] ? 0 : 1;
+}
+
+void EndlessTreasureDialog::SetBackground(int index) {
+  if (parts_.background) parts_.background->SetSprite(parts_.bgSprites[static_cast<std::size_t>(index)]);
+}
+
 void EndlessTreasureDialog::OnCreated() {
   DialogBase::OnCreated();
   if (parts_.close) parts_.close->onClick.AddListener(this, [this] {
@@ -109,6 +169,9 @@ void EndlessTreasureDialog::OnCreated() {
   });
   foundation::DispatcherMgr::On(EndlessTreasureManager::kUnlockedEvent, this,
                                 &EndlessTreasureDialog::OnUnlockEndlessTreasure);
+  foundation::DispatcherMgr::On(EndlessTreasureManager::kRewardsClosedEvent, this,
+                                &EndlessTreasureDialog::OnRewardsClosed);
+  SetBackground(1);
   currentStep_ = Mgr().CurrentUnlockStep() + 1;
   for (int i = 0; i < kShowCount; ++i)
     if (EndlessTreasureItem* card = MakeCard(Mgr().GetEndlessTreasureInfoWithStep(currentStep_ + i),
@@ -135,41 +198,57 @@ void EndlessTreasureDialog::OnClose() {
 
 void EndlessTreasureDialog::OnDestroyed() {
   auto& timers = foundation::TimeManager::Instance();
-  for (const int timer : {moveTimer_, createTimer_})
+  for (const int timer : {moveTimer_, createTimer_, backgroundTimer_})
     if (timer) timers.CancelAlert(timer);
+  if (parts_.time) engine::tween::Kill(&parts_.time->Object());
   foundation::DispatcherMgr::OffAll(this);
   DialogBase::OnDestroyed();
 }
 
-void EndlessTreasureDialog::OnUnlockEndlessTreasure(int rowId) {
+void EndlessTreasureDialog::OnUnlockEndlessTreasure(int /*rowId*/) {
   currentStep_ = Mgr().CurrentUnlockStep() + 1;
-  moveTimer_ = foundation::TimeManager::Instance().SetupAlert(0.2f, this, [this, rowId] {
+  // Nothing more is taken until the cards have moved up.
+  for (const auto& card : items_)
+    if (card) card->SetTakeable(false);
+}
+
+void EndlessTreasureDialog::OnRewardsClosed(int rowId) {
+  SetBackground(0);
+  auto& timers = foundation::TimeManager::Instance();
+  moveTimer_ = timers.SetupAlert(kMoveDelay, this, [this, rowId] {
     moveTimer_ = 0;
     MoveUp(rowId);
+  });
+  backgroundTimer_ = timers.SetupAlert(kBackgroundBack, this, [this] {
+    backgroundTimer_ = 0;
+    SetBackground(1);
   });
 }
 
 void EndlessTreasureDialog::MoveUp(int rowId) {
   std::size_t taken = 0;
   while (taken < items_.size() && !(items_[taken] && items_[taken]->Info() && items_[taken]->Info()->Id == rowId)) ++taken;
-  if (taken == items_.size()) return;
-  for (std::size_t i = taken + 1; i < items_.size(); ++i) {
-    engine::SceneObject* node = &items_[i]->Object();
-    const glm::vec3 to = parts_.places[i - 1];
-    engine::tween::LocalMove(node, to, kItemMoveTime)
-        .SetDelay(kItemMoveTime * static_cast<float>(i - taken - 1) + kItemDestroyTime)
-        .SetTarget(this);
+  if (taken == items_.size()) {
+    for (const auto& card : items_)
+      if (card) card->SetTakeable(true);
+    return;
   }
-  engine::SceneObject* gone = &items_[taken]->Object();
-  engine::tween::Scale(gone, 0.f, kItemDestroyTime).SetTarget(this).OnComplete([this, gone] { Owner().Destroy(gone); });
+  for (std::size_t i = taken + 1; i < items_.size(); ++i)
+    items_[i]->DoMove(parts_.places[i - 1], kItemMoveTime,
+                      kItemMoveTime * static_cast<float>(i - taken - 1) + kItemDestroyTime);
+  items_[taken]->DoDestroy(kItemDestroyTime);
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(taken));
   if (taken < items_.size() && items_[taken]) items_[taken]->RefreshLockUI(false, false);
   createTimer_ = foundation::TimeManager::Instance().SetupAlert(
       kItemDestroyTime + kItemMoveTime * (kShowCount - 1), this, [this] {
         createTimer_ = 0;
+        for (const auto& card : items_)
+          if (card) card->SetTakeable(true);
         const int step = Mgr().CurrentUnlockStep() + kShowCount;
-        if (EndlessTreasureItem* card = MakeCard(Mgr().GetEndlessTreasureInfoWithStep(step), items_.size(), true))
+        if (EndlessTreasureItem* card = MakeCard(Mgr().GetEndlessTreasureInfoWithStep(step), items_.size(), true)) {
+          card->DoCreate();
           items_.emplace_back(card);
+        }
       });
 }
 

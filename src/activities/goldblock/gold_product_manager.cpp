@@ -68,8 +68,11 @@ bool GoldProductManager::CheckGoldBlockActivityIsOpening() {
   if (DB::User().MaxPassedLevel() < goldBlockInfo_->UnlockLevel) return false;
   const data::ActivityPeriod period = PeriodNow(goldBlockInfo_);
   if (!period.inOpenPart) return false;
-  if (period.number != DB::GoldBlock().LastTimeOpenIssues()) StartNewIssues(static_cast<int>(period.number));
-  return true;
+  // Periods only move forward, and not before the game service's clock has answered: a clock behind the stored
+  // period, or a period the clock may not confirm, is closed and changes nothing.
+  const int stored = DB::GoldBlock().LastTimeOpenIssues();
+  if (period.number > stored && !ActivityClock::IsPending()) StartNewIssues(static_cast<int>(period.number));
+  return period.number == DB::GoldBlock().LastTimeOpenIssues();
 }
 
 float GoldProductManager::GetRemainingTime() {

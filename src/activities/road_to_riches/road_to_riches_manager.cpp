@@ -52,7 +52,7 @@ bool RoadToRichesManager::IsActivityOpen(bool checkTime) {
 }
 
 void RoadToRichesManager::RefreshActivity() {
-  if (!IsActivityOpen(false)) return;
+  if (!IsActivityOpen(false) || ActivityClock::IsPending()) return;
   const data::ActivityPeriod period = Period();
   // A clock set back to an earlier period starts nothing.
   if (period.inOpenPart && period.number > CurrentIssue()) StartNewIssues(static_cast<int>(period.number));

@@ -114,7 +114,8 @@ bool StarActivityManager::IsAutoEjectedDialog() const { return DB::StarActivity(
 int StarActivityManager::PlayerNumber() const { return const_ ? const_->StarActivityPlayerNumber : 0; }
 
 void StarActivityManager::RefreshActivity(bool showEnding) {
-  if (!IsActivityOpen(false)) return;
+  // Before the game service's clock has answered no season ends or starts.
+  if (!IsActivityOpen(false) || ActivityClock::IsPending()) return;
   const Issue issue = CalculateCurrentIssue();
   auto& league = DB::StarActivity();
   // A clock behind the record starts and ends nothing.
@@ -215,7 +216,7 @@ void StarActivityManager::SettleAccounts(const StarActivityPlayerInfo& rankInfo)
   auto& league = DB::StarActivity();
   // Only a recorded season that is over and unsettled: a second press, or one after the next season began,
   // grants nothing.
-  if (league.IsGetReward() || !IsRecordedSeasonOver()) return;
+  if (league.IsGetReward() || ActivityClock::IsPending() || !IsRecordedSeasonOver()) return;
   Log().Star_League_Reward(rankInfo.RankLevel());
   {
     const auto together = data::StorageMgr::Together();
@@ -359,24 +360,33 @@ void StarActivityManager::ChangePlayerInfo() {
   if (const int wanted = std::max(PlayerNumber() - 1, 0); league.Players().Count() > wanted)
     league.Players().RemoveRange(wanted, league.Players().Count() - wanted);
   const int interval = const_->AddPointTime;
-  const int64_t elapsed = ContinuedTime() - GetRemainingTime();
-  const int done = league.AddPointTime();
-  const int64_t nowTicks = interval > 0 ? elapsed / interval : 0;
-  int64_t due = 0;
-  if (interval > 0) due = done == -1 ? (elapsed - const_->LastJoinActivityTime) / interval : nowTicks - done;
-  // The first tick index of this advance keys the random streams.
-  const int firstTick = done == -1 ? static_cast<int>(nowTicks - std::max<int64_t>(due, 0)) : done;
+  const std::optional<int64_t> elapsed = ElapsedRunningTime();
   if (players_.empty() || myPlace_ == 0) {
     SortPlayer();
     UpdatePlayerList();
   }
-  {
+  if (elapsed && interval > 0) {
+    const int done = league.AddPointTime();
+    const int64_t nowTicks = *elapsed / interval;
+    const int64_t due = done == -1 ? (*elapsed - const_->LastJoinActivityTime) / interval : nowTicks - done;
+    // The first tick index of this advance keys the random streams.
+    const int firstTick = done == -1 ? static_cast<int>(nowTicks - std::max<int64_t>(due, 0)) : done;
     const auto together = data::StorageMgr::Together();
-    league.SetAddPointTime(static_cast<int>(nowTicks));
+    // The count of ticks applied never goes back, so a clock set back and forth again grows nothing twice.
+    league.SetAddPointTime(static_cast<int>(std::max<int64_t>(nowTicks, done)));
     UpdatePlayerPoint(firstTick, static_cast<int>(std::clamp<int64_t>(due, 0, std::numeric_limits<int>::max())));
   }
   SortPlayer();
   UpdatePlayerList();
+}
+
+std::optional<int64_t> StarActivityManager::ElapsedRunningTime() const {
+  if (ActivityClock::IsPending()) return std::nullopt;
+  const Issue issue = CalculateCurrentIssue();
+  const int recorded = DB::StarActivity().CurrentIssues();
+  if (issue.number < recorded) return std::nullopt;
+  if (!IsActivityOpen(false) || issue.number > recorded) return ContinuedTime();
+  return std::min(issue.passedSeconds, ContinuedTime());
 }
 
 void StarActivityManager::UpdatePlayerPoint(int firstTick, int addTime) {
@@ -406,7 +416,8 @@ const StarActivityPointAdd* StarActivityManager::GetPointAddInfo(int starNumber)
       if (const StarActivityPointAdd* previous = pointAddConfig_->GetRowData(row.Id - 1)) return previous;
       return nullptr;
     }
-  return &pointAddConfig_->Rows().front();
+  // At and above the last goal the closing row holds: that is where the table caps growth.
+  return &pointAddConfig_->Rows().back();
 }
 
 template <class Map>

@@ -92,6 +92,9 @@ class StarActivityManager : public foundation::Singleton<StarActivityManager> {
 
  private:
   void UpdatePlayerPoint(int firstTick, int addTime);
+  // Seconds of the recorded season's running time that have passed: all of it once the season is over or the
+  // league is closed; none known while the clock stands before the recorded season or has not answered yet.
+  std::optional<int64_t> ElapsedRunningTime() const;
   uint32_t SeasonSeed() const;
   int PlayerNumber() const;
   // The names usable as opponents: distinct, non-empty, at most 24 characters, no control characters.

@@ -20,10 +20,11 @@ LevelTurntableInMain::LevelTurntableInMain(engine::Text* progressText, engine::I
     : progressText_(progressText), progressImage_(progressImage), getButton_(getButton) {}
 
 TurntableProgressLook TurntableProgressLook::Build(engine::SceneObject& slot) {
-  engine::Image* wheel = kit::Picture(slot, "Wheel", kit::Icon::Circle, {0, 10, 80, 80}, kit::kGold);
-  kit::Picture(wheel->Object(), "Prize", kit::Icon::Gift, {0, 0, 44, 44});
+  // The wheel stands on its progress bar.
+  engine::Image* wheel = kit::Picture(slot, "Wheel", kit::Icon::Circle, {0, 12, 76, 76}, kit::kGold);
+  kit::Picture(wheel->Object(), "Prize", kit::Icon::Gift, {0, 0, 42, 42});
   shell::MButton* button = kit::AsButton(wheel);
-  engine::SceneObject* bar = kit::Node(slot, "Progress", {0, -38, 110, 26});
+  engine::SceneObject* bar = kit::Node(slot, "Progress", {0, -40, 110, 26});
   engine::Image* fill = kit::ProgressBar(bar, "Bar", {0, 0, 110, 26}, kit::Tone::Purple);
   engine::Text* text = kit::Label(bar, "Count", "", {0, 0, 110, 26}, kit::Outlined(20));
   return {text, fill, button};

@@ -94,11 +94,13 @@ std::vector<TurntableManager::TurntableItemInfo> TurntableManager::MakeItemInfos
 }
 
 void TurntableManager::CheckSameDay() {
+  if (ActivityClock::IsPending()) return;
   data::Turntable& record = DB::Turntable();
-  // Local-clock epoch seconds: whole days of them are local dates.
+  // Local-clock epoch seconds: whole days of them are local dates. Only a later day starts the count again, so a
+  // date set back keeps the day's videos.
   const int64_t today = TimeUtils::TotalSeconds(ActivityClock::LocalNow());
   if (record.DailyInitTime() > 0 &&
-      record.DailyInitTime() / TimeUtils::SecondsPerDay == today / TimeUtils::SecondsPerDay)
+      record.DailyInitTime() / TimeUtils::SecondsPerDay >= today / TimeUtils::SecondsPerDay)
     return;
   record.SetDailyInitTime(today);
   record.SetWatchAdTimesOneDay(0);

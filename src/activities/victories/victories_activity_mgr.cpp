@@ -48,27 +48,46 @@ int64_t VictoriesActivityMgr::EndTime() const {
 int VictoriesActivityMgr::LeftSeconds() const { return static_cast<int>(EndTime() - LocalSecondsNow()); }
 bool VictoriesActivityMgr::IsCurrentActivityEnded() const { return StartTime() == 0 || LocalSecondsNow() >= EndTime(); }
 
+// The open weekdays' windows, latest first, back as far as one can still run: the latest that has begun and not ended,
+// else today's that is still to come.
 bool VictoriesActivityMgr::RefreshIssue(int64_t& start) const {
   const VictoriesActivityConst* config = Const();
   if (!config) return false;
-  const foundation::DateTime now = ActivityClock::LocalNow();
-  const int today = now.DayOfWeek();
+  std::vector<bool> open(7, false);
   for (const int day : config->OpenDayOfWeeks) {
     if (day < 0 || day > 6) {
       engine::Log::Error("Config:VictoriesActivityConst OpenDayOfWeeks holds " + std::to_string(day) + ", skipped");
       continue;
     }
-    if (day != today) continue;
-    start = TimeUtils::TotalSeconds(now.Date()) + int64_t{config->StartTimeOfDay} * TimeUtils::SecondsPerHour;
-    return now.Hour() < config->StartTimeOfDay + config->Duration;
+    open[static_cast<std::size_t>(day)] = true;
   }
-  return false;
+  const foundation::DateTime now = ActivityClock::LocalNow();
+  const int64_t nowSeconds = TimeUtils::TotalSeconds(now);
+  const int64_t today = TimeUtils::TotalSeconds(now.Date());
+  const int64_t offset = int64_t{config->StartTimeOfDay} * TimeUtils::SecondsPerHour;
+  const int64_t length = int64_t{config->Duration} * TimeUtils::SecondsPerHour;
+  const int64_t daysBack = std::max<int64_t>(0, (offset + length) / TimeUtils::SecondsPerDay);
+  bool upcoming = false;
+  for (int64_t back = 0; back <= daysBack; ++back) {
+    if (!open[static_cast<std::size_t>(((now.DayOfWeek() - back) % 7 + 7) % 7)]) continue;
+    const int64_t begin = today - back * TimeUtils::SecondsPerDay + offset;
+    if (nowSeconds >= begin + length) break;  // the earlier days' windows are over too
+    if (nowSeconds >= begin) {
+      start = begin;
+      return true;
+    }
+    start = begin;
+    upcoming = true;
+  }
+  return upcoming;
 }
 
 void VictoriesActivityMgr::RefreshActivityStatus() {
   const VictoriesActivityConst* config = Const();
   int64_t start = 0;
-  if (config && DB::User().MaxPassedLevel() >= config->UnlockLevel && IsCurrentActivityEnded() && RefreshIssue(start)) {
+  // Only an event later than the stored one, and not before the game service's clock has answered.
+  if (config && DB::User().MaxPassedLevel() >= config->UnlockLevel && IsCurrentActivityEnded() &&
+      !ActivityClock::IsPending() && RefreshIssue(start) && start > StartTime()) {
     if (GroupCount() > 0)
       ResetData(start);
     else

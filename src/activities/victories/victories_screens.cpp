@@ -1,6 +1,9 @@
 #include "activities/victories/victories_screens.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "data/config/cf_const.h"
@@ -16,6 +19,7 @@
 #include "engine/services.h"
 #include "foundation/text/format.h"
 #include "foundation/text/parse.h"
+#include "foundation/text/strings.h"
 #include "foundation/time/time_utils.h"
 #include "activities/common/activity_clock.h"
 #include "engine/log.h"
@@ -24,6 +28,7 @@
 #include "screens/ports/home_entrances.h"
 #include "screens/themes/skin_system_manager.h"
 #include "shell/language/language_extend.h"
+#include "shell/language/language_manager.h"
 #include "shell/ports/sdk_port.h"
 #include "shell/ui/common_dialogs.h"
 #include "shell/ui/layer_enum.h"
@@ -75,6 +80,7 @@ void VictoriesActivityRewardItem::Init(std::string name, VictoriesActivityReward
   boxName = std::move(name);
   info = rewardInfo;
   Object().SetActive(true);
+  if (parts_.figure) parts_.figure->SetToSetupPose();
   Redraw();
 }
 
@@ -86,6 +92,7 @@ void VictoriesActivityRewardItem::Redraw() {
   if (parts_.condition && info.cfg) parts_.condition->SetText(std::to_string(info.cfg->Condition));
   if (parts_.background) parts_.background->SetSprite(parts_.backgrounds[info.rewardState == 0 ? 0 : 1]);
   if (parts_.button) parts_.button->SetInteractable(info.rewardState == 1);
+  if (parts_.figure && parts_.figure->AnimationName() != Pose()) parts_.figure->SetAnimation(0, Pose(), true);
 }
 
 void VictoriesActivityRewardItem::ClickReceive(shell::MButton* /*button*/) {
@@ -107,6 +114,7 @@ void VictoriesActivityDialog::OnCreated() {
 }
 
 void VictoriesActivityDialog::OnShown() {
+  // Shown again when a dialog above it, such as the rewards, closes.
   PopupContent::OnShown();
   secondsLeft_ = Mgr().LeftSeconds();
   shownTime_ = 0;
@@ -117,6 +125,22 @@ void VictoriesActivityDialog::Place(engine::SceneObject* node, int value) const 
   if (!node || !parts_.track || most <= 0) return;
   const float width = parts_.track->Rect() ? parts_.track->Rect()->SizeDelta().x : 0;
   shell::TransformExtend::SetAnchorPosX(node, width * static_cast<float>(value) / most - width / 2 - 5);
+}
+
+void VictoriesActivityDialog::FitChests() {
+  std::vector<engine::RectTransform*> chests;
+  for (const auto& item : parts_.items)
+    if (item && item->Object().ActiveSelf() && item->Object().Rect()) chests.push_back(item->Object().Rect());
+  std::ranges::sort(chests, {}, [](const engine::RectTransform* chest) { return chest->AnchoredPosition().x; });
+  float scale = 1;
+  constexpr float kGap = 4;
+  for (std::size_t i = 1; i < chests.size(); ++i) {
+    const float apart = chests[i]->AnchoredPosition().x - chests[i - 1]->AnchoredPosition().x;
+    const float width = std::max(chests[i]->SizeDelta().x, chests[i - 1]->SizeDelta().x) + kGap;
+    // Chests of one condition cannot be told apart at any size.
+    if (apart > 0 && width > 0) scale = std::min(scale, apart / width);
+  }
+  for (engine::RectTransform* chest : chests) shell::TransformExtend::SetScale(chest->Object(), scale);
 }
 
 void VictoriesActivityDialog::Show() {
@@ -141,6 +165,7 @@ void VictoriesActivityDialog::Show() {
     };
     item->Init(std::to_string(i + 1), infos[i]);
   }
+  FitChests();
   RefreshUI();
   const int best = record.HighestVictoryNum();
   if (parts_.best) {
@@ -249,20 +274,43 @@ void VictoriesActivityDialog::OnFrame() {
   if (parts_.countdown) parts_.countdown->SetText(Clock(static_cast<int>(secondsLeft_ - shownTime_)));
 }
 
-void VictoriesActivityStartNoticeDialog::Show() {
-  const std::string& setting = data::cf_const::Instance().victoriesActivityDate;
-  const std::string firstRow = setting.substr(0, setting.find('|'));
-  std::vector<int> numbers;
-  std::size_t from = 0;
-  while (from <= firstRow.size()) {
-    const std::size_t comma = std::min(firstRow.find(',', from), firstRow.size());
-    const auto number = foundation::TryParseInt(std::string_view(firstRow).substr(from, comma - from));
-    if (!number) return engine::Log::Error("cf_const victoriesActivityDate does not read as rows of three numbers");
-    numbers.push_back(*number);
-    from = comma + 1;
+namespace {
+
+// Rows of "weekday,start hour,end hour" split by "|"; none when a row does not read as three numbers.
+std::optional<std::vector<std::array<int, 3>>> ReadNoticeRows(std::string_view setting) {
+  std::vector<std::array<int, 3>> rows;
+  for (const std::string& row : foundation::Split(setting, '|')) {
+    const std::vector<std::string> numbers = foundation::Split(row, ',');
+    if (numbers.size() != 3) return std::nullopt;
+    std::array<int, 3>& read = rows.emplace_back();
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto number = foundation::TryParseInt(numbers[i]);
+      if (!number) return std::nullopt;
+      read[i] = *number;
+    }
   }
-  if (numbers.size() != 3) return engine::Log::Error("cf_const victoriesActivityDate does not read as rows of three numbers");
-  if (hours_) hours_->SetText(foundation::Format("{0}:00-{1}:00", numbers[1], numbers[2]));
+  return rows;
+}
+
+}  // namespace
+
+void VictoriesActivityStartNoticeDialog::Show() {
+  const auto rows = ReadNoticeRows(data::cf_const::Instance().victoriesActivityDate);
+  if (!rows || rows->empty())
+    return engine::Log::Error("cf_const victoriesActivityDate does not read as rows of three numbers");
+  // Today's row, else the first; an end past the day's 24 hours falls on a later weekday.
+  const int today = ActivityClock::LocalNow().DayOfWeek();
+  const auto row = std::ranges::find(*rows, today, [](const std::array<int, 3>& r) { return r[0]; });
+  const auto [weekday, start, end] = row != rows->end() ? *row : rows->front();
+  if (weekday < 0 || weekday > 6 || start < 0 || end < 0)
+    return engine::Log::Error("cf_const victoriesActivityDate holds a weekday outside 0-6 or a negative hour");
+  std::string text = foundation::Format("{0}:00-{1}:00", start, end);
+  if (end > 24) {
+    const auto& language = shell::LanguageManager::Instance();
+    const std::string day = language.Translate(foundation::Format("Weekday_{0}", (weekday + end / 24) % 7));
+    text = foundation::Format(language.Translate("Victories_NoticeUntil"), start, day, end % 24);
+  }
+  if (hours_) hours_->SetText(text);
 }
 
 void VictoriesActivityStartNoticeDialog::ClickClose(shell::MButton* /*button*/) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/victories/victories_activity_mgr.h"
+#include "engine/animation/skeleton_figure.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/ui/dialog_base.h"
@@ -25,6 +26,7 @@ class VictoriesActivityRewardItem final : public engine::Component {
     engine::Handle<engine::Text> condition;
     engine::Handle<engine::Image> background;
     std::array<engine::SpritePtr, 2> backgrounds;  // locked, unlocked
+    engine::Handle<engine::SkeletonFigure> figure;
     engine::Handle<shell::MButton> button;
   };
   explicit VictoriesActivityRewardItem(Parts parts) : parts_(std::move(parts)) {}
@@ -74,6 +76,8 @@ class VictoriesActivityDialog final : public shell::PopupContent {
  private:
   void RefreshUI();
   void Place(engine::SceneObject* node, int value) const;
+  // Chests nearer one another than their width are drawn smaller, so that none covers another.
+  void FitChests();
   void Closing();
 
   Parts parts_;

@@ -1,5 +1,6 @@
 #include "activities/victories/victories_screens.h"
 #include "activities/common/place_widget.h"
+#include "engine/animation/skeleton_figure.h"
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
@@ -20,6 +21,46 @@ constexpr const char* kNotice = "Prefabs/UI/Activity/VictoriesActivity/Victories
 constexpr const char* kHelp = "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityHelpDialog";
 constexpr const char* kBanner = "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityBanner";
 constexpr float kTrackWidth = 520;
+constexpr glm::vec2 kChestSize{80, 110};
+
+// The chest's figure: a closed chest, dim while locked and glowing once ready, and an opened one with a tick.
+engine::SkeletonFigure* ChestFigure(SceneObject* item) {
+  using engine::Animated;
+  using engine::AnimationClip;
+  SceneObject* node = kit::Node(item, "Figure", {0, 12, 72, 72});
+  auto* figure = node->AddComponent<engine::SkeletonFigure>();
+  figure->AddPart("Glow", kit::SpriteOf(Icon::Glow), {104, 104})->SetColor(kit::ShadesOf(Tone::Orange).base);
+  figure->AddPart("Closed", kit::SpriteOf(Icon::Chest), {72, 72});
+  figure->AddPart("Open", kit::SpriteOf(Icon::ChestOpen), {72, 72});
+  figure->AddPart("Tick", kit::SpriteOf(Icon::Tick), {32, 32}, {26, -24});
+  for (const char* part : {"Glow", "Open", "Tick"}) node->Find(part)->SetActive(false);
+  // Each pose says which pictures it shows.
+  const auto pose = [](const char* name, float length, bool glow, bool closed) {
+    AnimationClip clip(name, length);
+    for (const auto& [part, shown] : {std::pair{"Glow", glow}, {"Closed", closed}, {"Open", !closed}, {"Tick", !closed}})
+      clip.Animate(part, Animated::Active, {{0, shown ? 1.f : 0.f}});
+    return clip;
+  };
+  figure->AddAnimation(pose("idle", 1, false, true).Animate("Closed", Animated::Alpha, {{0, 0.55f}}));
+  figure->AddAnimation(pose("close-idle", 1.2f, true, true)
+                           .Animate("Closed", Animated::RotationZ, {{0, 0}, {0.15f, 6}, {0.45f, -6}, {0.6f, 0}})
+                           .Animate("Glow", Animated::Scale, {{0, 0.85f}, {0.6f, 1.1f}, {1.2f, 0.85f}}));
+  figure->AddAnimation(pose("open-idle", 1, false, false));
+  return figure;
+}
+
+VictoriesActivityRewardItem* BuildChest(SceneObject* track, int number) {
+  SceneObject* item = kit::Node(track, "Chest" + std::to_string(number), {0, 20, kChestSize.x, kChestSize.y});
+  VictoriesActivityRewardItem::Parts chest;
+  chest.backgrounds = {kit::SpriteOf(kit::Skin::Well), kit::SpriteOf(kit::Skin::Card)};
+  chest.background = kit::Picture(item, "Bg", chest.backgrounds[0], {0, 0, kChestSize.x, kChestSize.y});
+  chest.figure = ChestFigure(item);
+  // On the button, which then owns it.
+  chest.condition =
+      kit::Label(chest.background.Get(), "Condition", "", {0, -40, kChestSize.x - 4, 28}, kit::Outlined(22));
+  chest.button = kit::AsButton(chest.background.Get());
+  return item->AddComponent<VictoriesActivityRewardItem>(std::move(chest));
+}
 
 void BuildDialog(SceneObject& root) {
   const kit::Frame frame = kit::DialogFrame(root, "Language343", {640, 760}, Tone::Purple);
@@ -29,17 +70,10 @@ void BuildDialog(SceneObject& root) {
   parts.countdown = kit::Label(&clock->Object(), "Time", "", {140, 0, 200, 48}, kit::Outlined(30));
   SceneObject* track = kit::Node(frame.panel, "Track", {0, 20, kTrackWidth, 200});
   parts.track = track;
+  // The rail reaches half a chest past the bar's ends, so that the chests at either end stay over it.
+  kit::Panel(track, "Rail", kit::Skin::Plate, {0, -60, kTrackWidth + kChestSize.x, 44});
   parts.bar = kit::ProgressBar(track, "Bar", {0, -60, kTrackWidth, 28}, Tone::Purple);
-  for (int i = 0; i < kVictoriesChestItems; ++i) {
-    SceneObject* item = kit::Node(track, "Chest" + std::to_string(i + 1), {0, 20, 96, 120});
-    VictoriesActivityRewardItem::Parts chest;
-    chest.backgrounds = {kit::SpriteOf(kit::Skin::Well), kit::SpriteOf(kit::Skin::Card)};
-    chest.background = kit::Picture(item, "Bg", chest.backgrounds[0], {0, 0, 96, 120});
-    kit::Picture(item, "Figure", Icon::Chest, {0, 12, 80, 80});
-    chest.condition = kit::Label(item, "Condition", "", {0, -44, 90, 30}, kit::Outlined(24));
-    chest.button = kit::AsButton(chest.background.Get());
-    parts.items.emplace_back(item->AddComponent<VictoriesActivityRewardItem>(std::move(chest)));
-  }
+  for (int i = 0; i < kVictoriesChestItems; ++i) parts.items.emplace_back(BuildChest(track, i + 1));
   SceneObject* best = kit::Node(track, "Best", {0, -100, 110, 36});
   parts.best = best;
   parts.bestText = kit::Label(best, "Text", "", {0, 0, 110, 36}, kit::Outlined(24, kit::kGold));

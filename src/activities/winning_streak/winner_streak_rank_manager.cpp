@@ -104,6 +104,8 @@ void WinnerStreakRankManager::CompletedConsumeState(int state) {
 }
 
 void WinnerStreakRankManager::UpdateActivityState(bool isInGame, int lv) {
+  // Before the game service's clock has answered no season starts, grows or ends.
+  if (ActivityClock::IsPending()) return;
   data::WinningStreakRankingData& data = Data();
   const bool official = lv >= Const().OfficiallyOpenLevel;
   const bool preview = lv >= Const().PreviewOpenLevel;
@@ -283,7 +285,10 @@ int WinnerStreakRankManager::GetEndTime() const {
   if (!IsHasState(ActivityState::Started)) return 0;
   const auto end = ReadTime(Data().EndTime);
   if (!end) return 0;
-  return static_cast<int>(std::max<double>(std::round((*end - Now()).TotalSeconds()), 0));
+  // A clock set before the season's start shows no more than the season's length.
+  const auto start = ReadTime(Data().StartTime);
+  const DateTime from = start ? std::max(Now(), *start) : Now();
+  return static_cast<int>(std::max<double>(std::round((*end - from).TotalSeconds()), 0));
 }
 
 const WinningStreakRankingReward* WinnerStreakRankManager::GetRewardConfig(int ranking) const {
@@ -345,7 +350,8 @@ bool WinnerStreakRankManager::AIFixedGrowth(data::WinningStreakRankingData& data
   int64_t d = WholeSeconds(*lastTime - *activated);
   auto segment = segments.begin();
   for (; segment != segments.end(); ++segment) {
-    if (segment->first < 0) {
+    // An open-ended segment holds every later moment.
+    if (segment->first <= 0) {
       d = 0;
       break;
     }

@@ -429,9 +429,12 @@ void WinningStreakRankFailTipTwo::Init() {
 
 void ShowWinningStreakFailTips(engine::SceneObject& one, engine::SceneObject& two) {
   auto* first = one.GetComponent<WinningStreakRankFailTipOne>();
-  if (!first)
-    first = one.AddComponent<WinningStreakRankFailTipOne>(
-        kit::Label(one, "WinningStreakTip", "", {0, 0, 600, 60}, {28, kit::kInk}));
+  if (!first) {
+    // Within the holder, which the failure screen sizes to its window.
+    const glm::vec2 room = one.Rect() ? one.Rect()->Size() : glm::vec2(600, 60);
+    first = one.AddComponent<WinningStreakRankFailTipOne>(kit::Label(
+        one, "WinningStreakTip", "", {0, 0, std::max(room.x - 40, 100.f), std::min(room.y, 90.f)}, {28, kit::kInk}));
+  }
   first->Init();
   auto* second = two.GetComponent<WinningStreakRankFailTipTwo>();
   if (!second)

@@ -64,20 +64,20 @@ WinningStreakRankTurntable* WinningStreakRankTurntable::Build(kit::Parent parent
   engine::Image* disc = kit::Picture(root, "Wheel", engine::Service<WheelSprite>().sprite,
                                      {0, discHeight / 2, place.width, discHeight, kit::Alignment::Bottom});
   disc->SetRaycastTarget(false);
-  // The hub sits at the bottom middle; labels ride the sectors.
+  // The hub sits at the bottom middle; the arrow turns on it, under the labels that ride the sectors.
   engine::SceneObject* hub = kit::Node(root, "Hub", {0, 4 * scale, 1, 1, kit::Alignment::Bottom});
-  for (int i = 0; i < kSectors; ++i) {
-    const float angle = SectorMiddle(i) * kDegrees;
-    const float r = kRadius * 0.66f * scale;
-    wheel->_medalsTex.emplace_back(kit::Label(hub, "Medals" + std::to_string(i), "",
-                                              {r * std::cos(angle), r * std::sin(angle), 70, 34}, kit::Outlined(22)));
-  }
   engine::SceneObject* arrow = kit::Node(hub, "Arrow", {0, 0, 1, 1});
   engine::Image* needle =
       kit::Picture(arrow, "Needle", kit::Icon::Arrow, {0, kRadius * 0.45f * scale, 70 * scale, 40 * scale});
   needle->Object().GetTransform().SetLocalEulerAngles({0, 0, 90});
   needle->SetRaycastTarget(false);
   wheel->_arrowTran = arrow;
+  for (int i = 0; i < kSectors; ++i) {
+    const float angle = SectorMiddle(i) * kDegrees;
+    const float r = kRadius * 0.66f * scale;
+    wheel->_medalsTex.emplace_back(kit::Label(hub, "Medals" + std::to_string(i), "",
+                                              {r * std::cos(angle), r * std::sin(angle), 70, 34}, kit::Outlined(22)));
+  }
   wheel->_arrowMedalTex =
       kit::Label(root, "ArrowMedals", "", {0, -22, 160, 40, kit::Alignment::Bottom}, kit::Outlined(30));
   // The hub's flame burns brighter on the high stages.

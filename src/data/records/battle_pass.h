@@ -18,6 +18,14 @@ namespace data {
 DATA_DECLARE_ACCESSOR(IBattlePass, DATA_BATTLE_PASS_FIELDS);
 
 // The player's state in the current battle-pass issue.
-class BattlePass final : public IBattlePass {};
+class BattlePass final : public IBattlePass {
+ public:
+  // The claims and the ultimate reward: an unreadable claim counts as both rewards of its tier taken.
+  std::span<const GrantField> GrantFields() const override;
+
+ protected:
+  // Claims that cannot be told apart: every unlocked tier without a readable claim counts as taken.
+  void ClaimUnreadable(std::string_view field) override;
+};
 
 }  // namespace data

@@ -6,11 +6,13 @@ namespace data {
 
 #define DATA_TEAM_FIELDS(F)                                                                             \
   F(TIME, foundation::DateTime, askEnergyTime, AskEnergyTime, foundation::DateTime::Now(), Save, Local) \
-  F(TIME, int64_t, addTeamTime, AddTeamTime, 0, Save, Local) /* UTC seconds */
+  F(TIME, int64_t, addTeamTime, AddTeamTime, 0, Save, Local) /* UTC seconds */                          \
+  F(VALUE, int, createTeamCost, CreateTeamCost, 0, Save, Local) /* gold owed for a team being founded */ \
+  F(VALUE, std::string, createTeamName, CreateTeamName, "", Save, Local) /* and that team's name */
 
 DATA_DECLARE_ACCESSOR(ITeam, DATA_TEAM_FIELDS);
 
-// When the player joined a team.
+// When the player joined a team, and what founding one still owes.
 class Team final : public ITeam {};
 
 }  // namespace data

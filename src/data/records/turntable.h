@@ -16,6 +16,14 @@ namespace data {
 DATA_DECLARE_ACCESSOR(ITurntable, DATA_TURNTABLE_FIELDS);
 
 // The level turntable.
-class Turntable final : public ITurntable {};
+class Turntable final : public ITurntable {
+ public:
+  // The won sectors, whose entries name the sector themselves.
+  std::span<const GrantField> GrantFields() const override;
+
+ protected:
+  // A won sector that cannot be read may be any: the wheel counts as used up and resets at its next opening.
+  void ClaimUnreadable(std::string_view field) override;
+};
 
 }  // namespace data

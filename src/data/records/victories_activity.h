@@ -17,6 +17,11 @@ namespace data {
 DATA_DECLARE_ACCESSOR(IVictoriesActivity, DATA_VICTORIES_ACTIVITY_FIELDS);
 
 // The consecutive-wins chest track.
-class VictoriesActivity final : public IVictoriesActivity {};
+class VictoriesActivity final : public IVictoriesActivity {
+ public:
+  // The opened chests and the energy bonus: an unreadable mark counts as opened. A chest list that cannot be read
+  // at all no longer fits its group, so no chest opens until the next event.
+  std::span<const GrantField> GrantFields() const override;
+};
 
 }  // namespace data

@@ -12,6 +12,8 @@ DATA_DECLARE_ACCESSOR(IWinningStreakRank, DATA_WINNING_STREAK_RANK_FIELDS);
 // The winning-streak medal ranking, saved as one value.
 class WinningStreakRank final : public IWinningStreakRank {
  public:
+  // The season, read member by member: an unreadable member keeps its first value, the others are kept.
+  std::span<const GrantField> GrantFields() const override;
   // Saves the ranking state after changes made in place.
   void SaveData();
   using IWinningStreakRank::SetWinningStreakRankingData;

@@ -49,17 +49,29 @@ void IAssembleDB::Write(std::string_view field) {
   if (const FieldInfo* info = data_->FindField(field)) Write(*info);
 }
 
-void IAssembleDB::Read(const FieldInfo& field) {
+bool IAssembleDB::Read(const FieldInfo& field) {
   const std::string key = LocalKey(field.name);
-  if (StorageMgr::IsHave(key) && !field.codec.Load(key, field.In(*data_))) StorageMgr::ReportUnreadable(key);
+  if (!StorageMgr::IsHave(key)) return true;
+  const Record::GrantField* grant = data_->FindGrant(field.name);
+  if (!grant) {
+    if (!field.codec.Load(key, field.In(*data_))) StorageMgr::ReportUnreadable(key);
+    return true;
+  }
+  const GrantRead read = field.codec.LoadGrants(key, field.In(*data_), grant->claimed);
+  if (!read.unreadable.empty()) StorageMgr::ReportUnreadableGrants(key, read.unreadable, read.unknown);
+  return !read.unknown;
 }
 
 void IAssembleDB::ReadValue(std::string_view field) {
-  if (const FieldInfo* info = data_->FindField(field)) Read(*info);
+  const FieldInfo* info = data_->FindField(field);
+  if (info && !Read(*info)) data_->ClaimUnreadable(info->name);
 }
 
 void IAssembleDB::ReadLocalData() {
-  for (const FieldInfo& field : data_->Fields()) Read(field);
+  std::vector<std::string_view> unknown;
+  for (const FieldInfo& field : data_->Fields())
+    if (!Read(field)) unknown.push_back(field.name);
+  for (const std::string_view field : unknown) data_->ClaimUnreadable(field);
   data_->ReadLocalData();
 }
 

@@ -73,7 +73,8 @@ class IAssembleDB {
 
  private:
   void Write(const FieldInfo& field);
-  void Read(const FieldInfo& field);
+  // False when a grant field's unreadable entries left what it held unknown.
+  bool Read(const FieldInfo& field);
 
   std::unique_ptr<Record> data_;
   std::unique_ptr<UploadQueue> uploads_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,14 @@ enum class DBPutType {
   Remote,  // kept by the game service too
 };
 
+// How the read of a field that holds what was granted went: the entries that could not be read (their keys, or
+// places in a list; "" for the whole value), and whether some of them could not be counted as claimed where they
+// stood, so that what they held is unknown.
+struct GrantRead {
+  std::vector<std::string> unreadable;
+  bool unknown = false;
+};
+
 // Reads and writes the values of one field type. A read that fails leaves the value as it was. From JSON a map
 // is read member by member, keeping those that fit and naming the others in `misfits`; a stored one is whole.
 class FieldCodec {
@@ -43,6 +52,10 @@ class FieldCodec {
   virtual void Store(const std::string& key, const void* value) const = 0;
   virtual bool Load(const std::string& key, void* value) const = 0;
   virtual void Copy(const void* from, void* to) const = 0;
+  // A value that holds what was granted, entry by entry: the readable entries are kept, and an unreadable one with a
+  // key or place of its own takes `claimed` where that is given. A value that cannot be read at all is left alone.
+  virtual GrantRead GrantsFromJson(const Json& json, void* value, std::optional<int> claimed) const = 0;
+  virtual GrantRead LoadGrants(const std::string& key, void* value, std::optional<int> claimed) const = 0;
 };
 
 // Defined for the field types listed in field_codec.cpp.

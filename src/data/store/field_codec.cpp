@@ -36,6 +36,22 @@ class Codec final : public FieldCodec {
   bool Load(const std::string& key, void* value) const override { return Assign(Stored(key), value); }
   void Copy(const void* from, void* to) const override { *static_cast<T*>(to) = Typed(from); }
 
+  GrantRead GrantsFromJson(const Json& json, void* value, std::optional<int> claimed) const override {
+    GrantRead read;
+    Assign(field_json::DecodeGrants<T>(json, claimed, read, &Typed(value)), value);
+    return read;
+  }
+
+  GrantRead LoadGrants(const std::string& key, void* value, std::optional<int> claimed) const override {
+    if constexpr (kStoredAsText) {
+      return GrantsFromJson(Json::parse(KeyValues().GetString(key), nullptr, false), value, claimed);
+    } else {
+      GrantRead read;
+      if (!Assign(Stored(key), value)) Assign(field_json::detail::Unreadable<T>("", claimed, read), value);
+      return read;
+    }
+  }
+
   void Store(const std::string& key, const void* value) const override {
     if constexpr (std::same_as<T, int> || std::same_as<T, bool>) {
       KeyValues().SetInt(key, Typed(value));
@@ -49,6 +65,9 @@ class Codec final : public FieldCodec {
   }
 
  private:
+  static constexpr bool kStoredAsText =
+      !std::same_as<T, int> && !std::same_as<T, bool> && !std::same_as<T, float> && !std::same_as<T, std::string>;
+
   static const T& Typed(const void* value) { return *static_cast<const T*>(value); }
 
   static bool Assign(std::optional<T> read, void* value) {

@@ -102,6 +102,41 @@ bool Decode(const Json& json, foundation::DateTime& out) {
   return time.has_value();
 }
 
+namespace {
+
+template <class T>
+std::optional<T> DecodeMembersGrants(const Json& json, const T* base, GrantRead& read) {
+  T out = base ? *base : T{};
+  if (!json.is_object()) {
+    if (json.is_null()) return out;
+    read.unreadable.emplace_back();
+    read.unknown = true;
+    return std::nullopt;
+  }
+  VisitMembers(out, [&](const char* name, auto& member) {
+    const auto found = json.find(name);
+    if (found == json.end()) return;
+    GrantRead inner;
+    auto value = DecodeGrants<std::remove_cvref_t<decltype(member)>>(*found, std::nullopt, inner);
+    if (value) member = std::move(*value);
+    for (const std::string& entry : inner.unreadable)
+      read.unreadable.push_back(entry.empty() ? std::string(name) : std::string(name) + "." + entry);
+    read.unknown = read.unknown || inner.unknown;
+  });
+  return out;
+}
+
+}  // namespace
+
+std::optional<PlayerInfo> DecodeObjectGrants(const Json& json, const PlayerInfo* base, GrantRead& read) {
+  return DecodeMembersGrants(json, base, read);
+}
+
+std::optional<WinningStreakRankingData> DecodeObjectGrants(const Json& json, const WinningStreakRankingData* base,
+                                                           GrantRead& read) {
+  return DecodeMembersGrants(json, base, read);
+}
+
 bool Decode(const Json& json, PlayerInfo& out) { return DecodeMembers(json, out); }
 bool Decode(const Json& json, WinningStreakRankingData& out) { return DecodeMembers(json, out); }
 

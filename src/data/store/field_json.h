@@ -92,4 +92,82 @@ bool Decode(const Json& json, std::map<K, V>& out) {
   return Decode(json, out, nullptr);
 }
 
+// `base`, where given, is the value a small record's members are laid over.
+template <class T>
+std::optional<T> DecodeGrants(const Json& json, std::optional<int> claimed, GrantRead& read, const T* base = nullptr);
+
+// The member-wise reads of the small records: an unreadable or absent member keeps its value in `base` (else its
+// first value), and an unreadable one is named.
+std::optional<PlayerInfo> DecodeObjectGrants(const Json& json, const PlayerInfo* base, GrantRead& read);
+std::optional<WinningStreakRankingData> DecodeObjectGrants(const Json& json, const WinningStreakRankingData* base,
+                                                           GrantRead& read);
+
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E>
+struct IsVector<std::vector<E>> : std::true_type {};
+template <class T>
+struct IsMapOf : std::false_type {};
+template <class K, class V>
+struct IsMapOf<std::map<K, V>> : std::true_type {};
+
+// What an unreadable entry counts as, when that is given and fits the entry's type.
+template <class E>
+std::optional<E> Claimed(std::optional<int> claimed) {
+  E value{};
+  if (claimed && Decode(Json(*claimed), value)) return value;
+  return std::nullopt;
+}
+
+// The entry `name` cannot be read: it takes the claimed value, or what it held becomes unknown.
+template <class E>
+std::optional<E> Unreadable(const std::string& name, std::optional<int> claimed, GrantRead& read) {
+  read.unreadable.push_back(name);
+  std::optional<E> value = Claimed<E>(claimed);
+  if (!value) read.unknown = true;
+  return value;
+}
+
+}  // namespace detail
+
+template <class T>
+std::optional<T> DecodeGrants(const Json& json, std::optional<int> claimed, GrantRead& read, const T* base) {
+  T out{};
+  if constexpr (detail::IsVector<T>::value) {
+    if (!json.is_array()) return json.is_null() ? std::optional(out) : detail::Unreadable<T>("", std::nullopt, read);
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      typename T::value_type item{};
+      if (Decode(json[i], item)) {
+        out.push_back(std::move(item));
+      } else if (auto stand = detail::Unreadable<typename T::value_type>(std::to_string(i), claimed, read)) {
+        out.push_back(std::move(*stand));
+      }
+    }
+  } else if constexpr (detail::IsMapOf<T>::value) {
+    if (!json.is_object()) return json.is_null() ? std::optional(out) : detail::Unreadable<T>("", std::nullopt, read);
+    for (const auto& [text, value] : json.items()) {
+      std::optional<typename T::key_type> key;
+      if constexpr (std::same_as<typename T::key_type, int>)
+        key = foundation::TryParseInt(text);
+      else
+        key = text;
+      typename T::mapped_type decoded{};
+      if (!key) {
+        detail::Unreadable<typename T::mapped_type>(text, std::nullopt, read);
+      } else if (Decode(value, decoded)) {
+        out[*key] = std::move(decoded);
+      } else if (auto stand = detail::Unreadable<typename T::mapped_type>(text, claimed, read)) {
+        out[*key] = std::move(*stand);
+      }
+    }
+  } else if constexpr (std::same_as<T, PlayerInfo> || std::same_as<T, WinningStreakRankingData>) {
+    return DecodeObjectGrants(json, base, read);
+  } else {
+    if (!Decode(json, out)) return detail::Unreadable<T>("", claimed, read);
+  }
+  return out;
+}
+
 }  // namespace data::field_json

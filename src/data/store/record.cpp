@@ -7,6 +7,13 @@
 
 namespace data {
 
+const Record::GrantField* Record::FindGrant(std::string_view name) const {
+  for (const GrantField& grant : GrantFields()) {
+    if (grant.name == name) return &grant;
+  }
+  return nullptr;
+}
+
 const FieldInfo* Record::FindField(std::string_view name) const {
   for (const FieldInfo& field : Fields()) {
     if (field.name == name) return &field;
@@ -39,13 +46,22 @@ bool Record::FromJson(const Json& json) {
     engine::Log::Error("player data: JSON member " + name + "." + key + " does not fit its field");
     complete = false;
   };
+  std::vector<std::string_view> unknown;
   for (const FieldInfo& field : Fields()) {
     const auto member = json.find(field.name);
     if (member == json.end()) continue;
+    if (const GrantField* grant = FindGrant(field.name)) {
+      const GrantRead read = field.codec.GrantsFromJson(*member, field.In(*this), grant->claimed);
+      for (const std::string& key : read.unreadable)
+        misfit(key.empty() ? std::string(field.name) : std::string(field.name) + "." + key);
+      if (read.unknown) unknown.push_back(field.name);
+      continue;
+    }
     std::vector<std::string> misfits;
     if (!field.codec.FromJson(*member, field.In(*this), misfits)) misfit(std::string(field.name));
     for (const std::string& key : misfits) misfit(std::string(field.name) + "." + key);
   }
+  for (const std::string_view field : unknown) ClaimUnreadable(field);
   return complete;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,16 @@ class Record {
   // Gives every field its initial value; saves nothing.
   virtual void InitData() = 0;
 
+  // A field that holds what was already granted. Where some of its entries cannot be read, the readable ones are
+  // kept, never the whole dropped for its first value: an unreadable entry with a key or place of its own counts as
+  // `claimed`; where what the entries held is unknown, the record counts it as claimed in ClaimUnreadable.
+  struct GrantField {
+    std::string_view name;
+    std::optional<int> claimed;
+  };
+  virtual std::span<const GrantField> GrantFields() const { return {}; }
+  const GrantField* FindGrant(std::string_view name) const;
+
   const FieldInfo* FindField(std::string_view name) const;
   IAssembleDB* Ass() const { return ass_; }
 
@@ -39,6 +50,9 @@ class Record {
  protected:
   // Run after the store's pass over the fields, for values kept under keys of their own.
   virtual void ReadLocalData() {}
+  // Once every field is read: the grant field's unreadable entries held what is unknown; the record makes sure
+  // that nothing they may have held is granted again.
+  virtual void ClaimUnreadable(std::string_view /*field*/) {}
   virtual void WriteLocalData() {}
   virtual void DelLocalData() {}
 

@@ -1,5 +1,6 @@
 #include "data/store/storage_mgr.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
@@ -56,6 +57,21 @@ engine::KeyValueStore::Transaction StorageMgr::Together() { return engine::KeyVa
 void StorageMgr::ReportUnreadable(const std::string& key) {
   engine::Log::Error("player data: the value of '" + key + "' in " + Store().File().filename().string() +
                      " cannot be read and is ignored");
+}
+
+void StorageMgr::ReportUnreadableGrants(const std::string& key, const std::vector<std::string>& entries,
+                                        bool unknown) {
+  const std::string where = "'" + key + "' in " + Store().File().filename().string();
+  if (std::ranges::find(entries, std::string()) != entries.end())
+    return engine::Log::Error("player data: the value of " + where + " cannot be read; " +
+                              (unknown ? "nothing it may hold is granted again" : "it counts as claimed"));
+  std::string named;
+  for (const std::string& entry : entries) named += (named.empty() ? "'" : ", '") + entry + "'";
+  const bool one = entries.size() == 1;
+  engine::Log::Error("player data: the " + std::string(one ? "entry " : "entries ") + named + " of " + where +
+                     " cannot be read; the others are kept and " +
+                     (unknown ? "nothing " + std::string(one ? "it" : "they") + " may hold is granted again"
+                              : std::string(one ? "it counts" : "each of them counts") + " as claimed"));
 }
 
 }  // namespace data

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/store/field.h"
 #include "engine/kv_store.h"
@@ -34,6 +35,9 @@ class StorageMgr {
 
   // Logs the key of a damaged value, never the value.
   static void ReportUnreadable(const std::string& key);
+  // The same for the entries of a value that holds what was granted ("" for the whole value); `unknown`: what
+  // some of them held is counted as claimed by the record.
+  static void ReportUnreadableGrants(const std::string& key, const std::vector<std::string>& entries, bool unknown);
 };
 
 }  // namespace data

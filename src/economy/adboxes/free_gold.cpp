@@ -82,7 +82,7 @@ void ShowFreeGold(engine::SceneObject& slot, std::function<void(bool)> lockClose
     nodes.group = root->AddComponent<engine::CanvasGroup>();
     nodes.button = kit::Button(root, "Button", kit::Icon::Video, "", {0, 0, 300, 96}, kit::Tone::Orange);
     nodes.rewardTex = kit::Label(&nodes.button->Object(), "Reward", "", {20, 0, 160, 60}, kit::Outlined(36));
-    nodes.numTex = kit::Badge(root, "Num", {130, 40, 44, 44});
+    nodes.numTex = kit::Badge(nodes.button, "Num", {130, 40, 44, 44});  // on the button's corner
     freeGold = root->AddComponent<FreeGold>(nodes);
   }
   freeGold->lockCloseBtn = std::move(lockClose);

@@ -4,6 +4,7 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "shell/kit/kit.h"
+#include "shell/language/language_components.h"
 
 namespace economy {
 namespace {
@@ -28,25 +29,28 @@ Icon IconOf(PropID prop) {
   }
 }
 
+// A card with the booster's name inside its lower edge, under the picture and the count.
 BoosterItem* AddSlot(SceneObject* parent, PropID prop, float x) {
-  engine::Image* card = kit::Panel(parent, "Booster" + data::ToString(prop), kit::Skin::Card, {x, 0, 170, 190});
+  constexpr float kWidth = 170, kHeight = 230;
+  engine::Image* card = kit::Panel(parent, "Booster" + data::ToString(prop), kit::Skin::Card, {x, 0, kWidth, kHeight});
   BoosterItem::Parts parts;
   parts.selectedButton = kit::AsButton(card);
-  parts.lockRoot = kit::Node(card, "Lock");
+  parts.lockRoot = kit::Node(card, "Lock", {0, 20, kWidth, kHeight});
   kit::Picture(parts.lockRoot.Get(), "Icon", Icon::Lock, {0, 20, 90, 90});
   parts.lockText = kit::Label(parts.lockRoot.Get(), "Text", "", {0, -55, 150, 44});
-  parts.unlockRoot = kit::Node(card, "Unlock");
+  parts.unlockRoot = kit::Node(card, "Unlock", {0, 0, kWidth, kHeight});
   SceneObject* unlock = parts.unlockRoot.Get();
-  parts.useObject =
-      &kit::Panel(unlock, "Using", kit::Skin::Rounded, {0, 0, 170, 190}, kit::kGold.WithAlpha(0.45f))->Object();
-  kit::Picture(unlock, "Icon", IconOf(prop), {0, 10, 120, 120});
-  parts.isUsingImage = &kit::Picture(unlock, "IsUsing", Icon::Tick, {55, -65, 60, 60})->Object();
-  parts.boosterCountText = kit::Badge(unlock, "Count", {55, -65, 56, 56}, kit::Tone::Blue);
+  parts.useObject = &kit::Panel(unlock, "Using", kit::Skin::Rounded, {0, 0, kWidth, kHeight},
+                                kit::kGold.WithAlpha(0.45f))->Object();
+  kit::Picture(unlock, "Icon", IconOf(prop), {0, 30, 120, 120});
+  parts.isUsingImage = &kit::Picture(unlock, "IsUsing", Icon::Tick, {55, -45, 60, 60})->Object();
+  parts.boosterCountText = kit::Badge(unlock, "Count", {55, -45, 56, 56}, kit::Tone::Blue);
   parts.textObject = parts.boosterCountText->Object().Parent();
-  parts.addObject = &kit::Picture(unlock, "Add", Icon::Plus, {55, -65, 56, 56}, kit::kGold)->Object();
-  kit::Caption(card, "Name", BoosterTextsOf(prop).name, {0, -112, 190, 34}, kit::Outlined(24));
-  parts.guidRoot = &kit::Badge(card, "New", {-55, 75, 90, 44}, kit::Tone::Red)->Object();
-  kit::Caption(parts.guidRoot.Get(), "Label", "Language2501", {0, 0, 90, 44}, kit::Outlined(24));
+  parts.addObject = &kit::Picture(unlock, "Add", Icon::Plus, {55, -45, 56, 56}, kit::kGold)->Object();
+  kit::Caption(card, "Name", BoosterTextsOf(prop).name, {0, -94, kWidth - 16, 30}, kit::Outlined(24));
+  engine::Text* marker = kit::Badge(card, "New", {-55, 95, 90, 44}, kit::Tone::Red);
+  marker->Object().AddComponent<shell::LanguageText>("Language2501");
+  parts.guidRoot = marker->Object().Parent();
   return card->Object().AddComponent<BoosterItem>(prop, std::move(parts));
 }
 
@@ -82,9 +86,9 @@ void BuildBoosterBox(SceneObject& root) {
   parts.selectedObject = &kit::Picture(victory, "Selected", Icon::Arrow, {0, 95, 40, 40}, kit::kGold)->Object();
   parts.victoryItems = AddTrackItems(victory, -50);
   kit::Caption(panel, "Choose", "Language2502", {0, -20, 560, 50}, {30});
-  SceneObject* slots = kit::Node(panel, "Boosters", {0, -140, 600, 200});
+  SceneObject* slots = kit::Node(panel, "Boosters", {0, -158, 600, 230});
   for (int i = 0; i < 3; ++i) parts.boosterItems.emplace_back(AddSlot(slots, kSlots[i], -190.f + 190.f * i));
-  parts.playButton = kit::Button(panel, "Play", "Language2503", {0, -330, 320, 104});
+  parts.playButton = kit::Button(panel, "Play", "Language2503", {0, -350, 320, 104});
   root.AddComponent<BoosterBox>(panel, std::move(parts));
 }
 

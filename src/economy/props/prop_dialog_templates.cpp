@@ -53,12 +53,12 @@ void BuildBuyPropDialog(SceneObject& root) {
   parts.btnAdv = ad.button;
   parts.imgAdIcon = ad.icon;
   parts.adPropNumTex = ad.count;
-  parts.costRoot = kit::Node(panel, "Cost", {0, 150, 560, 270, Alignment::Bottom});
+  // The cash packs above the gold pack's banner, both inside the panel's lower end.
+  parts.costRoot = kit::Node(panel, "Cost", {0, 275, 560, 270, Alignment::Bottom});
   for (int i = 0; i < BuyPropDialog::kMaxItemNum; ++i)
     parts.costItems.emplace_back(
         kit::Node(parts.costRoot.Get(), "CostItem" + std::to_string(i), {-185.f + 185.f * i, 0, 170, 250}));
-  // Hangs below the panel.
-  parts.goldBanner = kit::Node(panel, "GoldBanner", {0, -70, 540, 100, Alignment::Bottom});
+  parts.goldBanner = kit::Node(panel, "GoldBanner", {0, 82, 540, 100, Alignment::Bottom});
   parts.goldBanner->SetActive(false);
   root.AddComponent<BuyPropDialog>(std::move(parts));
 }

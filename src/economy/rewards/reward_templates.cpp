@@ -60,7 +60,9 @@ void BuildDialog(SceneObject& root) {
   root.AddComponent<RewardsDialog>(nodes);
 }
 
-void BuildTip(SceneObject& root) {
+}  // namespace
+
+void BuildRewardsTip(SceneObject& root) {
   kit::Stretch(root);
   shell::MButton* outside = kit::AsButton(kit::TouchArea(root, "Outside"));
   outside->m_touchAni = false;
@@ -73,12 +75,10 @@ void BuildTip(SceneObject& root) {
   outside->onClick.AddListener(root.AddComponent<RewardsTip>(tips, &bubble), &RewardsTip::Close);
 }
 
-}  // namespace
-
 void RegisterRewardTemplates() {
   auto& resources = engine::Service<engine::Resources>();
   resources.RegisterTemplate(RewardsDialog::kPath, BuildDialog);
-  resources.RegisterTemplate(RewardsTip::kPath, BuildTip);
+  resources.RegisterTemplate(RewardsTip::kPath, BuildRewardsTip);
   RegisterChestTemplates();
 }
 

@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-// Replies held in memory are small; anything large is downloaded to a file.
-constexpr std::size_t kMaxTextBytes = 64 << 20;
-
 long Millis(double seconds) { return seconds > 0 ? static_cast<long>(std::ceil(seconds * 1000)) : 0; }
 
 }  // namespace
@@ -90,8 +87,13 @@ bool Transfer::OnBody(std::string_view bytes) {
   if (total > 0) progress_ = std::min(1.f, static_cast<float>(received_) / static_cast<float>(total));
 
   if (partial_.is_open()) return partial_.write(bytes.data(), std::ssize(bytes)).good();
+  // Replies held in memory are small; anything large is downloaded to a file.
+  if (result_.response.text.size() + bytes.size() > options_.maxTextBytes) {
+    result_.tooLarge = true;
+    return false;
+  }
   result_.response.text += bytes;
-  return result_.response.text.size() <= kMaxTextBytes;
+  return true;
 }
 
 // Keeps the reason phrase of a status line such as "HTTP/1.1 404 Not Found".
@@ -116,6 +118,9 @@ void Transfer::End(CURLcode code) {
     long requestBytes = 0;
     curl_easy_getinfo(handle_.get(), CURLINFO_REQUEST_SIZE, &requestBytes);
     result_.state = requestBytes > 0 ? WebRequestState::TimedOut : WebRequestState::ConnectionTimedOut;
+  } else if (result_.tooLarge) {
+    result_.error = "the reply is larger than " + std::to_string(options_.maxTextBytes) + " bytes";
+    result_.response.text.clear();
   } else {
     result_.error = curl_easy_strerror(code);
   }
@@ -124,11 +129,11 @@ void Transfer::End(CURLcode code) {
 }
 
 TransferResult Transfer::TakeResult() {
-  if (cancelled_) result_ = {WebRequestState::Aborted, {}, {}};
+  if (cancelled_) result_ = {WebRequestState::Aborted, {}, {}, false};
   if (!partialPath_.empty() && result_.response.IsSuccess()) {
     const bool hasBody = result_.response.statusCode != WebResponse::kNotModified;
     if (!hasBody || !files::Move(partialPath_, options_.downloadFile))
-      result_ = {WebRequestState::Error, {}, "cannot replace " + options_.downloadFile.string()};
+      result_ = {WebRequestState::Error, {}, "cannot replace " + options_.downloadFile.string(), false};
   }
   DiscardDownload();
   return std::move(result_);

@@ -16,6 +16,7 @@ struct TransferResult {
   WebRequestState state = WebRequestState::Error;
   WebResponse response;
   std::string error;
+  bool tooLarge = false;  // the reply grew past maxTextBytes
 };
 
 class Transfer {

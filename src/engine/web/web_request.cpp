@@ -61,6 +61,7 @@ void WebRequest::Complete() {
   TransferResult result = std::exchange(transfer_, nullptr)->TakeResult();
   state_ = result.state;
   error_ = std::move(result.error);
+  tooLarge_ = result.tooLarge;
   if (state_ == WebRequestState::Finished) response_ = std::move(result.response);
   if (const Callback callback = std::exchange(callback_, nullptr)) callback(*this);
 }

@@ -48,6 +48,8 @@ struct WebRequestOptions {
   double timeout = 60;
   bool keepAlive = false;
   bool disableCache = false;
+  // A reply held in memory that grows past this ends the request in Error.
+  std::size_t maxTextBytes = 64 << 20;
 };
 
 class WebRequest final : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
@@ -72,6 +74,7 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   void SetTimeout(double seconds) { options_.timeout = seconds; }
   void SetKeepAlive(bool keepAlive) { options_.keepAlive = keepAlive; }
   void SetDisableCache(bool disable) { options_.disableCache = disable; }
+  void SetMaxTextBytes(std::size_t bytes) { options_.maxTextBytes = bytes; }
   const WebRequestOptions& Options() const { return options_; }
 
   // Starts the transfer; the engine keeps the request alive until its callback has run.
@@ -90,6 +93,8 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   const WebResponse* SuccessResponse() const { return Succeeded() ? Response() : nullptr; }
   // Why the request ended in Error; never holds the address.
   const std::string& ErrorText() const { return error_; }
+  // Ended in Error because the reply grew past the options' maxTextBytes.
+  bool ReplyTooLarge() const { return tooLarge_; }
 
  private:
   friend class WebClient;
@@ -100,6 +105,7 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   WebRequestState state_ = WebRequestState::Initial;
   std::optional<WebResponse> response_;
   std::string error_;
+  bool tooLarge_ = false;
   std::shared_ptr<Transfer> transfer_;
 };
 

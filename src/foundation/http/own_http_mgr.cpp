@@ -85,11 +85,16 @@ std::shared_ptr<WebRequest> OwnHttpMgr::Prepare(HttpMethod method, const std::st
   request->SetDisableCache(disableCache_);
   request->SetTimeout(timeout_);
   request->SetConnectTimeout(connectTimeout_);
+  request->SetMaxTextBytes(maxReplyBytes_);
   return request;
 }
 
 void OwnHttpMgr::OnFinished(const WebRequest& request, const Callback& cback, const std::string& key) {
-  if (!request.Succeeded()) Debug(DescribeFailure(request));
+  if (request.ReplyTooLarge())
+    engine::Log::Error(Format("The reply to {0} is refused: {1}", engine::url::PathAndQuery(request.Options().url),
+                              request.ErrorText()));
+  else if (!request.Succeeded())
+    Debug(DescribeFailure(request));
   try {
     if (cback) cback(request.SuccessResponse());
   } catch (...) {

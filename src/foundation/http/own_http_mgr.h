@@ -29,6 +29,8 @@ class OwnHttpMgr {
   void SetDisableCache(bool disable) { disableCache_ = disable; }
   void SetTimeout(double seconds) { timeout_ = seconds; }
   void SetConnectTimeout(double seconds) { connectTimeout_ = seconds; }
+  // A larger reply is refused (logged, and its callback gets null).
+  void SetMaxReplyBytes(std::size_t bytes) { maxReplyBytes_ = bytes; }
   double Timeout() const { return timeout_; }
   double ConnectTimeout() const { return connectTimeout_; }
 
@@ -54,6 +56,7 @@ class OwnHttpMgr {
   bool disableCache_ = false;
   double timeout_ = 60;
   double connectTimeout_ = 20;
+  std::size_t maxReplyBytes_ = engine::WebRequestOptions{}.maxTextBytes;
   std::set<std::string> keysInFlight_;
 };
 

@@ -49,4 +49,18 @@ std::string PadLeft(std::string text, int width, char fill) {
   return text;
 }
 
+std::string_view FirstCharacters(std::string_view utf8, std::size_t limit, bool* cut) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    // Each character starts with a byte that does not continue one.
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == limit) {
+      if (cut) *cut = true;
+      return utf8.substr(0, i);
+    }
+  }
+  if (cut) *cut = false;
+  return utf8;
+}
+
 }  // namespace foundation

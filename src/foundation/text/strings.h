@@ -16,5 +16,8 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string PadLeft(std::string text, int width, char fill);
+// At most `limit` characters (code points) of the text, cut before a character's first byte; with `cut`, whether
+// anything was left out.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t limit, bool* cut = nullptr);
 
 }  // namespace foundation

@@ -56,7 +56,10 @@ void ServerClock::BackOff() {
 
 void ServerClock::OnReply(const engine::WebResponse* response) {
   const std::optional<DateTime> time = ReadReply(response);
-  if (!time) return BackOff();
+  if (!time) {
+    hasFailed_ = true;
+    return BackOff();
+  }
   startUtc_ = static_cast<double>(TimeUtils::TotalSeconds(*time));
   startTimestamp_ = RealTime();
   isSynced_ = true;

@@ -27,6 +27,8 @@ class ServerClock {
   static std::optional<DateTime> ReadReply(const engine::WebResponse* response);
 
   bool IsSynced() const { return isSynced_; }
+  // A request has ended without a time (no reply, a refusal, a reply that holds none); the retries go on.
+  bool HasFailed() const { return hasFailed_; }
   double UtcSeconds() const;
 
  private:
@@ -40,6 +42,7 @@ class ServerClock {
   double startTimestamp_ = 0;  // real time at the last good reply
   double startUtc_ = 0;        // the server's time in that reply
   bool isSynced_ = false;
+  bool hasFailed_ = false;
   double nextTryAt_ = 0;
   double retryDelay_ = kFirstRetryDelay;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// Shows a notice's text in a box that grows with the text.
+// Shows a notice's text in a box that grows with the text, up to a share of the screen; beyond it the text scrolls.
 #include <functional>
 #include <string>
 
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "shell/ui/dialog_base.h"
 #include "shell/widgets/m_button.h"
@@ -15,11 +16,13 @@ class NoticeDialog final : public shell::DialogBase {
   // Screens up to this height shrink the box's largest height in proportion.
   static constexpr float kReferenceHeight = 1280;
 
-  NoticeDialog(engine::SceneObject* panel, engine::Text* text, shell::MButton* button)
-      : DialogBase(panel), contens(text), yesBtn(button) {}
+  NoticeDialog(engine::SceneObject* panel, engine::Text* text, shell::MButton* button,
+               engine::ScrollRect* textScroll = nullptr)
+      : DialogBase(panel), contens(text), yesBtn(button), scroll(textScroll) {}
 
   engine::Handle<engine::Text> contens;
   engine::Handle<shell::MButton> yesBtn;
+  engine::Handle<engine::ScrollRect> scroll;  // the text's window, when the template has one
   std::function<void()> cBack;
   float offsetHeight = 324;
   float bgMaxHeight = 1044;

@@ -13,8 +13,7 @@
 #include "foundation/http/own_http_mgr.h"
 #include "foundation/time/time_manager.h"
 #include "online/notice/notice_dialog.h"
-#include "shell/ui/layer_enum.h"
-#include "shell/ui/layer_manager.h"
+#include "screens/home/scene_main.h"
 #include "shell/ui/pop_dialog_manager.h"
 #include "shell/ui/scene_mgr.h"
 
@@ -76,7 +75,7 @@ void NoticeHttpMgr::_OnGetNotices(const ServerDataListRoot<NoticeInfo>& envelope
     _noticeInfo = notice;
     _realdyToShow = true;
   }
-  if (_realdyToShow && shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main)) {
+  if (_realdyToShow && screens::SceneMain::Showing()) {
     _realdyToShow = false;
     ShowNotice("Home");
   }

@@ -14,8 +14,10 @@
 #include "engine/services.h"
 #include "engine/web/wire_json.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/http/service_limits.h"
 #include "foundation/http/service_settings.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "foundation/time/time_manager.h"
 #include "online/rank/rank_signature.h"
 
@@ -32,6 +34,8 @@ constexpr const char* kUploadPath = "/rank/api/v1/app/upRank";
 constexpr const char* kMonthPath = "/rank/api/v1/app/findRank";
 constexpr const char* kTotalPath = "/rank/api/v1/app/findTotalRank";
 constexpr double kQueryTimeout = 5;
+// A page of a hundred rows is some tens of kilobytes.
+constexpr std::size_t kMaxReplyBytes = 1 << 20;
 
 template <class T>
 T Get(const Json& object, const char* key, T fallback = T{}) {
@@ -67,6 +71,7 @@ std::shared_ptr<WebRequest> SignedPost(const char* path, const Json& body, const
   request->SetHeader("sign", sign);
   request->SetBody(engine::wire_json::Dump(body));
   request->SetDisableCache(true);
+  request->SetMaxTextBytes(kMaxReplyBytes);
   return request;
 }
 
@@ -79,6 +84,10 @@ constexpr const char* kQueryRefused = "{0} 结果失败: info:{1} {2}";
 // The envelope's data when the reply is a success; logs and answers none otherwise.
 std::optional<Json> ReadReply(const char* tag, const char* refusedFormat, const WebRequest& request) {
   const engine::WebResponse* response = request.Response();
+  if (request.ReplyTooLarge()) {
+    engine::Log::Error(std::string(tag) + " 服务器返回error " + request.ErrorText());
+    return std::nullopt;
+  }
   if (!response || !response->IsSuccess()) {
     engine::Log::Warning(std::string(tag) + " 服务器返回error " + (response ? response->message : "response null"));
     return std::nullopt;
@@ -108,13 +117,30 @@ int64_t RankManager::Timestamp() {
 }
 
 std::vector<RankData> ReadRankRows(const Json& list) {
+  namespace limits = foundation::service_limits;
   std::vector<RankData> rows;
   if (!list.is_array()) return rows;
   for (const Json& row : list) {
     if (!row.is_object()) continue;
-    rows.push_back({Get<std::string>(row, "addition"), Get<std::string>(row, "head"), Get<int64_t>(row, "id"),
-                    Get<std::string>(row, "name"), Get<std::string>(row, "period"), Get<std::string>(row, "uid"),
-                    Get<int>(row, "weight")});
+    RankData data{Get<std::string>(row, "addition"), Get<std::string>(row, "head"), Get<int64_t>(row, "id"),
+                  Get<std::string>(row, "name"),     Get<std::string>(row, "period"), Get<std::string>(row, "uid"),
+                  0};
+    // Stars as the service counts them, beyond any 32-bit count; a count no player can reach is a forgery.
+    const auto weight = row.find("weight");
+    if (weight != row.end() && weight->is_number_integer()) {
+      const bool earnable = weight->is_number_unsigned() ? weight->get<uint64_t>() <= uint64_t{limits::kStars}
+                                                          : weight->get<int64_t>() >= 0 &&
+                                                                weight->get<int64_t>() <= limits::kStars;
+      if (!earnable) {
+        engine::Log::Warning("Rank row of " + data.uid + ": the weight " + weight->dump() + " is skipped");
+        continue;
+      }
+      data.weight = weight->get<int64_t>();
+    }
+    bool cut = false;
+    data.name = std::string(foundation::FirstCharacters(data.name, limits::kPlayerName, &cut));
+    if (cut) engine::Log::Warning("Rank row of " + data.uid + ": the name is cut to 32 characters");
+    rows.push_back(std::move(data));
   }
   return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one client of the rank service: uploads the player's month and all-time stars after a win, and asks for
 // one page of either star board. Every request is signed (rank_signature.h).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ struct RankData {
   std::string name;
   std::string period;
   std::string uid;
-  int weight = 0;
+  int64_t weight = 0;  // stars, 0 to foundation::service_limits::kStars
 };
 
 class RankManager {
@@ -46,7 +47,8 @@ class RankManager {
   std::shared_ptr<engine::WebRequest> uploadRequest_, findRankRequest_, findTotalRankRequest_, monthIssueRequest_;
 };
 
-// The rows of a board reply's list; rows of the wrong shape are skipped.
+// The rows of a board reply's list; rows of the wrong shape or with a weight no player can earn are skipped, and
+// names longer than a player's name are cut (both logged).
 std::vector<RankData> ReadRankRows(const nlohmann::json& list);
 
 }  // namespace online

@@ -7,12 +7,15 @@
 #include "data/records/account.h"
 #include "data/records/bag.h"
 #include "data/records/tmp.h"
+#include "data/records/user.h"
 #include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/http/service_limits.h"
 #include "foundation/text/strings.h"
+#include "online/rank/rank_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/language/text_filter.h"
 #include "shell/ports/store_port.h"
@@ -28,7 +31,7 @@ using engine::SceneObject;
 using kit::Tone;
 
 constexpr auto kBottom = kit::Alignment::Bottom;
-constexpr std::size_t kMaxNameCodePoints = 32;
+constexpr std::size_t kMaxNameCodePoints = foundation::service_limits::kPlayerName;
 
 int Gold() { return DB::Bag().GetProp(data::PropID::Money); }
 
@@ -57,6 +60,7 @@ void BuildNameDialog(SceneObject& root) {
   kit::Caption(frame.panel, "Tip", "Language2431", {0, -130, 520, 60, kit::Alignment::Top}, {28});
   dialog->nameInputField =
       kit::Input(frame.panel, "NameInput", "Language2432", {0, -230, 480, 80, kit::Alignment::Top});
+  dialog->nameInputField->SetCharacterLimit(static_cast<int>(kMaxNameCodePoints));
   dialog->okButton = kit::Button(frame.panel, "Ok", "", {0, 90, 300, 96, kBottom}, Tone::Green);
   kit::TextOf(dialog->okButton.Get())->Object().SetActive(false);
   PriceParts(dialog->okButton->Object(), dialog->goldTextObj, dialog->goldText, dialog->okButtonTextObj,
@@ -179,6 +183,8 @@ void MakeSureRenameDialog::OkButtonClick(shell::MButton*) {
     DB::Tmp().SetRenameCount(times + 1);
   }
   engine::Service<data::AnalyticsPort>().UserSet({{"nickname", DB::Account().GetName()}});
+  // The star boards show the new name now, not after the next level: a player on them uploads it.
+  if (DB::User().SumStar() > 0) RankManager::I().UploadStarRank();
   func_callback_close = okCallBack_;
   ClickClose();
   foundation::DispatcherMgr::Emit("Update_User_Name");

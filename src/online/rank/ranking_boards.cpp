@@ -16,7 +16,7 @@ namespace {
 
 using data::DB;
 
-RankingData LocalRow(int storedRank, int score, RankingType type) {
+RankingData LocalRow(int storedRank, int64_t score, RankingType type) {
   RankingData row;
   row.userID = DB::Account().Userid();
   row.name = DB::Account().GetName();

@@ -1,5 +1,6 @@
 #pragma once
 // The rows of the two star boards: pages from the rank service merged with the player's own row.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ struct RankingData {
   std::string userID;
   std::string name;
   std::string head;
-  int score = 0;
+  int64_t score = 0;
   RankingType rankingType = RankingType::PersonalSum;
   int limit = 1000;
   bool boughtBattlePass = false;

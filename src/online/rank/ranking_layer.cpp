@@ -25,20 +25,26 @@ using shell::TransformExtend;
 
 constexpr float kWidth = 640;
 constexpr float kOwnRowInset = 145;
+constexpr float kNameSmallestFont = 10;
 
 SceneObject* BuildRow(kit::Parent parent, const char* name, const kit::Place& place) {
   engine::Image* row = kit::Panel(parent, name, kit::Skin::Card, place);
   kit::Picture(row, "Place", kit::Icon::Trophy, {-250, 0, 64, 64});
   kit::Label(row, "Rank", "", {-250, 0, 90, 56}, kit::Outlined(30));
-  kit::Label(row, "Name", "", {-20, 0, 330, 56}, {30, kit::kInk, engine::Color::Clear(), kit::Alignment::Left})
-      ->Object()
-      .AddComponent<shell::FilteredText>();
+  engine::Text* label =
+      kit::Label(row, "Name", "", {-20, 0, 330, 56}, {30, kit::kInk, engine::Color::Clear(), kit::Alignment::Left});
+  // One line, shrunk to fit: a name of the longest kind stays in its place.
+  label->SetWrap(false);
+  label->SetBestFit(kNameSmallestFont);
+  label->Object().AddComponent<shell::FilteredText>();
   kit::Counter(row, "Score", kit::Icon::Star, {220, 0, 150, 56});
   return &row->Object();
 }
 
 void BuildRankingLayer(SceneObject& root) {
   kit::Stretch(root);
+  // Like the other tabs, it hides the home screen behind it.
+  kit::TouchArea(root, "Background", kit::ShadesOf(kit::Tone::Blue).light);
   RankingRootControl::Parts parts;
   SceneObject* top = kit::Node(root, "Top", {0, -60, kWidth, 100, kit::Alignment::Top});
   parts.allToggle = kit::Button(top, "All", "Language2420", {-120, 0, 220, 80}, kit::Tone::Blue);
@@ -172,9 +178,9 @@ void RankingRootControl::OnGuestLogin(data::GuestLoginState state) {
 void RankingRootControl::LoadCallback(bool succeeded, engine::WebRequestState state, bool isInit) {
   const bool aborted = state == engine::WebRequestState::Aborted;
   if (!aborted && parts_.mask) parts_.mask->SetActive(false);
+  // The rows are shown by the board's refresh, which follows: once per load.
   if (succeeded) {
     if (parts_.contentObject) parts_.contentObject->SetActive(true);
-    RefreshContent();
   } else if (!aborted && isInit && parts_.networkTips) {
     parts_.networkTips->SetActive(true);
   }

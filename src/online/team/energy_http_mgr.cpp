@@ -5,7 +5,7 @@ namespace online {
 void EnergyHttpMgr::OnCreated() {
   ShareHttpMgr::OnCreated();
   LatestInstance<EnergyHttpMgr>::Set(this);
-  UseTeamTimeouts();
+  UseTeamSettings();
 }
 
 void EnergyHttpMgr::ReceiveEnergy(const std::string& id) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/log.h"
+#include "foundation/text/format.h"
+#include "foundation/text/strings.h"
+
 namespace online {
 namespace {
 
@@ -46,6 +50,16 @@ void RecordReader::Read(const char* key, std::string& field) const {
   std::optional<std::string> text;
   Read(key, text);
   if (text) field = std::move(*text);
+}
+
+void RecordReader::Read(const char* key, std::string& field, std::size_t limit) const {
+  Read(key, field);
+  bool cut = false;
+  const std::string_view kept = foundation::FirstCharacters(field, limit, &cut);
+  if (!cut) return;
+  engine::Log::Warning(foundation::Format("The game service's reply has a text of {0} bytes, cut to {1} characters: {2}",
+                                          field.size(), limit, Path(key)));
+  field.resize(kept.size());
 }
 
 void RecordReader::Read(const char* key, std::optional<std::string>& field) const {

@@ -32,6 +32,8 @@ class RecordReader {
       : object_(object), path_(std::move(path)), faults_(faults) {}
 
   void Read(const char* key, std::string& field) const;
+  // A text of at most `limit` characters: a longer one is cut there, and logged.
+  void Read(const char* key, std::string& field, std::size_t limit) const;
   void Read(const char* key, std::optional<std::string>& field) const;
   void Read(const char* key, int& field) const;
   void Read(const char* key, int64_t& field) const;

@@ -11,6 +11,8 @@ using foundation::OwnHttpMgr;
 
 constexpr double kTimeout = 5;
 constexpr double kConnectTimeout = 2;
+// The largest team reply the service sends is a full board, some hundreds of kilobytes.
+constexpr std::size_t kMaxReplyBytes = 1 << 20;
 
 OwnHttpMgr& Http() { return OwnHttpMgr::For("team"); }
 
@@ -24,9 +26,10 @@ OwnHttpMgr::Callback Answer(const std::string& key,
 
 }  // namespace
 
-void ShareHttpMgr::UseTeamTimeouts() {
+void ShareHttpMgr::UseTeamSettings() {
   Http().SetTimeout(kTimeout);
   Http().SetConnectTimeout(kConnectTimeout);
+  Http().SetMaxReplyBytes(kMaxReplyBytes);
 }
 
 void ShareHttpMgr::GetMyTeam(const std::string& key) { SendGet("/team/GetMyTeam", key, Typed<TradeUnion::TeamInfo>()); }

@@ -34,8 +34,8 @@ class ShareHttpMgr : public HttpMgrBase {
   // Through the team's own manager, whose time-outs are short. A refused token is reported to the data manager.
   void SendGet(const std::string& pathAndQuery, const std::string& key, Reply reply, bool withContentType = false);
   void SendPost(const std::string& path, const nlohmann::ordered_json& body, const std::string& key, Reply reply);
-  // The creation step of the team clients: the short time-outs.
-  static void UseTeamTimeouts();
+  // The creation step of the team clients: the short time-outs and the bound of a reply.
+  static void UseTeamSettings();
 };
 
 }  // namespace online

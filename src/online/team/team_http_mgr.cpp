@@ -26,7 +26,7 @@ std::string LeaderSort(int maxlvSort) { return foundation::Format("{{'User.maxlv
 void TeamHttpMgr::OnCreated() {
   ShareHttpMgr::OnCreated();
   LatestInstance<TeamHttpMgr>::Set(this);
-  UseTeamTimeouts();
+  UseTeamSettings();
 }
 
 void TeamHttpMgr::GetTeams() { SendGet("/team/GetTeams", GETTEAMSKEY, Listed<TeamInfo>()); }

@@ -1,5 +1,7 @@
 #include "online/team/team_records.h"
 
+#include "foundation/http/service_limits.h"
+
 namespace online::TradeUnion {
 
 BoardInfoType BoardsInfo::BoardInfo::GetInfoType() const {
@@ -11,13 +13,15 @@ BoardInfoType BoardsInfo::BoardInfo::GetInfoType() const {
 }
 
 #define READ(field) reader.Read(#field, record.field)
+// A text shown as it is: no longer than the service keeps it.
+#define READ_BOUNDED(field, limit) reader.Read(#field, record.field, foundation::service_limits::limit)
 
 void ReadRecord(const RecordReader& reader, TeamInfo& record) {
   READ(id);
-  READ(name);
+  READ_BOUNDED(name, kTeamName);
   READ(created);
   READ(badge);
-  READ(description);
+  READ_BOUNDED(description, kTeamDescription);
   READ(type);
   READ(requiredLevel), READ(members);
   READ(limit);
@@ -37,7 +41,7 @@ void ReadRecord(const RecordReader& reader, MemberInfo::User& record) {
 }
 
 void ReadRecord(const RecordReader& reader, MemberInfo::Account& record) {
-  READ(name);
+  READ_BOUNDED(name, kPlayerName);
   READ(photoUrl);
 }
 
@@ -65,10 +69,10 @@ void ReadRecord(const RecordReader& reader, BoardsInfo::BoardInfo& record) {
   READ(GUID);
   READ(Type);
   READ(UserId);
-  READ(UserName);
+  READ_BOUNDED(UserName, kPlayerName);
   READ(Receivers);
   READ(Extension);
-  READ(Created), READ(Content);
+  READ(Created), READ_BOUNDED(Content, kChat);
   READ(LifeReceived);
   READ(LifeMax);
   READ(LifeSenders);
@@ -81,7 +85,7 @@ void ReadRecord(const RecordReader& reader, ApplyJoinTeamInfo::ApplyInfo& record
   READ(GUID);
   READ(TeamId);
   READ(UserId);
-  READ(UserName);
+  READ_BOUNDED(UserName, kPlayerName);
   READ(Created);
 }
 
@@ -91,7 +95,7 @@ void ReadRecord(const RecordReader& reader, ApplyEnergyInfo& record) {
   READ(guid);
   READ(type);
   READ(userId);
-  READ(userName);
+  READ_BOUNDED(userName, kPlayerName);
   READ(lifeReceived);
   READ(lifeMax);
   READ(lifeSenders), READ(created);
@@ -103,11 +107,12 @@ void ReadRecord(const RecordReader& reader, ApplyEnergyInfo& record) {
 void ReadRecord(const RecordReader& reader, EnergysInfo::EnergyInfo& record) {
   READ(GUID);
   READ(SendUserId);
-  READ(SendUserName);
+  READ_BOUNDED(SendUserName, kPlayerName);
 }
 
 void ReadRecord(const RecordReader& reader, EnergysInfo& record) { READ(Lives); }
 
+#undef READ_BOUNDED
 #undef READ
 
 }  // namespace online::TradeUnion

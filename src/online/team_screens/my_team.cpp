@@ -9,6 +9,7 @@
 #include "foundation/text/format.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
+#include "online/team_screens/team_refusals.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/common_dialogs.h"
 #include "shell/ui/scene_mgr.h"
@@ -208,7 +209,7 @@ void MyTeamInfoDialog::Leave(shell::MButton*) {
 
 void MyTeamInfoDialog::OnLeave(const ServerDataRootBase& reply) {
   team::HideMask(maskCtl.Get());
-  if (reply.code != 1) return shell::ShowMsgTip(reply.code == -1 ? "Language55" : "Language246");
+  if (reply.code != 1) return team::ShowRefusal(reply, {team::kNotInTeam}, "Language246");
   TeamDataMgr& cache = TeamDataMgr::I();
   if (cache.MyTeamInfo) team::Analytics().TeamLeave(cache.MyTeamInfo->id);
   cache.MyTeamInfo.reset();
@@ -254,7 +255,9 @@ void ModifyTeamDialog::Save(shell::MButton*) {
 
 void ModifyTeamDialog::OnSave(const ServerDataRoot<TeamInfo>& reply) {
   team::HideMask(maskCtl.Get());
-  if (reply.code != 1) return shell::ShowMsgTip(reply.code == -1 ? "Language55" : "Language246");
+  if (reply.code != 1)
+    return team::ShowRefusal(reply, {team::kNotLeader, team::kNotInTeam, team::kBadTeamName, team::kBadDescription},
+                             "Language246");
   TeamDataMgr::I().MyTeamInfo = reply.data;
   if (onSaveCallback) onSaveCallback();
   ClickClose();
@@ -262,7 +265,7 @@ void ModifyTeamDialog::OnSave(const ServerDataRoot<TeamInfo>& reply) {
 
 void TeamJoinRequestItem::InitData(const ApplyJoinTeamInfo& info) {
   applyJoinTeamInfo = info;
-  team::SetText(TextName.Get(), info.JoinTeamApply.UserName);
+  team::SetText(TextName.Get(), team::PlayerName(info.JoinTeamApply.UserName, info.JoinTeamApply.UserId));
 }
 
 void TeamJoinRequestItem::Decide(bool agree) {
@@ -313,7 +316,12 @@ void TeamJoinRequest::OnDecision(const ServerDataRootBase& reply) {
   if (reply.code == 1) return TeamHttpMgr::I().GetJoinTeamApplies();
   team::HideMask();
   delaySeq.Restart();
-  shell::ShowMsgTip(reply.code == -1 ? "Language55" : "Language321");
+  team::ShowRefusal(reply,
+                    {{"NoApply", "Language321"},
+                     team::kTeamFull,
+                     {"AlreadyInTeam", "Language3256"},
+                     team::kNotLeader},
+                    "Language321");
 }
 
 }  // namespace online::TradeUnion

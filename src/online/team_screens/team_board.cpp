@@ -15,11 +15,13 @@
 #include "engine/resources.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/http/service_limits.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team/team_utils.h"
+#include "online/team_screens/team_refusals.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
 #include "shell/ui/common_dialogs.h"
@@ -92,6 +94,8 @@ void ChatLayout(SceneObject* root, const char* name, bool own, ChatItemInBoard::
   ui._battlePassName = kit::Label(layout, "BattlePassName", "", {nameX, -22, 300, 36, nameFrom},
                                   {24, kit::Color::Hex(0xB04E08), {}, side});
   ui.timeTex = kit::Label(layout, "Time", "", {-nameX, -24, 300, 30, timeFrom}, {18, kit::kSoftInk, {}, other});
+  team::AsNameLine(ui.nameTex.Get());
+  team::AsNameLine(ui._battlePassName.Get());
   engine::Text* content = kit::Label(bubble, "Content", "", {0, 0, kContentWidth, 40}, {kContentSize, kit::kInk});
   kit::Stretch(content, {20, 20, 10, 10});
   content->SetBestFit(kContentSize);
@@ -113,6 +117,7 @@ void BuildJoinOrLeaveRow(SceneObject& node) {
   item->height = kJoinOrLeaveHeight;
   item->imageBg = kit::Panel(root, "Bg", kit::Skin::Pill, {0, 0, 560, 56});
   item->msgTex = kit::Label(item->imageBg.Get(), "Msg", "", {0, 0, 520, 50}, {24});
+  team::AsNameLine(item->msgTex.Get());
   item->spriteBgs[0] = kit::Color::Hex(0xD9F5C4);
   item->spriteBgs[1] = kit::Color::Hex(0xF5D4CF);
   item->textColors[0] = kit::Color::Hex(0x2A7A12);
@@ -137,6 +142,8 @@ void BuildRequestRow(SceneObject& node) {
   item->_normalName = kit::Label(body, "Name", "", {0, nameY, kContentWidth, 36, Alignment::Top}, {24, kit::kNavy});
   item->_battlePassName = kit::Label(body, "BattlePassName", "", {0, nameY, kContentWidth, 36, Alignment::Top},
                                      {24, kit::Color::Hex(0xB04E08)});
+  team::AsNameLine(item->_normalName.Get());
+  team::AsNameLine(item->_battlePassName.Get());
   kit::Caption(body, "Ask", "Language3223", {0, 26, kContentWidth, 40}, {26});
   kit::Picture(body, "Heart", kit::Icon::Heart, {-200, -28, 56, 56});
   item->_cellHeartProgress = kit::ProgressBar(body, "Progress", {30, -28, 360, 32}, kit::Tone::Red);
@@ -170,6 +177,7 @@ void BuildBoard(SceneObject& root) {
   list->spacing = 10;
   board->pScroll = list;
   board->chatInput = kit::Input(root, "ChatInput", "Language3226", {-85, 60, 470, 84, Alignment::Bottom});
+  board->chatInput->SetCharacterLimit(static_cast<int>(foundation::service_limits::kChat));
   board->chatBtn = kit::Button(root, "Chat", "Language3227", {250, 60, 160, 84, Alignment::Bottom}, kit::Tone::Blue);
   engine::Text* measure = kit::Label(root, "Measure", "", {0, 0, kContentWidth, 40}, {kContentSize});
   measure->Object().SetActive(false);
@@ -230,7 +238,7 @@ void ChatItemInBoard::Init(const BoardInfo* entry) {
   if (ownItem) ownItem->SetActive(own);
   if (otherItem) otherItem->SetActive(!own);
   ChatItemUI& ui = itemsUI[own ? 0 : 1];
-  const std::string name = own ? data::DB::Account().Name() : entry->UserName;
+  const std::string name = own ? data::DB::Account().Name() : team::PlayerName(entry->UserName, entry->UserId);
   const bool battlePass = entry->Extension.has_value();
   if (ui._battlePassName) {
     ui._battlePassName->Object().SetActive(battlePass);
@@ -251,7 +259,8 @@ void JoinOrLeaveItemInBoard::Init(const BoardInfo* entry) {
   ItemInBoard::Init(entry);
   if (infoType != BoardInfoType::Join && infoType != BoardInfoType::Leave) return;
   const int kind = infoType == BoardInfoType::Join ? 0 : 1;
-  shell::LanguageExtend::SetLKey(msgTex.Get(), kind == 0 ? "Language208" : "Language209", entry->UserName);
+  shell::LanguageExtend::SetLKey(msgTex.Get(), kind == 0 ? "Language208" : "Language209",
+                                 team::PlayerName(entry->UserName, entry->UserId));
   if (imageBg) imageBg->SetColor(spriteBgs[kind]);
   if (msgTex) msgTex->SetColor(textColors[kind]);
 }
@@ -279,18 +288,27 @@ void RequestItemInBoard::Init(const BoardInfo* entry) {
   if (_imageMeSay) _imageMeSay->Object().SetActive(own);
   if (engine::Image* bubble = own ? _imageMeSay.Get() : _imageHeSay.Get())
     bubble->SetColor(battlePass ? _battlePassSprite : _normalSprite);
+  const std::string name = team::PlayerName(entry->UserName, entry->UserId);
   if (_battlePassName) {
     _battlePassName->Object().SetActive(battlePass);
-    _battlePassName->SetText(entry->UserName);
+    _battlePassName->SetText(name);
   }
   if (_normalName) {
     _normalName->Object().SetActive(!battlePass);
-    _normalName->SetText(entry->UserName);
+    _normalName->SetText(name);
   }
   if (!helpBtn) return;
   helpBtn->Object().SetActive(!own);
   const bool helped = std::ranges::find(entry->LifeSenders, me) != entry->LifeSenders.end();
-  helpBtn->SetInteractable(!full && !helped);
+  const bool ended = HasEnded(*entry);
+  helpBtn->SetInteractable(!full && !helped && !ended);
+  shell::LanguageExtend::SetLKey(kit::TextOf(helpBtn.Get()), ended ? "Language3255" : "Language3224");
+}
+
+bool RequestItemInBoard::HasEnded(const BoardInfo& entry) {
+  // An entry without an end has none.
+  if (entry.EndTime.Ticks() == 0) return false;
+  return entry.EndTime.ToUniversalTime() <= team::ServiceUtcNow();
 }
 
 void RequestItemInBoard::Help(shell::MButton*) {
@@ -303,7 +321,23 @@ void RequestItemInBoard::Help(shell::MButton*) {
 void RequestItemInBoard::OnHelp(const foundation::ServerDataRootBase& reply) {
   team::HideMask();
   DispatcherMgr::OffOwner(TeamHttpMgr::ENERGYHELPKEY, this);
-  if (reply.code != 1) return shell::ShowMsgTip("Language55");
+  if (reply.code != 1) {
+    team::ShowRefusal(reply,
+                      {{"Ended", "Language3251"},
+                       {"Helped", "Language3252"},
+                       {"Full", "Language3253"},
+                       {"NoRequest", "Language3254"},
+                       team::kNotInTeam},
+                      "Language55");
+    // The service's clock says the request is over: so it shows.
+    if (reply.msg == "Ended") {
+      boardInfo.EndTime = team::ServiceUtcNow();
+      const BoardInfo entry = boardInfo;
+      AddToCachedBoard(entry);
+      Init(&entry);
+    }
+    return;
+  }
   boardInfo.LifeReceived += 1;
   boardInfo.LifeSenders.push_back(team::MyUserId());
   const BoardInfo entry = boardInfo;
@@ -398,7 +432,7 @@ void RequestEnergyBtn::Ask(shell::MButton*) {
 
 void RequestEnergyBtn::OnAsk(const foundation::ServerDataRootBase& reply) {
   team::HideMask();
-  if (reply.code != 1) return shell::ShowMsgTip(reply.code == -1 ? "Language55" : "Language243");
+  if (reply.code != 1) return team::ShowRefusal(reply, {{"Requesting", "Language243"}, team::kNotInTeam}, "Language243");
   if (const auto& info = TeamDataMgr::I().MyTeamInfo) team::Analytics().TeamLifeRequest(info->id);
   _ShowBtn(true, false);
   GetLast();
@@ -518,7 +552,7 @@ void TeamBoard::SendChat(const std::string& text) {
 
 void TeamBoard::OnChat(const foundation::ServerDataRootBase& reply) {
   team::HideMask();
-  if (reply.code != 1) return shell::ShowMsgTip("Language55");
+  if (reply.code != 1) return team::ShowRefusal(reply, {{"Content", "Language3259"}, team::kNotInTeam}, "Language55");
   TeamHttpMgr::I().GetBoards(TeamHttpMgr::GETBOARDSKEY);
 }
 

@@ -70,6 +70,8 @@ class RequestItemInBoard final : public ItemInBoard {
   void OnDestroyed() override;
   void Init(const BoardInfo* entry) override;
   void Help(shell::MButton* = nullptr);
+  // Past its end by the service's clock: it takes no more help.
+  static bool HasEnded(const BoardInfo& entry);
 
  private:
   void OnHelp(const foundation::ServerDataRootBase& reply);

@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/text/format.h"
 #include "foundation/time/date_time.h"
+#include "foundation/time/time_manager.h"
 #include "foundation/time/time_utils.h"
 #include "screens/home/scene_main.h"
 #include "shell/kit/art/pictures.h"
@@ -116,6 +117,13 @@ void SetText(engine::Text* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
+void AsNameLine(engine::Text* label) {
+  constexpr float kSmallest = 10;
+  if (!label) return;
+  label->SetWrap(false);
+  label->SetBestFit(kSmallest);
+}
+
 std::string Localised(const std::string& key, const std::string& arg0, const std::string& arg1) {
   return foundation::Format(shell::LanguageManager::Instance().Translate(key), arg0, arg1);
 }
@@ -124,7 +132,17 @@ data::AnalyticsPort& Analytics() { return engine::Service<data::AnalyticsPort>()
 
 std::string MyUserId() { return data::DB::Account().Userid(); }
 
+std::string PlayerName(const std::string& name, const std::string& userId) {
+  return name.empty() ? "Player" + userId.substr(0, 8) : name;
+}
+
 int64_t UtcNowSeconds() { return foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow()); }
+
+foundation::DateTime ServiceUtcNow() {
+  const auto& time = foundation::TimeManager::Instance();
+  if (!time.IsServerTimeSynced()) return foundation::DateTime::UtcNow();
+  return foundation::TimeUtils::ZeroUTC.AddSeconds(time.ServerTimeUTC());
+}
 
 engine::SceneObject* HomeGoldIcon() {
   screens::SceneMain* home = screens::SceneMain::ins();

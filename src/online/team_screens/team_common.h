@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/time/date_time.h"
 #include "shell/ui/tips/mask_ctl.h"
 #include "shell/ui/tips/network_tips.h"
 
@@ -80,12 +81,18 @@ constexpr int kBadgeCount = 68;
 void RegisterBadgeSprites();
 
 void SetText(engine::Text* label, const std::string& text);
+// A label of a name: one line, its letters shrunk as far as needed to fit the box.
+void AsNameLine(engine::Text* label);
 // The label's text of a key formatted with the arguments; the key itself when unknown.
 std::string Localised(const std::string& key, const std::string& arg0 = {}, const std::string& arg1 = {});
 
 std::string MyUserId();
+// The name a player shows as: their own, else "Player" and the first 8 characters of their id.
+std::string PlayerName(const std::string& name, const std::string& userId);
 data::AnalyticsPort& Analytics();
 int64_t UtcNowSeconds();
+// Now by the service's clock once it is known, else by the device's.
+foundation::DateTime ServiceUtcNow();
 
 // The home screen's gold and energy icons: the fly targets.
 engine::SceneObject* HomeGoldIcon();

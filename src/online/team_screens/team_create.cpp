@@ -8,9 +8,12 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/http/service_limits.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team_screens/team_common.h"
+#include "online/team_screens/team_creation_charge.h"
+#include "online/team_screens/team_refusals.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/common_dialogs.h"
 
@@ -18,6 +21,7 @@ namespace online::TradeUnion {
 namespace {
 
 namespace kit = shell::kit;
+namespace limits = foundation::service_limits;
 using engine::SceneObject;
 using foundation::DispatcherMgr;
 using kit::Alignment;
@@ -33,6 +37,9 @@ void BuildTeamCreate(SceneObject& root) {
   base->nameField = kit::Input(baseNode, "Name", "Language3218", {90, 110, 360, 76});
   kit::Caption(baseNode, "DescCaption", "Language3219", {0, -40, 580, 40}, {24, kit::kSoftInk, {}, Alignment::Left});
   base->descField = kit::Input(baseNode, "Desc", "Language3219", {0, -110, 580, 100});
+  // No more than the service takes.
+  base->nameField->SetCharacterLimit(static_cast<int>(limits::kTeamName));
+  base->descField->SetCharacterLimit(static_cast<int>(limits::kTeamDescription));
   base->nameField->Object().AddComponent<shell::BlockedTextInput>()->onValidation.AddListener(
       base, &TeamBaseInfoUI::OnTeamNameValidation);
   TeamLimitInfoUI* limit = BuildLimitForm(&panel->Object(), -500);
@@ -67,6 +74,7 @@ void TeamCreate::Create(shell::MButton*) {
     return shell::ShowMsgTip("Language53");
   // One request at a time, so that a double press pays once.
   creating_ = true;
+  team::OweCreation(baseInfoUI->teamName, data::cf_const::Instance().costOfCreateTeam);
   team::ShowMask();
   TeamHttpMgr::I().CreateTeam(baseInfoUI->teamName, baseInfoUI->teamIconName, baseInfoUI->teamDesc,
                               limitInfoUI->teamType, limitInfoUI->requiredLv);
@@ -75,11 +83,14 @@ void TeamCreate::Create(shell::MButton*) {
 void TeamCreate::OnCreateReply(const foundation::ServerDataRoot<TeamInfo>& reply) {
   creating_ = false;
   team::HideMask();
-  if (reply.code != 1 || !reply.data) return shell::ShowMsgTip(reply.code == -1 ? "Language55" : "Language245");
+  if (reply.code != 1 || !reply.data) {
+    team::ShowRefusal(reply, {{"AlreadyInTeam", "Language245"}, team::kBadTeamName, team::kBadDescription},
+                      "Language245");
+    // A lost reply may hide a team that was made: the service says.
+    return team::SettleOwedCreation();
+  }
   TeamDataMgr::I().MyTeamInfo = reply.data;
-  team::Analytics().TeamCreate(reply.data->id);
-  data::DB::Bag().Modify(data::PropID::Money, -data::cf_const::Instance().costOfCreateTeam, "CreateTeam", true, "");
-  data::DB::Team().SetAddTeamTime(team::UtcNowSeconds());
+  team::PayCreation(reply.data->id);
   if (onCreateSucc) onCreateSucc();
 }
 

@@ -17,6 +17,7 @@
 #include "online/team_screens/my_team.h"
 #include "online/team_screens/team_board.h"
 #include "online/team_screens/team_create.h"
+#include "online/team_screens/team_creation_charge.h"
 #include "online/team_screens/team_lists.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
@@ -34,6 +35,7 @@ using Status = data::AnalyticsPort::TeamStatus;
 constexpr const char* kMyTeamKey = "TeamLayer_MyTeam";
 constexpr const char* kPollKey = "TeamLayer_Loop_MyTeam";
 constexpr const char* kMembersKey = "TeamLayer_MyTeamMembers";
+constexpr const char* kPollMembersKey = "TeamLayer_Poll_MyTeamMembers";
 
 void SendStatus(Status status) { team::Analytics().setTeamStatus(status); }
 
@@ -104,6 +106,7 @@ void TeamLayer::OnStarted() {
   DispatcherMgr::On(kMyTeamKey, this, &TeamLayer::OnMyTeam);
   DispatcherMgr::On(kPollKey, this, &TeamLayer::OnPoll);
   DispatcherMgr::On(kMembersKey, this, &TeamLayer::OnMembers);
+  DispatcherMgr::On(kPollMembersKey, this, &TeamLayer::OnPollMembers);
   DispatcherMgr::On("Change_Module_Event", this, &TeamLayer::OnChangeModule);
   delaySeq.Setup(this, kPollSeconds, "TeamLayer_Delay", [] { TeamHttpMgr::I().GetMyTeam(kPollKey); });
   if (parts_.loginControl) parts_.loginControl->onLogin = [this](data::GuestLoginState state) { OnLogin(state); };
@@ -125,7 +128,7 @@ void TeamLayer::OnDestroyed() {
 }
 
 void TeamLayer::RemoveOwnHandlers() {
-  for (const char* key : {kMyTeamKey, kPollKey, kMembersKey}) DispatcherMgr::OffOwner(key, this);
+  for (const char* key : {kMyTeamKey, kPollKey, kMembersKey, kPollMembersKey}) DispatcherMgr::OffOwner(key, this);
 }
 
 void TeamLayer::OnChangeModule() {
@@ -165,6 +168,7 @@ void TeamLayer::AskMyTeam() { TeamHttpMgr::I().GetMyTeam(kMyTeamKey); }
 void TeamLayer::OnMyTeam(const foundation::ServerDataRoot<TeamInfo>& reply) {
   if (reply.code != 1) return Failed();
   TeamDataMgr::I().MyTeamInfo = reply.data;
+  team::SettleCreation(reply.data ? &*reply.data : nullptr);
   if (reply.data) return TeamHttpMgr::I().GetTeamMembers(reply.data->id, kMembersKey, -1, 50);
   delaySeq.Restart();
   _ShowBtns(false, false);
@@ -182,13 +186,18 @@ void TeamLayer::OnMembers(const foundation::ServerDataListRoot<MemberInfo>& repl
 
 void TeamLayer::OnPoll(const foundation::ServerDataRoot<TeamInfo>& reply) {
   if (reply.code != 1) return;
+  team::SettleCreation(reply.data ? &*reply.data : nullptr);
   TeamDataMgr& cache = TeamDataMgr::I();
   const bool hadTeam = cache.MyTeamInfo.has_value();
   if (reply.data) {
     if (!hadTeam) TeamHttpMgr::I().GetTeamMembers(reply.data->id, kMembersKey, -1, 50);
+    // Someone came or went: the lead may have passed.
+    if (hadTeam && cache.MyTeamInfo->members != reply.data->members)
+      TeamHttpMgr::I().GetTeamMembers(reply.data->id, kPollMembersKey, -1, 50);
     cache.MyTeamInfo = reply.data;
     if (myTeam) myTeam->RefreshTeamUI();
     if (teamBoard) teamBoard->RefreshTeamUI();
+    if (hadTeam) FollowLeadership();
     return;
   }
   if (!hadTeam) return;
@@ -197,6 +206,23 @@ void TeamLayer::OnPoll(const foundation::ServerDataRoot<TeamInfo>& reply) {
   _ShowBtns(false, false);
   ShowTeams(true);
   SendStatus(Status::Player);
+}
+
+void TeamLayer::OnPollMembers(const foundation::ServerDataListRoot<MemberInfo>& reply) {
+  if (reply.code == 1 && team::AcceptMembers(reply.data)) FollowLeadership();
+}
+
+void TeamLayer::FollowLeadership() {
+  // Only members of the team now cached, with the player among them, tell who leads.
+  const TeamDataMgr& cache = TeamDataMgr::I();
+  if (!shownLeader_ || !cache.MyTeamMemberInfos || !cache.IsMyTeamMemberInfos(&*cache.MyTeamMemberInfos) ||
+      !cache.GetMyMemberInfo())
+    return;
+  const bool leader = cache.IsLeader();
+  if (leader == *shownLeader_) return;
+  _ShowBtns(true, leader);
+  SendStatus(leader ? Status::Leader : Status::Member);
+  if (!leader && teamJoinRequest) ShowBoard(true);
 }
 
 void TeamLayer::ImmediatePoll() {
@@ -214,6 +240,7 @@ void TeamLayer::_ShowBtns(bool isJoined, bool isLeader) {
   show(parts_.myTeamBtn, isJoined);
   show(parts_.joinRequestBtn, isJoined && isLeader);
   show(parts_.boardBtn, isJoined);
+  shownLeader_ = isJoined ? std::optional(isLeader) : std::nullopt;
   // The visible ones sit side by side.
   float x = -220;
   for (auto* button : {parts_.teamsBtn.Get(), parts_.createTeamBtn.Get(), parts_.boardBtn.Get(), parts_.myTeamBtn.Get(),

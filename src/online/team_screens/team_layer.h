@@ -1,5 +1,7 @@
 #pragma once
 // The team tab: unlock check, guest sign-in, name, the player's team, then one of six pages. Polls the team.
+#include <optional>
+
 #include "data/sync/guest_login_state.h"
 #include "engine/component.h"
 #include "foundation/http/server_data_root.h"
@@ -65,12 +67,16 @@ class TeamLayer final : public engine::Component {
   void OnMyTeam(const foundation::ServerDataRoot<TeamInfo>& reply);
   void OnMembers(const foundation::ServerDataListRoot<MemberInfo>& reply);
   void OnPoll(const foundation::ServerDataRoot<TeamInfo>& reply);
+  void OnPollMembers(const foundation::ServerDataListRoot<MemberInfo>& reply);
+  // The buttons follow a lead that passed to the player, or away.
+  void FollowLeadership();
   void OnChangeModule();
   void RemoveOwnHandlers();
   void Failed();
   engine::SceneObject* _Execute(shell::MButton* btn);
 
   Parts parts_;
+  std::optional<bool> shownLeader_;  // what the buttons of a member show; nothing without a team
 };
 
 }  // namespace online::TradeUnion

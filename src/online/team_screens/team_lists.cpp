@@ -7,11 +7,13 @@
 #include "engine/log.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/http/service_limits.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team_screens/team_common.h"
+#include "online/team_screens/team_refusals.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
 #include "shell/ui/common_dialogs.h"
@@ -34,6 +36,7 @@ void BuildTeamItem(SceneObject& node) {
   item->iconImg = kit::Picture(card, "Badge", engine::SpritePtr(), {66, 0, 96, 96, Alignment::Left});
   item->nameTex =
       kit::Label(card, "Name", "", {270, 18, 280, 50, Alignment::Left}, {30, kit::kInk, {}, Alignment::Left});
+  team::AsNameLine(item->nameTex.Get());
   item->membersTex =
       kit::Label(card, "Members", "", {270, -24, 280, 40, Alignment::Left}, {26, kit::kSoftInk, {}, Alignment::Left});
   item->joinBtn = kit::Button(card, "Join", "Language163", {-105, 0, 170, 80, Alignment::Right});
@@ -56,6 +59,7 @@ void BuildMemberItem(SceneObject& node) {
   item->imageIndex = kit::Picture(bg, "Rank", kit::Icon::Trophy, {50, 0, 60, 60, Alignment::Left});
   item->textIndex = kit::Label(bg, "Index", "", {50, 0, 70, 50, Alignment::Left}, kit::Outlined(30));
   item->textName = kit::Label(bg, "Name", "", {210, 0, 220, 44, Alignment::Left}, {28, kit::kInk, {}, Alignment::Left});
+  team::AsNameLine(item->textName.Get());
   item->textLeader = kit::Caption(bg, "Leader", "Language3210", {210, -28, 220, 34, Alignment::Left},
                                   {22, kit::kInk, {}, Alignment::Left});
   item->_helpBg = kit::Panel(bg, "HelpBg", kit::Skin::Rounded, {-210, 0, 120, 76, Alignment::Right}, kit::kSand);
@@ -72,7 +76,8 @@ void BuildJoinDialog(SceneObject& root) {
   auto* dialog = root.AddComponent<TeamJoinDialog>(frame.panel);
   dialog->baseInfoUI = BuildBaseLabels(frame.panel, -200);
   dialog->dataInfoUI = BuildStats(frame.panel, -360);
-  SceneObject* members = kit::Viewport(frame.panel, "Members", {0, 130, 620, 480, Alignment::Bottom});
+  // The member list fills the room between the statistics and the join button, and no more.
+  SceneObject* members = kit::Viewport(frame.panel, "Members", {0, 375, 620, 490, Alignment::Bottom});
   dialog->pScroll.Setup(members->AddComponent<engine::RecyclingList>(members->Find("Content")), MyTeamMemberItem::kPath,
                         MyTeamMemberItem::kHeight, [](MyTeamMemberItem& row, const MemberInfo& member, int index) {
                           row.InitData(index, member);
@@ -103,6 +108,7 @@ void BuildTeamList(SceneObject& root) {
 void BuildTeamSearch(SceneObject& root) {
   kit::Stretch(root);
   engine::InputField* input = kit::Input(root, "Name", "Language3215", {-100, -60, 460, 84, Alignment::Top});
+  input->SetCharacterLimit(static_cast<int>(foundation::service_limits::kTeamName));
   shell::MButton* search = kit::Button(root, "Search", "Language3216", {235, -60, 180, 84, Alignment::Top});
   engine::Text* tip = kit::Caption(root, "Tip", "Language241", {0, -200, 560, 80, Alignment::Top}, {30});
   auto* page = root.AddComponent<TeamSearch>(AddRowList(&root, {20, 20, 120, 10}));
@@ -126,9 +132,7 @@ void RegisterTeamListTemplates() {
 }
 
 std::string MemberName(const MemberInfo& member) {
-  const std::string& name = member.projection.Account.name;
-  if (!name.empty()) return name;
-  return "Player" + member.userId.substr(0, 8);
+  return team::PlayerName(member.projection.Account.name, member.userId);
 }
 
 void MyTeamMemberItem::InitData(int rowIndex, const MemberInfo& member) {
@@ -167,7 +171,7 @@ void MyTeamMemberItem::OnClick(shell::MButton*) {
   if (!TeamDataMgr::I().IsLeader() || memberInfo.projection.Team.IsLeader) return;
   if (memberInfo.userId == team::MyUserId()) return;
   auto* kick = shell::SceneMgr::AddTopNode<TeamMemberKick>(TeamMemberKick::kPath);
-  if (kick) kick->Show(memberInfo.userId, memberInfo.projection.Account.name, &Object());
+  if (kick) kick->Show(memberInfo.userId, MemberName(memberInfo), &Object());
 }
 
 void TeamItem::Init(bool isJoined, const TeamInfo& info) {
@@ -299,10 +303,12 @@ void TeamJoinDialog::Join(shell::MButton*) {
 void TeamJoinDialog::OnJoin(const ServerDataRootBase& reply) {
   team::HideMask(maskCtl.Get());
   if (reply.code != 1) {
-    if (reply.code == -1) return shell::ShowMsgTip("Language55");
-    if (reply.msg == "RequiredLevel") return shell::ShowMsgTip("Language248");
-    if (reply.msg == "Full") return shell::ShowMsgTip("Language219");
-    return shell::ShowMsgTip("Language247");
+    return team::ShowRefusal(reply,
+                             {{"RequiredLevel", "Language248"},
+                              team::kTeamFull,
+                              {"AlreadyInTeam", "Language247"},
+                              {"NoTeam", "Language3260"}},
+                             "Language247");
   }
   data::DB::Team().SetAddTeamTime(team::UtcNowSeconds());
   if (teamInfo.type == "Open") {
@@ -350,7 +356,7 @@ void TeamMemberKick::OnClickKick(shell::MButton*) {
 void TeamMemberKick::OnKick(const ServerDataRootBase& reply) {
   team::HideMask();
   if (reply.code != 1)
-    shell::ShowMsgTip("Language55");
+    team::ShowRefusal(reply, {team::kNotLeader, {"NotInTeam", "Language3261"}}, "Language55");
   else
     DispatcherMgr::Emit("MyTeam_Kick");
   Close();

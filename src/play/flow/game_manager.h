@@ -50,6 +50,8 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   // end.
   bool Playing() const { return playing_ && !resettingBoard_; }
   bool Pausing() const { return pausing_; }
+  // From a level's start, its door included, until it is left.
+  bool InLevel() const { return levelLife_ != nullptr; }
   bool IsInFreeze() const { return isInFreeze_; }
   // The first level's tutorial while one exists.
   play::GamePlayTutorial* GamePlayTutorial() const { return gamePlayTutorial_.Get(); }

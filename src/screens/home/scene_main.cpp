@@ -2,10 +2,13 @@
 
 #include "engine/tween/tweens.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "play/flow/game_manager.h"
 #include "play/ports/ads_port.h"
 #include "play/ports/progress_port.h"
 #include "screens/home/background_controller.h"
 #include "screens/home/live_instance.h"
+#include "shell/ui/layer_enum.h"
+#include "shell/ui/layer_manager.h"
 #include "shell/widgets/transform_extend.h"
 
 namespace screens {
@@ -14,6 +17,11 @@ using foundation::DispatcherMgr;
 using shell::TransformExtend;
 
 SceneMain* SceneMain::ins() { return LiveInstance<SceneMain>::Get(); }
+
+bool SceneMain::Showing() {
+  return shell::LayerManager::Instance().IsLayerVisible(shell::LayerEnum::Main) &&
+         !play::GameManager::Instance().InLevel();
+}
 
 void SceneMain::OnCreated() {
   LayerContent::OnCreated();

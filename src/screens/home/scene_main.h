@@ -18,6 +18,9 @@ class SceneMain final : public shell::LayerContent {
 
   // The live home screen, or null.
   static SceneMain* ins();
+  // The player sees the home screen: its layer is up and no level is being entered over it, as the first start
+  // goes straight into level 1 while the home screen opens.
+  static bool Showing();
 
   explicit SceneMain(Parts parts) : parts_(std::move(parts)) {}
   const Parts& Nodes() const { return parts_; }

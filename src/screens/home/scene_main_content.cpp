@@ -19,6 +19,7 @@
 #include "play/ports/level_booster_port.h"
 #include "puzzle/building/level_selector.h"
 #include "screens/home/pop_ups.h"
+#include "screens/home/scene_main.h"
 #include "screens/themes/skin_system_manager.h"
 #include "shell/language/language_extend.h"
 #include "shell/ports/buy_success.h"
@@ -150,7 +151,7 @@ bool SceneMainContent::UpdateActivityInfo() {
 }
 
 void SceneMainContent::ResetPopupData(bool isNewBattlePassIssue) {
-  if (!LayerManager::Instance().IsLayerVisible(LayerEnum::Main)) return;
+  if (!SceneMain::Showing()) return;
   popupCount_ = std::max(MinPopupCount, data::cf_const::Instance().maxPopupCount);
   visit_.isNewBattlePassIssue = isNewBattlePassIssue;
   const std::any handOver = shell::SceneMgr::GetData();
@@ -175,7 +176,7 @@ void SceneMainContent::ResetPopupData(bool isNewBattlePassIssue) {
 }
 
 void SceneMainContent::CheckPopup() {
-  if (!LayerManager::Instance().IsLayerVisible(LayerEnum::Main)) return;
+  if (!SceneMain::Showing()) return;
   const shell::LayerControllerBase* dialogs = LayerManager::Instance().GetLayerController(LayerEnum::Popup);
   if ((dialogs && dialogs->ContentCount() > 0) || !shell::SceneMgr::ShowingDialogs().empty()) return;
   if (!shell::PopDialogManager::Pop()) return;
@@ -213,7 +214,7 @@ void SceneMainContent::PopTriggerGift() {
 void SceneMainContent::UpdateData() {
   if (DB::AdRewardBox().IdList().Count() == 0) Service<data::MergedFeaturesPort>().RebuildAdRewardBoxes();
   Service<data::MergedFeaturesPort>().RefreshStarLeague();
-  if (!LayerManager::Instance().IsLayerVisible(LayerEnum::Main)) return;
+  if (!SceneMain::Showing()) return;
   Visit(true);
 }
 

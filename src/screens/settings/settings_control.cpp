@@ -13,6 +13,7 @@
 #include "engine/app_version.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/web/url.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/logging/logs.h"
@@ -84,7 +85,7 @@ std::string ContactMailAddress(const std::string& supportEmail, const std::strin
   line("Platform:", "Android");
   line("OSversion:", device.OsName());
   if (!userId.empty()) line("UID:", userId);
-  line("Region:", device.SystemLanguage());
+  line("Region:", device.SystemLanguageName());
   line("=========");
   line("Please don't delete the information above");
   std::string subject = kProductName;
@@ -170,6 +171,9 @@ void SettingsControl::SetScrollContentPosY(int index) {
 void SettingsControl::ShowList(bool open) {
   if (parts_.btnExpand) parts_.btnExpand->nTag = open ? 1 : 0;
   TransformExtend::SetHeight(parts_.pScroll.Get(), open ? parts_.listOpenHeight : parts_.listClosedHeight);
+  // A closed list holds the chosen language in its window: scrolling would spring it back to the first.
+  if (parts_.pScroll)
+    if (auto* scroll = parts_.pScroll->GetComponent<engine::ScrollRect>()) scroll->SetEnabled(open);
   if (parts_.expandImage) parts_.expandImage->Object().GetTransform().SetLocalEulerAngles({0, 0, open ? 90.f : -90.f});
   // An open list shows from its first language; a closed one only the chosen one.
   SetScrollContentPosY(open ? 0 : nSelectIndex_);

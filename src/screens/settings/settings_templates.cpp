@@ -69,8 +69,9 @@ void BuildSettings(SceneObject& root, bool view) {
     login = kit::Button(&panel, "Login", "Language2401", {190, -730, 170, 86, kTop}, Tone::Green);
     logout = kit::Button(&panel, "Logout", "Language2402", {190, -730, 170, 86, kTop}, Tone::Red);
   }
+  // Quit and the deletion side by side, above the id and version lines.
   const float quitX = view ? 0.f : -135.f;
-  auto* quit = kit::Button(&panel, "Quit", "Language2218", {quitX, 130, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
+  auto* quit = kit::Button(&panel, "Quit", "Language2218", {quitX, 165, 250, 86, kit::Alignment::Bottom}, Tone::Orange);
   if (!view) {
     parts.clearAccount =
         kit::Button(&panel, "ClearAccount", "Language2219", {135, 165, 250, 86, kit::Alignment::Bottom}, Tone::Red);

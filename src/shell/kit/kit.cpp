@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "shell/language/language_components.h"
+#include "shell/widgets/badge_parts.h"
 #include "shell/widgets/interactable_effects.h"
 
 namespace shell::kit {
@@ -172,8 +173,10 @@ Text* Badge(Parent parent, std::string name, const Place& place, Tone tone) {
   Image* disc = Picture(rim, "Disc", SpriteOf(Skin::Pill), {});
   Stretch(disc, engine::Insets::All(place.height * 0.07f));
   disc->SetColor(ShadesOf(tone).base);
-  return LabelOrCaption(rim, "Text", "", {0, 1, place.width * 0.78f, place.height * 0.75f},
-                        Outlined(std::round(place.height * 0.6f), kWhite, ShadesOf(tone).dark));
+  Text* text = LabelOrCaption(rim, "Text", "", {0, 1, place.width * 0.78f, place.height * 0.75f},
+                              Outlined(std::round(place.height * 0.6f), kWhite, ShadesOf(tone).dark));
+  rim->Object().AddComponent<BadgeParts>(&text->Object());
+  return text;
 }
 
 engine::Toggle* CheckBox(Parent parent, std::string name, const Place& place) {

@@ -9,7 +9,7 @@ namespace shell::kit {
 enum class Icon {
   // Coloured pictures.
   Coin, Coins, Star, StarEmpty, Heart, HeartBroken, HeartEndless, Clock, Hint, Freeze, Magic, Refresh, ExtraTime,
-  ShoppingCar, StarDouble, AdFree, Revive, Hand, Lock, Gift, Chest, Pig, Trophy, Key, Flame, Skull, Tick,
+  ShoppingCar, StarDouble, AdFree, Revive, Hand, Lock, Gift, Chest, ChestOpen, Pig, Trophy, Key, Flame, Skull, Tick,
   // White symbols, for buttons or for tinting.
   Pause, Play, Close, Check, Plus, Video, Gear, Sound, Music, Vibration, Home, Replay, Arrow /* points right */,
   Info, Question, Slash /* lay over a symbol that is off */,

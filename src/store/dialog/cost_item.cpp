@@ -16,9 +16,10 @@ namespace kit = shell::kit;
 CostItem* CostItem::In(engine::SceneObject& slot) {
   if (auto* item = slot.GetComponent<CostItem>()) return item;
   auto* item = slot.AddComponent<CostItem>();
-  item->iconImage = kit::Picture(&slot, "Icon", engine::SpritePtr{}, {-90, 0, 90, 90});
-  item->countText = kit::Label(&slot, "Count", "", {-90, -50, 120, 40}, kit::Outlined(28));
-  item->buyButton = kit::Button(&slot, "BuyButton", "", {70, 0, 180, 80}, kit::Tone::Green);
+  // A column as narrow as the dialogs' slots: the pack's picture, its count and the price button.
+  item->iconImage = kit::Picture(&slot, "Icon", engine::SpritePtr{}, {0, 50, 90, 90});
+  item->countText = kit::Label(&slot, "Count", "", {0, -14, 150, 36}, kit::Outlined(28));
+  item->buyButton = kit::Button(&slot, "BuyButton", "", {0, -72, 160, 72}, kit::Tone::Green);
   item->priceText = kit::TextOf(item->buyButton);
   item->buyButton->onClick.AddListener(item, [item] { item->OnClickBuy(); });
   return item;

@@ -2,7 +2,14 @@
 
 #include <utility>
 
+#include "shell/language/language_manager.h"
+#include "store/catalogue/store_info.h"
+
 namespace store {
+
+std::string BaseGiftDialog::Title(const StoreInfo& entry) {
+  return shell::LanguageManager::Instance().Translate(entry.Name());
+}
 
 void BaseGiftDialog::OnDestroyed() {
   FinishExit();

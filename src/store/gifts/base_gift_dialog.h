@@ -2,6 +2,7 @@
 // The base of every gift offer dialog: the manager opens "Prefabs/UI/Gift/" + the gift's PopTemplate and hands the
 // offer to the template's BaseGiftDialog.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "shell/ui/dialog_base.h"
@@ -21,6 +22,8 @@ class BaseGiftDialog : public shell::DialogBase {
   void OnDestroyed() override;
 
  protected:
+  // The offer's title in the player's language: its name is the key of that text, and goes to analytics as it is.
+  static std::string Title(const StoreInfo& entry);
   // Plays the exit animation and leaves the dialog layer.
   void CloseWithExit();
   // Runs `then` once the dialog has left its layer: at once when it is not closing. Whoever goes on from a gift

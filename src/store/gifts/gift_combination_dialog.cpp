@@ -38,7 +38,7 @@ void GiftCombinationDialog::Init(bool isAutoPop, const GiftData& data, std::func
   for (GiftItem& item : nodes_.giftsItem)
     if (item.Root) item.Root->SetActive(false);
   const StoreInfo& entry = *data.Config;
-  if (nodes_.titleTex) nodes_.titleTex->SetText(entry.Name());
+  if (nodes_.titleTex) nodes_.titleTex->SetText(Title(entry));
   if (!nodes_.giftsItem.empty()) SetGiftItem(nodes_.giftsItem[0], entry);
   const Gift& gift = data.GiftRow();
   GiftManager& gifts = GiftManager::Instance();

@@ -37,7 +37,7 @@ GiftCombinationDialog::GiftItem AddOffer(SceneObject* panel, int index, int coun
   GiftCombinationDialog::GiftItem item;
   item.Index = index;
   item.Count = count;
-  item.Root = &kit::Panel(panel, "Offer" + std::to_string(index), kit::Skin::Card, {x, -62, width, 560})->Object();
+  item.Root = &kit::Panel(panel, "Offer" + std::to_string(index), kit::Skin::Card, {x, -72, width, 560})->Object();
   item.RewardParent = kit::Node(item.Root, "Rewards", {0, -240, width, 440, kit::Alignment::Top});
   // The rows stand smaller than their rectangles: they overlap by what their scale takes off.
   auto* layout = item.RewardParent->AddComponent<engine::VerticalLayoutGroup>(-150 * (1 - kRowScale) + 8);
@@ -49,16 +49,17 @@ GiftCombinationDialog::GiftItem AddOffer(SceneObject* panel, int index, int coun
 
 // `counts`: the rows of each offer, the main offer first.
 void BuildDialog(SceneObject& root, const std::vector<int>& counts) {
-  const kit::Frame frame = kit::DialogFrame(root, "", {720, 780}, kit::Tone::Orange);
+  // Narrower than the screen, so that the close button stays on it; the heading and the countdown above the offers.
+  const kit::Frame frame = kit::DialogFrame(root, "", {690, 780}, kit::Tone::Orange);
   GiftCombinationDialog::Nodes nodes;
   nodes.panel = frame.panel;
   nodes.titleTex = frame.title;
   nodes.closeButton = frame.close;
-  kit::Caption(frame.panel, "Heading", "Language2758", {0, -112, 500, 44, kit::Alignment::Top}, {30, kit::kInk});
-  SceneObject* timer = kit::Node(frame.panel, "Timer", {0, -160, 400, 50, kit::Alignment::Top});
+  kit::Caption(frame.panel, "Heading", "Language2758", {0, -100, 500, 44, kit::Alignment::Top}, {30, kit::kInk});
+  SceneObject* timer = kit::Node(frame.panel, "Timer", {0, -148, 400, 50, kit::Alignment::Top});
   kit::Caption(timer, "EndsIn", "Gift_EndsIn", {-90, 0, 200, 44}, {26});
   nodes.timeTex = kit::Label(timer, "Time", "", {100, 0, 180, 44}, {28, kit::kInk});
-  const float width = counts.size() > 1 ? 220 : 320, pitch = 230;
+  const float width = counts.size() > 1 ? 220 : 320, pitch = 228;
   const float first = -pitch * static_cast<float>(counts.size() - 1) / 2;
   for (std::size_t i = 0; i < counts.size(); ++i)
     nodes.giftsItem.push_back(

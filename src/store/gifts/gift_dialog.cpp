@@ -90,7 +90,7 @@ void GiftDialog::Init(bool isAutoPop, const GiftData& data, std::function<void(b
   giftData_ = data;
   onCloseCallback_ = std::move(onCloseCallback);
   const StoreInfo& entry = *data.Config;
-  nodes_.titleTex->SetText(entry.Name());
+  nodes_.titleTex->SetText(Title(entry));
   FillRewardItems(*nodes_.rewardParent, entry.Items(), entry.Id());
   const bool cash = data.BuyType == GiftBuyType::OriginalPrice;
   nodes_.originalPriceRoot->SetActive(cash);

@@ -28,7 +28,7 @@ void GiftReviveDialog::Init(bool /*isAutoPop*/, const GiftData& data, std::funct
   giftData_ = data;
   onCloseCallback_ = std::move(onCloseCallback);
   const StoreInfo& entry = *data.Config;
-  nodes_.titleTex->SetText(entry.Name());
+  nodes_.titleTex->SetText(Title(entry));
   nodes_.priceTex->SetText(entry.Price);
   FillRewardItems(*nodes_.rewardParent, entry.Items(), entry.Id());
   _Open();

@@ -25,18 +25,21 @@ namespace kit = shell::kit;
 
 std::string Path(const char* name) { return std::string(BaseGiftDialog::kFolder) + name; }
 
+// Five cells and their gaps fit the row: the most rewards that an offer holds.
+constexpr float kCellWidth = 100, kCellGap = 8;
+
 void BuildRewardItem(SceneObject& root) {
-  root.MakeRect().SetSize({120, 140});
-  kit::Panel(&root, "Card", kit::Skin::Card, {0, 0, 120, 140}, kit::kCream)->SetRaycastTarget(false);
-  engine::Image* icon = kit::Picture(&root, "Icon", engine::SpritePtr{}, {0, 15, 100, 100});
-  engine::Text* value = kit::Label(&root, "Value", "", {0, -50, 120, 40}, kit::Outlined(28));
+  root.MakeRect().SetSize({kCellWidth, 140});
+  kit::Panel(&root, "Card", kit::Skin::Card, {0, 0, kCellWidth, 140}, kit::kCream)->SetRaycastTarget(false);
+  engine::Image* icon = kit::Picture(&root, "Icon", engine::SpritePtr{}, {0, 15, 84, 84});
+  engine::Text* value = kit::Label(&root, "Value", "", {0, -50, kCellWidth - 8, 40}, kit::Outlined(28));
   root.AddComponent<RewardItem>(icon, value);
 }
 
 SceneObject* RewardRow(SceneObject* panel, float y) {
   SceneObject* well = &kit::Panel(panel, "Rewards", kit::Skin::Well, {0, y, 560, 190})->Object();
   SceneObject* row = kit::Node(well, "RewardParent", {0, 0, 540, 150});
-  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>(10.f);
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>(kCellGap);
   layout->fitWidth = true;
   return row;
 }

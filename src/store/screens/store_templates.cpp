@@ -171,8 +171,9 @@ StoreDialog::Parts BuildList(SceneObject* body, const kit::Place& place) {
 }
 
 void BuildPopDialog(SceneObject& root) {
-  const kit::Frame frame = kit::DialogFrame(root, "Language2750", {700, 1180});
-  StoreDialog::Parts parts = BuildList(frame.panel, {0, -40, 680, 1040});
+  // Narrower than the screen, so that the close button stays on it.
+  const kit::Frame frame = kit::DialogFrame(root, "Language2750", {690, 1180});
+  StoreDialog::Parts parts = BuildList(frame.panel, {0, -40, 670, 1040});
   parts.panel = frame.panel;
   parts.closeButton = frame.close;
   root.AddComponent<StoreDialog>(std::move(parts), false);

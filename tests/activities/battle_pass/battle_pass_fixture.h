@@ -71,6 +71,7 @@ class BattlePassTest : public testing_support::PlayerDataTest {
   void Device(int64_t utc) { clock->Set(utc * 1000); }
   // The service's clock answers `utc`.
   void Server(int64_t utc) {
+    if (foundation::TimeManager::Instance().IsServerTimeSynced() && BattlePassManager::ServerNow() == utc) return;
     const DateTime time(foundation::TimeUtils::ZeroUTC.Ticks() + utc * foundation::TimeSpan::TicksPerSecond,
                         DateTimeKind::Utc);
     server.ReplyOnce(R"({"code": 1, "data": ")" + time.ToString("yyyyMMddHHmmss") + R"("})", 200, "/common/time");

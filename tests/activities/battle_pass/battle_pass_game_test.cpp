@@ -147,7 +147,7 @@ void OneKeyShort() {
   record.SetUnlockLevel(0);
   record.SetKeyCount(2);
   record.SetIsBeenGuided(true);
-  record.SetOpenTime(BattlePassManager::DeviceNow());
+  record.SetOpenTime(BattlePassManager::UtcNow());
 }
 
 TEST(PassInGame, ATierWonShowsTheTitleWhoseButtonOpensTheDialogAtHome) {
@@ -190,7 +190,7 @@ void FiveTiersUnlocked() {
   record.SetRewardsPool(1);
   record.SetUnlockLevel(5);
   record.SetIsBeenGuided(true);
-  record.SetOpenTime(BattlePassManager::DeviceNow());
+  record.SetOpenTime(BattlePassManager::UtcNow());
 }
 
 TEST(PassInGame, AClaimSurvivesAQuitWhileItsChestOpens) {

@@ -3,6 +3,7 @@
 #include "activities/battle_pass/battle_pass_fixture.h"
 #include "data/records/bag.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "play/ports/activities_port.h"
 #include "shell/ui/pop_dialog_manager.h"
 
 namespace activities::testing_pass {
@@ -118,6 +119,26 @@ TEST_F(BattlePassTest, ADeviceClockAheadRestartsNothingAndKeepsThePurchase) {
   EXPECT_EQ(Record().OpenTime(), kDay0 + 10 * 3600);
 }
 
+// A bought pass with all it has claimed: what shows it is that its issue runs.
+TEST_F(BattlePassTest, ABoughtPassRunsOnTheServicesClockWhateverTheDeviceSays) {
+  StartIssue(kDay0 + 10 * 3600);
+  pass.BoughtBattlePass();
+  ASSERT_TRUE(pass.ClaimNormalReward(0));
+  ASSERT_TRUE(pass.ClaimCostReward(0));
+  ASSERT_FALSE(pass.HasReward());
+  auto& activities = engine::Service<play::ActivitiesPort>();
+  for (const int64_t device : {kDay0 + 14 * kDay, kDay0 - 3 * kDay}) {
+    SCOPED_TRACE(device);
+    Device(device);
+    EXPECT_TRUE(pass.IsActivityValid());
+    EXPECT_TRUE(activities.HasBoughtBattlePass()) << "the energy perk";
+    EXPECT_EQ(pass.EndTimestamp() - BattlePassManager::UtcNow(), 7 * kDay);
+  }
+  At(pass.EndTimestamp());
+  EXPECT_FALSE(pass.IsActivityValid());
+  EXPECT_FALSE(activities.HasBoughtBattlePass());
+}
+
 TEST_F(BattlePassTest, AnUnclaimedRewardHoldsTheNextIssueBack) {
   StartIssue(kDay0 + 10 * 3600);
   At(kDay0 + 8 * kDay + 60);
@@ -160,7 +181,7 @@ TEST_F(BattlePassTest, AKeyWhileThePassIsNotValidOnlyClearsTheLevelUp) {
   for (const auto& makeInvalid : std::vector<std::function<void()>>{
            [] { testing_support::EditConfig<data::CommonConst>().IsBattlePassOpen = 0; },
            [] { DB::User().SetMaxPassedLevel(15); },
-           [this] { Device(kDay0 + 8 * kDay); }}) {
+           [this] { At(kDay0 + 8 * kDay); }}) {
     makeInvalid();
     controller.IsLevelUp = true;
     pass.AddKey();
@@ -169,7 +190,7 @@ TEST_F(BattlePassTest, AKeyWhileThePassIsNotValidOnlyClearsTheLevelUp) {
     EXPECT_EQ(Record().UnlockLevel(), 0);
     testing_support::EditConfig<data::CommonConst>().IsBattlePassOpen = 1;
     DB::User().SetMaxPassedLevel(20);
-    Device(kDay0 + 10 * 3600);
+    At(kDay0 + 10 * 3600);
   }
 }
 
@@ -253,9 +274,9 @@ TEST_F(BattlePassTest, BuyingMarksTheFirstPaidRewardAndKeepsTheFreeOneClaimable)
 TEST_F(BattlePassTest, TheBannerNeedsMoreTimeLeftThanItsLimit) {
   StartIssue(kDay0 + 10 * 3600);
   EXPECT_TRUE(pass.ShowBanner());
-  Device(pass.EndTimestamp() - 3600);
+  At(pass.EndTimestamp() - 3600);
   EXPECT_FALSE(pass.ShowBanner());
-  Device(pass.EndTimestamp() - 3601);
+  At(pass.EndTimestamp() - 3601);
   EXPECT_TRUE(pass.ShowBanner());
 }
 
@@ -311,10 +332,40 @@ TEST_F(BattlePassTest, UnreadableClaimsAreLoggedByKeyAndTheScreensGoOn) {
   Store().SetString("BattlePass.gottenIds", R"({"0": 1, "one": 2, "2": "x"})");
   Restart();
   const testing_support::LogCapture restarted;
-  EXPECT_TRUE(DB::BattlePass().GottenIds().empty()) << "the record's first value";
+  EXPECT_EQ(DB::BattlePass().GottenIds(), (data::CountById{{0, 1}, {2, 3}}))
+      << "the readable claim kept, the unreadable one taken";
   EXPECT_TRUE(restarted.Contains("'BattlePass.gottenIds'"));
+  EXPECT_TRUE(restarted.Contains("'2', 'one'"));
   EXPECT_EQ(DB::BattlePass().ShortIssue(), 1) << "the other fields are kept";
 }
 
+// A bought pass with every tier unlocked; one claim damaged in the store.
+TEST_F(BattlePassTest, ADamagedClaimGrantsNothingTwiceAndLosesNoOtherClaim) {
+  StartIssue(kDay0 + 10 * 3600);
+  pass.BoughtBattlePass();
+  pass.AddKey();
+  for (int key = 0; key < 3; ++key) pass.AddKey();
+  ASSERT_EQ(Record().UnlockLevel(), 2);
+  for (const int level : {0, 1}) {
+    ASSERT_TRUE(pass.ClaimNormalReward(level));
+    ASSERT_TRUE(pass.ClaimCostReward(level));
+  }
+  ASSERT_TRUE(pass.ClaimCostReward(2));
+  Store().SetString("BattlePass.gottenIds", R"({"0":3,"2":2,"1":"x"})");
+  ReadAsAtStart(Record());
+
+  const int hints = DB::Bag().GetProp(PropID::Hint);
+  const int freezes = DB::Bag().GetProp(PropID::Freeze);
+  for (const int level : {0, 1, 2}) EXPECT_TRUE(pass.IsPaidRewardCollected(level)) << level;
+  EXPECT_TRUE(pass.IsNormalRewardCollected(1)) << "the unreadable tier counts as claimed";
+  EXPECT_FALSE(pass.ClaimCostReward(1));
+  EXPECT_FALSE(pass.ClaimNormalReward(1));
+  EXPECT_FALSE(pass.ClaimCostReward(2));
+  EXPECT_EQ(DB::Bag().GetProp(PropID::Hint), hints);
+  EXPECT_EQ(DB::Bag().GetProp(PropID::Freeze), freezes);
+
+  EXPECT_TRUE(pass.ClaimNormalReward(2)) << "what was never claimed stays claimable";
+  EXPECT_EQ(Store().GetString("BattlePass.gottenIds"), R"({"0":3,"1":3,"2":3})") << "rewritten with every claim";
+}
 }  // namespace
 }  // namespace activities::testing_pass

@@ -79,7 +79,7 @@ TEST_F(PassScreensTest, CountdownsShowDaysAndHoursFromADayOnElseTheClock) {
   WritePassCountdown(text, -5);
   EXPECT_EQ(text->GetText(), "00:00:00");
 
-  Device(pass.EndTimestamp() - 3 * 3600);
+  At(pass.EndTimestamp() - 3 * 3600);
   BattlePassActivityEntrance* entrance = Entrance();
   ASSERT_TRUE(entrance->UpdateInfo());
   EXPECT_EQ(EntranceTime(), "03:00:00");
@@ -93,7 +93,7 @@ TEST_F(PassScreensTest, TheEntranceStaysAfterTheEndUntilTheLastClaim) {
   BattlePassActivityEntrance* entrance = Entrance();
   ASSERT_TRUE(entrance->UpdateInfo());
   EXPECT_FALSE(Finished());
-  Device(pass.EndTimestamp() + 60);
+  At(pass.EndTimestamp() + 60);
   app.Frames(1);
   EXPECT_TRUE(slot->ActiveSelf());
   EXPECT_TRUE(Finished());
@@ -131,7 +131,7 @@ TEST_F(PassScreensTest, AClaimGrantsAtTheTapEvenWhenTheDialogClosesAtOnce) {
   EXPECT_TRUE(pass.IsNormalRewardCollected(1));
   EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "RewardsDialog") << "it only shows what was granted";
   // The issue ends under the rewards dialog; what it shows was granted already.
-  Device(pass.EndTimestamp() + 1);
+  At(pass.EndTimestamp() + 1);
   ASSERT_TRUE(pass.ClaimNormalReward(0));
   app.Seconds(1);
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money) - gold, 30);
@@ -183,7 +183,7 @@ TEST_F(PassScreensTest, TheBottomRowClaimsOnlyWithTheLastTierAndThePass) {
 TEST_F(PassScreensTest, TheDialogClosesItselfOnceTheIssueEndedWithNothingLeft) {
   engine::SceneObject& dialog = Dialog()->Object();
   EXPECT_TRUE(dialog.Find("Root/Buy")->ActiveSelf());
-  Device(pass.EndTimestamp() + 1);
+  At(pass.EndTimestamp() + 1);
   app.Frames(2);
   EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "BattlePassDialog") << "the first tier's reward is left";
   EXPECT_FALSE(dialog.Find("Root/Buy")->ActiveSelf());
@@ -230,7 +230,7 @@ TEST_F(PassScreensTest, TheStoresPassItemHidesOnceTheIssueEnds) {
   ASSERT_NE(item->GetComponent<BattlePassStoreItem>(), nullptr);
   app.Frames(2);
   EXPECT_TRUE(item->ActiveSelf());
-  Device(pass.EndTimestamp());
+  At(pass.EndTimestamp());
   app.Frames(1);
   EXPECT_FALSE(item->ActiveSelf());
   EXPECT_FALSE(stall->ActiveSelf());

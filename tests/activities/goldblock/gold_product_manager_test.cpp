@@ -133,24 +133,23 @@ TEST_F(GoldProductManagerTest, AClosedPeriodPlansNothingAndReleasesNothing) {
 
 TEST_F(GoldProductManagerTest, PeriodsFollowTheLocalClockAcrossASummerTimeChange) {
   testing_support::ScopedTimeZone berlin{"Europe/Berlin"};
-  // Opens on Friday 29 March 12:00 local (11:00 UTC); summer time starts on the 31st; the open part ends on
-  // Monday 1 April 12:00 local (10:00 UTC).
-  InstallSchedule("1,1,Gold,20,20240329120000,86400,259200,G");
+  // Periods of four days from Monday 25 March 12:00 local: the second opens on Friday 29 March 12:00 local
+  // (11:00 UTC); summer time starts on the 31st; its open part ends on Monday 1 April 12:00 local (10:00 UTC).
+  InstallSchedule("1,1,Gold,20,20240325120000,86400,259200,G");
   const auto at = [&](int day, int hour, int minute = 0, int second = 0) {
     clock->Set(foundation::TimeUtils::TotalSeconds({2024, 3, day, hour, minute, second}) * 1000);
     return Manager().CheckGoldBlockActivityIsOpening();
   };
-  DB::GoldBlock().SetLastTimeOpenIssues(7);
-  EXPECT_FALSE(at(29, 10, 59, 59)) << "before the start";
+  EXPECT_FALSE(at(29, 10, 59, 59)) << "the first period's pause";
   EXPECT_TRUE(at(29, 11));
-  EXPECT_EQ(DB::GoldBlock().LastTimeOpenIssues(), 0) << "the first period started";
+  EXPECT_EQ(DB::GoldBlock().LastTimeOpenIssues(), 1) << "the second period started";
   DB::GoldBlock().SetGoldBlockCount(5);
   DB::GoldBlock().SetGoldBlockActivityLevel(3);
   EXPECT_TRUE(at(32, 9, 59, 59)) << "the last second";
   EXPECT_FALSE(at(32, 10));
   EXPECT_EQ(DB::GoldBlock().GoldBlockCount(), 5) << "a closed check changes nothing";
   EXPECT_TRUE(at(33, 10)) << "the next period opens at 12:00 local";
-  EXPECT_EQ(DB::GoldBlock().LastTimeOpenIssues(), 1);
+  EXPECT_EQ(DB::GoldBlock().LastTimeOpenIssues(), 2);
   EXPECT_EQ(DB::GoldBlock().GoldBlockCount(), 0) << "pending blocks of the last period are dropped";
   EXPECT_EQ(DB::GoldBlock().GoldBlockActivityLevel(), 1);
 }

@@ -80,6 +80,7 @@ TEST_F(TurntableTest, TheDayStartsAtLocalMidnightInEachZone) {
   for (const char* zone : {"America/New_York", "Asia/Tokyo"}) {
     const testing_support::ScopedTimeZone local{zone};
     const int64_t offset = std::string(zone) == "Asia/Tokyo" ? 9 * 3600 : -5 * 3600;
+    DB::Turntable().SetDailyInitTime(0);  // each zone from a fresh count
     const auto atLocal = [&](int day, int hour, int minute) {
       clock->Set((foundation::TimeUtils::TotalSeconds({2024, 3, day, hour, minute}) - offset) * 1000);
       Manager().CheckSameDay();
@@ -154,6 +155,29 @@ TEST_F(TurntableTest, TheFourthOpeningResetsTheWheelBeforeItShows) {
   EXPECT_EQ(DB::Turntable().ShowTimes(), 1);
   EXPECT_EQ(DB::Turntable().CurrentGetRewardIds().Count(), 0);
   EXPECT_EQ(DB::Turntable().CurrentGroupId(), 2);
+}
+
+}  // namespace
+}  // namespace activities
+
+namespace activities {
+namespace {
+
+// Two sectors of wheel 1 won, then one of them damaged in the store: which one is unknown, so the wheel is not
+// spun on again but resets at its next opening, as a used-up wheel does.
+TEST_F(TurntableTest, ADamagedWonSectorResetsTheWheelAtItsNextOpening) {
+  Group(1);
+  DB::Turntable().CurrentGetRewardIds().Set({1, 3});
+  Store().SetString("Turntable.currentGetRewardIds", R"([1,"three"])");
+  ReadAsAtStart(DB::Turntable());
+  EXPECT_EQ(DB::Turntable().CurrentGetRewardIds().Get(), (std::vector<int>{1}));
+  const int skin = DB::Turntable().CurrentSkinId();
+  Manager().OnTurntableShow();
+  EXPECT_EQ(DB::Turntable().CurrentGroupId(), 2);
+  EXPECT_TRUE(DB::Turntable().CurrentGetRewardIds().Get().empty());
+  EXPECT_NE(DB::Turntable().CurrentSkinId(), skin);
+  EXPECT_EQ(DB::Turntable().ShowTimes(), 1);
+  for (const auto& item : Manager().MakeItemInfos()) EXPECT_FALSE(item.isSelect);
 }
 
 }  // namespace

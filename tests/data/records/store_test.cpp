@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "data/records/all_records.h"
 #include "data/store/assemble_db.h"
@@ -170,11 +171,9 @@ TEST_F(StoreTest, DamagedValuesKeepTheInitialValueAreLoggedAndStayInTheStore) {
       {"Account.backgroundIndex", "2"},
       {"Settings.bMusic", "off"},
       {"Bag.prop.Money", "much"},
-      {"BattlePass.gottenIds", R"({"1":3,)"},
       {"User.currentLevelFailCount", R"({"1":3,"x":1})"},
       {"User.MonthIssueSumStar", R"({"2024-03":3000000000})"},
       {"EndlessTreasureData.currentEndTime", "null"},
-      {"Turntable.currentGetRewardIds", "[1,2.5]"},
       {"StarActivity.players", R"([{"Name":1}])"},
       {"Team.askEnergyTime", R"("yesterday")"},
   };
@@ -184,6 +183,44 @@ TEST_F(StoreTest, DamagedValuesKeepTheInitialValueAreLoggedAndStayInTheStore) {
   for (const auto& [key, text] : damaged) {
     EXPECT_EQ(log.Count(std::string("'") + key + "'"), 1) << key;
     EXPECT_EQ(Store().GetString(key), text);
+  }
+}
+
+// A value that holds what was granted never falls back to its first value, which would grant it all again.
+TEST_F(StoreTest, DamagedGrantsKeepTheirReadableEntriesAndCountTheRestAsClaimed) {
+  const struct {
+    const char* key;
+    const char* text;
+    const char* record;
+    Json expected;  // the record's fields that the damage touches, as read
+  } cases[] = {
+      {"BattlePass.gottenIds", R"({"0":3,"2":2,"5":"x"})", "BattlePass", {{"gottenIds", {{"0", 3}, {"2", 2}, {"5", 3}}}}},
+      {"BattlePass.gottenIds", R"({"0":1,"one":2})", "BattlePass", {{"gottenIds", {{"0", 1}, {"1", 3}, {"2", 3}}}}},
+      {"BattlePass.gottenIds", R"({"1":3,)", "BattlePass", {{"gottenIds", {{"0", 3}, {"1", 3}, {"2", 3}}}}},
+      {"BattlePass.isGetUltimateReward", "yes", "BattlePass", {{"isGetUltimateReward", true}}},
+      {"VictoriesActivity.receivedChests", R"([1,"x",0])", "VictoriesActivity", {{"receivedChests", {1, 1, 0}}}},
+      {"VictoriesActivity.receivedChests", "[1,0", "VictoriesActivity", {{"receivedChests", Json::array()}}},
+      {"VictoriesActivity.isReceivedEnergy", "no", "VictoriesActivity", {{"isReceivedEnergy", true}}},
+      {"Turntable.currentGetRewardIds", "[1,2.5]", "Turntable",
+       {{"currentGetRewardIds", {1}}, {"showTimes", std::numeric_limits<int>::max() / 2}}},
+      {"WinningStreakRank.winningStreakRankingData",
+       R"({"StartTime":"20240304100000","State":9,"Medals":"x","AIsMedals":{"3":4,"4":"y"}})", "WinningStreakRank",
+       {{"winningStreakRankingData",
+         {{"StartTime", "20240304100000"}, {"EndTime", ""}, {"State", 9}, {"Medals", 0}, {"WinningStreakCount", 0},
+          {"MaxWinningStreakCount", 0}, {"Integral", 0}, {"ActivateTime", ""}, {"LastAIAddMedalsTime", ""},
+          {"FailLevel", 0}, {"InGameEndLevel", 0}, {"AIsMedals", {{"3", 4}}}}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+    Store().DeleteAll();
+    Store().SetInt("BattlePass.unlockLevel", 2);
+    Store().SetString(c.key, c.text);
+    const int logged = log.Count(std::string("'") + c.key + "'");
+    Restart();
+    const Json read = Everything()[c.record];
+    for (const auto& [field, value] : c.expected.items()) EXPECT_EQ(read[field], value) << field;
+    EXPECT_EQ(log.Count(std::string("'") + c.key + "'"), logged + 1);
+    EXPECT_EQ(Store().GetString(c.key), c.text) << "kept as it was until it is written";
   }
 }
 

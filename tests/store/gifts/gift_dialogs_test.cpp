@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/gift_stalls.h"
@@ -11,11 +12,13 @@
 #include "engine/ui/text.h"
 #include "foundation/events/event_dispatcher.h"
 #include "platform/desktop/billing_stand_in.h"
+#include "shell/language/language_manager.h"
 #include "shell/ui/layer_manager.h"
 #include "store/catalogue/store_ref.h"
 #include "store/gifts/ad_free_banner.h"
 #include "store/gifts/gift_buttons.h"
 #include "store/gifts/gift_manager.h"
+#include "store/gifts/gift_tables.h"
 #include "store/gifts/gift_time.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
@@ -204,6 +207,38 @@ TEST_F(GiftDialogs, ADialogThatCannotOpenRecordsNothingAndAnswersAtOnce) {
   EXPECT_FALSE(Gifts().CreateDialog(true, data, [this](bool value) { bought = value; }));
   EXPECT_EQ(bought, false);
   EXPECT_TRUE(log.Contains("Prefabs/UI/Gift/Missing"));
+}
+
+struct TitleCase {
+  int giftId;
+  const char* dialog;
+  const char* spanish;
+};
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.giftId; }
+class GiftTitles : public GiftDialogs, public testing::WithParamInterface<TitleCase> {};
+
+TEST_P(GiftTitles, ShowInThePlayersLanguage) {
+  shell::LanguageManager::Instance().SetLanguage("Spanish");
+  Open(GetParam().giftId);
+  ASSERT_TRUE(Popup(GetParam().dialog));
+  EXPECT_EQ(TextAt(std::string(GetParam().dialog) + "/Root/Banner/Title"), GetParam().spanish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, GiftTitles,
+                         testing::Values(TitleCase{kStarter, "GiftDialog", "Oferta inicial"},
+                                         TitleCase{3, "GiftDialog", "Paquete de pistas"},
+                                         TitleCase{kNoAds, "GiftDialogNoAds", "Oferta sin anuncios"},
+                                         TitleCase{kRevive, "GiftReviveDialog", "Segunda oportunidad"},
+                                         TitleCase{13, "GiftCombinationDialog", "Trío inicial"}));
+
+TEST_F(GiftDialogs, EveryShippedGiftNameHasATextInEveryLanguage) {
+  shell::LanguageManager& language = shell::LanguageManager::Instance();
+  for (const auto& [name, config] : language.Cfgs()) {
+    language.SetLanguage(name);
+    for (const Gift& gift : data::ConfigManager::GetConfigOrEmpty<GiftConfig>().Rows())
+      EXPECT_TRUE(language.GetLanguageDataByKey(gift.Name))
+          << name << " has no text for gift " << gift.Id << ", " << gift.Name;
+  }
 }
 
 TEST_F(GiftDialogs, OneListedGiftShowsOnTheFirstButtonAndLeavesWhenBought) {

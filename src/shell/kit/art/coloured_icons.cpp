@@ -156,6 +156,16 @@ void Chest(Painter& p) {
   p.Fill(Circle(0, 1, 4) | Box(0, -4, 4, 10, 2), kWood.dark);
 }
 
+// The chest once opened: its lid thrown back, gold showing over the empty box's rim.
+void ChestOpen(Painter& p) {
+  p.Solid(Box(0, 31, 80, 30, 13).Turned(-6), kWood);
+  p.Fill(Box(0, 27, 64, 14, 6).Turned(-6), kWood.dark);
+  p.Solid(Circle(-17, 9, 10) | Circle(3, 12, 10) | Circle(20, 8, 9), kYellow, 2.5f);
+  const Shape box = Box(0, -17, 84, 46, 6);
+  p.Solid(box, kWood);
+  p.Solid((Box(29, 0, 10, 90).Mirrored() | Box(0, 2, 90, 8)) & box, kYellow, 2);
+}
+
 void Pig(Painter& p) {
   p.Solid(Box(18, -34, 16, 20, 6).Mirrored() | Polygon({{16, 26}, {36, 37}, {35, 14}}).Grown(4).Mirrored(), kPink);
   p.Solid(Circle(0, 34, 11), kYellow, 3);
@@ -213,6 +223,7 @@ constexpr IconDrawing kIcons[] = {
     {Icon::Lock, "Lock", Lock},
     {Icon::Gift, "Gift", Gift},
     {Icon::Chest, "Chest", Chest},
+    {Icon::ChestOpen, "ChestOpen", ChestOpen},
     {Icon::Pig, "Pig", Pig},
     {Icon::Trophy, "Trophy", Trophy},
     {Icon::Key, "Key", Key},

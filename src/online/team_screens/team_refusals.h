@@ -1,0 +1,31 @@
+#pragma once
+// Why the service refused a team request, told in the player's words: each operation lists the refusals it
+// can meet, by the start of the service's `msg` (a rule's name, or a field's refusal such as "the name ...").
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "foundation/http/server_data_root.h"
+
+namespace online::team {
+
+struct Reason {
+  std::string_view msg;  // the refusal's `msg` starts so
+  const char* key;       // the tip
+};
+
+// Reasons of several operations.
+inline constexpr Reason kNotInTeam{"NotInTeam", "Language246"};
+inline constexpr Reason kNotLeader{"NotLeader", "Language3258"};
+inline constexpr Reason kTeamFull{"Full", "Language219"};
+inline constexpr Reason kBadTeamName{"the name", "Language3250"};
+inline constexpr Reason kBadDescription{"the description", "Language3257"};
+
+// The tip for the reply: "Language55" without one, the first matching reason's key, else `otherwise`.
+const char* RefusalKey(const foundation::ServerDataRootBase& reply, std::initializer_list<Reason> reasons,
+                       const char* otherwise);
+// Shows that tip.
+void ShowRefusal(const foundation::ServerDataRootBase& reply, std::initializer_list<Reason> reasons,
+                 const char* otherwise);
+
+}  // namespace online::team

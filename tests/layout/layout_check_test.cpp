@@ -1,0 +1,204 @@
+#include "layout/layout_check.h"
+
+#include "layout/allowed_pairs.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
+#include "shell/kit/kit.h"
+#include "support/canvas_test.h"
+
+namespace layout {
+namespace {
+
+namespace kit = shell::kit;
+using engine::SceneObject;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+constexpr const char* kFixture = "Fixtures/Dialog";
+
+// A dialog of the standard frame on the 720 x 1280 screen: its panel is 600 x 700 in the middle.
+class LayoutCheckTest : public testing_support::CanvasTest {
+ protected:
+  LayoutCheckTest() { panel = kit::DialogFrame(dialog, "", {600, 700}).panel; }
+
+  // The findings that no allowed pair allows.
+  std::vector<Finding> Check() {
+    game.Frames(2);
+    std::vector<Finding> found = CheckLayout(*dialog, kFixture);
+    std::erase_if(found, [](const Finding& f) { return AllowedBy(f) != nullptr; });
+    return found;
+  }
+  // Each of them as "kind: node | other".
+  std::vector<std::string> Found() {
+    std::vector<std::string> found;
+    for (const Finding& f : Check())
+      found.push_back(std::string(NameOf(f.kind)) + ": " + f.node + (f.other.empty() ? "" : " | " + f.other));
+    return found;
+  }
+
+  SceneObject* dialog = AddNode(canvas, {0, 0}, {720, 1280}, "Dialog");
+  SceneObject* panel = nullptr;
+};
+
+TEST_F(LayoutCheckTest, TheStandardFrameWithAFewWidgetsPasses) {
+  kit::Label(panel, "Tip", "Three alike side by side vanish.", {0, 120, 500, 120});
+  kit::Button(panel, "Ok", "", {-130, -250, 240, 100});
+  kit::Button(panel, "Cancel", "", {130, -250, 240, 100}, kit::Tone::Red);
+  kit::Badge(panel, "Count", {200, 60, 56, 56})->SetText("12");
+  EXPECT_THAT(Found(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, ReportsTextsThatDoNotFitTheirBoxes) {
+  struct Case {
+    const char* text;
+    kit::Place place;
+    bool wrap;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"Fits", {0, 0, 200, 60}, true, true},
+      {"A text that wraps onto two lines", {0, 0, 300, 100}, true, true},
+      {"A caption that shrinks to half its size", {0, 0, 300, 40}, true, true},
+      {"A caption far too long for this little box, even at half its size and on three lines",
+       {0, 0, 160, 36},
+       true,
+       false},
+      {"One line that is not allowed to wrap", {0, 0, 150, 60}, false, false},
+      {"x2000000", {0, 0, 60, 60}, true, false},  // the number broken over two lines
+  };
+  for (const Case& c : cases) {
+    SceneObject* box = kit::Node(panel, "Box");
+    engine::Text* text = kit::Label(box, "Text", c.text, c.place);
+    text->SetWrap(c.wrap);
+    if (c.fits)
+      EXPECT_THAT(Found(), IsEmpty()) << c.text;
+    else
+      EXPECT_THAT(Found(), ElementsAre("text outside its box: Root/Box/Text")) << c.text;
+    game->DestroyImmediate(box);
+  }
+}
+
+TEST_F(LayoutCheckTest, ReportsATextCutByAMaskButNotTheTextTypedInAField) {
+  kit::Input(panel, "Name", "", {0, 200, 300, 80})->SetText("A name typed far past the end of its field");
+  SceneObject* window = kit::Viewport(panel, "Window", {0, -100, 300, 100});
+  kit::Label(window, "Inside", "Shown whole", {0, 0, 280, 60});
+  kit::Label(window, "Away", "Out of sight", {0, -120, 280, 60});  // a closed drop-down's other choices
+  EXPECT_THAT(Found(), IsEmpty());
+  kit::Label(window, "Across", "Half shown", {150, 0, 280, 60});
+  EXPECT_THAT(Found(), ElementsAre("text cut by a mask: Root/Window/Across | Root/Window"));
+}
+
+TEST_F(LayoutCheckTest, ReportsTwoOverlappingButtonsOnceWithTheUpperFirst) {
+  kit::Button(panel, "Play", "", {0, -200, 320, 104});
+  kit::Button(panel, "Video", kit::Icon::Video, "", {120, -240, 320, 104}, kit::Tone::Orange);
+  EXPECT_THAT(Found(), ElementsAre("widget over a widget: Root/Video | Root/Play"));
+}
+
+TEST_F(LayoutCheckTest, ButtonsMayTouchAndNestButNotCoverAText) {
+  kit::Button(panel, "Left", "", {-100, -250, 200, 100});
+  kit::Button(panel, "Right", "", {100, -250, 200, 100});  // edge to edge
+  shell::MButton* card = kit::AsButton(kit::Panel(panel, "Card", kit::Skin::Card, {0, 50, 300, 200}));
+  kit::IconButton(card, "Info", kit::Icon::Info, {100, 50, 60, 60});  // on its own card
+  kit::Label(card, "Name", "A card", {0, -40, 200, 50});
+  EXPECT_THAT(Found(), IsEmpty());
+
+  kit::Label(panel, "UserId", "ID:1234567890", {0, -190, 400, 40});
+  EXPECT_THAT(Found(), UnorderedElementsAre("widget over a text: Root/Left | Root/UserId",
+                                            "widget over a text: Root/Right | Root/UserId"));
+}
+
+TEST_F(LayoutCheckTest, ReportsARowOutsideItsList) {
+  engine::ScrollRect* list = kit::ScrollView(panel, "List", {0, 0, 500, 400});
+  SceneObject* content = list->Content() ? &list->Content()->Object() : nullptr;
+  ASSERT_NE(content, nullptr);
+  list->Content()->SetSizeDelta({0, 600});
+  for (int i = 0; i < 5; ++i)
+    kit::Panel(content, "Row" + std::to_string(i), kit::Skin::Card,
+               {0, -60.f - 120.f * i, 480, 110, kit::Alignment::Top});
+  EXPECT_THAT(Found(), IsEmpty()) << "the rows below the viewport scroll into it";
+
+  kit::Panel(content, "Wide", kit::Skin::Card, {60, -60, 480, 110, kit::Alignment::Top});
+  kit::Panel(content, "Beyond", kit::Skin::Card, {0, -700, 480, 110, kit::Alignment::Top});
+  EXPECT_THAT(Found(), UnorderedElementsAre("row outside its list: Root/List/Content/Wide | Root/List",
+                                            "row outside its list: Root/List/Content/Beyond | Root/List"));
+}
+
+TEST_F(LayoutCheckTest, ReportsWidgetsAndTextsOutsideTheScreen) {
+  kit::Button(dialog, "Corner", "", {-20, 0, 200, 100, kit::Alignment::Left});
+  kit::Label(dialog, "Title", "Far up", {0, 30, 300, 80, kit::Alignment::Top});
+  EXPECT_THAT(Found(), UnorderedElementsAre("outside the screen: Corner", "outside the screen: Title"));
+}
+
+TEST_F(LayoutCheckTest, ReportsABadgeWhoseBackgroundShowsWithoutItsText) {
+  engine::Text* badge = kit::Badge(panel, "New", {0, 0, 90, 44});
+  badge->SetText("New");
+  EXPECT_THAT(Found(), IsEmpty());
+  badge->Object().SetActive(false);
+  EXPECT_THAT(Found(), ElementsAre("badge without its content: Root/New | Root/New/Text"));
+  badge->Object().Parent()->SetActive(false);
+  EXPECT_THAT(Found(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, ReportsCellsThatSpillPastTheirPanelButNotACountersIcon) {
+  SceneObject* well = &kit::Panel(panel, "Rewards", kit::Skin::Well, {0, 100, 560, 190})->Object();
+  for (int i = 0; i < 3; ++i)
+    kit::Panel(well, "Cell" + std::to_string(i), kit::Skin::Card, {-170.f + 170 * i, 0, 150, 150});
+  kit::Counter(panel, "Gold", kit::Icon::Coin, {0, -150, 200, 56})->SetText("9999999");
+  EXPECT_THAT(Found(), IsEmpty());
+
+  kit::Panel(well, "Cell3", kit::Skin::Card, {255, 0, 150, 150});  // a fourth cell, at the well's right end
+  EXPECT_THAT(Found(), ElementsAre("outside its panel: Root/Rewards/Cell3 | Root/Rewards"));
+}
+
+TEST_F(LayoutCheckTest, ReportsATextPartlyUnderALaterPictureButNotAPageOverAWholeText) {
+  for (int i = 0; i < 2; ++i) {
+    SceneObject* cell = kit::Node(panel, "Cell" + std::to_string(i), {-40.f + 100 * i, 0, 150, 150});
+    kit::Panel(cell, "Card", kit::Skin::Card, {0, 0, 150, 150});
+    kit::Label(cell, "Value", "x200", {0, -46, 138, 46}, {34});
+  }
+  EXPECT_THAT(Found(), ElementsAre("text under a picture: Root/Cell1/Card | Root/Cell0/Value"));
+
+  game->DestroyImmediate(panel->Find("Cell1"));
+  kit::Label(panel, "Behind", "Covered whole", {0, 250, 300, 50});
+  kit::Panel(panel, "Page", kit::Skin::Card, {0, 200, 500, 300});
+  EXPECT_THAT(Found(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, AFindingNamesTheTemplateTheNodesAndBothRectangles) {
+  kit::Button(panel, "Play", "", {0, -200, 320, 100});
+  kit::Button(panel, "Video", "", {100, -200, 320, 100});
+  const std::vector<Finding> found = Check();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(
+      found[0].Describe(),
+      "widget over a widget in Fixtures/Dialog: Root/Video (300, 390; 320 x 100) and Root/Play (200, 390; 320 x 100)");
+}
+
+TEST_F(LayoutCheckTest, MeasuresInCanvasUnitsOnATallScreen) {
+  game.backend->SetWindowSize(1080, 2340);
+  kit::Button(panel, "Play", "", {0, -200, 320, 100});
+  kit::Button(panel, "Video", "", {100, -200, 320, 100});
+  const std::vector<Finding> found = Check();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].rect, (engine::Rect{300, 530, 320, 100}));
+}
+
+TEST(AllowedPairs, MatchWholePathsWithAlternativesAndTheParent) {
+  EXPECT_TRUE(Matches("*Root/Close|*Root/Help", "Panel/Root/Help"));
+  EXPECT_FALSE(Matches("*Root/Close|*Root/Help", "Root/Help/Icon"));
+  EXPECT_TRUE(Matches("*/Icon", "Top/Gold/Icon"));
+
+  Finding icon{Kind::OutsidePanel, "Any", "Top/Gold/Icon", "Top/Gold", {}, {}, {}};
+  EXPECT_NE(AllowedBy(icon), nullptr) << "over its own plate";
+  icon.other = "Root";
+  EXPECT_EQ(AllowedBy(icon), nullptr) << "over the dialog's border";
+  Finding badge{Kind::OutsidePanel, "Any", "Root/Card/New", "Root/Card", {}, {}, {}, true};
+  EXPECT_NE(AllowedBy(badge), nullptr);
+  badge.kind = Kind::WidgetOverText;
+  EXPECT_EQ(AllowedBy(badge), nullptr);
+}
+
+}  // namespace
+}  // namespace layout

@@ -1,0 +1,17 @@
+#pragma once
+// The player whose screens hold the most: seven-digit gold and stars, large prop counts, a long id and name,
+// and every live activity open with the most time left.
+#include <cstdint>
+
+namespace layout {
+
+// A Friday noon (UTC), when every live activity runs.
+inline constexpr int64_t kSweepUtcMillis = 1'773'403'200'000;  // 2026-03-13 12:00 UTC
+inline constexpr int kSweepPassedLevel = 40;
+
+// Runs once before the first boot, with the player's records open.
+void PutPlayerAtLimits();
+// Puts back the counts that the screens granted or spent, as the counters show them.
+void KeepCountsAtLimits();
+
+}  // namespace layout
