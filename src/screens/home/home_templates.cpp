@@ -129,6 +129,8 @@ void BuildMainScene(SceneObject& root) {
   // Over the painted sky, under the goods.
   parts.background = kit::Picture(root, "Background", engine::SpritePtr(), {});
   kit::Stretch(parts.background);
+  // Stretched to the screen's shape: on a taller screen a fitted picture would leave bands of the sky.
+  parts.background->SetPreserveAspect(false);
   parts.background->SetRaycastTarget(false);
   parts.background->Object().SetSiblingIndex(root.Find("Sky")->SiblingIndex() + 1);
   SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});
