@@ -204,6 +204,20 @@ TEST_P(TheHomeAtLevel40, ShowsEachActivityAndTabWithAPictureOfItsOwn) {
   EXPECT_EQ(seen.at("Podium"), "Bottom/Ranking/Icon");
 }
 
+TEST_P(TheHomeAtLevel40, KeepsTheTopBarsCountersClearOfItsButtons) {
+  // The store's plus sits on the end of the gold plate, clear of the gold's count and of the stars' counter.
+  const std::pair<const char*, const char*> apart[] = {{"Top/Stars", "Top/Store"},   {"Top/Stars", "Top/Settings"},
+                                                       {"Top/Gold/Text", "Top/Store"}, {"Top/Energy", "Top/Gold"},
+                                                       {"Top/Gold", "Top/Stars"}};
+  for (const auto& [one, other] : apart) {
+    const SceneObject* first = FindNode(one);
+    const SceneObject* second = FindNode(other);
+    ASSERT_TRUE(first && second) << one << " and " << other;
+    const Rect a = *Shown(*first), b = *Shown(*second);
+    EXPECT_FALSE(Overlap(a, b)) << one << " " << Describe(a) << " meets " << other << " " << Describe(b);
+  }
+}
+
 TEST_P(TheHomeAtLevel40, PaintsItsBackgroundOverTheWholeScreen) {
   SceneObject* node = FindNode("MainScene/Background");
   ASSERT_TRUE(node);
