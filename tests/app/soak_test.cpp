@@ -59,12 +59,14 @@ std::string IntegrityOf(const fs::path& file) {
   return result;
 }
 
-// A column of every row of a query on a SQLite file, as text; nothing when the file is absent.
+// The columns of every row of a query on a SQLite file, as text; nothing when the file is absent. Opened for
+// writing, as the next start opens it: a kill in a write of the ledger leaves a journal that only such a
+// connection rolls back.
 std::vector<std::vector<std::string>> Rows(const fs::path& file, const std::string& sql, int columns) {
   std::vector<std::vector<std::string>> rows;
   sqlite3* db = nullptr;
   sqlite3_stmt* query = nullptr;
-  if (fs::exists(file) && sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+  if (fs::exists(file) && sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
       sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK)
     while (sqlite3_step(query) == SQLITE_ROW) {
       auto& row = rows.emplace_back();
@@ -227,7 +229,9 @@ class Soak : public testing::TestWithParam<int> {
         Fail(run, "after the last start order " + order + " is not delivered, consumed and reported once");
     }
     for (const std::string& order : delivered)
-      if (!approved.contains(order)) Fail(run, "order " + order + " is delivered and the store never approved it");
+      if (!approved.contains(order))
+        Fail(run, "order " + order + " is delivered and the store never approved it (the ledger holds " +
+                      std::to_string(ledger.size()) + " orders)");
     figures_.orders = static_cast<int>(approved.size());
   }
 

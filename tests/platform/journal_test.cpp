@@ -51,5 +51,23 @@ TEST(AnalyticsJournal, AnUnwritableFileIsLoggedOnce) {
   EXPECT_THAT(log.Errors(), ::testing::ElementsAre(::testing::HasSubstr("analytics.jsonl")));
 }
 
+TEST(AnalyticsJournal, ARepeatedEventIdIsDroppedAlsoByTheNextRun) {
+  HeadlessEngine game;
+  {
+    AnalyticsJournal journal;
+    EXPECT_TRUE(journal.Append("AppsFlyer", "sendEvent", "af_purchase", {{"#uuid", "order-1/af/af_purchase"}}));
+    EXPECT_FALSE(journal.Append("AppsFlyer", "sendEvent", "af_purchase", {{"#uuid", "order-1/af/af_purchase"}}));
+    EXPECT_TRUE(journal.Append("AppsFlyer", "sendEvent", "af_purchase", {{"#uuid", "order-2/af/af_purchase"}}));
+    EXPECT_TRUE(journal.Append("AppsFlyer", "sendEvent", "af_level", {{"Level", 3}}));
+    EXPECT_TRUE(journal.Append("AppsFlyer", "sendEvent", "af_level", {{"Level", 3}})) << "no id: every call counts";
+  }
+  AnalyticsJournal next;  // a restart reads the ids that the file holds
+  EXPECT_FALSE(next.Append("AppsFlyer", "sendEvent", "af_purchase", {{"#uuid", "order-2/af/af_purchase"}}));
+  std::ifstream in(next.Path());
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  EXPECT_EQ(lines, 4);
+}
+
 }  // namespace
 }  // namespace platform::desktop

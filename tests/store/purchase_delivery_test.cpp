@@ -353,15 +353,25 @@ INSTANTIATE_TEST_SUITE_P(
 namespace store {
 namespace {
 
-TEST(DeliveryKilled, AfterItsGrantIsSavedAndBeforeItsReportReportsAtTheNextStartOnce) {
+struct KillMoment {
+  const char* name;
+  // The log line the game is killed at.
+  const char* line;
+};
+
+void PrintTo(const KillMoment& moment, std::ostream* out) { *out << moment.name; }
+
+class DeliveryKilled : public testing::TestWithParam<KillMoment> {};
+
+TEST_P(DeliveryKilled, AfterItsGrantIsSavedReportsAtTheNextStartOnce) {
   testing_support::TempDir dir;
   const testing_support::GameOptions options{.passedLevel = 4, .dataDir = dir.Path() / "data"};
   const auto buyAndDie = [&] {
     RunningGame game(options);
     game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
-    // The first thing the report does: the delivery is on the disk by then.
-    engine::Log::AddListener([](engine::LogType, const std::string& message, const std::string&) {
-      if (message.starts_with("IAPManager CURRENCY:")) std::raise(SIGKILL);
+    engine::Log::AddListener([line = std::string(GetParam().line)](engine::LogType, const std::string& message,
+                                                                    const std::string&) {
+      if (message.starts_with(line)) std::raise(SIGKILL);
     });
     IAPManager::Instance().Buy(*StoresMgr::Catalogue()[kHintPack]);
     game.Seconds(3);
@@ -378,6 +388,13 @@ TEST(DeliveryKilled, AfterItsGrantIsSavedAndBeforeItsReportReportsAtTheNextStart
   EXPECT_EQ(data::DB::GiftStalls().UnreportedOrders().Count(), 0);
   EXPECT_TRUE(Billing().Ledger().Incomplete().empty()) << "consumed at the start that delivered it";
 }
+
+// The delivery is on the disk by the first; the second comes after the af_purchase event has gone out.
+INSTANTIATE_TEST_SUITE_P(Moments, DeliveryKilled,
+                         testing::Values(KillMoment{"BeforeItsReport", "IAPManager CURRENCY:"},
+                                         KillMoment{"InTheMiddleOfItsReport",
+                                                    "Adjust not have eventCode with eventName:aj_purchase"}),
+                         [](const testing::TestParamInfo<KillMoment>& info) { return std::string(info.param.name); });
 
 // Made before the game opens its stores.
 struct WithFullDisk {

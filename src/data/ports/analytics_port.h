@@ -63,6 +63,10 @@ class AnalyticsPort {
   virtual void UserAdd() {}
   // Starts timing the event of that name.
   virtual void TimeEvent(const std::string& /*name*/) {}
+  // While set (an order's transaction id), every event sent carries "#uuid", the order's id with the event's
+  // service and name, for the services to drop a repeat: the report of an order that a kill cut short goes out
+  // again at the next start. Empty ends it.
+  virtual void SetReportedOrder(const std::string& /*order*/) {}
   virtual void SetSuperProperties(const Properties& /*properties*/) {}
   virtual void SetUserProperty(const std::string& /*name*/, const std::string& /*value*/) {}
 

@@ -39,16 +39,28 @@ data::AnalyticsPort& LogEvent::AddValue(const std::string& key, Value value) {
   return *this;
 }
 
+LogEvent::Properties LogEvent::Stamped(const std::string& what) const {
+  Properties stamped = map_;
+  if (!reportedOrder_.empty()) stamped.emplace_back("#uuid", reportedOrder_ + "/" + what);
+  return stamped;
+}
+
 void LogEvent::Send(bool sendFireBase) {
-  ThinkingAnalyticsSDK::Track(name_, &map_);
+  const Properties stamped = Stamped("track/" + name_);
+  ThinkingAnalyticsSDK::Track(name_, &stamped);
   if (sendFireBase) SendFireBase();
 }
 
 void LogEvent::SendFireBase() { FirebaseSDK::LogEvent(name_, &map_); }
-void LogEvent::SendAF() { AppsflyerSDK::SendEvent(name_, &map_); }
+void LogEvent::SendAF() {
+  const Properties stamped = Stamped("af/" + name_);
+  AppsflyerSDK::SendEvent(name_, &stamped);
+}
 void LogEvent::UserSet() { ThinkingAnalyticsSDK::UserSet(map_); }
-void LogEvent::UserSetOnce() { ThinkingAnalyticsSDK::UserSetOnce(map_); }
-void LogEvent::UserAdd() { ThinkingAnalyticsSDK::UserAdd(map_); }
+void LogEvent::UserSetOnce() {
+  ThinkingAnalyticsSDK::UserSetOnce(Stamped("userSetOnce/" + (map_.empty() ? "" : map_.front().first)));
+}
+void LogEvent::UserAdd() { ThinkingAnalyticsSDK::UserAdd(Stamped("userAdd/" + (map_.empty() ? "" : map_.front().first))); }
 void LogEvent::TimeEvent(const std::string& name) { ThinkingAnalyticsSDK::TimeEvent(name); }
 void LogEvent::SetSuperProperties(const Properties& properties) {
   ThinkingAnalyticsSDK::SetSuperProperties(properties);

@@ -39,6 +39,7 @@ class LogEvent final : public data::AnalyticsPort {
   void UserSetOnce() override;
   void UserAdd() override;
   void TimeEvent(const std::string& name) override;
+  void SetReportedOrder(const std::string& order) override { reportedOrder_ = order; }
   void SetSuperProperties(const Properties& properties) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;
 
@@ -173,10 +174,14 @@ class LogEvent final : public data::AnalyticsPort {
   LogEvent& Gold(bool remain);
   LogEvent& PassProperties(int64_t activityTime);
   void ThresholdWalk(const std::vector<float>& thresholds, const std::string& prefix, float total);
+  // The pending properties, with "#uuid" while an order's report is out.
+  Properties Stamped(const std::string& what) const;
+  void FacebookEvent(const std::string& name);
   void Milestone(const char* afFormat, const char* ggFormat, int value, const std::vector<int>& milestones);
 
   std::string name_;
   Properties map_;
+  std::string reportedOrder_;
   std::string levelGameType_;
   std::unordered_map<std::string, std::string> adjustEventCodes_;
   std::vector<std::string> facebookEventNames_;

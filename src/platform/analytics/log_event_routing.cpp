@@ -111,7 +111,8 @@ void LogEvent::AdjustTrack(const std::string& name) {
 
 void LogEvent::AdjustTrack(const std::string& name, const std::string& revenue, const std::string& currency) {
   if (const std::string* code = AdjustCode(name))
-    AdjustSDK::TrackEvent(*code, foundation::GetPriceWithString(revenue), currency);
+    AdjustSDK::TrackEvent(*code, foundation::GetPriceWithString(revenue), currency,
+                          reportedOrder_.empty() ? "" : reportedOrder_ + "/adjust/" + name);
 }
 
 void LogEvent::Adjust_Purchase(const std::string& price, const std::string& currency) {
@@ -138,7 +139,14 @@ void LogEvent::FacebookTrack(const std::string& name, double valueToSum, const P
 void LogEvent::FB_Purchase(const std::string& productId) {
   const std::optional<int> storeId = engine::Service<shell::StorePort>().FindStoreId(productId);
   if (!storeId) return engine::Log::Error("FB_Adjust_Purchase:" + productId + " no find");
-  if (const NamedPack* pack = FindNamedPack(*storeId)) FacebookSDK::LogAppEvent("fb_" + std::string(pack->name));
+  if (const NamedPack* pack = FindNamedPack(*storeId)) FacebookEvent("fb_" + std::string(pack->name));
+}
+
+void LogEvent::FacebookEvent(const std::string& name) {
+  if (reportedOrder_.empty())
+    FacebookSDK::LogAppEvent(name);
+  else
+    FacebookSDK::LogAppEvent(name, {{"#uuid", reportedOrder_ + "/fb/" + name}});
 }
 
 void LogEvent::InitTrackEventData() {

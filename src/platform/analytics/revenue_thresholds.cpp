@@ -74,7 +74,7 @@ void LogEvent::ThresholdWalk(const std::vector<float>& thresholds, const std::st
     if (cache.Contains(name)) continue;
     cache.Add(name);
     engine::Log::Info("FacebookSDK_AdEarnings: " + name);
-    FacebookSDK::LogAppEvent(name);
+    FacebookEvent(name);
   }
 }
 

@@ -14,8 +14,11 @@ std::string AdjustSDK::AppToken() { return engine::Service<engine::Settings>().G
 
 void AdjustSDK::Initialize() { NativeBridge::Instance().CallStatic(android::kAdjust, "onCreate", {AppToken()}); }
 
-void AdjustSDK::TrackEvent(const std::string& token, std::optional<double> revenue, const std::string& currency) {
-  if (revenue)
+void AdjustSDK::TrackEvent(const std::string& token, std::optional<double> revenue, const std::string& currency,
+                           const std::string& deduplicationId) {
+  if (revenue && !deduplicationId.empty())
+    NativeBridge::Instance().CallStatic(android::kAdjust, "trackEvent", {token, *revenue, currency, deduplicationId});
+  else if (revenue)
     NativeBridge::Instance().CallStatic(android::kAdjust, "trackEvent", {token, *revenue, currency});
   else
     NativeBridge::Instance().CallStatic(android::kAdjust, "trackEvent", {token});

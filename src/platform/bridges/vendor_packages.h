@@ -10,9 +10,10 @@ class AdjustSDK {
   // The Android app token (setting "AdjustSetting.AppToken"); the event tables match their rows against it.
   static std::string AppToken();
   static void Initialize();
-  // An Adjust event; with a revenue, in that currency.
+  // An Adjust event; with a revenue, in that currency, and the deduplication id that makes the service drop a
+  // repeat (none when empty).
   static void TrackEvent(const std::string& token, std::optional<double> revenue = std::nullopt,
-                         const std::string& currency = "");
+                         const std::string& currency = "", const std::string& deduplicationId = "");
   // An ad-revenue record of that source.
   static void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
                              const std::string& network, const std::string& unit, const std::string& placement);

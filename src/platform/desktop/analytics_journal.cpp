@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <ctime>
 #include <utility>
 
@@ -46,26 +47,47 @@ void AnalyticsJournal::Close() {
   fd_ = -1;
 }
 
-void AnalyticsJournal::Append(const std::string& service, const std::string& method, const std::string& name,
+bool AnalyticsJournal::IsNew(const std::string& uuid) {
+  if (!uuids_) {
+    uuids_.emplace();
+    for (const std::filesystem::path& file : {std::filesystem::path(path_.string() + ".1"), path_}) {
+      std::ifstream in(file);
+      for (std::string text; std::getline(in, text);) {
+        if (text.find("\"#uuid\"") == std::string::npos) continue;
+        const auto line = engine::native::Json::parse(text, nullptr, false);
+        if (line.is_object() && line["properties"].is_object() && line["properties"].contains("#uuid") &&
+            line["properties"]["#uuid"].is_string())
+          uuids_->insert(line["properties"]["#uuid"].get<std::string>());
+      }
+    }
+  }
+  return uuids_->insert(uuid).second;
+}
+
+bool AnalyticsJournal::Append(const std::string& service, const std::string& method, const std::string& name,
                               const engine::native::Json& properties) {
+  if (properties.is_object() && properties.contains("#uuid") && properties["#uuid"].is_string() &&
+      !IsNew(properties["#uuid"].get<std::string>()))
+    return false;
   engine::native::Json line = {{"time", UtcTimeText(engine::Engine::Current().Clock().UtcMillis())},
                                {"service", service},
                                {"method", method},
                                {"name", name},
                                {"properties", properties}};
   const std::string text = line.dump(-1, ' ', false, engine::native::Json::error_handler_t::replace) + "\n";
-  if (!Open()) return;
+  if (!Open()) return true;
   if (size_ > 0 && size_ + text.size() > kMaxBytes) {
     Close();
     std::error_code ignored;
     std::filesystem::rename(path_, path_.string() + ".1", ignored);
-    if (!Open()) return;
+    if (!Open()) return true;
   }
   if (::write(fd_, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
     size_ += text.size();
   } else if (!std::exchange(failureLogged_, true)) {
     engine::Log::Error("cannot write " + path_.string());
   }
+  return true;
 }
 
 }  // namespace platform::desktop

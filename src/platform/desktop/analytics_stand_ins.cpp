@@ -95,6 +95,7 @@ void AdjustStandIn::Register() {
   adjust.DefineStatic("trackEvent", [this](const Args& args) {
     engine::native::Json properties = nullptr;
     if (args.size() >= 3) properties = {{"revenue", Arg<double>(args, 1)}, {"currency", Text(args, 2)}};
+    if (args.size() >= 4) properties["#uuid"] = Text(args, 3);
     Record("trackEvent", Text(args, 0), properties);
     return Value{};
   });

@@ -25,7 +25,8 @@ bool StandIn::HasScript(const std::string& reply) const {
 
 void StandIn::Record(const std::string& method, const std::string& name, const engine::native::Json& properties,
                      bool journal) {
-  if (journal) engine::Service<AnalyticsJournal>().Append(service_, method, name, properties);
+  // A repeat the journal drops reached no service.
+  if (journal && !engine::Service<AnalyticsJournal>().Append(service_, method, name, properties)) return;
   if (calls_.size() == kMaxCalls) calls_.pop_front();
   calls_.push_back({method, name, properties});
 }

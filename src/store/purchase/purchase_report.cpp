@@ -26,6 +26,8 @@ std::string DecimalText(double value) {
 
 void Send(const PurchaseReport& report, const StoreInfo& info, const Product& product) {
   data::AnalyticsPort& log = engine::Service<data::AnalyticsPort>();
+  // A report that a kill cut short goes out whole again: the services drop the events they have already.
+  log.SetReportedOrder(report.order);
   const std::string currency = product.PriceCurrencyCode;
   const std::string price = DecimalText(product.PriceAmount);
   engine::Log::Info("IAPManager CURRENCY:" + currency + " REVENUE:" + price + " CONTENT_TYPE:" + report.order +
@@ -61,6 +63,7 @@ void Send(const PurchaseReport& report, const StoreInfo& info, const Product& pr
     log.Track("").Add("first_pay_time", foundation::DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")).UserSetOnce();
     log.Track("").Add("first_pay_level", user.MaxPassedLevel()).UserSetOnce();
   }
+  log.SetReportedOrder("");
 }
 
 }  // namespace

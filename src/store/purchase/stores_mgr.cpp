@@ -235,6 +235,9 @@ void StoresMgr::RewardItems(const StoreInfo& storeInfo, const std::string& dillI
   auto done = [this, rewardAction = std::move(rewardAction)](bool) {
     if (rewardAction) rewardAction();
     OpenLoginBox();
+    // A pop-up that was bought (a gift at home) has gone before its rewards showed: the home queue waits for
+    // this dialog instead.
+    DispatcherMgr::Emit("Popup_Closed");
   };
   // The dialog's Receive moves the counters on from the counts held before.
   if (auto* dialog = shell::SceneMgr::AddTopNode<economy::RewardsDialog>(economy::RewardsDialog::kPath)) {

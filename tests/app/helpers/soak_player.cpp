@@ -155,7 +155,7 @@ void Die(const std::string& phase) {
 }
 
 // Consumable packs: a hint pack (two items), a bag of gold, three hours of energy.
-constexpr int kPacks[] = {6, 2, 13};
+constexpr int kPacks[] = {6, 23, 13};
 
 // Buys a pack and waits for its answer; "deliver" and "granted" die at their moment of it. Its rewards dialog is
 // left on the way to the level, as any pop-up.

@@ -3,6 +3,7 @@
 
 #include "data/config/cf_const.h"
 #include "data/db.h"
+#include "data/records/bag.h"
 #include "data/records/other.h"
 #include "engine/resources.h"
 #include "engine/services.h"
@@ -114,6 +115,32 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, AGiftDialogAtHome,
                          testing::Values(DialogCase{"GiftDialog", 1}, DialogCase{"GiftReviveDialog", 8},
                                          DialogCase{"GiftCombinationDialog", 13}),
                          [](const auto& info) { return std::string(info.param.dialog); });
+
+// A gift bought at home: its rewards dialog comes after the gift has gone, and the queue goes on once its rewards
+// are taken, whether the gift was paid in cash, in gold or free.
+class ABoughtGiftAtHome : public AGiftDialogAtHome {};
+
+TEST_P(ABoughtGiftAtHome, LetsTheQueueGoOnOnceItsRewardsAreTaken) {
+  data::DB::Bag().SetProp("Money", 1000);
+  ASSERT_NO_FATAL_FAILURE(ShowGiftFirst());
+  const GiftBuyType buy = GiftManager::Instance().GetGiftDataById(GetParam().giftId)->BuyType;
+  ASSERT_TRUE(testing_support::Click(buy == GiftBuyType::GoldCoin ? "GiftDialog/Root/GoldBuy"
+                                     : buy == GiftBuyType::Free   ? "GiftDialog/Root/FreeBuy"
+                                                                  : "GiftDialog/Root/OriginalPrice/Buy"));
+  game.RunUntil([] { return testing_support::FindNode("RewardsDialog/Receive") != nullptr; }, 5);
+  game.Seconds(1);
+  EXPECT_EQ(ContentOn(LayerEnum::Popup), "RewardsDialog");
+  ASSERT_TRUE(testing_support::Click("RewardsDialog/Receive"));
+  game.Seconds(1);
+  EXPECT_EQ(ContentOn(LayerEnum::Popup), "Behind");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buys, ABoughtGiftAtHome,
+                         testing::Values(DialogCase{"GiftDialog", 1}, DialogCase{"GiftDialog", 11},
+                                         DialogCase{"GiftDialog", 10}),
+                         [](const auto& info) {
+                           return std::string(info.param.giftId == 1 ? "Cash" : info.param.giftId == 11 ? "Gold" : "Free");
+                         });
 
 // The day's first visit after a win: the daily deal pops, and the full pig bank behind it follows its closing.
 TEST(TheDailyDealAtHome, ClosedLetsTheFullPigBankFollow) {
