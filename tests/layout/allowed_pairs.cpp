@@ -9,9 +9,11 @@ namespace layout {
 const std::vector<AllowedPair>& AllowedPairs() {
   static const std::vector<AllowedPair> pairs = {
       {Kind::OutsidePanel, "*Root/Banner", "*Root", "the standard frame's title banner stands on its top edge"},
-      {Kind::OutsidePanel, "*Root/Close|*Root/Close/Icon|*Root/Help|*Root/Description|*Root/GM", "*Root",
+      {Kind::OutsidePanel, "*Root/Close|*Root/Close/Icon|*Root/Help|*Root/Help/Icon|*Root/Description|*Root/Description/Icon|*Root/GM", "*Root",
        "the close button, and the help or console button opposite, sit on the frame's top corners"},
       {Kind::OutsidePanel, "*/Icon", "..", "a counter's icon stands over the left end of its plate"},
+      {Kind::OutsidePanel, "*Root/TurntableProgress/*", "*Root",
+       "the victory dialog's turntable progress stands on the frame's top left corner, opposite the close button"},
       {Kind::OutsidePanel, "*Root/StreakTip", "*Root",
        "the failure's streak bubble stands above the panel, which moves down to make room for it"},
       {Kind::OutsidePanel, "*/Rays", "*", "turning rays are a light that fades out before its ends"},

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font.h"
+#include "shell/kit/sprites.h"
 #include "shell/widgets/badge_parts.h"
 #include "shell/widgets/m_button.h"
 
@@ -28,6 +29,9 @@ constexpr float kTolerance = 1;
 constexpr float kOpaque = 0.5f;
 // As good as invisible.
 constexpr float kClear = 0.01f;
+// The share of a round picture's radius that the sides of a text on it keep clear of its edge; its corners may
+// come nearer.
+constexpr float kRoundMargin = 0.15f;
 
 struct Drawn {
   const SceneObject* node;
@@ -158,25 +162,28 @@ class Checker {
     CheckBadges();
     CheckPanels();
     CheckCoveredTexts();
+    CheckRoundPictures();
     return std::move(findings_);
   }
 
  private:
   void Collect(engine::Canvas& canvas) {
-    for (const engine::CanvasItem& item : engine::CollectCanvasItems({&canvas})) {
-      if (!item.graphic || !Within(item.graphic->Object(), root_)) continue;
-      const SceneObject& node = item.graphic->Object();
-      auto* text = dynamic_cast<engine::Text*>(item.graphic);
-      Drawn drawn{&node, item.graphic, text, {}, item.state.clip, false, false};
-      if (text) {
-        drawn.bounds = ToScreen(text->RT(), LinesOf(*text));
-        drawn.opaque = item.state.alpha * text->Alpha() > kClear && !IsBlank(text->GetText());
-      } else {
-        drawn.opaque = DrawnBounds(*item.graphic, item.state, drawn.bounds);
-      }
-      drawn.shown = drawn.opaque && !drawn.Visible().Empty();
-      drawn_.push_back(drawn);
+    for (const engine::CanvasItem& item : engine::CollectCanvasItems({&canvas}))
+      if (item.graphic && Within(item.graphic->Object(), root_)) drawn_.push_back(MakeDrawn(item));
+  }
+
+  static Drawn MakeDrawn(const engine::CanvasItem& item) {
+    const SceneObject& node = item.graphic->Object();
+    auto* text = dynamic_cast<engine::Text*>(item.graphic);
+    Drawn drawn{&node, item.graphic, text, {}, item.state.clip, false, false};
+    if (text) {
+      drawn.bounds = ToScreen(text->RT(), LinesOf(*text));
+      drawn.opaque = item.state.alpha * text->Alpha() > kClear && !IsBlank(text->GetText());
+    } else {
+      drawn.opaque = DrawnBounds(*item.graphic, item.state, drawn.bounds);
     }
+    drawn.shown = drawn.opaque && !drawn.Visible().Empty();
+    return drawn;
   }
 
   // Where the graphic's mesh lies on the screen, as the canvas draws it; false when nothing of it shows.
@@ -218,7 +225,7 @@ class Checker {
   }
 
   void CheckWidgets() {
-    std::vector<Widget> widgets;
+    std::vector<Widget>& widgets = widgets_;
     CollectWidgets(root_, widgets);
     std::ranges::sort(widgets, {}, &Widget::order);
     const float tolerance = kTolerance * scale_;
@@ -309,8 +316,9 @@ class Checker {
     for (const Drawn& d : drawn_) {
       if (!d.shown || (d.text && IsEditedText(*d.text))) continue;
       const Drawn* panel = PanelBelow(*d.node);
-      if (panel && !Inside(d.bounds, panel->bounds, kTolerance * scale_))
-        Add(Kind::OutsidePanel, *d.node, panel->node, d.bounds, panel->bounds);
+      if (!panel) continue;
+      const Rect content = ContentOf(*panel);
+      if (!Inside(d.bounds, content, kTolerance * scale_)) Add(Kind::OutsidePanel, *d.node, panel->node, d.bounds, content);
     }
   }
 
@@ -322,6 +330,12 @@ class Checker {
       if (o == &root_) break;
     }
     return nullptr;
+  }
+
+  // Inside the panel's rim, on the screen.
+  static Rect ContentOf(const Drawn& panel) {
+    const auto& image = static_cast<const engine::Image&>(*panel.graphic);
+    return ToScreen(image.RT(), image.ContentRect());
   }
 
   static bool IsPanel(const Drawn& d) {
@@ -350,6 +364,56 @@ class Checker {
           Add(Kind::TextCovered, *picture.node, text.node, picture.Visible(), text.Visible());
       }
     }
+  }
+
+  // A text on a round picture stays clear of its edge: the corners of its lines lie inside the circle, and the
+  // middles of their sides inside it less a margin.
+  void CheckRoundPictures() {
+    for (std::size_t t = 0; t < drawn_.size(); ++t) {
+      const Drawn& text = drawn_[t];
+      if (!text.text || !text.shown) continue;
+      const Drawn* round = RoundBelow(t);
+      if (!round) continue;
+      const Rect circle = round->bounds;
+      const glm::vec2 centre = circle.Center(), radii = circle.Size() / 2.f;
+      const auto within = [&](glm::vec2 point, float share) {
+        const glm::vec2 d = (point - centre) / (radii * share);
+        return d.x * d.x + d.y * d.y <= 1;
+      };
+      const Rect& lines = text.bounds;
+      const glm::vec2 middle = lines.Center();
+      const bool clear =
+          std::ranges::all_of(std::initializer_list<glm::vec2>{lines.Min(), lines.Max(), {lines.x, lines.YMax()},
+                                                               {lines.XMax(), lines.y}},
+                              [&](glm::vec2 corner) { return within(corner, 1); }) &&
+          std::ranges::all_of(std::initializer_list<glm::vec2>{{lines.x, middle.y}, {lines.XMax(), middle.y},
+                                                               {middle.x, lines.y}, {middle.x, lines.YMax()}},
+                              [&](glm::vec2 side) { return within(side, 1 - kRoundMargin); });
+      if (!clear) Add(Kind::TextAtRoundEdge, *text.node, round->node, lines, circle);
+    }
+  }
+
+  // The round picture drawn last before the text under its middle, among the pictures of the text's own group.
+  const Drawn* RoundBelow(std::size_t text) const {
+    const glm::vec2 middle = drawn_[text].bounds.Center();
+    for (std::size_t p = text; p-- > 0;) {
+      const Drawn& picture = drawn_[p];
+      if (picture.text || !picture.shown || !picture.node->Parent()) continue;
+      if (!Within(*drawn_[text].node, *picture.node->Parent()) || !picture.Visible().Contains(middle)) continue;
+      if (IsRound(picture)) return &picture;
+    }
+    return nullptr;
+  }
+
+  // The round shape, or a fully rounded skin drawn square.
+  bool IsRound(const Drawn& d) const {
+    const auto* image = dynamic_cast<const engine::Image*>(d.graphic);
+    if (!image || !image->GetSprite() || image->Alpha() < kOpaque) return false;
+    namespace kit = shell::kit;
+    const engine::SpritePtr& sprite = image->GetSprite();
+    if (sprite == kit::SpriteOf(kit::Icon::Circle)) return true;
+    const bool rounded = sprite == kit::SpriteOf(kit::Skin::Pill) || sprite == kit::SpriteOf(kit::Skin::Plate);
+    return rounded && std::abs(d.bounds.width - d.bounds.height) <= kTolerance * scale_;
   }
 
   std::string PathOf(const SceneObject* node) const {
@@ -381,6 +445,7 @@ class Checker {
   float scale_ = 1;
   Rect screen_;
   std::vector<Drawn> drawn_;
+  std::vector<Widget> widgets_;
   std::vector<std::pair<const SceneObject*, const SceneObject*>> widgetsOverTexts_;
   std::vector<Finding> findings_;
 };
@@ -413,6 +478,9 @@ const char* NameOf(Kind kind) {
       return "outside its panel";
     case Kind::TextCovered:
       return "text under a picture";
+    case Kind::TextAtRoundEdge:
+      return "text at a round picture's edge";
+
   }
   return "?";
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Checks what a built screen shows, on the engine's own layout (rectangles, anchors and text layout):
 // texts that leave their boxes or lie under a later picture, widgets that cover each other or a text, list rows
-// out of their list, pictures off the panel they stand on, nodes out of the screen and badges shown without
-// their content.
+// out of their list, pictures off the panel they stand on (inside its rim), texts that reach the edge of the round
+// picture they stand on, nodes out of the screen and badges shown without their content.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,7 @@ enum class Kind {
   BadgeWithoutContent,  // node: the badge whose background shows; other: its hidden content
   OutsidePanel,         // node: what sticks out; other: the panel it stands on
   TextCovered,          // node: the picture drawn over the text; other: the text
+  TextAtRoundEdge,      // node: the text; other: the round picture it stands on
 };
 
 const char* NameOf(Kind kind);

@@ -162,8 +162,43 @@ TEST_F(LayoutCheckTest, ReportsATextPartlyUnderALaterPictureButNotAPageOverAWhol
 
   game->DestroyImmediate(panel->Find("Cell1"));
   kit::Label(panel, "Behind", "Covered whole", {0, 250, 300, 50});
-  kit::Panel(panel, "Page", kit::Skin::Card, {0, 200, 500, 300});
+  kit::Panel(panel, "Page", kit::Skin::Card, {0, 180, 500, 300});
   EXPECT_THAT(Found(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, ReportsCardsOverTheFramesRimThoughInsideItsRectangle) {
+  // The frame's panel is 600 wide; its rim leaves 562 inside.
+  kit::Panel(panel, "Inside", kit::Skin::Card, {0, 100, 540, 200});
+  EXPECT_THAT(Found(), IsEmpty());
+  kit::Panel(panel, "OverRim", kit::Skin::Card, {0, -150, 590, 200});
+  EXPECT_THAT(Found(), ElementsAre("outside its panel: Root/OverRim | Root"));
+}
+
+TEST_F(LayoutCheckTest, ReportsATextThatReachesTheEdgeOfTheRoundPictureItStandsOn) {
+  struct Case {
+    const char* text;
+    float boxWidth, boxHeight;
+    bool reported;
+  };
+  // A discount circle of 96: one line across nearly its whole width touches its edge.
+  const Case cases[] = {
+      {"100% más", 86, 48, true},
+      {"100% más", 63, 44, false},  // on two lines, well inside
+      {"5", 86, 48, false},
+  };
+  for (const Case& c : cases) {
+    SceneObject* discount = kit::Node(panel, "Discount", {0, 0, 96, 96});
+    kit::Picture(discount, "Badge", kit::Icon::Circle, {0, 0, 96, 96}, kit::kAlert);
+    kit::Label(discount, "Value", c.text, {0, 0, c.boxWidth, c.boxHeight}, kit::Outlined(20));
+    if (c.reported)
+      EXPECT_THAT(Found(), ElementsAre("text at a round picture's edge: Root/Discount/Value | Root/Discount/Badge"))
+          << c.text << " in " << c.boxWidth;
+    else
+      EXPECT_THAT(Found(), IsEmpty()) << c.text << " in " << c.boxWidth;
+    game->DestroyImmediate(discount);
+  }
+  kit::Badge(panel, "Count", {0, 0, 54, 54})->SetText("999");
+  EXPECT_THAT(Found(), IsEmpty()) << "a badge keeps a long count off its rim";
 }
 
 TEST_F(LayoutCheckTest, AFindingNamesTheTemplateTheNodesAndBothRectangles) {

@@ -76,7 +76,7 @@ void BuildActivationBox(engine::SceneObject& root) {
   kit::Picture(frame.panel, "Trophy", kit::Icon::Trophy, {0, 115, 160, 160});
   kit::Caption(frame.panel, "Tip", "StarLeague_JoinTip", {0, -20, 520, 90});
   box->timeText = kit::Label(frame.panel, "Time", "", {0, -95, 520, 44});
-  shell::MButton* join = kit::Button(frame.panel, "Join", "StarLeague_Join", {0, 80, 320, 104, kit::Alignment::Bottom});
+  shell::MButton* join = kit::Button(frame.panel, "Join", "StarLeague_Join", {0, 84, 320, 104, kit::Alignment::Bottom});
   join->onClick.AddListener(box, &StarActivityActivationBox::ClickJoin);
   frame.close->onClick.AddListener(box, &StarActivityActivationBox::ClickClose);
 }
@@ -112,7 +112,7 @@ void BuildDescriptionBox(engine::SceneObject& root) {
 void BuildEndingBox(engine::SceneObject& root) {
   auto* box = BuildBoard<StarActivityEndingBox>(root, "StarLeague_Ended", 1160, 160);
   box->getRewards =
-      kit::Button(box->tfRoot.Get(), "GetRewards", "StarLeague_Claim", {0, 80, 320, 104, kit::Alignment::Bottom});
+      kit::Button(box->tfRoot.Get(), "GetRewards", "StarLeague_Claim", {0, 84, 320, 104, kit::Alignment::Bottom});
   box->buttonOk = kit::Button(box->tfRoot.Get(), "Ok", "StarLeague_Ok", {0, 80, 320, 104, kit::Alignment::Bottom});
   box->getRewards->onClick.AddListener(box, &StarActivityEndingBox::GetRewards);
   box->buttonOk->onClick.AddListener(box, &StarActivityEndingBox::ShowRankChangeInfo);

@@ -95,7 +95,7 @@ void BuildNotice(SceneObject& root) {
   engine::Text* hours = kit::Label(frame.panel, "Hours", "", {0, -60, 400, 60}, kit::Outlined(40, kit::kGold));
   auto* notice = root.AddComponent<VictoriesActivityStartNoticeDialog>(hours);
   frame.close->onClick.AddListener(notice, &VictoriesActivityStartNoticeDialog::ClickClose);
-  kit::Button(frame.panel, "Ok", "Language345", {0, -170, 280, 96})
+  kit::Button(frame.panel, "Ok", "Language345", {0, -160, 280, 96})
       ->onClick.AddListener(notice, &VictoriesActivityStartNoticeDialog::ClickClose);
 }
 

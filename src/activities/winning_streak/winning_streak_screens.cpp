@@ -112,7 +112,7 @@ void BuildEnd(engine::SceneObject& root) {
   auto* dialog = Board<WinningStreakRankEndDialog>(root, "WinningStreak_Ended", 1100);
   AddRows(dialog, 200, 150);
   dialog->receiveButton =
-      kit::Button(dialog->tfRoot.Get(), "Receive", "StarLeague_Claim", {0, 80, 320, 104, kit::Alignment::Bottom});
+      kit::Button(dialog->tfRoot.Get(), "Receive", "StarLeague_Claim", {0, 84, 320, 104, kit::Alignment::Bottom});
   dialog->trueButton =
       kit::Button(dialog->tfRoot.Get(), "True", "StarLeague_Ok", {0, 80, 320, 104, kit::Alignment::Bottom});
   dialog->receiveButton->onClick.AddListener(dialog, &WinningStreakRankEndDialog::ClickReceive);

@@ -88,7 +88,7 @@ void BuildBoosterBox(SceneObject& root) {
   kit::Caption(panel, "Choose", "Language2502", {0, -20, 560, 50}, {30});
   SceneObject* slots = kit::Node(panel, "Boosters", {0, -158, 600, 230});
   for (int i = 0; i < 3; ++i) parts.boosterItems.emplace_back(AddSlot(slots, kSlots[i], -190.f + 190.f * i));
-  parts.playButton = kit::Button(panel, "Play", "Language2503", {0, -350, 320, 104});
+  parts.playButton = kit::Button(panel, "Play", "Language2503", {0, -346, 320, 104});
   root.AddComponent<BoosterBox>(panel, std::move(parts));
 }
 

@@ -26,13 +26,18 @@ struct Slices {
 };
 
 // Borders that do not fit shrink on both axes alike, which keeps corners round.
-Slices Slice(const Rect& rect, const Sprite* sprite) {
-  const Insets border = sprite ? sprite->Border() : Insets{};
-  const glm::vec2 size = sprite ? sprite->Size() : glm::vec2(1.f);
+float BorderScale(const Rect& rect, const Insets& border) {
   const glm::vec2 total = border.Total();
   float scale = 1;
   if (total.x > rect.width) scale = rect.width / total.x;
   if (total.y * scale > rect.height) scale = rect.height / total.y;
+  return scale;
+}
+
+Slices Slice(const Rect& rect, const Sprite* sprite) {
+  const Insets border = sprite ? sprite->Border() : Insets{};
+  const glm::vec2 size = sprite ? sprite->Size() : glm::vec2(1.f);
+  const float scale = BorderScale(rect, border);
   const auto axis = [scale](float from, float to, float low, float high, float length) {
     return SliceAxis{{from, from + low * scale, to - high * scale, to}, {0, low / length, 1 - high / length, 1}};
   };
@@ -100,6 +105,15 @@ void Image::PopulateMesh(UiMesh& mesh) {
     AddSector(mesh, rect, fillAmount_, fillMethod_ == FillMethod::Radial ? 1 : -1, GetColor(), uv);
   else
     AddSliced(mesh, Slice(rect, sprite_.get()), FilledPart(rect, fillMethod_, fillAmount_), GetColor(), uv);
+}
+
+Rect Image::ContentRect() const {
+  const Rect rect = DrawnRect();
+  if (!sprite_) return rect;
+  const Insets& padding = sprite_->Padding();
+  const float scale = BorderScale(rect, sprite_->Border());
+  return Rect::FromCorners({rect.x + padding.left * scale, rect.y + padding.bottom * scale},
+                           {rect.XMax() - padding.right * scale, rect.YMax() - padding.top * scale});
 }
 
 bool Image::AcceptsPoint(glm::vec2 local) const {

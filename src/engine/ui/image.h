@@ -29,6 +29,8 @@ class Image : public Graphic {
   void PopulateMesh(UiMesh& mesh) override;
   std::shared_ptr<Texture> MainTexture() const override { return sprite_ ? sprite_->GetTexture() : nullptr; }
   bool AcceptsPoint(glm::vec2 local) const override;
+  // The part of the drawn rectangle inside the sprite's padding, in the node's own space.
+  Rect ContentRect() const;
 
  private:
   Rect DrawnRect() const;

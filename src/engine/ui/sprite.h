@@ -26,6 +26,10 @@ class Sprite {
   // Size and borders in canvas units.
   glm::vec2 Size() const { return size_; }
   const Insets& Border() const { return border_; }
+  // The frame around the part of the picture that what stands on it belongs in (a dialog's rim), in canvas units;
+  // it shrinks with the borders.
+  const Insets& Padding() const { return padding_; }
+  void SetPadding(Insets padding) { padding_ = padding; }
   const Rect& Uv() const { return uv_; }
   const std::shared_ptr<Texture>& GetTexture() const;
   // Opacity at a point of the sprite, (0, 0) bottom-left to (1, 1) top-right.
@@ -37,6 +41,7 @@ class Sprite {
   mutable TextureMaker maker_;
   glm::vec2 size_;
   Insets border_;
+  Insets padding_;
   Rect uv_{0, 0, 1, 1};
 };
 

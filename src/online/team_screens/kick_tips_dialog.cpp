@@ -20,8 +20,8 @@ void BuildKickTips(engine::SceneObject& root) {
   auto* dialog = root.AddComponent<KickTipsDialog>(frame.panel);
   dialog->textTitle = frame.title;
   dialog->textMsg = kit::Caption(frame.panel, "Message", "Language3239", {0, 20, 520, 160}, {34});
-  auto* no = kit::Button(frame.panel, "No", "Language2001", {-130, 70, 220, 96, Alignment::Bottom}, kit::Tone::Red);
-  auto* yes = kit::Button(frame.panel, "Yes", "Language2004", {130, 70, 220, 96, Alignment::Bottom});
+  auto* no = kit::Button(frame.panel, "No", "Language2001", {-130, 80, 220, 96, Alignment::Bottom}, kit::Tone::Red);
+  auto* yes = kit::Button(frame.panel, "Yes", "Language2004", {130, 80, 220, 96, Alignment::Bottom});
   no->onClick.AddListener(dialog, &KickTipsDialog::OnClickNo);
   yes->onClick.AddListener(dialog, &KickTipsDialog::OnClickYes);
   frame.close->onClick.AddListener(dialog, &KickTipsDialog::OnClickNo);

@@ -66,11 +66,11 @@ TeamLimitInfoUI* BuildLimitForm(SceneObject* parent, float y) {
   const auto row = [&](const std::string& name, const char* caption, float rowY, engine::Handle<engine::Text>& value,
                        engine::Handle<shell::MButton>& left, engine::Handle<shell::MButton>& right) {
     kit::Caption(limitNode, name + "Caption", caption, {-170, rowY, 240, 50}, {26, kit::kInk, {}, Alignment::Left});
-    left = kit::Button(limitNode, name + "Left", "", {60, rowY, 70, 70}, kit::Tone::Blue);
+    left = kit::Button(limitNode, name + "Left", "", {45, rowY, 70, 70}, kit::Tone::Blue);
     left->sMsg = "Left";
     kit::TextOf(left.Get())->SetText("<");
-    value = kit::Label(limitNode, name + "Value", "", {170, rowY, 140, 56}, {30});
-    right = kit::Button(limitNode, name + "Right", "", {280, rowY, 70, 70}, kit::Tone::Blue);
+    value = kit::Label(limitNode, name + "Value", "", {150, rowY, 140, 56}, {30});
+    right = kit::Button(limitNode, name + "Right", "", {255, rowY, 70, 70}, kit::Tone::Blue);
     right->sMsg = "Right";
     kit::TextOf(right.Get())->SetText(">");
   };

@@ -82,7 +82,7 @@ void BuildJoinDialog(SceneObject& root) {
                         MyTeamMemberItem::kHeight, [](MyTeamMemberItem& row, const MemberInfo& member, int index) {
                           row.InitData(index, member);
                         });
-  dialog->joinBtn = kit::Button(frame.panel, "Join", "Language163", {0, 70, 300, 96, Alignment::Bottom});
+  dialog->joinBtn = kit::Button(frame.panel, "Join", "Language163", {0, 80, 300, 96, Alignment::Bottom});
   dialog->joinBtn->onClick.AddListener(dialog, &TeamJoinDialog::Join);
   dialog->closeBtn = frame.close;
   frame.close->onClick.AddListener(dialog, &TeamJoinDialog::ClickClose);

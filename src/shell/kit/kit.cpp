@@ -173,7 +173,9 @@ Text* Badge(Parent parent, std::string name, const Place& place, Tone tone) {
   Image* disc = Picture(rim, "Disc", SpriteOf(Skin::Pill), {});
   Stretch(disc, engine::Insets::All(place.height * 0.07f));
   disc->SetColor(ShadesOf(tone).base);
-  Text* text = LabelOrCaption(rim, "Text", "", {0, 1, place.width * 0.78f, place.height * 0.75f},
+  // Narrower on a round badge, so that the corners of a long count stay off its rim.
+  const float textWidth = std::min(place.width * 0.78f, place.width - place.height * 0.38f);
+  Text* text = LabelOrCaption(rim, "Text", "", {0, 1, textWidth, place.height * 0.75f},
                               Outlined(std::round(place.height * 0.6f), kWhite, ShadesOf(tone).dark));
   rim->Object().AddComponent<BadgeParts>(&text->Object());
   return text;

@@ -30,7 +30,9 @@ SpritePtr Shared(const std::string& name, const art::Drawing& drawing) {
       texture->SetSampling(engine::Texture::Filter::Mipmapped, engine::Texture::Wrap::Clamp);
     return texture;
   };
-  return sprite = std::make_shared<Sprite>(paint, drawing.size, drawing.border, name);
+  sprite = std::make_shared<Sprite>(paint, drawing.size, drawing.border, name);
+  sprite->SetPadding(drawing.padding);
+  return sprite;
 }
 
 template <class Enum>

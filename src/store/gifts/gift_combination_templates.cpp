@@ -19,7 +19,7 @@ namespace {
 using engine::SceneObject;
 namespace kit = shell::kit;
 
-constexpr float kRowScale = 0.8f;
+constexpr float kRowScale = 0.75f;
 
 void BuildRow(SceneObject& root, int cells) {
   root.MakeRect().SetSizeDelta({130.f * static_cast<float>(cells), 150});
@@ -50,7 +50,8 @@ GiftCombinationDialog::GiftItem AddOffer(SceneObject* panel, int index, int coun
 
 // `counts`: the rows of each offer, the main offer first.
 void BuildDialog(SceneObject& root, const std::vector<int>& counts) {
-  // Narrower than the screen, so that the close button stays on it; the heading and the countdown above the offers.
+  // Narrower than the screen, so that the close button stays on it; the heading and the countdown above the offers,
+  // which stand inside the frame's rim.
   const kit::Frame frame = kit::DialogFrame(root, "", {690, 780}, kit::Tone::Orange);
   GiftCombinationDialog::Nodes nodes;
   nodes.panel = frame.panel;
@@ -60,7 +61,7 @@ void BuildDialog(SceneObject& root, const std::vector<int>& counts) {
   SceneObject* timer = kit::Node(frame.panel, "Timer", {0, -148, 400, 50, kit::Alignment::Top});
   kit::Caption(timer, "EndsIn", "Gift_EndsIn", {-90, 0, 200, 44}, {26});
   nodes.timeTex = kit::Label(timer, "Time", "", {100, 0, 180, 44}, {28, kit::kInk});
-  const float width = counts.size() > 1 ? 220 : 320, pitch = 228;
+  const float width = counts.size() > 1 ? 204 : 320, pitch = 214;
   const float first = -pitch * static_cast<float>(counts.size() - 1) / 2;
   for (std::size_t i = 0; i < counts.size(); ++i)
     nodes.giftsItem.push_back(

@@ -49,7 +49,8 @@ void AddPrice(SceneObject* card, StoreItem::Parts& parts, const kit::Place& plac
 void AddDiscount(SceneObject* card, StoreItem::Parts& parts, const kit::Place& place) {
   parts.discountObj = kit::Node(card, "Discount", place);
   kit::Picture(parts.discountObj, "Badge", Icon::Circle, {0, 0, place.width, place.height}, kit::kAlert);
-  parts.discountValue = kit::Label(parts.discountObj, "Value", "", {0, 0, place.width - 10, place.height / 2},
+  // Inside the circle with room to spare, so that "100% más" keeps clear of its edge.
+  parts.discountValue = kit::Label(parts.discountObj, "Value", "", {0, 0, place.width * 0.66f, place.height * 0.46f},
                                    kit::Outlined(20));
 }
 

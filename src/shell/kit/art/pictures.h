@@ -38,6 +38,7 @@ struct Drawing {
   glm::vec2 size;
   engine::Insets border;
   std::function<void(Painter&)> paint;
+  engine::Insets padding = {};  // the rim around the part that content belongs in
 };
 
 Drawing SkinDrawing(Skin skin);

@@ -17,9 +17,12 @@ void PaintButton(Painter& p, const Shape& body, const Shades& shades) {
   p.Fill(face.Grown(-2) - face.Moved(0, -6), kWhite.WithAlpha(0.5f));
 }
 
+// The cream sheet inside the dialog's blue rim, on its 160 x 160 picture.
+constexpr float kSheetWidth = 122, kSheetHeight = 112, kSheetY = 6;
+
 void PaintDialog(Painter& p) {
   const Shades rim = ShadesOf(Tone::Blue);
-  const Shape body = Box(0, 3, 152, 148, 52), sheet = Box(0, 6, 122, 112, 38);
+  const Shape body = Box(0, 3, 152, 148, 52), sheet = Box(0, kSheetY, kSheetWidth, kSheetHeight, 38);
   p.Fill(body.Moved(0, -5), kShadow, 4);
   p.Fill(body, rim.dark);
   p.Fill(body.Grown(-3), Lerp(rim.base, rim.dark, 0.4f));
@@ -60,8 +63,10 @@ void PaintFrost(Painter& p) {
 Drawing SkinDrawing(Skin skin) {
   const auto small = [](std::function<void(Painter&)> paint) { return Drawing{{64, 64}, Insets::All(31), paint}; };
   switch (skin) {
-    case Skin::Dialog:
-      return {{160, 160}, Insets::All(70), PaintDialog};
+    case Skin::Dialog: {
+      constexpr float side = (160 - kSheetWidth) / 2, top = (160 - kSheetHeight) / 2 - kSheetY;
+      return {{160, 160}, Insets::All(70), PaintDialog, {side, side, top, 160 - kSheetHeight - top}};
+    }
     case Skin::Card:
       return small(PaintCard);
     case Skin::Well:
