@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_items.h"
 #include "engine/ui/graphic.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/ui_system.h"
 #include "shell/kit/sprites.h"
 #include "shell/widgets/badge_parts.h"
 #include "shell/widgets/m_button.h"
@@ -156,6 +158,7 @@ class Checker {
     scale_ = canvas->Object().GetTransform().LocalScale().x;
     screen_ = Rect::FromCorners({0, 0}, engine::UiScreenSize());
     Collect(*canvas);
+    CollectOverlays(*canvas);
     CheckTexts();
     CheckWidgets();
     CheckLists();
@@ -163,6 +166,7 @@ class Checker {
     CheckPanels();
     CheckCoveredTexts();
     CheckRoundPictures();
+    CheckOverlays();
     return std::move(findings_);
   }
 
@@ -170,6 +174,19 @@ class Checker {
   void Collect(engine::Canvas& canvas) {
     for (const engine::CanvasItem& item : engine::CollectCanvasItems({&canvas}))
       if (item.graphic && Within(item.graphic->Object(), root_)) drawn_.push_back(MakeDrawn(item));
+  }
+
+  // What the root canvases sorted above the screen's own draw over it.
+  void CollectOverlays(const engine::Canvas& canvas) {
+    auto* ui = engine::FindService<engine::UiSystem>();
+    if (!ui) return;
+    for (const engine::CanvasItem& item : ui->Items()) {
+      if (!item.graphic) continue;
+      const engine::Canvas* root = RootCanvasOf(item.graphic->Object());
+      if (!root || root->SortingOrder() <= canvas.SortingOrder()) continue;
+      const Drawn drawn = MakeDrawn(item);
+      if (drawn.shown && (drawn.text || drawn.graphic->Alpha() >= kOpaque)) overlays_.push_back(drawn);
+    }
   }
 
   static Drawn MakeDrawn(const engine::CanvasItem& item) {
@@ -416,6 +433,20 @@ class Checker {
     return rounded && std::abs(d.bounds.width - d.bounds.height) <= kTolerance * scale_;
   }
 
+  // The screen's widgets, and its texts, under a part of what the canvases above it draw.
+  void CheckOverlays() {
+    const float tolerance = kTolerance * scale_;
+    for (const Drawn& d : drawn_) {
+      if (!d.shown) continue;
+      const bool inWidget = std::ranges::any_of(widgets_, [&](const Widget& w) { return Within(*d.node, *w.node); });
+      if (!d.text && !inWidget) continue;
+      const auto over = std::ranges::find_if(overlays_, [&](const Drawn& o) {
+        return Overlap(d.Visible(), o.Visible(), tolerance);
+      });
+      if (over != overlays_.end()) Add(Kind::UnderOverlay, *d.node, over->node, d.Visible(), over->Visible());
+    }
+  }
+
   std::string PathOf(const SceneObject* node) const {
     if (!node) return {};
     std::string path = node->Name();
@@ -445,6 +476,7 @@ class Checker {
   float scale_ = 1;
   Rect screen_;
   std::vector<Drawn> drawn_;
+  std::vector<Drawn> overlays_;
   std::vector<Widget> widgets_;
   std::vector<std::pair<const SceneObject*, const SceneObject*>> widgetsOverTexts_;
   std::vector<Finding> findings_;
@@ -480,7 +512,8 @@ const char* NameOf(Kind kind) {
       return "text under a picture";
     case Kind::TextAtRoundEdge:
       return "text at a round picture's edge";
-
+    case Kind::UnderOverlay:
+      return "under a canvas above the screen";
   }
   return "?";
 }

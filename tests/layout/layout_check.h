@@ -2,7 +2,8 @@
 // Checks what a built screen shows, on the engine's own layout (rectangles, anchors and text layout):
 // texts that leave their boxes or lie under a later picture, widgets that cover each other or a text, list rows
 // out of their list, pictures off the panel they stand on (inside its rim), texts that reach the edge of the round
-// picture they stand on, nodes out of the screen and badges shown without their content.
+// picture they stand on, nodes out of the screen, badges shown without their content, and widgets and texts under
+// what a canvas sorted above the screen draws (a banner ad).
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ enum class Kind {
   OutsidePanel,         // node: what sticks out; other: the panel it stands on
   TextCovered,          // node: the picture drawn over the text; other: the text
   TextAtRoundEdge,      // node: the text; other: the round picture it stands on
+  UnderOverlay,         // node: the widget or text; other: what a canvas above the screen draws over it
 };
 
 const char* NameOf(Kind kind);

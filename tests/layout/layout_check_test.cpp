@@ -201,6 +201,22 @@ TEST_F(LayoutCheckTest, ReportsATextThatReachesTheEdgeOfTheRoundPictureItStandsO
   EXPECT_THAT(Found(), IsEmpty()) << "a badge keeps a long count off its rim";
 }
 
+TEST_F(LayoutCheckTest, ReportsWidgetsAndTextsUnderACanvasSortedAboveTheScreen) {
+  engine::Canvas* banner = engine::Canvas::CreateRoot("Banner");
+  SceneObject* strip = &kit::Panel(banner, "Strip", kit::Skin::Card, {0, 30, 720, 60, kit::Alignment::Bottom})->Object();
+  strip->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  kit::Button(dialog, "Above", "", {-200, 170, 200, 100, kit::Alignment::Bottom});
+  kit::Label(dialog, "Note", "A note", {200, 170, 200, 40, kit::Alignment::Bottom});
+  EXPECT_THAT(Found(), IsEmpty()) << "sorted with the screen, drawn after it";
+  banner->SetSortingOrder(1050);
+  EXPECT_THAT(Found(), IsEmpty()) << "nothing under the strip";
+
+  kit::Button(dialog, "Under", "", {-200, 60, 200, 100, kit::Alignment::Bottom});
+  kit::Label(dialog, "Count", "12", {200, 40, 200, 40, kit::Alignment::Bottom});
+  EXPECT_THAT(Found(), UnorderedElementsAre("under a canvas above the screen: Under | Banner/Strip",
+                                            "under a canvas above the screen: Count | Banner/Strip"));
+}
+
 TEST_F(LayoutCheckTest, AFindingNamesTheTemplateTheNodesAndBothRectangles) {
   kit::Button(panel, "Play", "", {0, -200, 320, 100});
   kit::Button(panel, "Video", "", {100, -200, 320, 100});

@@ -14,6 +14,7 @@
 #include "screens/levelend/retry_dialog.h"
 #include "screens/levelend/victory_control.h"
 #include "shell/ui/layer_enum.h"
+#include "shell/ui/layer_manager.h"
 #include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
 #include "support/pointer_driver.h"
@@ -66,6 +67,16 @@ SceneObject* Lose(const Wait& wait) {
   return Popup();
 }
 
+// The level as it is played once the pop-ups and waits of its start are over: with the banner ad over the bottom.
+SceneObject* HudWithoutPopups(const Wait& wait) {
+  for (int i = 0; i < 5 && (Popup() || ContentOf(LayerEnum::Waiting)); ++i) {
+    for (const int layer : {LayerEnum::Popup, LayerEnum::Waiting})
+      if (auto* controller = shell::LayerManager::Instance().GetLayerController(layer)) controller->CloseAll();
+    wait(0.5);
+  }
+  return Popup() ? nullptr : ContentOf(LayerEnum::GamePlay);
+}
+
 Stage VictoryStage() {
   return {screens::VictoryControl::kPath,
           Where::Level,
@@ -111,7 +122,7 @@ std::vector<Stage> LevelStages() {
        }},
       {play::GamePlayLayer::kPath,
        Where::Level,
-       [](const Wait&) { return ContentOf(LayerEnum::GamePlay); },
+       HudWithoutPopups,
        {play::ShelfLockItem::kResource, play::ShelfInfoItem::kResource, "Effect/Prop"}},
       {"Prefabs/UI/PauseDialog", Where::Level,
        [](const Wait&) {

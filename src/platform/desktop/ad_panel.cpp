@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
+#include "play/ports/ads_port.h"
 #include "shell/kit/kit.h"
 
 namespace platform::desktop {
@@ -90,8 +91,9 @@ void AdPanel::Release() {
 
 engine::SceneObject* OpenBannerStrip() {
   engine::SceneObject& root = PersistentRoot("AdBanner", kBannerOrder);
-  // Touches go through to the game below, which keeps its own buttons at the bottom.
-  engine::Image* strip = kit::Panel(root, "Strip", kit::Skin::Card, {0, 30, 720, 60, engine::Alignment::Bottom},
+  // Touches go through to the game below, which keeps its own buttons above the strip.
+  constexpr float height = play::kBannerHeight;
+  engine::Image* strip = kit::Panel(root, "Strip", kit::Skin::Card, {0, height / 2, 720, height, engine::Alignment::Bottom},
                                     kit::kWhite.WithAlpha(0.8f));
   strip->SetRaycastTarget(false);
   kit::Caption(strip, "Text", "AdPanel.Banner", {0, 0, 660, 48}, {24, kit::kNavy})->SetRaycastTarget(false);

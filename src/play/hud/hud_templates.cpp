@@ -10,6 +10,7 @@
 #include "play/guides/prop_guid_controller.h"
 #include "play/hud/game_play_layer.h"
 #include "play/hud/star_collect_layer.h"
+#include "play/ports/ads_port.h"
 #include "play/props/ui_props_item.h"
 #include "shell/kit/kit.h"
 #include "shell/widgets/log_event_button_click.h"
@@ -26,11 +27,13 @@ using engine::SceneObject;
 using kit::Icon;
 using kit::Tone;
 
-// Heights of the rows, from the top and from the bottom of the screen.
+// Heights of the rows, from the top and from the bottom of the screen. The prop buttons, whose free pills reach
+// 83 below their middles, stand clear of the banner ad's strip.
 constexpr float kFirstRow = -56;
 constexpr float kSecondRow = -128;
 constexpr float kComboRow = -182;
-constexpr float kPropRow = 104;
+constexpr float kPropReach = 83, kBannerGap = 10;
+constexpr float kPropRow = kBannerHeight + kBannerGap + kPropReach;
 
 engine::Text* AddLevelBadge(SceneObject& bar, std::string name, Tone tone) {
   auto* badge =

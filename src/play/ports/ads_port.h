@@ -5,6 +5,9 @@
 
 namespace play {
 
+// The strip at the bottom of the screen that a banner ad covers, in canvas units; the HUD keeps its buttons above it.
+inline constexpr float kBannerHeight = 60;
+
 enum class REWARD_PLACE {
   None,
   AdRevive,
