@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/config/ads_const.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
@@ -18,6 +20,7 @@
 #include "platform/desktop/billing_stand_in.h"
 #include "play/ports/ads_port.h"
 #include "screens/home/scene_main_bottom.h"
+#include "shell/language/language_manager.h"
 #include "shell/ports/home_screen_port.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/scene_mgr.h"
@@ -462,6 +465,50 @@ TEST_F(Store, TheGiftSlotsAndThePassItemFollowTheFestivalTheme) {
   data::DB::Settings().SetUseTheme(true);
   EXPECT_EQ(names(Open()), (std::vector<std::string>{"StorePropGift1Winter", "StorePropGift2Winter",
                                                      "StoreBattlePassPropGiftWinter"}));
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+// The name each card shows, by store id (a home gift's card by its gift's store id).
+std::map<int, std::string> NamesShown(const StoreDialog& dialog) {
+  std::map<int, std::string> names;
+  for (const StoreItem* item : dialog.GetParts().content->GetComponentsInChildren<StoreItem>())
+    if (item->GetParts().nameTx && item->storeIndex != -1) names[item->storeIndex] = item->GetParts().nameTx->GetText();
+  return names;
+}
+
+TEST_F(Store, EveryNameTheShopShowsIsInThePlayersLanguage) {
+  constexpr int kStarterGift = 1, kStarterOffer = 1, kStarterBundle = 18, kFreezePack = 7;
+  ASSERT_TRUE(GiftManager::Instance().AddGiftToMainScene(*GiftManager::Instance().GetGiftConfig(kStarterGift)));
+  shell::LanguageManager::Instance().SetLanguage("Spanish");
+  StoreDialog& dialog = Open();
+  const std::map<int, std::string> spanish = {{kStarterOffer, "Oferta inicial"},
+                                              {kStarterBundle, "Paquete inicial"},
+                                              {kNoAds, "Sin más anuncios"},
+                                              {kHintPack, "Lote de pistas"},
+                                              {kFreezePack, "Lote de congelaciones"}};
+  EXPECT_EQ(NamesShown(dialog), spanish);
+  shell::LanguageManager::Instance().SetLanguage("English");
+  EXPECT_EQ(NamesShown(dialog).at(kStarterBundle), "Starter bundle") << "a change of language renames the cards";
+  EXPECT_EQ(NamesShown(dialog).at(kStarterOffer), "Starter offer");
+}
+
+TEST_F(Store, EveryShippedStoreItemHasANameInEveryLanguage) {
+  shell::LanguageManager& language = shell::LanguageManager::Instance();
+  ASSERT_GE(language.Cfgs().size(), 2u);
+  for (const auto& [name, config] : language.Cfgs()) {
+    language.SetLanguage(name);
+    ASSERT_EQ(language.Language(), name);
+    for (const auto& entry : StoresMgr::Catalogue().DictionaryStoreInfos()) {
+      if (entry->Name().empty()) continue;
+      EXPECT_TRUE(language.GetLanguageDataByKey(entry->Name()))
+          << name << " has no text for store item " << entry->Id() << ", " << entry->Name();
+    }
+  }
 }
 
 }  // namespace

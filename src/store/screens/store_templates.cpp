@@ -58,7 +58,9 @@ void BuildBigCard(SceneObject& root, Tone tone, bool countdown, int storeIndex) 
   root.MakeRect().SetSizeDelta({kWidth, 300});
   kit::Panel(&root, "Back", kit::Skin::Card, {0, 0, kWidth, 300}, kit::ShadesOf(tone).light);
   StoreItem::Parts parts;
-  parts.nameTx = kit::Label(&root, "Name", "", {0, -36, 420, 52, Alignment::Top}, kit::Outlined(34));
+  // With a countdown, the name keeps clear of the clock (a long one shrinks).
+  const kit::Place name{0, -36, countdown ? 290.f : 420.f, 52, Alignment::Top};
+  parts.nameTx = kit::Label(&root, "Name", "", name, kit::Outlined(34));
   if (countdown) {
     kit::Picture(&root, "Clock", Icon::Clock, {-150, -36, 40, 40, Alignment::TopRight});
     parts.cdTex = kit::Label(&root, "Time", "", {-70, -36, 130, 40, Alignment::TopRight}, kit::Outlined(26));
