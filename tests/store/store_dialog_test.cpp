@@ -11,6 +11,9 @@
 #include "data/records/settings.h"
 #include "data/records/user.h"
 #include "engine/engine.h"
+#include "engine/rect.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -507,6 +510,78 @@ TEST_F(Store, EveryShippedStoreItemHasANameInEveryLanguage) {
       if (entry->Name().empty()) continue;
       EXPECT_TRUE(language.GetLanguageDataByKey(entry->Name()))
           << name << " has no text for store item " << entry->Id() << ", " << entry->Name();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+constexpr int kPassStoreId = 501;
+
+struct PassSelling : BattlePassPort {
+  explicit PassSelling(std::vector<std::pair<int, int>> rewards) : rewards(std::move(rewards)) {}
+  bool IsAvailableForPurchase() const override { return true; }
+  std::vector<std::pair<int, int>> PaidRewards() const override { return rewards; }
+  std::vector<std::pair<int, int>> rewards;
+};
+
+struct PassCardCase {
+  const char* what;
+  std::vector<std::pair<int, int>> rewards;
+  std::string gold;  // empty: the gold slot hides
+  std::vector<std::string> props;
+};
+
+// The texts of the prop slots shown, in order.
+std::vector<std::string> PropsShown(const StoreItem& item) {
+  std::vector<std::string> texts;
+  for (const StoreItem::PropInfo& slot : item.GetParts().pInfos)
+    if (slot.obj->ActiveSelf()) texts.push_back(slot.numTex->GetText());
+  return texts;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) { return !a.Intersection(b).Empty(); }
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) { return inner.Intersection(outer) == inner; }
+
+TEST_F(Store, ThePassCardShowsWhatThePassGivesInsideItsCardAndClearOfItsPrice) {
+  const std::vector<PassCardCase> cases = {
+      {"gold and five props", {{0, 5640}, {10, 9}, {11, 8}, {12, 7}, {13, 6}, {21, 120}}, "5640",
+       {"x9", "x8", "x7", "x6", "120m"}},
+      {"props only", {{10, 3}, {21, 30}}, "", {"x3", "30m"}},
+      {"no issue, no pool", {}, "", {}},
+  };
+  StoreDialog& dialog = Open();
+  StoreItem* pass = dialog.GetParts().battlePassRoot->GetComponentInChildren<StoreItem>(true);
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(pass->storeIndex, kPassStoreId);
+  for (const PassCardCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Provide<BattlePassPort>(std::make_unique<PassSelling>(c.rewards));
+    pass->Init(StoresMgr::Catalogue()[kPassStoreId]);
+    game.Frames(2);
+    ASSERT_TRUE(Shows(pass));
+    const StoreItem::Parts& parts = pass->GetParts();
+    EXPECT_EQ(parts.coinInfo.obj->ActiveSelf(), !c.gold.empty());
+    if (!c.gold.empty()) {
+      EXPECT_EQ(parts.coinInfo.numTex->GetText(), c.gold);
+    }
+    EXPECT_EQ(PropsShown(*pass), c.props);
+    const engine::Rect card = pass->Object().Find("Back")->Rect()->ScreenBounds();
+    const engine::Rect price = parts.buyBtn->Object().Rect()->ScreenBounds();
+    std::vector<const StoreItem::PropInfo*> slots = {&parts.coinInfo};
+    for (const StoreItem::PropInfo& slot : parts.pInfos) slots.push_back(&slot);
+    for (const StoreItem::PropInfo* slot : slots) {
+      if (!slot->obj->ActiveSelf()) continue;
+      for (const engine::SceneObject* node : {slot->icon ? &slot->icon->Object() : nullptr, &slot->numTex->Object()}) {
+        if (!node) continue;
+        const engine::Rect at = node->Rect()->ScreenBounds();
+        EXPECT_TRUE(Inside(at, card)) << slot->obj->Name() << "/" << node->Name() << " leaves the card";
+        EXPECT_FALSE(Overlap(at, price)) << slot->obj->Name() << "/" << node->Name() << " lies under the price";
+      }
     }
   }
 }

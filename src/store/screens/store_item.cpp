@@ -89,15 +89,17 @@ void StoreItem::Init(const StoreInfo* storeInfo) {
     const bool available = pass.IsAvailableForPurchase();
     Object().SetActive(available);
     if (engine::SceneObject* parent = Object().Parent()) parent->SetActive(available);
-    if (available) pass.AttachStoreItem(Object());
+    if (!available) return;
+    pass.AttachStoreItem(Object());
+    // The pass's entry lists no contents: its card shows what the pass's paid side holds.
+    SetContents(pass.PaidRewards());
     return;
   }
   if (storeInfo->Items().empty()) return;
-  SetContents(*storeInfo);
+  SetContents(ParseItems(storeInfo->Items(), storeInfo->Id()));
 }
 
-void StoreItem::SetContents(const StoreInfo& info) {
-  const auto rows = ParseItems(info.Items(), info.Id());
+void StoreItem::SetContents(const std::vector<std::pair<int, int>>& rows) {
   const bool hasAdFree = std::any_of(rows.begin(), rows.end(), [](const auto& row) {
     return row.first == static_cast<int>(data::PropID::AdFree);
   });

@@ -2,6 +2,7 @@
 // One item of the store bound to a catalogue entry: name, contents, discount, price and buy button; a gift offer of
 // the home screen also counts down and hides itself when its time is up.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/ui_component.h"
@@ -58,7 +59,8 @@ class StoreItem final : public engine::UiComponent {
 
  private:
   void ShowName();
-  void SetContents(const StoreInfo& info);
+  // Rows of prop id and count.
+  void SetContents(const std::vector<std::pair<int, int>>& rows);
 
   Parts parts_;
   int storeId_ = 0;
