@@ -60,6 +60,8 @@ class ActivityScreensTest : public PlayerDataTest {
     DB::User().SetMaxPassedLevel(30);
     SetUtc(DateTime(2024, 3, 8, 10, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime());  // a Friday
   }
+  // The dialogs closed at the end would count into a fixture that is gone.
+  ~ActivityScreensTest() override { foundation::DispatcherMgr::OffAll(this); }
   static data::WinningStreakRankingData& Data() { return DB::WinningStreakRank().WinningStreakRankingData(); }
   static WinnerStreakRankManager& Ranking() { return WinnerStreakRankManager::Instance(); }
   // The activated season has run out; the player leads or trails the opponents.
