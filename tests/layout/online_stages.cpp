@@ -2,6 +2,7 @@
 #include "data/records/account.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
+#include "layout/player_at_limits.h"
 #include "layout/screen_stages.h"
 #include "online/login/login_dialogs.h"
 #include "online/notice/notice_dialog.h"
@@ -36,8 +37,7 @@ Stage Opened(const char* path) {
           }};
 }
 
-// A name as long as the service keeps (32 characters), and a team's name (20) and description (100).
-constexpr const char* kLongestName = "Maximiliana Wolfgang von Sortier";
+// A team's name as long as the service keeps (20 characters), and its description (100).
 constexpr const char* kLongestTeamName = "Midnight Shelf Crew!";
 constexpr const char* kLongestDescription =
     "We sort every day, help with energy at once and chat a lot. Active players welcome, level 50 and up!";
@@ -104,7 +104,7 @@ std::vector<Stage> OnlineStages() {
        {online::TradeUnion::MyTeamMemberItem::kPath}},
       {MakeSureRenameDialog::kPath, Where::Home,
        [](const Wait&) {
-         MakeSureRenameDialog::Show(kLongName, 9'999, nullptr);
+         MakeSureRenameDialog::Show(kLongestName, 9'999, nullptr);
          return Popup();
        }},
   };

@@ -25,7 +25,8 @@ constexpr std::pair<PropID, int> kCounts[] = {
 
 void PutPlayerAtLimits() {
   for (const auto& [prop, count] : kCounts) DB::Bag().SetProp(data::ToString(prop), count);
-  DB::Account().SetName("Maximiliana Wolf");
+  DB::Account().SetName(kLongestName);
+  DB::Account().SetIsEditorName(true);
   DB::User().SetSumStar(9'999'999);
   DB::Account().SetUserid("f3a9c2e17b5d4086a1e2c3b4d5e6f708");  // as long as the service makes them
 

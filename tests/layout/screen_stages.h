@@ -1,7 +1,8 @@
 #pragma once
 // How the layout check brings up each screen and dialog: through the game's own openers, in a game whose
-// player has the largest counts and the longest texts (see player_at_limits.h). A template that no stage
-// shows is built on its own, as its builder leaves it.
+// player has the largest counts and the longest texts (see player_at_limits.h), signed in to the local game
+// service whose lists are full (see service_rows.h). A template that no stage shows is built on its own, as its
+// builder leaves it.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ std::vector<Stage> ShellAndEconomyStages();
 std::vector<Stage> StoreStages();
 std::vector<Stage> ActivityStages();
 std::vector<Stage> OnlineStages();
+// The team and ranking screens with their lists filled by the local game service.
+std::vector<Stage> ServiceStages();
 std::vector<Stage> LevelStages();
 
 // The rows of the store's offers, which its tab and its pop-up build.

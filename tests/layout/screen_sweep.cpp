@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "layout/player_at_limits.h"
 #include "layout/screen_stages.h"
+#include "layout/service_rows.h"
 #include "play/flow/game_manager.h"
 #include "puzzle/model/game.h"
 #include "screens/home/scene_main_bottom.h"
@@ -26,7 +27,8 @@ using testing_support::RunningGame;
 std::vector<Stage> AllStages() {
   std::vector<Stage> all;
   for (auto stages :
-       {HomeStages(), ShellAndEconomyStages(), StoreStages(), ActivityStages(), OnlineStages(), LevelStages()})
+       {HomeStages(), ShellAndEconomyStages(), StoreStages(), ActivityStages(), OnlineStages(), ServiceStages(),
+        LevelStages()})
     all.insert(all.end(), std::make_move_iterator(stages.begin()), std::make_move_iterator(stages.end()));
   return all;
 }
@@ -37,7 +39,11 @@ class Sweep {
       : setting_(setting),
         game_({.passedLevel = kSweepPassedLevel,
                .preset = PutPlayerAtLimits,
-               .prepare = [language = setting.language] { shell::LanguageManager::Instance().SetLanguage(language); },
+               .prepare =
+                   [language = setting.language] {
+                     shell::LanguageManager::Instance().SetLanguage(language);
+                     ServiceRows::Shared().Connect();
+                   },
                .load = false}) {
     game_.backend->SetWindowSize(setting.width, setting.height);
     game_.clock->Set(kSweepUtcMillis);

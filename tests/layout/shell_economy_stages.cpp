@@ -34,7 +34,9 @@ constexpr const char* kMessages[] = {"Language124", "Language125", "Language135"
                                      "Language220", "Language238", "Language240", "Language2419", "Language242",
                                      "Language243", "Language245", "Language246", "Language247",  "Language248",
                                      "Language321", "Language376", "Language398", "Language53",   "Language54",
-                                     "Language55",  "Language644"};
+                                     "Language55",  "Language644",  "Language3250", "Language3251", "Language3252",
+                                     "Language3253", "Language3254", "Language3256", "Language3257", "Language3258",
+                                     "Language3259", "Language3260", "Language3261", "Language3262"};
 // The questions of the settings' confirmation box.
 constexpr const char* kQuestions[] = {"Language583", "Language584"};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/db.h"
 #include "data/records/account.h"
 #include "data/records/tmp.h"
@@ -120,6 +122,24 @@ TEST(RankingBoard, AnUnreadableAdditionKeepsTheRow) {
   EXPECT_FALSE(board.Data[1].boughtBattlePass);
   board.CleanData();
   EXPECT_EQ(board.page, 1);
+}
+
+// The tab closed while its query was out, and the next tab's board stands where the old one stood: the late
+// reply reaches neither.
+TEST(RankingBoard, AReplyForABoardThatIsGoneReachesNoBoard) {
+  RunningGame game({.passedLevel = 3});
+  std::optional<ScriptedBoard> board(std::in_place);
+  board->LoadData();
+  const RankManager::BoardCallback late = std::exchange(board->pending, nullptr);
+  ASSERT_TRUE(late);
+  board.reset();
+  board.emplace();
+  int loads = 0;
+  board->loadCallback = [&loads](bool, engine::WebRequestState, bool) { ++loads; };
+  late(true, engine::WebRequestState::Finished, Page(100, 20));
+  EXPECT_EQ(loads, 0);
+  EXPECT_TRUE(board->Data.empty());
+  EXPECT_EQ(board->page, 1);
 }
 
 // The player's all-time stars, on the service's boards.

@@ -145,19 +145,32 @@ TEST_F(EnergyTabTest, FullOrUnlimitedEnergyCollectsNothing) {
   EXPECT_EQ(Energy(), 1);
 }
 
-TEST_F(EnergyTabTest, ARefusedCollectShowsTheServicesMessage) {
+TEST_F(EnergyTabTest, ARefusedCollectTellsItsReasonInTheGamesLanguage) {
   Start(25);
   SetEnergy(1);
   ScriptGifts({{"g1", Gift("g1", "Bea")}});
   GetEnergyLayer* layer = OpenEnergyTab();
   ASSERT_TRUE(layer);
-  auto* row = FirstRow(layer);
-  proxy.ReplyOnce(Envelope(nullptr, 0, "TeamGift_NotFound").dump(), 200, "/team/ReceiveLive");
-  row->BtnGet->ClickSelf();
-  Settle(0.1);
-  EXPECT_EQ(TextAt("MsgTip"), Text("TeamGift_NotFound"));
-  EXPECT_EQ(Energy(), 1);
-  EXPECT_EQ(layer->pScroll.rows.items.size(), 1u);
+  struct Case {
+    const char* language;
+    const char* msg;
+    const char* tip;
+  };
+  const Case cases[] = {{"English", "TeamGift_NotFound", "This gift has already been collected."},
+                        {"Spanish", "TeamGift_NotFound", "Este regalo ya se ha recogido."},
+                        {"English", "Unheard", "Network error. Please check your connection."},
+                        {"Spanish", "Unheard", "Error de red. Comprueba tu conexión."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.msg);
+    shell::LanguageManager::Instance().SetLanguage(c.language);
+    Settle(3);  // the last tip goes
+    proxy.ReplyOnce(Envelope(nullptr, 409, c.msg).dump(), 200, "/team/ReceiveLive");
+    FirstRow(layer)->BtnGet->ClickSelf();
+    Settle(0.1);
+    EXPECT_EQ(TextAt("MsgTip"), c.tip);
+    EXPECT_EQ(Energy(), 1);
+    EXPECT_EQ(layer->pScroll.rows.items.size(), 1u);
+  }
 }
 
 TEST_F(EnergyTabTest, AFailedListOffersARetryAndCancelGoesHome) {

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_mesh.h"
 #include "engine/ui/text/font.h"
 #include "shell/boot/goods_showcase.h"
 #include "shell/ui/layer_manager.h"
@@ -201,6 +202,39 @@ TEST_P(TheHomeAtLevel40, ShowsEachActivityAndTabWithAPictureOfItsOwn) {
   }
   EXPECT_EQ(seen.at("Team"), "Bottom/Team/Icon") << "a group of people";
   EXPECT_EQ(seen.at("Podium"), "Bottom/Ranking/Icon");
+}
+
+TEST_P(TheHomeAtLevel40, KeepsTheTopBarsCountersClearOfItsButtons) {
+  // The store's plus sits on the end of the gold plate, clear of the gold's count and of the stars' counter.
+  const std::pair<const char*, const char*> apart[] = {{"Top/Stars", "Top/Store"},   {"Top/Stars", "Top/Settings"},
+                                                       {"Top/Gold/Text", "Top/Store"}, {"Top/Energy", "Top/Gold"},
+                                                       {"Top/Gold", "Top/Stars"}};
+  for (const auto& [one, other] : apart) {
+    const SceneObject* first = FindNode(one);
+    const SceneObject* second = FindNode(other);
+    ASSERT_TRUE(first && second) << one << " and " << other;
+    const Rect a = *Shown(*first), b = *Shown(*second);
+    EXPECT_FALSE(Overlap(a, b)) << one << " " << Describe(a) << " meets " << other << " " << Describe(b);
+  }
+}
+
+TEST_P(TheHomeAtLevel40, PaintsItsBackgroundOverTheWholeScreen) {
+  SceneObject* node = FindNode("MainScene/Background");
+  ASSERT_TRUE(node);
+  auto* background = node->GetComponent<engine::Image>();
+  ASSERT_TRUE(background && background->GetSprite());
+  engine::UiMesh mesh;
+  background->PopulateMesh(mesh);
+  ASSERT_FALSE(mesh.vertices.empty());
+  glm::vec2 low = mesh.vertices[0].position, high = low;
+  for (const engine::UiVertex& vertex : mesh.vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  // Bands of the sky above and below it would show on a screen taller than the picture.
+  const Rect drawn = Rect::FromCorners(low, high);
+  const Rect box = node->Rect()->GetRect();
+  EXPECT_EQ(drawn, box) << "drawn " << Describe(drawn) << " in " << Describe(box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TheHomeAtLevel40, testing::Values(Size{720, 1280}, Size{1080, 2340}),

@@ -77,11 +77,12 @@ nlohmann::json GameService::Data(const std::string& method, const std::string& t
 }
 
 nlohmann::json GameService::Call(const std::string& method, const std::string& target, const std::string& authorization,
-                                 const std::string& body) const {
+                                 const std::string& body, const std::map<std::string, std::string>& headers) const {
   httplib::Request request;
   request.method = method;
   request.path = target;
   request.headers = {{"Authorization", authorization}, {"Content-Type", "application/json"}};
+  request.headers.insert(headers.begin(), headers.end());
   request.body = body;
   return Envelope(httplib::Client(Url()).send(request));
 }

@@ -55,9 +55,10 @@ class GameService {
   nlohmann::json RequestToken(std::map<std::string, std::string> fields) const;
   // The reply envelope of a request to "/data".
   nlohmann::json Data(const std::string& method, const std::string& token, const std::string& body = "") const;
-  // The reply envelope of any request; `authorization` is the header's whole value. A JSON body is sent as such.
+  // The reply envelope of any request; `authorization` is the header's whole value. A JSON body is sent as such,
+  // with the headers added.
   nlohmann::json Call(const std::string& method, const std::string& target, const std::string& authorization,
-                      const std::string& body = "") const;
+                      const std::string& body = "", const std::map<std::string, std::string>& headers = {}) const;
 
  private:
   // A bound socket that never listens: it keeps tests running beside this one off the port while the service is down.

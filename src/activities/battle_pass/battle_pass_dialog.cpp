@@ -91,6 +91,7 @@ void BattlePassScrollView::JumpTo(int index) {
 // The pass dialog.
 
 void BattlePassDialog::OnCreated() {
+  PopupContent::OnCreated();
   events_.Subscribe<Manager::GuidUpdateEvent>(this, [this](const Manager::GuidUpdateEvent&) { OnGuideUpdate(); });
   OnPassBought(this, [this] { ShowBuyAndCountdown(); });
   if (parts_.buy) parts_.buy->onClick.AddListener(this, [this] { BuyBattlePass(); });

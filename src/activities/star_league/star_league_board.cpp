@@ -29,7 +29,8 @@ StarRankItemInfo* StarRankItemInfo::Build(kit::Parent parent, const kit::Place& 
   const float left = -place.width / 2;
   engine::Image* rankImage = kit::Picture(card, "RankIcon", kit::Icon::Trophy, {left + 50, 0, 64, 64});
   engine::Text* rankLevel = kit::Label(card, "Rank", "", {left + 50, 0, 90, 56}, {32, kit::kInk});
-  engine::Text* name = kit::Label(card, "Name", "", {left + 230, 0, 250, 56},
+  // The name ends before the star that stands over the counter's left end.
+  engine::Text* name = kit::Label(card, "Name", "", {left + 214, 0, 218, 56},
                                   {28, kit::kInk, engine::Color::Clear(), kit::Alignment::Left});
   name->Object().AddComponent<shell::FilteredText>();
   engine::Text* stars = kit::Counter(card, "Stars", kit::Icon::Star, {110, 0, 130, 52});

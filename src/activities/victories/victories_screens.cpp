@@ -107,6 +107,7 @@ void VictoriesActivityRewardItem::ClickReceive(shell::MButton* /*button*/) {
 }
 
 void VictoriesActivityDialog::OnCreated() {
+  PopupContent::OnCreated();
   if (parts_.main) parts_.main->onClick.AddListener(this, &VictoriesActivityDialog::ClickPlayOrReceive);
   if (parts_.close) parts_.close->onClick.AddListener(this, &VictoriesActivityDialog::ClickClose);
   if (parts_.help) parts_.help->onClick.AddListener(this, &VictoriesActivityDialog::ClickHelp);

@@ -72,7 +72,8 @@ WinningStreakRankCellItem* WinningStreakRankCellItem::Build(kit::Parent parent, 
   auto* cell = card->Object().AddComponent<WinningStreakRankCellItem>();
   cell->_rankingIconImg = kit::Picture(card, "RankIcon", kit::Icon::Trophy, {left + 50, 0, 64, 64});
   cell->_rankingTex = kit::Label(card, "Rank", "", {left + 50, 0, 90, 56}, {32, own ? kit::kNavy : kit::kInk});
-  cell->_nameTex = kit::Label(card, "Name", "", {left + 230, 0, 250, 56},
+  // The name ends before the flame that stands over the counter's left end.
+  cell->_nameTex = kit::Label(card, "Name", "", {left + 214, 0, 218, 56},
                               {28, own ? kit::kNavy : kit::kInk, engine::Color::Clear(), kit::Alignment::Left});
   cell->_nameTex->Object().AddComponent<shell::FilteredText>();
   cell->_medalCountTex = kit::Counter(card, "Medals", kit::Icon::Flame, {110, 0, 130, 52});

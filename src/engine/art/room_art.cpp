@@ -124,6 +124,8 @@ Camera& AddShelfCamera(SceneObject& parent) {
       .nearClip = 50.f,
       .farClip = 150.f,
       .shift = {0.f, -kCameraPosition.y / kHalfViewHeight},
+      // The shelves are laid out for a 9:16 screen; a narrower one sees them smaller, never cut at its sides.
+      .minAspect = 9.f / 16.f,
   });
   camera.SetCullingMask(~MaskOf(NameToLayer("ProductUnlock")));
   camera.SetBackgroundColor(Color::Hex(kRooms[0].wall));

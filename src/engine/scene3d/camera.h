@@ -17,6 +17,9 @@ struct Lens {
   float farClip = 1000.f;
   // Moves the picture without turning the camera, in halves of the view: (0, -1) looks half a view lower.
   glm::vec2 shift{0.f};
+  // The narrowest width over height that keeps the whole width of the view: on a narrower screen the view grows
+  // taller around the same centre instead of losing its sides. 0: none.
+  float minAspect = 0.f;
 };
 
 class Camera : public ListedComponent<Camera> {
@@ -49,6 +52,9 @@ class Camera : public ListedComponent<Camera> {
  private:
   // Half the width and height of the view at a distance.
   glm::vec2 HalfExtent(float distance) const;
+  // How much taller the view is than the lens gives, to keep its width on a narrow screen.
+  float Widening() const;
+  glm::vec2 Shift() const;
 
   Lens lens_;
   LayerMask cullingMask_ = kAllLayers;

@@ -2,6 +2,7 @@
 // The rows of the two star boards: pages from the rank service merged with the player's own row.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ class RankingControlBase {
 
  private:
   void RequestCallBack(bool succeeded, engine::WebRequestState state, const RankManager::Rows& rows);
+
+  // A query's reply reaches the board only while it lives: a tab that closes leaves its query in flight.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 class StarRankingControl final : public RankingControlBase {

@@ -25,17 +25,15 @@ using shell::TransformExtend;
 
 constexpr float kWidth = 640;
 constexpr float kOwnRowInset = 145;
-constexpr float kNameSmallestFont = 10;
 
 SceneObject* BuildRow(kit::Parent parent, const char* name, const kit::Place& place) {
   engine::Image* row = kit::Panel(parent, name, kit::Skin::Card, place);
   kit::Picture(row, "Place", kit::Icon::Trophy, {-250, 0, 64, 64});
   kit::Label(row, "Rank", "", {-250, 0, 90, 56}, kit::Outlined(30));
+  // The name ends before the star that stands over the counter's left end.
   engine::Text* label =
-      kit::Label(row, "Name", "", {-20, 0, 330, 56}, {30, kit::kInk, engine::Color::Clear(), kit::Alignment::Left});
-  // One line, shrunk to fit: a name of the longest kind stays in its place.
-  label->SetWrap(false);
-  label->SetBestFit(kNameSmallestFont);
+      kit::Label(row, "Name", "", {-37, 0, 316, 56}, {30, kit::kInk, engine::Color::Clear(), kit::Alignment::Left});
+  kit::AsNameLine(label);
   label->Object().AddComponent<shell::FilteredText>();
   kit::Counter(row, "Score", kit::Icon::Star, {220, 0, 150, 56});
   return &row->Object();

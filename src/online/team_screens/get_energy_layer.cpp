@@ -14,6 +14,7 @@
 #include "online/team/team_utils.h"
 #include "online/team_screens/team_common.h"
 #include "online/team_screens/team_forms.h"
+#include "online/team_screens/team_refusals.h"
 #include "screens/home/scene_main_bottom.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_extend.h"
@@ -102,8 +103,7 @@ void GetEnergyCellItem::OnReceive(const foundation::ServerDataRootBase& reply) {
   DispatcherMgr::OffOwner(EnergyHttpMgr::RECEIVEENERGYKEY, this);
   if (reply.code != 1) {
     HideMask();
-    // A key or plain text, shown as it is.
-    return shell::ShowMsgTip(reply.msg.empty() ? std::string("Please check the network！") : reply.msg);
+    return team::ShowRefusal(reply, {{"TeamGift_NotFound", "Language3262"}}, "Language55");
   }
   if (const auto& info = TeamDataMgr::I().MyTeamInfo) team::Analytics().TeamLifeReceive(info->id);
   auto& bag = data::DB::Bag();

@@ -94,8 +94,8 @@ void ChatLayout(SceneObject* root, const char* name, bool own, ChatItemInBoard::
   ui._battlePassName = kit::Label(layout, "BattlePassName", "", {nameX, -22, 300, 36, nameFrom},
                                   {24, kit::Color::Hex(0xB04E08), {}, side});
   ui.timeTex = kit::Label(layout, "Time", "", {-nameX, -24, 300, 30, timeFrom}, {18, kit::kSoftInk, {}, other});
-  team::AsNameLine(ui.nameTex.Get());
-  team::AsNameLine(ui._battlePassName.Get());
+  kit::AsNameLine(ui.nameTex.Get());
+  kit::AsNameLine(ui._battlePassName.Get());
   engine::Text* content = kit::Label(bubble, "Content", "", {0, 0, kContentWidth, 40}, {kContentSize, kit::kInk});
   kit::Stretch(content, {20, 20, 10, 10});
   content->SetBestFit(kContentSize);
@@ -117,7 +117,7 @@ void BuildJoinOrLeaveRow(SceneObject& node) {
   item->height = kJoinOrLeaveHeight;
   item->imageBg = kit::Panel(root, "Bg", kit::Skin::Pill, {0, 0, 560, 56});
   item->msgTex = kit::Label(item->imageBg.Get(), "Msg", "", {0, 0, 520, 50}, {24});
-  team::AsNameLine(item->msgTex.Get());
+  kit::AsNameLine(item->msgTex.Get());
   item->spriteBgs[0] = kit::Color::Hex(0xD9F5C4);
   item->spriteBgs[1] = kit::Color::Hex(0xF5D4CF);
   item->textColors[0] = kit::Color::Hex(0x2A7A12);
@@ -142,8 +142,8 @@ void BuildRequestRow(SceneObject& node) {
   item->_normalName = kit::Label(body, "Name", "", {0, nameY, kContentWidth, 36, Alignment::Top}, {24, kit::kNavy});
   item->_battlePassName = kit::Label(body, "BattlePassName", "", {0, nameY, kContentWidth, 36, Alignment::Top},
                                      {24, kit::Color::Hex(0xB04E08)});
-  team::AsNameLine(item->_normalName.Get());
-  team::AsNameLine(item->_battlePassName.Get());
+  kit::AsNameLine(item->_normalName.Get());
+  kit::AsNameLine(item->_battlePassName.Get());
   kit::Caption(body, "Ask", "Language3223", {0, 26, kContentWidth, 40}, {26});
   kit::Picture(body, "Heart", kit::Icon::Heart, {-200, -28, 56, 56});
   item->_cellHeartProgress = kit::ProgressBar(body, "Progress", {30, -28, 360, 32}, kit::Tone::Red);

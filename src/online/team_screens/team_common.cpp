@@ -117,13 +117,6 @@ void SetText(engine::Text* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-void AsNameLine(engine::Text* label) {
-  constexpr float kSmallest = 10;
-  if (!label) return;
-  label->SetWrap(false);
-  label->SetBestFit(kSmallest);
-}
-
 std::string Localised(const std::string& key, const std::string& arg0, const std::string& arg1) {
   return foundation::Format(shell::LanguageManager::Instance().Translate(key), arg0, arg1);
 }

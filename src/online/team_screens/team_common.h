@@ -81,8 +81,6 @@ constexpr int kBadgeCount = 68;
 void RegisterBadgeSprites();
 
 void SetText(engine::Text* label, const std::string& text);
-// A label of a name: one line, its letters shrunk as far as needed to fit the box.
-void AsNameLine(engine::Text* label);
 // The label's text of a key formatted with the arguments; the key itself when unknown.
 std::string Localised(const std::string& key, const std::string& arg0 = {}, const std::string& arg1 = {});
 

@@ -36,7 +36,7 @@ void BuildTeamItem(SceneObject& node) {
   item->iconImg = kit::Picture(card, "Badge", engine::SpritePtr(), {66, 0, 96, 96, Alignment::Left});
   item->nameTex =
       kit::Label(card, "Name", "", {270, 18, 280, 50, Alignment::Left}, {30, kit::kInk, {}, Alignment::Left});
-  team::AsNameLine(item->nameTex.Get());
+  kit::AsNameLine(item->nameTex.Get());
   item->membersTex =
       kit::Label(card, "Members", "", {270, -24, 280, 40, Alignment::Left}, {26, kit::kSoftInk, {}, Alignment::Left});
   item->joinBtn = kit::Button(card, "Join", "Language163", {-105, 0, 170, 80, Alignment::Right});
@@ -59,7 +59,7 @@ void BuildMemberItem(SceneObject& node) {
   item->imageIndex = kit::Picture(bg, "Rank", kit::Icon::Trophy, {50, 0, 60, 60, Alignment::Left});
   item->textIndex = kit::Label(bg, "Index", "", {50, 0, 70, 50, Alignment::Left}, kit::Outlined(30));
   item->textName = kit::Label(bg, "Name", "", {210, 0, 220, 44, Alignment::Left}, {28, kit::kInk, {}, Alignment::Left});
-  team::AsNameLine(item->textName.Get());
+  kit::AsNameLine(item->textName.Get());
   item->textLeader = kit::Caption(bg, "Leader", "Language3210", {210, -28, 220, 34, Alignment::Left},
                                   {22, kit::kInk, {}, Alignment::Left});
   item->_helpBg = kit::Panel(bg, "HelpBg", kit::Skin::Rounded, {-210, 0, 120, 76, Alignment::Right}, kit::kSand);

@@ -71,7 +71,8 @@ SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
   SceneMainTop::Parts parts;
   parts.pEnergy = AddEnergyCounter(top);
   parts.pPropGold = AddGoldCounter(top);
-  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {170, 1, 150, 56});
+  // Between the store's plus at the gold's end and the settings, clear of both.
+  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {184, 1, 146, 56});
   main.energyIcon = parts.pEnergy->Object().Find("Icon");
   main.goldIcon = parts.pPropGold->Object().Find("Icon");
   main.starIcon = parts.allStarCount->Object().Parent()->Find("Icon");
@@ -79,7 +80,7 @@ SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
   auto* control = top->AddComponent<SceneMainTop>(std::move(parts));
   kit::IconButton(top, "Settings", Icon::Gear, {305, 1, 84, 84})
       ->onClick.AddListener(control, &SceneMainTop::ClickSettings);
-  kit::IconButton(top, "Store", Icon::Plus, {70, 1, 52, 52}, Tone::Green)
+  kit::IconButton(top, "Store", Icon::Plus, {60, 1, 52, 52}, Tone::Green)
       ->onClick.AddListener(control, &SceneMainTop::OnStoreButtonClick);
   return top;
 }
@@ -129,6 +130,8 @@ void BuildMainScene(SceneObject& root) {
   // Over the painted sky, under the goods.
   parts.background = kit::Picture(root, "Background", engine::SpritePtr(), {});
   kit::Stretch(parts.background);
+  // Stretched to the screen's shape: on a taller screen a fitted picture would leave bands of the sky.
+  parts.background->SetPreserveAspect(false);
   parts.background->SetRaycastTarget(false);
   parts.background->Object().SetSiblingIndex(root.Find("Sky")->SiblingIndex() + 1);
   SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});

@@ -186,6 +186,13 @@ engine::Toggle* CheckBox(Parent parent, std::string name, const Place& place) {
   return toggle;
 }
 
+void AsNameLine(Text* label) {
+  constexpr float kSmallest = 10;
+  if (!label) return;
+  label->SetWrap(false);
+  label->SetBestFit(kSmallest);
+}
+
 engine::InputField* Input(Parent parent, std::string name, const std::string& placeholderKey, const Place& place) {
   constexpr float kMargin = 20;
   Image* box = Panel(parent, std::move(name), Skin::Card, place);

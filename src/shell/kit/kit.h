@@ -66,6 +66,8 @@ engine::Image* Picture(Parent parent, std::string name, engine::SpritePtr sprite
 engine::Text* Label(Parent parent, std::string name, std::string text, const Place& place, const TextLook& look = {});
 engine::Text* Caption(Parent parent, std::string name, const std::string& key, const Place& place,
                       const TextLook& look = {});
+// A player's name: one line, shrunk as far as a name of the longest kind needs to fit its place.
+void AsNameLine(engine::Text* label);
 
 // Buttons turn grey while not interactable. Children: "Text" (the caption of the key; an empty label
 // for an empty key, to be set by code) and "Icon".

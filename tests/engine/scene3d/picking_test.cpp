@@ -93,6 +93,29 @@ TEST_F(Picking, RaysThroughTheWindowEdgesSpanTheView) {
   }
 }
 
+TEST_F(Picking, AViewWithANarrowestShapeKeepsItsWidthAndCentreOnANarrowerWindow) {
+  world_.backend->SetWindowSize(1080, 2340);
+  const Camera& kept = AddCamera({.fieldOfView = 90, .shift = {0, -1}, .minAspect = 9.f / 16});
+  const Camera& plain = AddCamera({.fieldOfView = 90, .shift = {0, -1}});
+  // Taller by 9/16 over 1080/2340: the height grows from 32 to 39 around the centre at (0, -16).
+  const struct {
+    const Camera& camera;
+    glm::vec2 screen, at16;
+  } cases[] = {
+      {kept, {0, 1170}, {-9, -16}},  {kept, {1080, 1170}, {9, -16}}, {kept, {540, 2340}, {0, 3.5f}},
+      {kept, {540, 0}, {0, -35.5f}}, {plain, {0, 1170}, {-7.3846f, -16}}, {plain, {540, 2340}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    const Ray ray = c.camera.ScreenPointToRay(c.screen);
+    EXPECT_TRUE(Near(ray.PointAt((16 - ray.origin.z) / ray.direction.z), {c.at16, 16}, 0.001f))
+        << c.screen.x << ", " << c.screen.y;
+  }
+  const glm::vec3 world(2, -1, 3);
+  const glm::vec4 clip = kept.ProjectionMatrix() * kept.ViewMatrix() * glm::vec4(world, 1);
+  const glm::vec3 screen = kept.WorldToScreenPoint(world);
+  EXPECT_TRUE(Near({(glm::vec2(clip) / clip.w + 1.f) * glm::vec2(540, 1170), screen.z}, screen, 0.01f));
+}
+
 TEST_F(Picking, ScreenPointsAgreeWithTheMatricesThatDraw) {
   for (const bool orthographic : {false, true}) {
     Camera& camera = AddCamera({.orthographic = orthographic, .shift = {0.2f, -0.7f}});

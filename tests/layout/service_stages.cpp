@@ -1,0 +1,271 @@
+// The team and ranking screens with their lists full, from the local game service (see service_rows.h): the team
+// list and the search, the join dialog, the board at each kind of row, the members, the energy gifts and the two
+// star boards over several pages with the player's own row.
+#include <memory>
+#include <utility>
+
+#include "data/db.h"
+#include "data/records/account.h"
+#include "engine/ui/recycling_list.h"
+#include "layout/screen_stages.h"
+#include "layout/service_rows.h"
+#include "online/rank/rank_manager.h"
+#include "online/rank/ranking_layer.h"
+#include "online/team/team_data_mgr.h"
+#include "online/team_screens/get_energy_layer.h"
+#include "online/team_screens/my_team.h"
+#include "online/team_screens/team_board.h"
+#include "online/team_screens/team_layer.h"
+#include "online/team_screens/team_lists.h"
+#include "screens/home/scene_main_bottom.h"
+#include "shell/ui/layer_enum.h"
+#include "support/web_wait.h"
+
+namespace layout {
+namespace {
+
+using data::DB;
+using engine::SceneObject;
+using online::RankingRootControl;
+using online::TeamDataMgr;
+using screens::SceneMainBottom;
+using namespace online::TradeUnion;
+
+constexpr std::size_t kListedTeams = 5;
+constexpr std::size_t kGifts = 5;
+// Rows of the star boards: into their third page.
+constexpr std::size_t kRankRows = 41;
+const std::vector<std::string> kBoardRows = {"Prefabs/TradeUnion/BoardChatItem", "Prefabs/TradeUnion/BoardRequestItem",
+                                             "Prefabs/TradeUnion/BoardJoinOrLeaveItem"};
+
+// What this setting's player has done on the service so far.
+struct Visit {
+  bool stirred = false;
+};
+
+SceneObject* Home() { return ContentOf(shell::LayerEnum::Main); }
+
+// Runs the game on, with the service's replies let in, until the condition holds; false after that long.
+bool Await(const Wait& wait, const std::function<bool()>& condition, double maxSeconds = 10) {
+  for (double waited = 0;; waited += 0.1) {
+    testing_support::SettleWeb();
+    if (condition()) return true;
+    if (waited > maxSeconds) return false;
+    wait(0.1);
+  }
+}
+
+template <class T>
+T* Tab() {
+  SceneMainBottom* bar = SceneMainBottom::instance();
+  SceneObject* content = bar ? bar->CurrentContent() : nullptr;
+  return content ? content->GetComponent<T>() : nullptr;
+}
+
+template <class Row, class Rows>
+Row* RowAt(const Rows& rows, int index) {
+  SceneObject* node = rows.List() ? rows.List()->RowOf(index) : nullptr;
+  SceneObject* root = node ? node->Find("Root") : nullptr;
+  return root ? root->GetComponent<Row>() : nullptr;
+}
+
+// The game counts the service's time on in game time since it last asked: the service follows it, or it would
+// refuse the rank requests' timestamps.
+void FollowTheGamesClock() { ServiceRows::Shared().FollowClock(online::RankManager::Timestamp()); }
+
+// The team tab on the page that the player's team, or none, shows first.
+TeamLayer* OpenTeamTab(const Wait& wait) {
+  FollowTheGamesClock();
+  if (!Tab<TeamLayer>() && !Press("MainScene/Bottom/Team")) return nullptr;
+  TeamLayer* layer = nullptr;
+  const bool shown = Await(wait, [&] {
+    layer = Tab<TeamLayer>();
+    return layer && ((layer->teamList && !layer->teamList->pScroll.rows.items.empty()) || layer->teamBoard);
+  });
+  return shown ? layer : nullptr;
+}
+
+// The join dialog of the team the player joins, opened from its row and listing its members.
+TeamJoinDialog* OpenJoinDialog(const Wait& wait, TeamLayer& layer) {
+  const auto& rows = layer.teamList->pScroll.rows;
+  const auto team = std::ranges::find(rows.items, std::string(ServiceRows::kTeamName), &TeamInfo::name);
+  auto* item = team == rows.items.end() ? nullptr : RowAt<TeamItem>(rows, static_cast<int>(team - rows.items.begin()));
+  if (!item) return nullptr;
+  item->OpenJoinDialog();
+  TeamJoinDialog* dialog = nullptr;
+  const bool listed = Await(wait, [&] {
+    SceneObject* top = ContentOf(shell::LayerEnum::Popup);
+    dialog = top ? top->GetComponent<TeamJoinDialog>() : nullptr;
+    return dialog && dialog->pScroll.List() && dialog->pScroll.List()->ItemCount() > 0;
+  });
+  return listed ? dialog : nullptr;
+}
+
+// After what the others did since the last visit, the player asks for energy, is helped in full, and chats.
+bool Stir(const Wait& wait, TeamBoard& board) {
+  ServiceRows& rows = ServiceRows::Shared();
+  rows.StirTheTeam();
+  RequestEnergyBtn* ask = board.requestEnergyBtn.Get();
+  if (!ask || !Await(wait, [ask] { return ask->CanAsk(); })) return false;
+  ask->askBtn->ClickSelf();
+  testing_support::SettleWeb();
+  rows.HelpTheRequestOf(DB::Account().Userid());
+  board.SendChat(ServiceRows::kLongestChat);
+  testing_support::SettleWeb();
+  return true;
+}
+
+// The board of the team the player is in, joined and stirred at the first visit.
+TeamBoard* OpenBoard(const Wait& wait, Visit& visit) {
+  TeamLayer* layer = OpenTeamTab(wait);
+  if (!layer) return nullptr;
+  if (!layer->teamBoard) {
+    TeamJoinDialog* dialog = layer->teamList ? OpenJoinDialog(wait, *layer) : nullptr;
+    if (!dialog) return nullptr;
+    dialog->Join();
+    if (!Await(wait, [layer] { return static_cast<bool>(layer->teamBoard); })) return nullptr;
+  }
+  TeamBoard* board = layer->teamBoard.Get();
+  if (!std::exchange(visit.stirred, true) && !Stir(wait, *board)) return nullptr;
+  board->Show(false);
+  return Await(wait, [board] { return board->RowCount() > 0; }) ? board : nullptr;
+}
+
+using EntryTest = bool (*)(const BoardInfo& entry, const std::string& me);
+
+// The kinds of rows: the player's chat and a teammate's, the player's request, one to help and one that has
+// ended, a join and a leave.
+const EntryTest kBoardViews[] = {
+    [](const BoardInfo& e, const std::string& me) { return e.GetInfoType() == BoardInfoType::Chat && e.UserId == me; },
+    [](const BoardInfo& e, const std::string& me) { return e.GetInfoType() == BoardInfoType::Chat && e.UserId != me; },
+    [](const BoardInfo& e, const std::string& me) {
+      return e.GetInfoType() == BoardInfoType::RequestingEnergy && e.UserId == me;
+    },
+    [](const BoardInfo& e, const std::string& me) {
+      return e.GetInfoType() == BoardInfoType::RequestingEnergy && e.UserId != me && !RequestItemInBoard::HasEnded(e);
+    },
+    [](const BoardInfo& e, const std::string& me) {
+      return e.GetInfoType() == BoardInfoType::RequestingEnergy && e.UserId != me && RequestItemInBoard::HasEnded(e);
+    },
+    [](const BoardInfo& e, const std::string&) { return e.GetInfoType() == BoardInfoType::Join; },
+    [](const BoardInfo& e, const std::string&) { return e.GetInfoType() == BoardInfoType::Leave; },
+};
+
+// The board scrolled so that the newest entry of that kind is its lowest row.
+SceneObject* ShowOnBoard(const Wait& wait, Visit& visit, EntryTest shows) {
+  TeamBoard* board = OpenBoard(wait, visit);
+  const auto& boards = TeamDataMgr::I().MyBoardsInfos;
+  if (!board || !board->pScroll || boards.empty() || !boards.front().Boards) return nullptr;
+  int index = -1, at = 0;
+  for (const auto& [id, entry] : *boards.front().Boards) {
+    if (shows(entry, DB::Account().Userid())) index = at;
+    ++at;
+  }
+  if (index < 0) return nullptr;
+  board->pScroll->ScrollTo(index, 1, 1);
+  return Home();
+}
+
+// The members of the player's team, from the first or down to the last.
+SceneObject* ShowMembers(const Wait& wait, Visit& visit, bool last) {
+  TeamLayer* layer = OpenBoard(wait, visit) ? Tab<TeamLayer>() : nullptr;
+  if (!layer || !layer->Nodes().myTeamBtn) return nullptr;
+  layer->Nodes().myTeamBtn->ClickSelf();
+  engine::RecyclingList* list = nullptr;
+  const bool listed = Await(wait, [&] {
+    list = layer->myTeam ? layer->myTeam->pScroll.List() : nullptr;
+    return list && list->ItemCount() > 1;
+  });
+  if (!listed) return nullptr;
+  if (last) list->ScrollTo(list->ItemCount() - 1, 1, 1);
+  return Home();
+}
+
+SceneObject* ShowGifts(const Wait& wait, Visit& visit) {
+  if (!OpenBoard(wait, visit) || !SceneMainBottom::instance()->ClickBtnGetEnergy()) return nullptr;
+  const bool listed = Await(wait, [] {
+    auto* layer = Tab<GetEnergyLayer>();
+    return layer && layer->pScroll.rows.items.size() >= kGifts;
+  });
+  return listed ? Home() : nullptr;
+}
+
+// A star board as it opens, or scrolled down through its pages.
+SceneObject* ShowRanks(const Wait& wait, bool monthly, bool paged) {
+  FollowTheGamesClock();
+  if (!Press("MainScene/Bottom/Ranking")) return nullptr;
+  RankingRootControl* control = nullptr;
+  const auto loaded = [&](std::size_t rows) {
+    return Await(wait, [&] {
+      control = Tab<RankingRootControl>();
+      return control && control->Showing().Data.size() >= rows && !control->Showing().isRequest;
+    });
+  };
+  if (!loaded(1)) return nullptr;
+  if (monthly) {
+    control->OnToggleMonthPersonalRank();
+    if (!loaded(1)) return nullptr;
+  }
+  SceneObject* node = control->Object().Find("Body/List");
+  auto* list = node ? node->GetComponent<engine::RecyclingList>() : nullptr;
+  if (!list) return nullptr;
+  if (!paged) return Home();
+  while (control->Showing().Data.size() < kRankRows) {
+    const std::size_t before = control->Showing().Data.size();
+    list->ScrollTo(list->ItemCount() - 1, 1, 1);
+    if (!loaded(before + 1)) return nullptr;
+  }
+  list->ScrollTo(list->ItemCount() - 1, 1, 1);
+  return Home();
+}
+
+}  // namespace
+
+std::vector<Stage> ServiceStages() {
+  auto visit = std::make_shared<Visit>();
+  std::vector<Stage> stages = {
+      {TeamList::kPath,
+       Where::Home,
+       [](const Wait& wait) -> SceneObject* {
+         TeamLayer* layer = OpenTeamTab(wait);
+         const bool listed = layer && layer->teamList && layer->teamList->pScroll.rows.items.size() >= kListedTeams;
+         return listed ? Home() : nullptr;
+       },
+       {TeamItem::kPath}},
+      {TeamSearch::kPath, Where::Home,
+       [](const Wait& wait) -> SceneObject* {
+         TeamLayer* layer = OpenTeamTab(wait);
+         if (!layer || !layer->teamList || !layer->Nodes().searchBtn) return nullptr;
+         layer->Nodes().searchBtn->ClickSelf();
+         TeamSearch* search = layer->teamSearch.Get();
+         if (!search || !search->inputName) return nullptr;
+         search->inputName->SetText(ServiceRows::kSearchWord);
+         search->Search();
+         const bool found = Await(wait, [search] { return search->pScroll.rows.items.size() >= kListedTeams; });
+         return found ? Home() : nullptr;
+       }},
+      {TeamJoinDialog::kPath, Where::Home,
+       [](const Wait& wait) -> SceneObject* {
+         TeamLayer* layer = OpenTeamTab(wait);
+         TeamJoinDialog* dialog = layer && layer->teamList ? OpenJoinDialog(wait, *layer) : nullptr;
+         return dialog ? &dialog->Object() : nullptr;
+       }},
+  };
+  for (const EntryTest shows : kBoardViews)
+    stages.push_back({TeamBoard::kPath, Where::Home,
+                      [visit, shows](const Wait& wait) { return ShowOnBoard(wait, *visit, shows); }, kBoardRows});
+  for (const bool last : {false, true})
+    stages.push_back(
+        {MyTeam::kPath, Where::Home, [visit, last](const Wait& wait) { return ShowMembers(wait, *visit, last); }});
+  stages.push_back({GetEnergyLayer::kPath,
+                    Where::Home,
+                    [visit](const Wait& wait) { return ShowGifts(wait, *visit); },
+                    {GetEnergyCellItem::kPath}});
+  for (const bool monthly : {false, true})
+    for (const bool paged : {false, true})
+      stages.push_back({RankingRootControl::kPath, Where::Home,
+                        [monthly, paged](const Wait& wait) { return ShowRanks(wait, monthly, paged); }});
+  return stages;
+}
+
+}  // namespace layout
