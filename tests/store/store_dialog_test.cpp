@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/config/ads_const.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
@@ -9,6 +11,9 @@
 #include "data/records/settings.h"
 #include "data/records/user.h"
 #include "engine/engine.h"
+#include "engine/rect.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,6 +23,7 @@
 #include "platform/desktop/billing_stand_in.h"
 #include "play/ports/ads_port.h"
 #include "screens/home/scene_main_bottom.h"
+#include "shell/language/language_manager.h"
 #include "shell/ports/home_screen_port.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/scene_mgr.h"
@@ -462,6 +468,122 @@ TEST_F(Store, TheGiftSlotsAndThePassItemFollowTheFestivalTheme) {
   data::DB::Settings().SetUseTheme(true);
   EXPECT_EQ(names(Open()), (std::vector<std::string>{"StorePropGift1Winter", "StorePropGift2Winter",
                                                      "StoreBattlePassPropGiftWinter"}));
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+// The name each card shows, by store id (a home gift's card by its gift's store id).
+std::map<int, std::string> NamesShown(const StoreDialog& dialog) {
+  std::map<int, std::string> names;
+  for (const StoreItem* item : dialog.GetParts().content->GetComponentsInChildren<StoreItem>())
+    if (item->GetParts().nameTx && item->storeIndex != -1) names[item->storeIndex] = item->GetParts().nameTx->GetText();
+  return names;
+}
+
+TEST_F(Store, EveryNameTheShopShowsIsInThePlayersLanguage) {
+  constexpr int kStarterGift = 1, kStarterOffer = 1, kStarterBundle = 18, kFreezePack = 7;
+  ASSERT_TRUE(GiftManager::Instance().AddGiftToMainScene(*GiftManager::Instance().GetGiftConfig(kStarterGift)));
+  shell::LanguageManager::Instance().SetLanguage("Spanish");
+  StoreDialog& dialog = Open();
+  const std::map<int, std::string> spanish = {{kStarterOffer, "Oferta inicial"},
+                                              {kStarterBundle, "Paquete inicial"},
+                                              {kNoAds, "Sin más anuncios"},
+                                              {kHintPack, "Lote de pistas"},
+                                              {kFreezePack, "Lote de congelaciones"}};
+  EXPECT_EQ(NamesShown(dialog), spanish);
+  shell::LanguageManager::Instance().SetLanguage("English");
+  EXPECT_EQ(NamesShown(dialog).at(kStarterBundle), "Starter bundle") << "a change of language renames the cards";
+  EXPECT_EQ(NamesShown(dialog).at(kStarterOffer), "Starter offer");
+}
+
+TEST_F(Store, EveryShippedStoreItemHasANameInEveryLanguage) {
+  shell::LanguageManager& language = shell::LanguageManager::Instance();
+  ASSERT_GE(language.Cfgs().size(), 2u);
+  for (const auto& [name, config] : language.Cfgs()) {
+    language.SetLanguage(name);
+    ASSERT_EQ(language.Language(), name);
+    for (const auto& entry : StoresMgr::Catalogue().DictionaryStoreInfos()) {
+      if (entry->Name().empty()) continue;
+      EXPECT_TRUE(language.GetLanguageDataByKey(entry->Name()))
+          << name << " has no text for store item " << entry->Id() << ", " << entry->Name();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+constexpr int kPassStoreId = 501;
+
+struct PassSelling : BattlePassPort {
+  explicit PassSelling(std::vector<std::pair<int, int>> rewards) : rewards(std::move(rewards)) {}
+  bool IsAvailableForPurchase() const override { return true; }
+  std::vector<std::pair<int, int>> PaidRewards() const override { return rewards; }
+  std::vector<std::pair<int, int>> rewards;
+};
+
+struct PassCardCase {
+  const char* what;
+  std::vector<std::pair<int, int>> rewards;
+  std::string gold;  // empty: the gold slot hides
+  std::vector<std::string> props;
+};
+
+// The texts of the prop slots shown, in order.
+std::vector<std::string> PropsShown(const StoreItem& item) {
+  std::vector<std::string> texts;
+  for (const StoreItem::PropInfo& slot : item.GetParts().pInfos)
+    if (slot.obj->ActiveSelf()) texts.push_back(slot.numTex->GetText());
+  return texts;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) { return !a.Intersection(b).Empty(); }
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) { return inner.Intersection(outer) == inner; }
+
+TEST_F(Store, ThePassCardShowsWhatThePassGivesInsideItsCardAndClearOfItsPrice) {
+  const std::vector<PassCardCase> cases = {
+      {"gold and five props", {{0, 5640}, {10, 9}, {11, 8}, {12, 7}, {13, 6}, {21, 120}}, "5640",
+       {"x9", "x8", "x7", "x6", "120m"}},
+      {"props only", {{10, 3}, {21, 30}}, "", {"x3", "30m"}},
+      {"no issue, no pool", {}, "", {}},
+  };
+  StoreDialog& dialog = Open();
+  StoreItem* pass = dialog.GetParts().battlePassRoot->GetComponentInChildren<StoreItem>(true);
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(pass->storeIndex, kPassStoreId);
+  for (const PassCardCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Provide<BattlePassPort>(std::make_unique<PassSelling>(c.rewards));
+    pass->Init(StoresMgr::Catalogue()[kPassStoreId]);
+    game.Frames(2);
+    ASSERT_TRUE(Shows(pass));
+    const StoreItem::Parts& parts = pass->GetParts();
+    EXPECT_EQ(parts.coinInfo.obj->ActiveSelf(), !c.gold.empty());
+    if (!c.gold.empty()) {
+      EXPECT_EQ(parts.coinInfo.numTex->GetText(), c.gold);
+    }
+    EXPECT_EQ(PropsShown(*pass), c.props);
+    const engine::Rect card = pass->Object().Find("Back")->Rect()->ScreenBounds();
+    const engine::Rect price = parts.buyBtn->Object().Rect()->ScreenBounds();
+    std::vector<const StoreItem::PropInfo*> slots = {&parts.coinInfo};
+    for (const StoreItem::PropInfo& slot : parts.pInfos) slots.push_back(&slot);
+    for (const StoreItem::PropInfo* slot : slots) {
+      if (!slot->obj->ActiveSelf()) continue;
+      for (const engine::SceneObject* node : {slot->icon ? &slot->icon->Object() : nullptr, &slot->numTex->Object()}) {
+        if (!node) continue;
+        const engine::Rect at = node->Rect()->ScreenBounds();
+        EXPECT_TRUE(Inside(at, card)) << slot->obj->Name() << "/" << node->Name() << " leaves the card";
+        EXPECT_FALSE(Overlap(at, price)) << slot->obj->Name() << "/" << node->Name() << " lies under the price";
+      }
+    }
+  }
 }
 
 }  // namespace

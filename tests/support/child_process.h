@@ -1,5 +1,7 @@
 #pragma once
-// A program started by a test; killed when the object goes.
+// A program started by a test; killed when the object goes, and when the thread that started it ends in any way
+// (a crash, a time-out's kill), so that it never outlives the test holding its output open. Start it from a
+// thread that lives as long as it should.
 #include <sys/types.h>
 
 #include <cstdio>
@@ -16,8 +18,9 @@ std::filesystem::path BuiltProgram(const std::string& name);
 
 class ChildProcess {
  public:
-  // The first argument is the program; extraEnvironment holds "NAME=value" entries. With an error file,
-  // its standard error is appended to that file. With `withInput` its standard input is written by WriteLine.
+  // The first argument is the program (a name without a slash is looked for on PATH); extraEnvironment holds
+  // "NAME=value" entries. With an error file, its standard error is appended to that file. With `withInput` its
+  // standard input is written by WriteLine.
   explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment = {},
                         const std::filesystem::path& errorFile = {}, bool withInput = false);
   ~ChildProcess() { Kill(); }

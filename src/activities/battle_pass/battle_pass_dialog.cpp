@@ -247,7 +247,8 @@ void BattlePassGuidInDialog::OnCreated() {
   });
 }
 
-void BattlePassGuidInDialog::OnStarted() { Object().SetActive(false); }
+// It starts when the guide first shows it, which is no reason to hide it.
+void BattlePassGuidInDialog::OnStarted() { Object().SetActive(Controller::Instance().IsInGuid()); }
 
 void BattlePassGuideBox::OnDestroyed() {
   DialogBase::OnDestroyed();

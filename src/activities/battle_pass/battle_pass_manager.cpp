@@ -160,6 +160,13 @@ const ShortBattlePassReward* BattlePassManager::UltimateRow() const {
   return GetListCount() >= 2 ? GetShortRewardList().back() : nullptr;
 }
 
+std::map<int, int> BattlePassManager::PaidRewardTotals() const {
+  std::map<int, int> totals;
+  for (const ShortBattlePassReward* row : GetShortRewardList())
+    for (const auto& [id, count] : row->CostReward) totals[id] += count;
+  return totals;
+}
+
 void BattlePassManager::AddKey() {
   BattlePassController& controller = BattlePassController::Instance();
   controller.IsLevelUp = false;

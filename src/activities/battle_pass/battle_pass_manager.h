@@ -60,6 +60,8 @@ class BattlePassManager : public foundation::Singleton<BattlePassManager>, publi
   const ShortBattlePassReward* TierOf(int level) const;
   // The ultimate reward's row.
   const ShortBattlePassReward* UltimateRow() const;
+  // The paid side of the current pool, the ultimate reward included, summed by prop id.
+  std::map<int, int> PaidRewardTotals() const;
 
   void AddKey();
   bool HasReward() const;

@@ -1,5 +1,6 @@
 #include "activities/battle_pass/install_battle_pass.h"
 
+#include <map>
 #include <memory>
 
 #include "activities/battle_pass/battle_pass_controller.h"
@@ -25,6 +26,10 @@ class PassForStore final : public store::BattlePassPort {
     pass.CollectCostReward(pass.GetFirstLevelInList());
   }
   void AttachStoreItem(engine::SceneObject& item) override { PlaceBattlePassStoreItem(item); }
+  std::vector<std::pair<int, int>> PaidRewards() const override {
+    const std::map<int, int> totals = BattlePassManager::Instance().PaidRewardTotals();
+    return {totals.begin(), totals.end()};
+  }
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/text/format.h"
 #include "foundation/time/time_utils.h"
 #include "shell/language/language_extend.h"
+#include "shell/language/language_manager.h"
 #include "shell/widgets/m_button.h"
 #include "shell/widgets/transform_extend.h"
 #include "store/catalogue/direct_purchase_ref.h"
@@ -45,6 +46,14 @@ std::string CountdownText(int64_t seconds) {
 
 void StoreItem::OnCreated() {
   if (parts_.buyBtn) parts_.buyBtn->onClick.AddListener(this, &StoreItem::Buy);
+  shell::LanguageManager::Instance().AddEventHandler({this, &StoreItem::ShowName});
+}
+
+void StoreItem::OnDestroyed() { shell::LanguageManager::Instance().RemoveEventHandler({this, &StoreItem::ShowName}); }
+
+// The name is the key of its text in each language.
+void StoreItem::ShowName() {
+  if (parts_.nameTx && storeId_) parts_.nameTx->SetText(shell::LanguageManager::Instance().Translate(name_));
 }
 
 const StoreInfo* StoreItem::Info() const { return storeId_ ? StoresMgr::Catalogue()[storeId_] : nullptr; }
@@ -59,10 +68,11 @@ void StoreItem::Init(const GiftData& giftData) {
 void StoreItem::Init(const StoreInfo* storeInfo) {
   if (!storeInfo) return;
   storeId_ = storeInfo->Id();
+  name_ = storeInfo->Name();
   const std::string& price = storeInfo->Price;
   if (parts_.priceTex) parts_.priceTex->SetText(price);
   if (parts_.buyBtn) parts_.buyBtn->SetInteractable(!price.empty());
-  if (parts_.nameTx) parts_.nameTx->SetText(storeInfo->Name());
+  ShowName();
   if (parts_.originalPriceTex) {
     const Gift* gift = storeInfo->gift;
     const bool crossed = gift && gift->Discount != 0 && !price.empty();
@@ -79,15 +89,17 @@ void StoreItem::Init(const StoreInfo* storeInfo) {
     const bool available = pass.IsAvailableForPurchase();
     Object().SetActive(available);
     if (engine::SceneObject* parent = Object().Parent()) parent->SetActive(available);
-    if (available) pass.AttachStoreItem(Object());
+    if (!available) return;
+    pass.AttachStoreItem(Object());
+    // The pass's entry lists no contents: its card shows what the pass's paid side holds.
+    SetContents(pass.PaidRewards());
     return;
   }
   if (storeInfo->Items().empty()) return;
-  SetContents(*storeInfo);
+  SetContents(ParseItems(storeInfo->Items(), storeInfo->Id()));
 }
 
-void StoreItem::SetContents(const StoreInfo& info) {
-  const auto rows = ParseItems(info.Items(), info.Id());
+void StoreItem::SetContents(const std::vector<std::pair<int, int>>& rows) {
   const bool hasAdFree = std::any_of(rows.begin(), rows.end(), [](const auto& row) {
     return row.first == static_cast<int>(data::PropID::AdFree);
   });

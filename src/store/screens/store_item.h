@@ -2,6 +2,7 @@
 // One item of the store bound to a catalogue entry: name, contents, discount, price and buy button; a gift offer of
 // the home screen also counts down and hides itself when its time is up.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/ui_component.h"
@@ -53,13 +54,17 @@ class StoreItem final : public engine::UiComponent {
   const StoreInfo* Info() const;
 
   void OnCreated() override;
+  void OnDestroyed() override;
   void OnFrame() override;
 
  private:
-  void SetContents(const StoreInfo& info);
+  void ShowName();
+  // Rows of prop id and count.
+  void SetContents(const std::vector<std::pair<int, int>>& rows);
 
   Parts parts_;
   int storeId_ = 0;
+  std::string name_;
   bool isGift_ = false;
   int64_t timeLeftSeconds_ = 0;
   double times_ = 0;

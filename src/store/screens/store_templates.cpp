@@ -26,6 +26,7 @@ using kit::Tone;
 constexpr float kWidth = 640;
 // The fixed items of the template, by store id.
 constexpr int kNoAds = 14, kHintPack = 6, kFreezePack = 7;
+constexpr const char* kPassRewardsKey = "Store_PassRewards";  // "Every paid reward of the season"
 
 StoreItem::PropInfo AddSlot(SceneObject* parent, const std::string& name, const kit::Place& place, Icon icon) {
   StoreItem::PropInfo info;
@@ -54,21 +55,26 @@ void AddDiscount(SceneObject* card, StoreItem::Parts& parts, const kit::Place& p
                                    kit::Outlined(20));
 }
 
-// A wide card: name, gold and up to five props, price; a gift offer also counts down.
-void BuildBigCard(SceneObject& root, Tone tone, bool countdown, int storeIndex) {
+// A wide card: name, gold and up to five props left of the price; a gift offer also counts down, and the pass's
+// card says under its name that the row is its paid side.
+void BuildBigCard(SceneObject& root, Tone tone, bool countdown, int storeIndex, const char* subtitleKey = nullptr) {
   root.MakeRect().SetSizeDelta({kWidth, 300});
   kit::Panel(&root, "Back", kit::Skin::Card, {0, 0, kWidth, 300}, kit::ShadesOf(tone).light);
   StoreItem::Parts parts;
-  parts.nameTx = kit::Label(&root, "Name", "", {0, -36, 420, 52, Alignment::Top}, kit::Outlined(34));
+  // With a countdown, the name keeps clear of the clock (a long one shrinks).
+  const kit::Place name{0, -36, countdown ? 290.f : 420.f, 52, Alignment::Top};
+  parts.nameTx = kit::Label(&root, "Name", "", name, kit::Outlined(34));
   if (countdown) {
     kit::Picture(&root, "Clock", Icon::Clock, {-150, -36, 40, 40, Alignment::TopRight});
     parts.cdTex = kit::Label(&root, "Time", "", {-70, -36, 130, 40, Alignment::TopRight}, kit::Outlined(26));
   }
+  if (subtitleKey) kit::Caption(&root, "Subtitle", subtitleKey, {0, -84, 420, 34, Alignment::Top}, kit::Outlined(24));
   AddDiscount(&root, parts, {60, -60, 96, 96, Alignment::TopLeft});
-  parts.itemsTran = kit::Node(&root, "Items", {-90, -20, 440, 150});
-  parts.coinInfo = AddSlot(parts.itemsTran, "Coin", {-170, 0, 100, 130}, Icon::Coins);
+  // From the card's left edge to just short of the price button.
+  parts.itemsTran = kit::Node(&root, "Items", {-95, -20, 430, 150});
+  parts.coinInfo = AddSlot(parts.itemsTran, "Coin", {-170, 0, 90, 130}, Icon::Coins);
   for (int i = 0; i < 5; ++i)
-    parts.pInfos.push_back(AddSlot(parts.itemsTran, "Prop" + std::to_string(i), {-70.f + 75.f * i, 0, 72, 110},
+    parts.pInfos.push_back(AddSlot(parts.itemsTran, "Prop" + std::to_string(i), {-87.f + 68.f * i, 0, 66, 110},
                                    Icon::Gift));
   parts.propsIcon = kit::Picture(&root, "PropsIcon", engine::SpritePtr{}, {-250, 100, 60, 60});
   parts.propsIcon->Object().SetActive(false);
@@ -216,8 +222,9 @@ void RegisterStoreTemplates() {
     for (int index = 1; index <= StoreDialog::maxPopGiftNum; ++index)
       resources.RegisterTemplate("Prefabs/UI/Store/StorePropGift" + std::to_string(index) + suffix,
                                  [tone = tone](SceneObject& root) { BuildBigCard(root, tone, true, -1); });
-    resources.RegisterTemplate(std::string("Prefabs/UI/Store/StoreBattlePassPropGift") + suffix,
-                               [tone = tone](SceneObject& root) { BuildBigCard(root, tone, false, -1); });
+    resources.RegisterTemplate(
+        std::string("Prefabs/UI/Store/StoreBattlePassPropGift") + suffix,
+        [tone = tone](SceneObject& root) { BuildBigCard(root, tone, false, -1, kPassRewardsKey); });
   }
   resources.RegisterTemplate(StoreMultipleComing::kPath, BuildMultipleComing);
 }

@@ -103,6 +103,7 @@ TEST_F(PassGame, TheGuideLeadsFromTheEntranceToTheBuyBox) {
   // 3: the list scrolls back to the first tier, whose free claim is raised above the mask.
   game->Seconds(1.5);
   ASSERT_NE(FindNode("Item/Free/GuideHand"), nullptr);
+  EXPECT_NE(FindNode("BattlePassDialog/GuideMask"), nullptr) << "the mask darkens the rest of the dialog";
   const auto [prop, count] = *pass.TierOf(0)->FreeReward.begin();
   const int before = DB::Bag().GetProp(static_cast<data::PropID>(prop));
   ASSERT_TRUE(Click("Item/Free/Claim"));

@@ -277,6 +277,14 @@ TEST_F(PassScreensTest, TheStoresPassItemHidesOnceTheIssueEnds) {
   EXPECT_FALSE(stall->ActiveSelf());
 }
 
+TEST_F(PassScreensTest, TheStoreIsToldThePaidSideOfTheCurrentIssueWithTheUltimateReward) {
+  using Rows = std::vector<std::pair<int, int>>;
+  const store::BattlePassPort& port = engine::Service<store::BattlePassPort>();
+  EXPECT_EQ(port.PaidRewards(), (Rows{{0, 500}, {10, 1}, {11, 2}}));
+  DB::BattlePass().SetRewardsPool(2);
+  EXPECT_EQ(port.PaidRewards(), (Rows{{10, 2}})) << "the stored pool's";
+}
+
 TEST_F(PassScreensTest, TheVictoryBannerHidesOnThePurchase) {
   engine::SceneObject* slot = app->CreateObject("OfferBanner");
   slot->MakeRect();

@@ -24,6 +24,7 @@
 #include "data/records/user.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
@@ -77,9 +78,9 @@ std::string Screen() {
   return out;
 }
 
-const shell::LayerContent* TopDialog() {
-  const auto* controller = Layers().GetLayerController(shell::LayerEnum::Popup);
-  return controller ? controller->CurrentContent() : nullptr;
+const shell::LayerContent* ContentOf(int layer) {
+  const auto* controller = Layers().GetLayerController(layer);
+  return controller && Layers().IsLayerVisible(layer) ? controller->CurrentContent() : nullptr;
 }
 
 void Collect(engine::SceneObject& node, const std::string& path,
@@ -87,6 +88,15 @@ void Collect(engine::SceneObject& node, const std::string& path,
   if (!node.ActiveSelf() || node.PendingDestroy()) return;
   if (node.GetComponent<shell::MButton>()) out.emplace_back(path, &node);
   for (const auto& child : node.Children()) Collect(*child, path + "/" + child->Name(), out);
+}
+
+// A box over the dialogs (a guide's help, a buy box) before the dialog under it; a passing note without a button
+// is none.
+const shell::LayerContent* TopDialog() {
+  std::vector<std::pair<std::string, engine::SceneObject*>> buttons;
+  const shell::LayerContent* box = ContentOf(shell::LayerEnum::Tip);
+  if (box) Collect(box->Object(), "", buttons);
+  return buttons.empty() ? ContentOf(shell::LayerEnum::Popup) : box;
 }
 
 // The buttons that leave a dialog without buying, as a player picks them: a close button first, else one that
@@ -107,6 +117,36 @@ bool LeaveDialog() {
   return false;
 }
 
+// What a touch at the node's centre meets instead of it: " (under /MainScene/Guide)".
+std::string Under(const engine::SceneObject& node) {
+  const engine::PointerHit hit = engine::Service<engine::UiSystem>().Raycast(ScreenCenter(node));
+  std::string under = "nothing";
+  if (hit.node) {
+    under.clear();
+    for (const engine::SceneObject* up = hit.node; up; up = up->Parent()) under = "/" + up->Name() + under;
+  }
+  return " (under " + under + ")";
+}
+
+// A guide raises what it points at above the rest of the screen (a canvas of its own, sorted over them) and lets
+// touches reach nothing else: where the way on is covered, presses a raised button that a touch reaches, as a
+// player follows the guide's hand.
+bool Raised(const engine::SceneObject* node, const engine::SceneObject& content) {
+  for (; node && node != &content; node = node->Parent())
+    if (const auto* canvas = node->GetComponent<engine::Canvas>(); canvas && canvas->OverrideSorting()) return true;
+  return false;
+}
+
+bool FollowGuide(const shell::LayerContent* content) {
+  if (!content) return false;
+  std::vector<std::pair<std::string, engine::SceneObject*>> buttons;
+  Collect(content->Object(), "", buttons);
+  for (const auto& [path, node] : buttons)
+    if (Raised(node, content->Object()) && node->GetComponent<shell::MButton>()->Interactable() && Reaches(node))
+      return Click(node);
+  return false;
+}
+
 // The top dialog's buttons, each with why a touch would not reach it: "; buttons /Root/Close (under /Mask)".
 std::string ButtonsOfTopDialog() {
   std::vector<std::pair<std::string, engine::SceneObject*>> buttons;
@@ -114,28 +154,22 @@ std::string ButtonsOfTopDialog() {
   std::string out = "; buttons";
   for (const auto& [path, node] : buttons) {
     out += " " + path;
-    if (!node->GetComponent<shell::MButton>()->Interactable()) {
+    if (!node->GetComponent<shell::MButton>()->Interactable())
       out += " (disabled)";
-    } else if (!Reaches(node)) {
-      const engine::PointerHit hit = engine::Service<engine::UiSystem>().Raycast(ScreenCenter(*node));
-      std::string under = "nothing";
-      if (hit.node) {
-        under.clear();
-        for (const engine::SceneObject* up = hit.node; up; up = up->Parent()) under = "/" + up->Name() + under;
-      }
-      out += " (under " + under + ")";
-    }
+    else if (!Reaches(node))
+      out += Under(*node);
   }
   return out;
 }
 
-// Closes what the home screen popped up, one dialog after another, until the level button takes a press.
+// Closes what the home screen popped up, one dialog after another, and follows a guide that leads elsewhere,
+// until the level button takes a press.
 void PressLevelButton(RunningGame& game) {
   for (int tries = 0, waits = 0; tries < 60; ++tries) {
     game.Seconds(0.5);
     if (TopDialog()) {
       // A dialog may take a few seconds before it offers a way out.
-      if (LeaveDialog())
+      if (LeaveDialog() || FollowGuide(TopDialog()))
         waits = 0;
       else if (++waits > 20)
         throw std::runtime_error("a pop-up shows no way out:" + Screen() + ButtonsOfTopDialog());
@@ -145,8 +179,10 @@ void PressLevelButton(RunningGame& game) {
       Click(button);
       return;
     }
+    FollowGuide(ContentOf(shell::LayerEnum::Main));
   }
-  throw std::runtime_error("no level button:" + Screen());
+  const engine::SceneObject* button = FindNode("LevelButton");
+  throw std::runtime_error("no level button:" + Screen() + (button ? Under(*button) : std::string("; none shown")));
 }
 
 void Die(const std::string& phase) {
