@@ -24,7 +24,10 @@ class IAssembleDB {
   const std::string sDBName;
 
   Record& GetData() const { return *data_; }
-  const std::type_info& GetClsType() const { return typeid(GetData()); }
+  const std::type_info& GetClsType() const {
+    const Record& data = *data_;
+    return typeid(data);
+  }
   // A record of the same class with its initial values and no store link.
   virtual std::unique_ptr<Record> Create() const = 0;
 

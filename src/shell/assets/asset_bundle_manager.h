@@ -99,6 +99,9 @@ class AssetBundleManager : public foundation::NodeSingleton<AssetBundleManager>,
 
   void OnDestroyed() override;
 
+ protected:
+  using foundation::NodeSingleton<AssetBundleManager>::Init;
+
  private:
   enum class Selection { One, WithSubAssets, All };
 
