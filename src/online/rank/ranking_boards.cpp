@@ -49,8 +49,8 @@ void RankingControlBase::LoadData() {
 void RankingControlBase::RequestNextPageRankingData() {
   if (isRequest) return;
   isRequest = true;
-  Query([this, alive = std::weak_ptr(alive_)](bool succeeded, engine::WebRequestState state, RankManager::Rows rows) {
-    if (!alive.expired()) RequestCallBack(succeeded, state, rows);
+  Query([board = engine::Handle(this)](bool succeeded, engine::WebRequestState state, RankManager::Rows rows) {
+    if (board) board->RequestCallBack(succeeded, state, rows);
   });
 }
 

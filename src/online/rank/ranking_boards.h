@@ -2,11 +2,11 @@
 // The rows of the two star boards: pages from the rank service merged with the player's own row.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/handle.h"
 #include "online/rank/rank_manager.h"
 
 namespace online {
@@ -28,7 +28,8 @@ struct RankingData {
 // "{0}" below the limit, else "{0}+" of the limit.
 std::string RankText(int ranking, int limit);
 
-class RankingControlBase {
+// A query's reply reaches the board only while it lives: a tab that closes leaves its query in flight.
+class RankingControlBase : public engine::Lifetimed {
  public:
   using LoadCallback = std::function<void(bool succeeded, engine::WebRequestState state, bool isInit)>;
   static constexpr int RequestCount = 1000;
@@ -62,9 +63,6 @@ class RankingControlBase {
 
  private:
   void RequestCallBack(bool succeeded, engine::WebRequestState state, const RankManager::Rows& rows);
-
-  // A query's reply reaches the board only while it lives: a tab that closes leaves its query in flight.
-  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 class StarRankingControl final : public RankingControlBase {
