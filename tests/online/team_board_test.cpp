@@ -14,8 +14,6 @@ namespace {
 
 using testing_support::TextAt;
 
-std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
-
 class TeamBoardTest : public TeamTabTest {
  protected:
   // A member of "b1" whose board holds these entries.

@@ -16,8 +16,6 @@ namespace {
 
 using testing_support::TextAt;
 
-std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
-
 class EnergyTabTest : public TeamTabTest {
  protected:
   GetEnergyLayer* OpenEnergyTab() {

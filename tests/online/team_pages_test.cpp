@@ -18,8 +18,6 @@ namespace {
 
 using testing_support::TextAt;
 
-std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
-
 TeamInfo Info(const std::string& id, const std::string& type, int members = 1, int required = 0) {
   TeamInfo info;
   info.id = id;

@@ -19,6 +19,7 @@
 #include "online/team/team_data_mgr.h"
 #include "online/team_screens/team_layer.h"
 #include "screens/home/scene_main_bottom.h"
+#include "shell/language/language_manager.h"
 #include "shell/ui/scene_mgr.h"
 #include "support/game_service.h"
 #include "support/log_capture.h"
@@ -27,6 +28,9 @@
 #include "support/web_wait.h"
 
 namespace online::TradeUnion {
+
+// A text key in the player's language.
+inline std::string Text(const std::string& key) { return shell::LanguageManager::Instance().Translate(key); }
 
 // Remembers the team statuses sent.
 class StatusAnalytics final : public data::AnalyticsPort {

@@ -139,7 +139,9 @@ std::vector<RankData> ReadRankRows(const Json& list) {
     }
     bool cut = false;
     data.name = std::string(foundation::FirstCharacters(data.name, limits::kPlayerName, &cut));
-    if (cut) engine::Log::Warning("Rank row of " + data.uid + ": the name is cut to 32 characters");
+    if (cut)
+      engine::Log::Warning("Rank row of " + data.uid + ": the name is cut to " + std::to_string(limits::kPlayerName) +
+                           " characters");
     rows.push_back(std::move(data));
   }
   return rows;

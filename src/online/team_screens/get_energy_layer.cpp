@@ -103,7 +103,7 @@ void GetEnergyCellItem::OnReceive(const foundation::ServerDataRootBase& reply) {
   DispatcherMgr::OffOwner(EnergyHttpMgr::RECEIVEENERGYKEY, this);
   if (reply.code != 1) {
     HideMask();
-    return team::ShowRefusal(reply, {{"TeamGift_NotFound", "Language3262"}}, "Language55");
+    return team::ShowRefusal(reply, {{"TeamGift_NotFound", "Language3262"}});
   }
   if (const auto& info = TeamDataMgr::I().MyTeamInfo) team::Analytics().TeamLifeReceive(info->id);
   auto& bag = data::DB::Bag();

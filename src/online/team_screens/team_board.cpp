@@ -327,8 +327,7 @@ void RequestItemInBoard::OnHelp(const foundation::ServerDataRootBase& reply) {
                        {"Helped", "Language3252"},
                        {"Full", "Language3253"},
                        {"NoRequest", "Language3254"},
-                       team::kNotInTeam},
-                      "Language55");
+                       team::kNotInTeam});
     // The service's clock says the request is over: so it shows.
     if (reply.msg == "Ended") {
       boardInfo.EndTime = team::ServiceUtcNow();
@@ -552,7 +551,7 @@ void TeamBoard::SendChat(const std::string& text) {
 
 void TeamBoard::OnChat(const foundation::ServerDataRootBase& reply) {
   team::HideMask();
-  if (reply.code != 1) return team::ShowRefusal(reply, {{"Content", "Language3259"}, team::kNotInTeam}, "Language55");
+  if (reply.code != 1) return team::ShowRefusal(reply, {{"Content", "Language3259"}, team::kNotInTeam});
   TeamHttpMgr::I().GetBoards(TeamHttpMgr::GETBOARDSKEY);
 }
 

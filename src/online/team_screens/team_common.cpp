@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/common/activity_clock.h"
 #include "data/db.h"
 #include "data/ports/analytics_port.h"
 #include "data/records/account.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/tweens.h"
 #include "foundation/text/format.h"
 #include "foundation/time/date_time.h"
-#include "foundation/time/time_manager.h"
 #include "foundation/time/time_utils.h"
 #include "screens/home/scene_main.h"
 #include "shell/kit/art/pictures.h"
@@ -132,9 +132,7 @@ std::string PlayerName(const std::string& name, const std::string& userId) {
 int64_t UtcNowSeconds() { return foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow()); }
 
 foundation::DateTime ServiceUtcNow() {
-  const auto& time = foundation::TimeManager::Instance();
-  if (!time.IsServerTimeSynced()) return foundation::DateTime::UtcNow();
-  return foundation::TimeUtils::ZeroUTC.AddSeconds(time.ServerTimeUTC());
+  return foundation::TimeUtils::ZeroUTC.AddSeconds(static_cast<double>(activities::ActivityClock::UtcSeconds()));
 }
 
 engine::SceneObject* HomeGoldIcon() {

@@ -89,7 +89,7 @@ std::string MyUserId();
 std::string PlayerName(const std::string& name, const std::string& userId);
 data::AnalyticsPort& Analytics();
 int64_t UtcNowSeconds();
-// Now by the service's clock once it is known, else by the device's.
+// Now, in whole seconds, by the clock of the timed activities: the service's once it is known, else the device's.
 foundation::DateTime ServiceUtcNow();
 
 // The home screen's gold and energy icons: the fly targets.

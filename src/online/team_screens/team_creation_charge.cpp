@@ -25,11 +25,7 @@ constexpr const char* kMyTeamKey = "TeamCreation_MyTeam";
 
 bool InFlight(const char* key) { return foundation::OwnHttpMgr::For("team").IsInFlight(key); }
 
-void Forget() {
-  const auto together = data::StorageMgr::Together();
-  DB::Team().SetCreateTeamCost(0);
-  DB::Team().SetCreateTeamName("");
-}
+void Forget() { OweCreation("", 0); }
 
 }  // namespace
 
@@ -52,8 +48,7 @@ void PayCreation(const std::string& teamId) {
   {
     const auto together = data::StorageMgr::Together();
     if (paid > 0) bag.Modify(data::PropID::Money, -paid, "CreateTeam", true, "");
-    DB::Team().SetCreateTeamCost(0);
-    DB::Team().SetCreateTeamName("");
+    Forget();
     DB::Team().SetAddTeamTime(UtcNowSeconds());
   }
   Analytics().TeamCreate(teamId);

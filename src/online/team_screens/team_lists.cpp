@@ -356,7 +356,7 @@ void TeamMemberKick::OnClickKick(shell::MButton*) {
 void TeamMemberKick::OnKick(const ServerDataRootBase& reply) {
   team::HideMask();
   if (reply.code != 1)
-    team::ShowRefusal(reply, {team::kNotLeader, {"NotInTeam", "Language3261"}}, "Language55");
+    team::ShowRefusal(reply, {team::kNotLeader, {"NotInTeam", "Language3261"}});
   else
     DispatcherMgr::Emit("MyTeam_Kick");
   Close();

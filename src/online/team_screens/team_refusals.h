@@ -21,11 +21,11 @@ inline constexpr Reason kTeamFull{"Full", "Language219"};
 inline constexpr Reason kBadTeamName{"the name", "Language3250"};
 inline constexpr Reason kBadDescription{"the description", "Language3257"};
 
-// The tip for the reply: "Language55" without one, the first matching reason's key, else `otherwise`.
-const char* RefusalKey(const foundation::ServerDataRootBase& reply, std::initializer_list<Reason> reasons,
-                       const char* otherwise);
-// Shows that tip.
+// The tip of a request that got no reply.
+inline constexpr const char* kNoReplyTip = "Language55";
+
+// Shows the tip for the reply: kNoReplyTip without one, the first matching reason's key, else `otherwise`.
 void ShowRefusal(const foundation::ServerDataRootBase& reply, std::initializer_list<Reason> reasons,
-                 const char* otherwise);
+                 const char* otherwise = kNoReplyTip);
 
 }  // namespace online::team
