@@ -3,9 +3,8 @@
 #include <map>
 #include <set>
 
-#include "data/config/config_manager.h"
 #include "foundation/text/format.h"
-#include "levelbot/model_controller.h"
+#include "validatedata/report.h"
 
 namespace validatedata {
 
@@ -59,14 +58,8 @@ std::vector<std::string> CheckActivities(const activities::VictoriesActivityConf
 }
 
 std::vector<std::string> CheckShippedActivities() {
-  using data::ConfigManager;
-  ConfigManager::Attach<activities::VictoriesActivityConfig, activities::RoadToRichesConst,
-                        activities::RoadToRichesRewardConfig, activities::EndlessTreasureInfoConfig>();
-  levelbot::RunToEnd(ConfigManager::Instance().LoadConfigs());
-  return CheckActivities(ConfigManager::GetConfigOrEmpty<activities::VictoriesActivityConfig>(),
-                         ConfigManager::GetConfigOrEmpty<activities::RoadToRichesConst>(),
-                         ConfigManager::GetConfigOrEmpty<activities::RoadToRichesRewardConfig>(),
-                         ConfigManager::GetConfigOrEmpty<activities::EndlessTreasureInfoConfig>());
+  return CheckLoaded<activities::VictoriesActivityConfig, activities::RoadToRichesConst,
+                     activities::RoadToRichesRewardConfig, activities::EndlessTreasureInfoConfig>(CheckActivities);
 }
 
 }  // namespace validatedata

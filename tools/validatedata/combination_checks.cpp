@@ -2,11 +2,10 @@
 
 #include <set>
 
-#include "data/config/config_manager.h"
 #include "foundation/text/strings.h"
-#include "levelbot/model_controller.h"
 #include "store/gifts/combination_entry.h"
 #include "store/gifts/gift_combination_dialog.h"
+#include "validatedata/report.h"
 
 namespace validatedata {
 
@@ -59,11 +58,7 @@ std::vector<std::string> CheckCombinationGifts(const store::GiftConfig& gifts, c
 }
 
 std::vector<std::string> CheckShippedCombinationGifts() {
-  using data::ConfigManager;
-  ConfigManager::Attach<store::GiftConfig, store::GiftStallsConfig>();
-  levelbot::RunToEnd(ConfigManager::Instance().LoadConfigs());
-  return CheckCombinationGifts(ConfigManager::GetConfigOrEmpty<store::GiftConfig>(),
-                               ConfigManager::GetConfigOrEmpty<store::GiftStallsConfig>());
+  return CheckLoaded<store::GiftConfig, store::GiftStallsConfig>(CheckCombinationGifts);
 }
 
 }  // namespace validatedata

@@ -4,9 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "data/config/config_manager.h"
 #include "foundation/text/format.h"
-#include "levelbot/model_controller.h"
+#include "validatedata/report.h"
 
 namespace validatedata {
 namespace {
@@ -46,11 +45,7 @@ std::vector<std::string> CheckEventCodes(const platform::AdjustEventCodesConfig&
 }
 
 std::vector<std::string> CheckShippedEventCodes() {
-  using data::ConfigManager;
-  ConfigManager::Attach<platform::AdjustEventCodesConfig, platform::FacebookEventCodesConfig>();
-  levelbot::RunToEnd(ConfigManager::Instance().LoadConfigs());
-  return CheckEventCodes(ConfigManager::GetConfigOrEmpty<platform::AdjustEventCodesConfig>(),
-                         ConfigManager::GetConfigOrEmpty<platform::FacebookEventCodesConfig>());
+  return CheckLoaded<platform::AdjustEventCodesConfig, platform::FacebookEventCodesConfig>(CheckEventCodes);
 }
 
 }  // namespace validatedata

@@ -3,59 +3,57 @@
 #include <algorithm>
 #include <set>
 
-#include "data/config/config_manager.h"
 #include "economy/rewards/reward.h"
-#include "levelbot/model_controller.h"
 #include "platform/analytics/named_packs.h"
+#include "store/catalogue/store_info.h"
+#include "validatedata/report.h"
 
 namespace validatedata {
 namespace {
 
 using platform::PackKind;
 
-// What one store row prices: its gift offer, its direct purchase, and the props granted.
-struct Priced {
-  const store::Gift* gift = nullptr;
-  const store::DirectPurchase* direct = nullptr;
-  std::set<data::PropID> props;
-};
-
-Priced PricedBy(int storeId, const store::DirectPurchaseConfig& directs, const store::GiftConfig& gifts) {
-  Priced priced;
+// The entry as the catalogue makes it: the first gift and the first direct purchase that the store id prices.
+store::StoreInfo EntryOf(int storeId, const store::DirectPurchaseConfig& directs, const store::GiftConfig& gifts) {
+  store::StoreInfo entry;
   for (const auto& row : gifts.Rows())
-    if (row.StoreId == storeId) priced.gift = &row;
+    if (row.StoreId == storeId && !entry.gift) entry.gift = &row;
   for (const auto& row : directs.Rows())
-    if (row.StoreId == storeId) priced.direct = &row;
-  // The gift's items count where a row prices both, as in the catalogue.
-  const std::string& items = priced.gift ? priced.gift->Items : priced.direct ? priced.direct->Items : std::string();
-  if (const auto rewards = economy::ParseRewards(items))
-    for (const economy::Reward& reward : *rewards) priced.props.insert(reward.propId);
-  return priced;
+    if (row.StoreId == storeId && !entry.directPurchase) entry.directPurchase = &row;
+  return entry;
 }
 
-bool IsDirect(const Priced& priced, store::PurchaseType type) {
-  return priced.direct && priced.direct->PurchaseType == static_cast<int>(type);
+std::set<data::PropID> PropsOf(const store::StoreInfo& entry) {
+  std::set<data::PropID> props;
+  if (const auto rewards = economy::ParseRewards(entry.Items()))
+    for (const economy::Reward& reward : *rewards) props.insert(reward.propId);
+  return props;
+}
+
+bool IsDirect(const store::StoreInfo& entry, store::PurchaseType type) {
+  return entry.directPurchase && entry.directPurchase->PurchaseType == static_cast<int>(type);
 }
 
 // Empty when the entry is of the kind; else what it lacks.
-std::string Lacks(PackKind kind, const Priced& priced) {
+std::string Lacks(PackKind kind, const store::StoreInfo& entry) {
   switch (kind) {
     case PackKind::Novice: {
       const auto forBeginners = [](const store::Gift& gift) {
         return std::ranges::count(gift.PopAndConditions, std::string("Beginner")) > 0;
       };
-      return priced.gift && forBeginners(*priced.gift) ? "" : "a gift offer for beginners (PopAndConditions Beginner)";
+      return entry.gift && forBeginners(*entry.gift) ? "" : "a gift offer for beginners (PopAndConditions Beginner)";
     }
     case PackKind::NoAds:
-      return priced.props.contains(data::PropID::AdFree) ? "" : "an item that grants ad removal (20)";
+      return PropsOf(entry).contains(data::PropID::AdFree) ? "" : "an item that grants ad removal (20)";
     case PackKind::Bundle: {
-      const bool gold = priced.props.contains(data::PropID::Money);
-      return gold && priced.props.size() >= 3 ? "" : "a bundle of gold and at least two kinds of props";
+      const std::set<data::PropID> props = PropsOf(entry);
+      const bool bundle = props.contains(data::PropID::Money) && props.size() >= 3;
+      return bundle ? "" : "a bundle of gold and at least two kinds of props";
     }
     case PackKind::HintSpecial:
-      return IsDirect(priced, store::PurchaseType::PropHintSpecial) ? "" : "a direct purchase of PurchaseType 8";
+      return IsDirect(entry, store::PurchaseType::PropHintSpecial) ? "" : "a direct purchase of PurchaseType 8";
     case PackKind::Pig:
-      return IsDirect(priced, store::PurchaseType::Pig) ? "" : "a direct purchase of PurchaseType 2";
+      return IsDirect(entry, store::PurchaseType::Pig) ? "" : "a direct purchase of PurchaseType 2";
   }
   return "a known kind";
 }
@@ -72,19 +70,14 @@ std::vector<std::string> CheckNamedPacks(const store::StoresConfig& stores, cons
       faults.push_back(what + ": no such row");
       continue;
     }
-    if (const std::string lacking = Lacks(pack.kind, PricedBy(pack.storeId, directs, gifts)); !lacking.empty())
+    if (const std::string lacking = Lacks(pack.kind, EntryOf(pack.storeId, directs, gifts)); !lacking.empty())
       faults.push_back(what + ": does not price " + lacking);
   }
   return faults;
 }
 
 std::vector<std::string> CheckShippedNamedPacks() {
-  using data::ConfigManager;
-  ConfigManager::Attach<store::StoresConfig, store::DirectPurchaseConfig, store::GiftConfig>();
-  levelbot::RunToEnd(ConfigManager::Instance().LoadConfigs());
-  return CheckNamedPacks(ConfigManager::GetConfigOrEmpty<store::StoresConfig>(),
-                         ConfigManager::GetConfigOrEmpty<store::DirectPurchaseConfig>(),
-                         ConfigManager::GetConfigOrEmpty<store::GiftConfig>());
+  return CheckLoaded<store::StoresConfig, store::DirectPurchaseConfig, store::GiftConfig>(CheckNamedPacks);
 }
 
 }  // namespace validatedata

@@ -5,12 +5,21 @@
 
 #include "data/config/config_manager.h"
 #include "foundation/text/format.h"
+#include "levelbot/model_controller.h"
 
 namespace validatedata {
 
 template <class Config>
 const Config& Loaded() {
   return data::ConfigManager::GetConfigOrEmpty<Config>();
+}
+
+// Loads the packed tables, these attached first, and runs `check` on them in that order.
+template <class... Configs, class Check>
+auto CheckLoaded(Check check) {
+  data::ConfigManager::Attach<Configs...>();
+  levelbot::RunToEnd(data::ConfigManager::Instance().LoadConfigs());
+  return check(Loaded<Configs>()...);
 }
 
 class Report {

@@ -2,9 +2,8 @@
 
 #include <set>
 
-#include "data/config/config_manager.h"
 #include "foundation/text/format.h"
-#include "levelbot/model_controller.h"
+#include "validatedata/report.h"
 
 namespace validatedata {
 
@@ -27,12 +26,8 @@ std::vector<std::string> CheckTreasureStores(const activities::EndlessTreasureIn
 }
 
 std::vector<std::string> CheckShippedTreasureStores() {
-  using data::ConfigManager;
-  ConfigManager::Attach<activities::EndlessTreasureInfoConfig, store::StoresConfig, store::DirectPurchaseConfig>();
-  levelbot::RunToEnd(ConfigManager::Instance().LoadConfigs());
-  return CheckTreasureStores(ConfigManager::GetConfigOrEmpty<activities::EndlessTreasureInfoConfig>(),
-                             ConfigManager::GetConfigOrEmpty<store::StoresConfig>(),
-                             ConfigManager::GetConfigOrEmpty<store::DirectPurchaseConfig>());
+  return CheckLoaded<activities::EndlessTreasureInfoConfig, store::StoresConfig, store::DirectPurchaseConfig>(
+      CheckTreasureStores);
 }
 
 }  // namespace validatedata

@@ -1,5 +1,6 @@
 #include "activities/battle_pass/battle_pass_controller.h"
 #include "activities/battle_pass/battle_pass_screens.h"
+#include "activities/common/kept_on_screen.h"
 #include "data/db.h"
 #include "data/ports/analytics_port.h"
 #include "data/prop_id.h"
@@ -32,7 +33,6 @@ using Controller = BattlePassController;
 namespace {
 
 constexpr float kWaitSeconds = 30;
-constexpr float kMargin = 12;  // between the tip and the screen's edge
 
 // The pass's first direct purchase and its catalogue entry; null without one.
 const store::StoreInfo* PassStoreInfo() {
@@ -92,9 +92,8 @@ void BattlePassActivityRewardTip::PlaceBelow(const engine::SceneObject& target) 
   const engine::RectTransform* screen = Object().Rect();
   const engine::RectTransform* bubble = bubble_->Rect();
   if (!screen || !bubble) return;
-  const glm::vec2 room = glm::max((screen->Size() - bubble->Size()) / 2.f - kMargin, 0.f);
-  shell::TransformExtend::SetLocPos(bubble_.Get(),
-                                    glm::clamp(glm::vec2(bubble_->GetTransform().LocalPosition()), -room, room));
+  shell::TransformExtend::SetLocPos(
+      bubble_.Get(), KeptOnScreen(glm::vec2(bubble_->GetTransform().LocalPosition()), screen->Size(), bubble->Size()));
 }
 
 void BattlePassActivityRewardTip::ShowWord(const engine::SceneObject& target, const std::string& key) {

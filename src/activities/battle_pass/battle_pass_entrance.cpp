@@ -19,24 +19,19 @@ namespace activities {
 using Manager = BattlePassManager;
 using Controller = BattlePassController;
 
-void RaiseAboveGuideMask(engine::SceneObject* node, bool raise) {
-  if (!node) return;
-  auto* canvas = raise ? node->GetOrAddComponent<engine::Canvas>() : node->GetComponent<engine::Canvas>();
-  if (!canvas) return;
-  canvas->SetOverrideSorting(raise);
-  canvas->SetSortingOrder(raise ? 10 : 0);
-}
-
 namespace {
 
-// The guide's mask and the entrance over it are drawn over the rest of the home screen, yet under any dialog.
-void RaiseOnHome(engine::SceneObject* node, bool raise) {
+// Drawn at that order by a canvas of its own, or back in its place.
+void RaiseTo(engine::SceneObject* node, bool raise, int order) {
   if (!node) return;
   auto* canvas = raise ? node->GetOrAddComponent<engine::Canvas>() : node->GetComponent<engine::Canvas>();
   if (!canvas) return;
   canvas->SetOverrideSorting(raise);
-  canvas->SetSortingOrder(raise ? shell::LayerEnum::Popup - 1 : 0);
+  canvas->SetSortingOrder(raise ? order : 0);
 }
+
+// The guide's mask and the entrance over it are drawn over the rest of the home screen, yet under any dialog.
+void RaiseOnHome(engine::SceneObject* node, bool raise) { RaiseTo(node, raise, shell::LayerEnum::Popup - 1); }
 
 // The guide points at the entrance until the entrance is pressed.
 bool GuideAtEntrance() {
@@ -45,6 +40,8 @@ bool GuideAtEntrance() {
 }
 
 }  // namespace
+
+void RaiseAboveGuideMask(engine::SceneObject* node, bool raise) { RaiseTo(node, raise, 10); }
 
 void WritePassCountdown(engine::Text* text, int64_t seconds) {
   if (!text) return;

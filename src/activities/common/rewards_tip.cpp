@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/common/battle_pass_reward_item.h"
+#include "activities/common/kept_on_screen.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/services.h"
@@ -19,7 +20,6 @@ using shell::TransformExtend;
 
 constexpr float kCell = 110;
 constexpr float kWidth = 400;
-constexpr float kMargin = 12;
 
 void BuildTip(engine::SceneObject& root) {
   kit::Stretch(root);
@@ -85,10 +85,8 @@ void StarActivityRewardsTip::PlaceBeside(engine::SceneObject& target) {
   const glm::vec3 local = _bg->GetTransform().LocalPosition();
   glm::vec2 place{local.x + kRight, local.y + kAbove};
   // Kept on the screen.
-  if (engine::RectTransform* parent = TransformExtend::RT(Object())) {
-    const glm::vec2 room = (parent->Size() - TransformExtend::RT(_bg)->Size()) / 2.f - kMargin;
-    place = glm::clamp(place, -glm::max(room, 0.f), glm::max(room, 0.f));
-  }
+  if (engine::RectTransform* parent = TransformExtend::RT(Object()))
+    place = KeptOnScreen(place, parent->Size(), TransformExtend::RT(_bg)->Size());
   TransformExtend::SetLocPos(_bg, place);
   vecOrign = {place, 0};
 }
