@@ -27,13 +27,13 @@ using engine::SceneObject;
 using kit::Icon;
 using kit::Tone;
 
-// Heights of the rows, from the top and from the bottom of the screen. The prop buttons, whose free pills reach
-// 83 below their middles, stand clear of the banner ad's strip.
+// Heights of the rows, from the top and from the bottom of the screen. The prop buttons, free pills and all, stand
+// clear of the banner ad's strip.
 constexpr float kFirstRow = -56;
 constexpr float kSecondRow = -128;
 constexpr float kComboRow = -182;
-constexpr float kPropReach = 83, kBannerGap = 10;
-constexpr float kPropRow = kBannerHeight + kBannerGap + kPropReach;
+constexpr float kBannerGap = 10;
+constexpr float kPropRow = kBannerHeight + kBannerGap + UIPropsItem::kReachBelow;
 
 engine::Text* AddLevelBadge(SceneObject& bar, std::string name, Tone tone) {
   auto* badge =

@@ -14,6 +14,8 @@ namespace kit = shell::kit;
 constexpr float kButtonSize = 140;
 constexpr kit::Place kIconPlace{0, 0, 96, 96};
 constexpr kit::Place kBadgePlace{52, -48, 54, 54};
+constexpr kit::Place kFreePlace{0, -58, 132, 50};
+static_assert(kFreePlace.height / 2 - kFreePlace.y == UIPropsItem::kReachBelow);
 
 engine::AnimationClip Highlight() {
   engine::AnimationClip clip("PropItem");
@@ -32,7 +34,7 @@ void AddBadges(SceneObject& root, UIPropsItem::Nodes& nodes) {
   nodes.addIcon = &kit::Picture(root, "Add", kit::RoundButtonSprite(kit::Tone::Green), kBadgePlace)->Object();
   kit::Picture(nodes.addIcon, "Plus", kit::Icon::Plus, {0, 2, 30, 30});
 
-  nodes.free = &kit::Picture(root, "Free", kit::ButtonSprite(kit::Tone::Green), {0, -58, 132, 50})->Object();
+  nodes.free = &kit::Picture(root, "Free", kit::ButtonSprite(kit::Tone::Green), kFreePlace)->Object();
   kit::Caption(nodes.free, "Word", "Language809", {-14, 3, 82, 34}, kit::Outlined(24));
   nodes.freeCountText = kit::Label(nodes.free, "Text", "", {42, 3, 30, 34}, kit::Outlined(26, kit::kGold));
 

@@ -36,6 +36,9 @@ class UIPropsItem final : public engine::Component, public foundation::IEventSen
     engine::SceneObject* effect;
   };
 
+  // How far below its middle the button reaches: its free pill's lower edge.
+  static constexpr float kReachBelow = 83;
+
   // Adds a finished button, about 150 units square and named after its prop, with its centre at (x, y) of the parent.
   static UIPropsItem* Build(engine::SceneObject& parent, data::PropID propID, float x, float y);
 

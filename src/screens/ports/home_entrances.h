@@ -11,7 +11,6 @@
 
 #include "engine/services.h"
 #include "shell/ui/pop_dialog_manager.h"
-#include "shell/widgets/entrance_cell.h"
 
 namespace engine {
 class SceneObject;

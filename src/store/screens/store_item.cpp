@@ -15,8 +15,8 @@
 #include "foundation/helpers/helper.h"
 #include "foundation/text/format.h"
 #include "foundation/time/time_utils.h"
+#include "shell/language/language_components.h"
 #include "shell/language/language_extend.h"
-#include "shell/language/language_manager.h"
 #include "shell/widgets/m_button.h"
 #include "shell/widgets/transform_extend.h"
 #include "store/catalogue/direct_purchase_ref.h"
@@ -46,14 +46,6 @@ std::string CountdownText(int64_t seconds) {
 
 void StoreItem::OnCreated() {
   if (parts_.buyBtn) parts_.buyBtn->onClick.AddListener(this, &StoreItem::Buy);
-  shell::LanguageManager::Instance().AddEventHandler({this, &StoreItem::ShowName});
-}
-
-void StoreItem::OnDestroyed() { shell::LanguageManager::Instance().RemoveEventHandler({this, &StoreItem::ShowName}); }
-
-// The name is the key of its text in each language.
-void StoreItem::ShowName() {
-  if (parts_.nameTx && storeId_) parts_.nameTx->SetText(shell::LanguageManager::Instance().Translate(name_));
 }
 
 const StoreInfo* StoreItem::Info() const { return storeId_ ? StoresMgr::Catalogue()[storeId_] : nullptr; }
@@ -68,11 +60,15 @@ void StoreItem::Init(const GiftData& giftData) {
 void StoreItem::Init(const StoreInfo* storeInfo) {
   if (!storeInfo) return;
   storeId_ = storeInfo->Id();
-  name_ = storeInfo->Name();
   const std::string& price = storeInfo->Price;
   if (parts_.priceTex) parts_.priceTex->SetText(price);
   if (parts_.buyBtn) parts_.buyBtn->SetInteractable(!price.empty());
-  ShowName();
+  if (parts_.nameTx) {
+    // The name is the key of its text in each language, and follows a change of language; one that is no key
+    // stands as it is.
+    parts_.nameTx->SetText(storeInfo->Name());
+    parts_.nameTx->Object().GetOrAddComponent<shell::LanguageText>()->SetContents(storeInfo->Name());
+  }
   if (parts_.originalPriceTex) {
     const Gift* gift = storeInfo->gift;
     const bool crossed = gift && gift->Discount != 0 && !price.empty();

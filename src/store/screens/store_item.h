@@ -54,17 +54,14 @@ class StoreItem final : public engine::UiComponent {
   const StoreInfo* Info() const;
 
   void OnCreated() override;
-  void OnDestroyed() override;
   void OnFrame() override;
 
  private:
-  void ShowName();
   // Rows of prop id and count.
   void SetContents(const std::vector<std::pair<int, int>>& rows);
 
   Parts parts_;
   int storeId_ = 0;
-  std::string name_;
   bool isGift_ = false;
   int64_t timeLeftSeconds_ = 0;
   double times_ = 0;
