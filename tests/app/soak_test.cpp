@@ -19,6 +19,7 @@
 #include "engine/app_version.h"
 #include "engine/random.h"
 #include "packbundles/bundle_packer.h"
+#include "platform/desktop/analytics_journal.h"
 #include "support/game_service.h"
 
 namespace {
@@ -97,7 +98,8 @@ std::vector<std::string> StoredList(const fs::path& save, const std::string& key
 // The af_purchase events of each order in the analytics journal, its older part included.
 std::map<std::string, int> RevenueReports(const fs::path& dataDir) {
   std::map<std::string, int> reports;
-  for (const char* name : {"analytics.jsonl.1", "analytics.jsonl"}) {
+  using platform::desktop::AnalyticsJournal;
+  for (const char* name : {AnalyticsJournal::kOlderFileName, AnalyticsJournal::kFileName}) {
     std::ifstream in(dataDir / name);
     for (std::string text; std::getline(in, text);) {
       const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);

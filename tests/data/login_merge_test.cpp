@@ -245,12 +245,6 @@ TEST_F(LoginMergeTest, AMemberOfTheServersCopyThatDoesNotFitCostsOnlyItself) {
   }
 }
 
-}  // namespace
-}  // namespace data
-
-namespace data {
-namespace {
-
 TEST_F(LoginMergeTest, AClaimOfTheServersCopyThatDoesNotFitCountsAsClaimed) {
   GameService service;
   const auto player = service.SignInGuest("device");

@@ -12,18 +12,22 @@ inline shell::LayerManager& SetUpLayers() {
   return layers;
 }
 
+// The layer's current content; null when it has none.
+inline const shell::LayerContent* CurrentContentOn(int layer) {
+  const shell::LayerControllerBase* controller = shell::LayerManager::Instance().GetLayerController(layer);
+  return controller ? controller->CurrentContent() : nullptr;
+}
+
 // The name of the layer's current content; empty when it has none.
 inline std::string ContentOn(int layer) {
-  const shell::LayerControllerBase* controller = shell::LayerManager::Instance().GetLayerController(layer);
-  const shell::LayerContent* content = controller ? controller->CurrentContent() : nullptr;
+  const shell::LayerContent* content = CurrentContentOn(layer);
   return content ? content->Object().Name() : std::string();
 }
 
 // The layer's current content when it is of that kind; null otherwise.
 template <class T>
 T* TopContent(int layer) {
-  const shell::LayerControllerBase* controller = shell::LayerManager::Instance().GetLayerController(layer);
-  const shell::LayerContent* content = controller ? controller->CurrentContent() : nullptr;
+  const shell::LayerContent* content = CurrentContentOn(layer);
   return content ? content->Object().GetComponent<T>() : nullptr;
 }
 

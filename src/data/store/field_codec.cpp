@@ -9,17 +9,12 @@ namespace {
 
 engine::KeyValueStore& KeyValues() { return engine::Engine::Current().Store(); }
 
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V>
-struct IsMap<std::map<K, V>> : std::true_type {};
-
 // With `misfits`, a map keeps the members that fit.
 template <class T>
 std::optional<T> Decoded(const Json& json, std::vector<std::string>* misfits = nullptr) {
   T value{};
   bool read = false;
-  if constexpr (IsMap<T>::value)
+  if constexpr (field_json::detail::IsMapOf<T>::value)
     read = field_json::Decode(json, value, misfits);
   else
     read = field_json::Decode(json, value);

@@ -65,16 +65,25 @@ bool Decode(const Json& json, std::vector<T>& out) {
   return true;
 }
 
+namespace detail {
+
+// A map's key read from its member's name; none when it does not fit.
+template <class K>
+std::optional<K> MapKey(const std::string& text) {
+  if constexpr (std::same_as<K, int>)
+    return foundation::TryParseInt(text);
+  else
+    return text;
+}
+
+}  // namespace detail
+
 // A member that does not fit is left out and its key added to `misfits`; without that list it fails the map.
 template <class K, class V>
 bool Decode(const Json& json, std::map<K, V>& out, std::vector<std::string>* misfits) {
   if (!json.is_object()) return json.is_null();
   for (const auto& [text, value] : json.items()) {
-    std::optional<K> key;
-    if constexpr (std::same_as<K, int>)
-      key = foundation::TryParseInt(text);
-    else
-      key = text;
+    const std::optional<K> key = detail::MapKey<K>(text);
     V decoded{};
     if (key && Decode(value, decoded)) {
       out[*key] = std::move(decoded);
@@ -148,11 +157,7 @@ std::optional<T> DecodeGrants(const Json& json, std::optional<int> claimed, Gran
   } else if constexpr (detail::IsMapOf<T>::value) {
     if (!json.is_object()) return json.is_null() ? std::optional(out) : detail::Unreadable<T>("", std::nullopt, read);
     for (const auto& [text, value] : json.items()) {
-      std::optional<typename T::key_type> key;
-      if constexpr (std::same_as<typename T::key_type, int>)
-        key = foundation::TryParseInt(text);
-      else
-        key = text;
+      const std::optional<typename T::key_type> key = detail::MapKey<typename T::key_type>(text);
       typename T::mapped_type decoded{};
       if (!key) {
         detail::Unreadable<typename T::mapped_type>(text, std::nullopt, read);

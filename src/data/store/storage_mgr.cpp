@@ -12,6 +12,9 @@ namespace {
 
 engine::KeyValueStore& Store() { return engine::Engine::Current().Store(); }
 
+// "'key' in store.db": where a damaged value is, never the value.
+std::string Where(const std::string& key) { return "'" + key + "' in " + Store().File().filename().string(); }
+
 template <class T>
 T ValueOr(const std::string& key, std::optional<T> stored, const T& fallback) {
   if (stored) return std::move(*stored);
@@ -55,13 +58,12 @@ bool StorageMgr::IsHave(const std::string& key) { return Store().HasKey(key); }
 engine::KeyValueStore::Transaction StorageMgr::Together() { return engine::KeyValueStore::Transaction(Store()); }
 
 void StorageMgr::ReportUnreadable(const std::string& key) {
-  engine::Log::Error("player data: the value of '" + key + "' in " + Store().File().filename().string() +
-                     " cannot be read and is ignored");
+  engine::Log::Error("player data: the value of " + Where(key) + " cannot be read and is ignored");
 }
 
 void StorageMgr::ReportUnreadableGrants(const std::string& key, const std::vector<std::string>& entries,
                                         bool unknown) {
-  const std::string where = "'" + key + "' in " + Store().File().filename().string();
+  const std::string where = Where(key);
   if (std::ranges::find(entries, std::string()) != entries.end())
     return engine::Log::Error("player data: the value of " + where + " cannot be read; " +
                               (unknown ? "nothing it may hold is granted again" : "it counts as claimed"));

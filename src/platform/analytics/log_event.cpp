@@ -41,7 +41,7 @@ data::AnalyticsPort& LogEvent::AddValue(const std::string& key, Value value) {
 
 LogEvent::Properties LogEvent::Stamped(const std::string& what) const {
   Properties stamped = map_;
-  if (!reportedOrder_.empty()) stamped.emplace_back("#uuid", reportedOrder_ + "/" + what);
+  if (std::string id = EventIdOf(what); !id.empty()) stamped.emplace_back(kEventId, std::move(id));
   return stamped;
 }
 

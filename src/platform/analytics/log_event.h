@@ -174,7 +174,12 @@ class LogEvent final : public data::AnalyticsPort {
   LogEvent& Gold(bool remain);
   LogEvent& PassProperties(int64_t activityTime);
   void ThresholdWalk(const std::vector<float>& thresholds, const std::string& prefix, float total);
-  // The pending properties, with "#uuid" while an order's report is out.
+  // The id of the event `what` ("service/name") while an order's report is out: the services drop a repeat of it.
+  // Empty otherwise.
+  std::string EventIdOf(const std::string& what) const {
+    return reportedOrder_.empty() ? std::string() : reportedOrder_ + "/" + what;
+  }
+  // The pending properties, with kEventId while an order's report is out.
   Properties Stamped(const std::string& what) const;
   void FacebookEvent(const std::string& name);
   void Milestone(const char* afFormat, const char* ggFormat, int value, const std::vector<int>& milestones);

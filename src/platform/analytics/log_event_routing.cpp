@@ -10,6 +10,7 @@
 #include "platform/analytics/event_code_tables.h"
 #include "platform/analytics/log_event.h"
 #include "platform/analytics/named_packs.h"
+#include "platform/bridges/analytics_sdks.h"
 #include "platform/bridges/facebook_sdk.h"
 #include "platform/bridges/published_event_names.h"
 #include "platform/bridges/vendor_packages.h"
@@ -112,7 +113,7 @@ void LogEvent::AdjustTrack(const std::string& name) {
 void LogEvent::AdjustTrack(const std::string& name, const std::string& revenue, const std::string& currency) {
   if (const std::string* code = AdjustCode(name))
     AdjustSDK::TrackEvent(*code, foundation::GetPriceWithString(revenue), currency,
-                          reportedOrder_.empty() ? "" : reportedOrder_ + "/adjust/" + name);
+                          EventIdOf("adjust/" + name));
 }
 
 void LogEvent::Adjust_Purchase(const std::string& price, const std::string& currency) {
@@ -143,10 +144,10 @@ void LogEvent::FB_Purchase(const std::string& productId) {
 }
 
 void LogEvent::FacebookEvent(const std::string& name) {
-  if (reportedOrder_.empty())
+  if (const std::string id = EventIdOf("fb/" + name); id.empty())
     FacebookSDK::LogAppEvent(name);
   else
-    FacebookSDK::LogAppEvent(name, {{"#uuid", reportedOrder_ + "/fb/" + name}});
+    FacebookSDK::LogAppEvent(name, {{kEventId, id}});
 }
 
 void LogEvent::InitTrackEventData() {

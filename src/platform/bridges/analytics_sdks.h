@@ -8,6 +8,9 @@ namespace platform {
 
 using Properties = data::AnalyticsPort::Properties;
 
+// The property by which the services drop a repeated event.
+inline constexpr const char* kEventId = "#uuid";
+
 // The settings "ThinkingAnalyticsSetting.AppKey" and ".ServerUrl".
 struct ThinkingAnalyticsSetting {
   std::string AppKey, ServerUrl;

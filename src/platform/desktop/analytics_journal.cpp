@@ -5,15 +5,23 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <ctime>
+#include <fstream>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "platform/bridges/analytics_sdks.h"
 
 namespace platform::desktop {
 namespace {
+
+// The event id that the properties carry; null for none.
+const std::string* EventId(const engine::native::Json& properties) {
+  if (!properties.is_object()) return nullptr;
+  const auto id = properties.find(kEventId);
+  return id != properties.end() ? id->get_ptr<const std::string*>() : nullptr;
+}
 
 std::string UtcTimeText(int64_t millis) {
   const std::tm utc = engine::DeviceClock::ToUtc(millis / 1000);
@@ -50,14 +58,14 @@ void AnalyticsJournal::Close() {
 bool AnalyticsJournal::IsNew(const std::string& uuid) {
   if (!uuids_) {
     uuids_.emplace();
-    for (const std::filesystem::path& file : {std::filesystem::path(path_.string() + ".1"), path_}) {
+    const std::string quoted = engine::native::Json(kEventId).dump();
+    for (const std::filesystem::path& file : {OlderPath(), path_}) {
       std::ifstream in(file);
       for (std::string text; std::getline(in, text);) {
-        if (text.find("\"#uuid\"") == std::string::npos) continue;
+        if (text.find(quoted) == std::string::npos) continue;
         const auto line = engine::native::Json::parse(text, nullptr, false);
-        if (line.is_object() && line["properties"].is_object() && line["properties"].contains("#uuid") &&
-            line["properties"]["#uuid"].is_string())
-          uuids_->insert(line["properties"]["#uuid"].get<std::string>());
+        if (!line.is_object() || !line.contains("properties")) continue;
+        if (const std::string* id = EventId(line["properties"])) uuids_->insert(*id);
       }
     }
   }
@@ -66,9 +74,7 @@ bool AnalyticsJournal::IsNew(const std::string& uuid) {
 
 bool AnalyticsJournal::Append(const std::string& service, const std::string& method, const std::string& name,
                               const engine::native::Json& properties) {
-  if (properties.is_object() && properties.contains("#uuid") && properties["#uuid"].is_string() &&
-      !IsNew(properties["#uuid"].get<std::string>()))
-    return false;
+  if (const std::string* id = EventId(properties); id && !IsNew(*id)) return false;
   engine::native::Json line = {{"time", UtcTimeText(engine::Engine::Current().Clock().UtcMillis())},
                                {"service", service},
                                {"method", method},
@@ -79,7 +85,7 @@ bool AnalyticsJournal::Append(const std::string& service, const std::string& met
   if (size_ > 0 && size_ + text.size() > kMaxBytes) {
     Close();
     std::error_code ignored;
-    std::filesystem::rename(path_, path_.string() + ".1", ignored);
+    std::filesystem::rename(path_, OlderPath(), ignored);
     if (!Open()) return true;
   }
   if (::write(fd_, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {

@@ -14,8 +14,9 @@ namespace platform::desktop {
 class AnalyticsJournal {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
-  // Past this size the file moves to "analytics.jsonl.1", replacing the one there.
+  // Past this size the file moves to kOlderFileName, replacing the one there.
   static constexpr std::size_t kMaxBytes = 8 * 1024 * 1024;
+  static constexpr const char* kOlderFileName = "analytics.jsonl.1";
 
   AnalyticsJournal();
   ~AnalyticsJournal();
@@ -27,6 +28,7 @@ class AnalyticsJournal {
   bool Append(const std::string& service, const std::string& method, const std::string& name,
               const engine::native::Json& properties);
   const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path OlderPath() const { return path_.parent_path() / kOlderFileName; }
 
  private:
   bool Open();

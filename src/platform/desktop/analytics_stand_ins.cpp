@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/kv_store.h"
 #include "engine/native/native_bridge.h"
+#include "platform/bridges/analytics_sdks.h"
 #include "platform/bridges/android_classes.h"
 
 namespace platform::desktop {
@@ -95,7 +96,7 @@ void AdjustStandIn::Register() {
   adjust.DefineStatic("trackEvent", [this](const Args& args) {
     engine::native::Json properties = nullptr;
     if (args.size() >= 3) properties = {{"revenue", Arg<double>(args, 1)}, {"currency", Text(args, 2)}};
-    if (args.size() >= 4) properties["#uuid"] = Text(args, 3);
+    if (args.size() >= 4) properties[kEventId] = Text(args, 3);
     Record("trackEvent", Text(args, 0), properties);
     return Value{};
   });
