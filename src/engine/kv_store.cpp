@@ -121,11 +121,13 @@ bool KeyValueStore::CatchUp() {
   return together.Commit();
 }
 
-template <class Write>
-void KeyValueStore::WriteAlone(Write write) {
-  if (!behind_ || openTransaction_) return write();
-  Transaction together(*this);
-  write();
+template <class Step>
+void KeyValueStore::Write(const std::string& key, Step step) {
+  // While behind, a write outside a transaction gets one of its own, so that its commit writes everything again.
+  std::optional<Transaction> alone;
+  if (behind_ && !openTransaction_) alone.emplace(*this);
+  if (!MayWrite(key)) return;
+  if (const std::string failed = step(); !failed.empty()) Fell(failed);
 }
 
 void KeyValueStore::Fell(const std::string& reason) {
@@ -199,20 +201,24 @@ int KeyValueStore::Open(std::string& reason) {
 
 namespace {
 
-// Empty when written, else SQLite's reason, logged.
+// Runs a bound statement that changes rows: empty when done, else SQLite's reason, logged.
+std::string Change(sqlite3* db, sqlite3_stmt* st, const std::string& what) {
+  std::string reason;
+  if (sqlite3_step(st) != SQLITE_DONE) {
+    reason = sqlite3_errmsg(db);
+    Log::Error("key-value store: cannot " + what + ": " + reason);
+  }
+  sqlite3_reset(st);
+  return reason;
+}
+
 template <class Bind>
 std::string Put(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, Bind bind) {
   sqlite3_reset(st);
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(st, 2, type);
   bind(st);
-  std::string reason;
-  if (sqlite3_step(st) != SQLITE_DONE) {
-    reason = sqlite3_errmsg(db);
-    Log::Error("key-value store: cannot write '" + key + "': " + reason);
-  }
-  sqlite3_reset(st);
-  return reason;
+  return Change(db, st, "write '" + key + "'");
 }
 
 // Runs fn on the row of key when it holds the given type.
@@ -230,30 +236,20 @@ bool Get(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, F fn) 
 }  // namespace
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
-  if (behind_ && !openTransaction_) return WriteAlone([&] { SetInt(key, value); });
-  if (!MayWrite(key)) return;
-  if (auto failed = Put(db_, st_->put, key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
-      !failed.empty())
-    Fell(failed);
+  Write(key, [&] { return Put(db_, st_->put, key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); }); });
 }
 
 void KeyValueStore::SetFloat(const std::string& key, float value) {
-  if (behind_ && !openTransaction_) return WriteAlone([&] { SetFloat(key, value); });
-  if (!MayWrite(key)) return;
-  if (auto failed = Put(db_, st_->put, key, kFloat, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
-      !failed.empty())
-    Fell(failed);
+  Write(key,
+        [&] { return Put(db_, st_->put, key, kFloat, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); }); });
 }
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-  if (behind_ && !openTransaction_) return WriteAlone([&] { SetString(key, value); });
-  if (!MayWrite(key)) return;
-  if (auto failed = Put(db_, st_->put, key, kString,
-                        [&](sqlite3_stmt* s) {
-                          sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-                        });
-      !failed.empty())
-    Fell(failed);
+  Write(key, [&] {
+    return Put(db_, st_->put, key, kString, [&](sqlite3_stmt* s) {
+      sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    });
+  });
 }
 
 int KeyValueStore::GetInt(const std::string& key, int fallback) const { return FindInt(key).value_or(fallback); }
@@ -293,26 +289,18 @@ bool KeyValueStore::HasKey(const std::string& key) const {
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
-  if (behind_ && !openTransaction_) return WriteAlone([&] { DeleteKey(key); });
-  if (!MayWrite(key)) return;
-  sqlite3_reset(st_->del);
-  sqlite3_bind_text(st_->del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(st_->del) != SQLITE_DONE) {
-    Log::Error("key-value store: cannot delete '" + key + "': " + sqlite3_errmsg(db_));
-    Fell(sqlite3_errmsg(db_));
-  }
-  sqlite3_reset(st_->del);
+  Write(key, [&] {
+    sqlite3_reset(st_->del);
+    sqlite3_bind_text(st_->del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return Change(db_, st_->del, "delete '" + key + "'");
+  });
 }
 
 void KeyValueStore::DeleteAll() {
-  if (behind_ && !openTransaction_) return WriteAlone([&] { DeleteAll(); });
-  if (!MayWrite("*")) return;
-  sqlite3_reset(st_->clear);
-  if (sqlite3_step(st_->clear) != SQLITE_DONE) {
-    Log::Error(std::string("key-value store: cannot delete all keys: ") + sqlite3_errmsg(db_));
-    Fell(sqlite3_errmsg(db_));
-  }
-  sqlite3_reset(st_->clear);
+  Write("*", [&] {
+    sqlite3_reset(st_->clear);
+    return Change(db_, st_->clear, "delete all keys");
+  });
 }
 
 }  // namespace engine

@@ -84,9 +84,10 @@ class KeyValueStore {
   void Fell(const std::string& reason);
   // Empty when the open transaction may commit: the store is level, or it has just been written again.
   std::string Rewrite(bool now);
-  // Runs `write` in a transaction of its own while the store is behind, so that its commit writes everything again.
-  template <class Write>
-  void WriteAlone(Write write);
+  // Runs `step` (empty when it wrote, else SQLite's reason, logged) when the store may write; the store falls
+  // behind when it fails.
+  template <class Step>
+  void Write(const std::string& key, Step step);
   std::filesystem::path file_;
   std::optional<std::filesystem::path> movedAside_;
   sqlite3* db_ = nullptr;

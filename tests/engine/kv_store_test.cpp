@@ -98,6 +98,25 @@ TEST_F(KeyValue, AFullDiskLeavesTheStoreBehindAndATransactionWhole) {
     EXPECT_EQ(reopened.GetInt(key, -1), value) << key;
 }
 
+TEST_F(KeyValue, AWriteAfterACommitThatFailedReturnsWhileItsTransactionLives) {
+  testing_support::FullDisk disk;
+  KeyValueStore store(file);
+  disk.Fill();
+  {
+    KeyValueStore::Transaction together(store);
+    store.SetInt("a", 1);
+    EXPECT_FALSE(together.Commit());
+    disk.Free();
+    store.SetInt("b", 2);
+    EXPECT_TRUE(store.Behind());
+  }
+  store.SetInt("c", 3);
+  EXPECT_FALSE(store.Behind());
+  KeyValueStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("a", -1), -1);
+  EXPECT_EQ(reopened.GetInt("c", -1), 3);
+}
+
 TEST_F(KeyValue, BehindItWritesEverythingAgainAtEachCommitOrNothing) {
   testing_support::FullDisk disk;
   KeyValueStore store(file);

@@ -37,11 +37,6 @@ Stage Opened(const char* path) {
           }};
 }
 
-// A team's name as long as the service keeps (20 characters), and its description (100).
-constexpr const char* kLongestTeamName = "Midnight Shelf Crew!";
-constexpr const char* kLongestDescription =
-    "We sort every day, help with energy at once and chat a lot. Active players welcome, level 50 and up!";
-
 // A full team's first members as the join dialog lists them: names of the longest kind and one without a name.
 std::vector<online::TradeUnion::MemberInfo> Members() {
   std::vector<online::TradeUnion::MemberInfo> members(8);
@@ -93,7 +88,7 @@ std::vector<Stage> OnlineStages() {
          online::TradeUnion::TeamInfo team;
          team.id = "full";
          team.name = kLongestTeamName;
-         team.description = kLongestDescription;
+         team.description = kLongestTeamDescription;
          team.badge = "team-icon-68";
          team.type = "Close";
          team.members = 30;

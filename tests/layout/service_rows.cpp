@@ -24,8 +24,6 @@ constexpr int64_t kHour = 3600;
 // The other teams, named as long as the service lets them be.
 constexpr const char* kOtherTeams[] = {"Shelf Wizards Wanted", "Worldwide Shelf Mobs", "Maximum Shelf Mayhem",
                                        "Shelf Masters Of Wow"};
-constexpr const char* kDescription =
-    "We sort every day, help with energy at once and chat a lot. Active players welcome, level 50 and up!";
 
 // 30 characters of names as players choose them, made 32 by a number.
 constexpr const char* kNames[] = {"Wilhelmina M. Montgomery-Wolf ", "María José Ñúñez de Wolfsburg "};
@@ -53,8 +51,7 @@ ServiceRows::ServiceRows() : service_({"--time-offset-file", (dir_.Path() / "off
   teamId_ = FoundTeam(members_[0], kTeamName, "Open", 0);
   for (std::size_t i = 1; i < members_.size(); ++i) Join(members_[i], teamId_);
   for (int i = 0; i < kEndedRequests; ++i) Ask(members_[kMembers - 1 - i]);
-  Expect(Post(members_[1], "CreateTeamBoard", {{"Type", "Chat"}, {"UserName", "Player"}, {"Content", kLongestChat}}),
-         "a chat");
+  Chat(members_[1]);
 
   // The first of the other teams is full, the others take none but the highest levels.
   std::vector<Player> others;
@@ -105,7 +102,7 @@ std::string ServiceRows::FoundTeam(const Player& founder, const char* name, cons
   const json reply = Post(founder, "CreateTeam",
                           {{"name", name},
                            {"badge", "team-icon-68"},
-                           {"description", kDescription},
+                           {"description", kLongestTeamDescription},
                            {"type", type},
                            {"requiredLevel", requiredLevel}});
   Expect(reply, std::string("the team ") + name);
@@ -120,6 +117,11 @@ void ServiceRows::Join(const Player& player, const std::string& teamId) const {
 void ServiceRows::Ask(const Player& player) const {
   Expect(Post(player, "AskLive", {{"Type", "RequestingLife"}, {"UserName", "Player"}, {"Content", ""}}),
          "an energy request");
+}
+
+void ServiceRows::Chat(const Player& player) const {
+  Expect(Post(player, "CreateTeamBoard", {{"Type", "Chat"}, {"UserName", "Player"}, {"Content", kLongestChat}}),
+         "a chat");
 }
 
 std::string ServiceRows::RequestOf(const std::string& userId) const {
@@ -145,8 +147,7 @@ void ServiceRows::StirTheTeam() {
   const Player& asking = members_[2 + stir % 8];
   Ask(asking);
   Help({members_[12], members_[13], members_[14]}, RequestOf(asking.userId));
-  Expect(Post(members_[3], "CreateTeamBoard", {{"Type", "Chat"}, {"UserName", "Player"}, {"Content", kLongestChat}}),
-         "a chat");
+  Chat(members_[3]);
 }
 
 void ServiceRows::HelpTheRequestOf(const std::string& userId) {

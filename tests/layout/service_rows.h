@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/player_at_limits.h"
 #include "support/game_service.h"
 #include "support/headless_engine.h"
 
@@ -14,7 +15,7 @@ namespace layout {
 class ServiceRows {
  public:
   // The team that the player joins; every listed team's name holds the search word.
-  static constexpr const char* kTeamName = "Midnight Shelf Crew!";
+  static constexpr const char* kTeamName = kLongestTeamName;
   static constexpr const char* kSearchWord = "Shelf";
   // As long as a chat can be.
   static constexpr const char* kLongestChat =
@@ -47,6 +48,7 @@ class ServiceRows {
   std::string FoundTeam(const Player& founder, const char* name, const char* type, int requiredLevel);
   void Join(const Player& player, const std::string& teamId) const;
   void Ask(const Player& player) const;
+  void Chat(const Player& player) const;  // as long as a chat can be
   // The newest energy request of that player on the team's board.
   std::string RequestOf(const std::string& userId) const;
   void Help(const std::vector<Player>& helpers, const std::string& guid) const;

@@ -1,9 +1,9 @@
 #pragma once
 // The drawings behind the sprites.
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "engine/rect.h"
 #include "shell/kit/art/painter.h"
@@ -32,7 +32,7 @@ std::span<const IconDrawing> ColouredIcons();
 std::span<const IconDrawing> EntranceIcons();
 std::span<const IconDrawing> WhiteIcons();
 // All of them.
-std::vector<std::span<const IconDrawing>> IconDrawings();
+std::array<std::span<const IconDrawing>, 3> IconDrawings();
 
 struct Drawing {
   glm::vec2 size;

@@ -107,6 +107,6 @@ constexpr IconDrawing kIcons[] = {
 
 std::span<const IconDrawing> WhiteIcons() { return kIcons; }
 
-std::vector<std::span<const IconDrawing>> IconDrawings() { return {ColouredIcons(), EntranceIcons(), WhiteIcons()}; }
+std::array<std::span<const IconDrawing>, 3> IconDrawings() { return {ColouredIcons(), EntranceIcons(), WhiteIcons()}; }
 
 }  // namespace shell::kit::art
