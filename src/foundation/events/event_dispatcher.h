@@ -20,13 +20,13 @@ template <class E, class T, class F>
 EventHandler MakeEventHandler(T* owner, F operation) {
   return EventHandler::Adapt(owner, operation, [owner, operation](const Event& event) mutable {
     const E& typed = static_cast<const E&>(event);
+    (void)owner;  // a lambda's owner only ties it to the handler
     if constexpr (std::is_member_function_pointer_v<F>) {
       if constexpr (std::is_invocable_v<F, T*, const E&>)
         (owner->*operation)(typed);
       else
         (owner->*operation)();
     } else if constexpr (std::is_invocable_v<F&, const E&>) {
-      (void)owner;
       operation(typed);
     } else {
       operation();
