@@ -16,7 +16,6 @@ namespace {
 namespace kit = shell::kit;
 using engine::SceneObject;
 
-constexpr float kRowWidth = 600;
 // Others' rows, then the player's.
 const kit::Color kBackgrounds[] = {kit::kWhite, kit::Color{1, 0.93f, 0.7f, 1}};
 const kit::Color kColors[] = {kit::kInk, kit::kNavy};
