@@ -1,7 +1,6 @@
 #include "server/saves.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -44,7 +43,7 @@ json Saves::Read(const std::string& userId) {
 std::optional<std::string> Saves::Apply(const std::string& userId, const Changes& changes) {
   // Each of a player's uploads merges into the last one; other players' go on beside it. Only the
   // stores hold the writer, never the merging.
-  const std::lock_guard player(players_[std::hash<std::string>()(userId) % players_.size()]);
+  const auto player = players_.Lock(userId);
   std::map<std::string, std::string> bodies;  // as stored, then as merged
   std::size_t before = 0, after = 0;
   {  // read at once, so that the log is not held while merging

@@ -1,12 +1,11 @@
 #pragma once
 // The players' saved data: one JSON object per player and record.
-#include <array>
-#include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
 #include "server/changes.h"
+#include "server/player_locks.h"
 #include "server/request_limits.h"
 
 namespace server {
@@ -27,8 +26,8 @@ class Saves {
  private:
   Database& database_;
   const RequestLimits& limits_;
-  // A player's uploads wait for each other under one of these.
-  std::array<std::mutex, 64> players_;
+  // A player's uploads wait for each other.
+  PlayerLocks players_;
 };
 
 }  // namespace server
