@@ -46,7 +46,7 @@ struct ConnectionLimits {
   std::size_t workers = 16;
   // Of one share (a player, or the address of a request that names none): its requests handled at once.
   // The others wait their turn holding no thread, each up to `turnTime`, then are refused with code 429.
-  std::size_t shareRequests = 2;
+  std::size_t shareRequests = 1;
   std::chrono::milliseconds turnTime{10'000};
   // What the replies not yet sent may hold across all connections; one share holds at most an eighth of
   // it. A longer reply waits until it fits (a read is handled again then); a short one always goes.
