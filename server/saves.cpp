@@ -25,7 +25,8 @@ int Depth(const json& value) {
 
 }  // namespace
 
-Saves::Saves(Database& database, const RequestLimits& limits) : database_(database), limits_(limits) {
+Saves::Saves(Database& database, const RequestLimits& limits)
+    : database_(database), limits_(limits), writes_(database) {
   Transaction transaction(database_);
   transaction.Run(
       "CREATE TABLE IF NOT EXISTS saves (user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,"
@@ -42,7 +43,7 @@ json Saves::Read(const std::string& userId) {
 
 std::optional<std::string> Saves::Apply(const std::string& userId, const Changes& changes) {
   // Each of a player's uploads merges into the last one; other players' go on beside it. Only the
-  // stores hold the writer, never the merging.
+  // stores hold the writer, never the merging, and other players' stores that wait meanwhile share it.
   const auto player = players_.Lock(userId);
   std::map<std::string, std::string> bodies;  // as stored, then as merged
   std::size_t before = 0, after = 0;
@@ -72,10 +73,14 @@ std::optional<std::string> Saves::Apply(const std::string& userId, const Changes
   // A save from before the cap may stay as large as it is.
   if (after > limits_.saveBytes && after > before)
     return "the save would be larger than " + std::to_string(limits_.saveBytes) + " bytes";
-  Transaction transaction(database_);
-  for (const auto& [name, body] : bodies)
-    transaction.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {userId, name, body});
-  transaction.Commit();
+  std::size_t storing = 0;
+  for (const auto& [name, body] : bodies) storing += body.size();
+  writes_.Store(
+      [&](Statements& transaction) {
+        for (const auto& [name, body] : bodies)
+          transaction.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {userId, name, body});
+      },
+      storing);
   return std::nullopt;
 }
 

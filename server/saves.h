@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/changes.h"
+#include "server/grouped_writes.h"
 #include "server/player_locks.h"
 #include "server/request_limits.h"
 
@@ -26,8 +27,9 @@ class Saves {
  private:
   Database& database_;
   const RequestLimits& limits_;
-  // A player's uploads wait for each other.
+  // A player's uploads wait for each other; different players' are stored together.
   PlayerLocks players_;
+  GroupedWrites writes_;
 };
 
 }  // namespace server
