@@ -53,7 +53,7 @@ void WritePassCountdown(engine::Text* text, int64_t seconds) {
 
 void BattlePassActivityEntrance::OnCreated() {
   events_.Subscribe<Manager::CloseBattlePassDialogEvent>(this, [this](const Manager::CloseBattlePassDialogEvent&) {
-    secondsLeft_ = static_cast<double>(Manager::Instance().EndTimestamp() - Manager::UtcNow());
+    secondsLeft_ = static_cast<double>(Manager::Instance().SecondsLeft());
     frameTimer_ = 0;
   });
   events_.Subscribe<Manager::GuidStartEvent>(this, [this](const Manager::GuidStartEvent&) {
@@ -87,7 +87,7 @@ bool BattlePassActivityEntrance::UpdateInfo() {
   if (parts_.timeNode) parts_.timeNode->SetActive(open);
   if (parts_.finished) parts_.finished->SetActive(!open);
   if (parts_.redDot) parts_.redDot->SetActive(hasReward);
-  secondsLeft_ = static_cast<double>(pass.EndTimestamp() - Manager::UtcNow());
+  secondsLeft_ = static_cast<double>(pass.SecondsLeft());
   if (open) WritePassCountdown(parts_.time.Get(), static_cast<int64_t>(std::floor(SecondsLeft())));
   return true;
 }
@@ -97,7 +97,10 @@ void BattlePassActivityEntrance::OnFrame() {
   // A guide that ended elsewhere takes its mask along.
   if (guideShown_ && !GuideAtEntrance()) ShowGuide(false);
   Manager& pass = Manager::Instance();
-  if (pass.IsActivityOpen()) {
+  const bool open = pass.IsActivityOpen();
+  // The service's clock has answered and says the issue runs after all.
+  if (open && parts_.timeNode && !parts_.timeNode->ActiveSelf() && !UpdateInfo()) return;
+  if (open) {
     frameTimer_ += Owner().Time().unscaledDeltaTime;
     const int second = static_cast<int>(std::floor(SecondsLeft()));
     if (second != shownSecond_) {
