@@ -44,11 +44,13 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
   if (opened.db && Adopt(opened.db)) return;
   const int result = opened.result;
   const std::string reason = opened.failure.reason;
-  // What another program holds locked may change under a copy; a sound file that only cannot be written is read.
+  // A sound file that only cannot be written is read. What another program holds locked may change under a copy,
+  // and a file that is no database reads no better.
   const bool locked = result == SQLITE_BUSY || result == SQLITE_LOCKED;
-  if (!locked && Hold(reason, opened.failure.fault)) return;
+  const bool unreadable = result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
+  if (!locked && !unreadable && Hold(reason, opened.failure.fault)) return;
   // A file that is only locked or out of reach is sound and stays where it is.
-  const bool damaged = result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+  const bool damaged = unreadable || result == SQLITE_ERROR;
   // Keep the damaged file for inspection and start a fresh store beside it.
   std::error_code ec;
   if (damaged && fs::exists(file_, ec)) {

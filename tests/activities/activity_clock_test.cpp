@@ -143,7 +143,13 @@ struct Countdown {
 const Countdown kCountdowns[] = {
     {"RoadToRiches", [] { return int64_t(RoadToRichesManager::Instance().GetRemainingTime()); },
      [] { return int64_t{RoadToRichesManager::Instance().ContinuedTime()}; }},
-    {"Victories", [] { return int64_t{VictoriesActivityMgr::Instance().LeftSeconds()}; },
+    // Its entrance counts down only while the event runs.
+    {"Victories",
+     [] {
+       VictoriesActivityMgr& victories = VictoriesActivityMgr::Instance();
+       victories.RefreshActivityStatus();
+       return victories.CurrentStatus() == VictoriesActivityState::Starting ? int64_t{victories.LeftSeconds()} : 0;
+     },
      [] { return int64_t{data::ConfigManager::GetConfig<VictoriesActivityConst>()->Duration} * 3600; }},
     {"EndlessTreasure", [] { return int64_t(EndlessTreasureManager::Instance().GetRemainingTime()); },
      [] { return int64_t{EndlessTreasureManager::Instance().ContinuedTime()}; }},

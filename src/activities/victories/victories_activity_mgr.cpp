@@ -45,10 +45,7 @@ int64_t VictoriesActivityMgr::EndTime() const {
   const VictoriesActivityConst* config = Const();
   return StartTime() + int64_t{config ? config->Duration : 0} * TimeUtils::SecondsPerHour;
 }
-int VictoriesActivityMgr::LeftSeconds() const {
-  // A clock set before the event's start shows no more than the event's length.
-  return static_cast<int>(std::min(EndTime() - LocalSecondsNow(), EndTime() - StartTime()));
-}
+int VictoriesActivityMgr::LeftSeconds() const { return static_cast<int>(EndTime() - LocalSecondsNow()); }
 bool VictoriesActivityMgr::IsCurrentActivityEnded() const { return StartTime() == 0 || LocalSecondsNow() >= EndTime(); }
 
 // The open weekdays' windows, latest first, back as far as one can still run: the latest that has begun and not ended,
