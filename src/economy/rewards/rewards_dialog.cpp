@@ -5,6 +5,7 @@
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
+#include "economy/energy/energy_manager.h"
 #include "economy/rewards/chest_figures.h"
 #include "economy/rewards/reward_item.h"
 #include "economy/rewards/reward_layout.h"
@@ -175,6 +176,8 @@ void RewardsDialog::Announce(bool isAd) const {
     }
     if (reward.propId == PropID::Energy) {
       DB::Bag().ModifyShow(PropID::Energy);
+    } else if (reward.propId == PropID::EnergyTime) {
+      EnergyManager::AnnounceUnlimitedTime();
     } else {
       DB::Bag().ModifyShow(reward.propId, from, isAd ? 2 * reward.value : reward.value);
     }
