@@ -7,6 +7,7 @@
 #include "activities/turntable/turntable_dialog.h"
 #include "activities/turntable/turntable_rotate_control.h"
 #include "activities/turntable/turntable_view.h"
+#include "activities/turntable/upright.h"
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
@@ -20,7 +21,16 @@ using engine::SceneObject;
 using kit::Icon;
 
 constexpr float kWheel = 440;
+// The slices inside the gold rim, and the prize's distance from the hub.
+constexpr float kSlices = 404, kPrizeRadius = 122;
 constexpr const char* kLamp = "Prefabs/UI/Turntable/TurntableLamp";
+
+// Every other slice in the other colour; both dark enough for the white amounts and the gold coins on them.
+struct SliceColours {
+  engine::Color even, odd;
+};
+constexpr SliceColours kPurpleSlices{engine::Color::Hex(0x6A2C91), engine::Color::Hex(0x8E3FBF)};
+constexpr SliceColours kBlueSlices{engine::Color::Hex(0x1B4A8F), engine::Color::Hex(0x2A6CC4)};
 
 // A lamp on the rim, turned into place by the wheel's view.
 void BuildLamp(SceneObject& root) {
@@ -30,7 +40,26 @@ void BuildLamp(SceneObject& root) {
   kit::Picture(root, TurntableView::kBright, Icon::Circle, {0, kRim, 18, 18});
 }
 
-void BuildDialog(SceneObject& root, kit::Tone tone) {
+// A sector's slice of the disc, centred on the cell's upward direction.
+void AddSlice(SceneObject* cell, float sector, engine::Color colour) {
+  engine::Image* slice = kit::Picture(cell, "Slice", Icon::Circle, {0, 0, kSlices, kSlices}, colour);
+  slice->SetFillMethod(engine::FillMethod::Radial);
+  slice->SetFillAmount(sector / 360.f);
+  slice->Object().GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(sector / 2), glm::vec3(0, 0, 1)));
+}
+
+// The lines between the slices: one diameter for each pair of opposite borders, and the hub over them.
+void AddBorders(SceneObject* rotate, float sector) {
+  for (int i = 0; i < TurntableDialog::kSectors / 2; ++i) {
+    engine::Image* line = kit::Picture(rotate, "Border" + std::to_string(i + 1), engine::SpritePtr{}, {0, 0, 6, kSlices});
+    line->SetColor(kit::kGold);
+    line->Object().GetTransform().SetLocalRotation(
+        glm::angleAxis(glm::radians(sector / 2 + sector * static_cast<float>(i)), glm::vec3(0, 0, 1)));
+  }
+  kit::Picture(rotate, "Hub", Icon::Circle, {0, 0, 56, 56}, kit::kGold);
+}
+
+void BuildDialog(SceneObject& root, kit::Tone tone, const SliceColours& colours) {
   const kit::Frame frame = kit::DialogFrame(root, "TurntableTitle", {640, 960}, tone);
   shell::TransformExtend::Hide(frame.close);
   TurntableDialog::Parts parts;
@@ -41,11 +70,16 @@ void BuildDialog(SceneObject& root, kit::Tone tone) {
   for (int i = 0; i < TurntableDialog::kSectors; ++i) {
     SceneObject* cell = kit::Node(rotate, "Cell" + std::to_string(i + 1), {0, 0, kWheel, kWheel});
     cell->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(-kSector * i), glm::vec3(0, 0, 1)));
+    AddSlice(cell, kSector, i % 2 == 0 ? colours.even : colours.odd);
+    // The prize turns with its slice and stays upright.
+    SceneObject* prize = kit::Node(cell, "Prize", {0, kPrizeRadius, 120, 120});
+    prize->AddComponent<Upright>();
     TurntableDialog::Cell& parts_cell = parts.cells[static_cast<std::size_t>(i)];
-    parts_cell.iconImg = kit::Picture(cell, "Icon", Icon::Coin, {0, 150, 70, 70});
-    parts_cell.valueTex = kit::Label(cell, "Value", "", {0, 100, 120, 40}, kit::Outlined(28));
-    parts_cell.selectObj = &kit::Picture(cell, "Won", Icon::Tick, {0, 150, 60, 60})->Object();
+    parts_cell.iconImg = kit::Picture(prize, "Icon", Icon::Coin, {0, 22, 70, 70});
+    parts_cell.valueTex = kit::Label(prize, "Value", "", {0, -32, 120, 40}, kit::Outlined(28));
+    parts_cell.selectObj = &kit::Picture(prize, "Won", Icon::Tick, {0, 22, 60, 60})->Object();
   }
+  AddBorders(rotate, kSector);
   TurntableView::Parts view{.lampTemplate = kLamp, .lampParent = kit::Node(wheel, "Lamps", {0, 0, kWheel, kWheel})};
   for (const TurntableDialog::Cell& cell : parts.cells) view.wonMarks.push_back(cell.selectObj);
   parts.view = wheel->AddComponent<TurntableView>(std::move(view));
@@ -70,9 +104,9 @@ void RegisterTurntableTemplates() {
   auto& resources = engine::Service<engine::Resources>();
   resources.RegisterTemplate(kLamp, BuildLamp);
   resources.RegisterTemplate(std::string(TurntableDialog::kPathPrefix) + "0",
-                             [](SceneObject& root) { BuildDialog(root, kit::Tone::Purple); });
+                             [](SceneObject& root) { BuildDialog(root, kit::Tone::Purple, kPurpleSlices); });
   resources.RegisterTemplate(std::string(TurntableDialog::kPathPrefix) + "1",
-                             [](SceneObject& root) { BuildDialog(root, kit::Tone::Blue); });
+                             [](SceneObject& root) { BuildDialog(root, kit::Tone::Blue, kBlueSlices); });
 }
 
 }  // namespace activities
