@@ -9,13 +9,15 @@
 
 #include "activities/battle_pass/battle_pass_controller.h"
 #include "activities/battle_pass/battle_pass_manager.h"
-#include "activities/endless_treasure/endless_treasure_screens.h"
+#include "activities/battle_pass/battle_pass_screens.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/battle_pass.h"
 #include "economy/energy/energy_box.h"
 #include "economy/pigbank/pig_bank_dialog.h"
+#include "economy/pigbank/pig_bank_manager.h"
+#include "engine/engine.h"
 #include "engine/services.h"
 #include "engine/ui/text.h"
 #include "platform/desktop/billing_stand_in.h"
@@ -42,6 +44,7 @@ using shell::LayerEnum;
 using testing_support::CurrentContentOn;
 
 constexpr int kGold = 100'000;
+constexpr int kFreeGift = 10;
 
 SceneObject* Top(int layer) {
   const shell::LayerContent* content = CurrentContentOn(layer);
@@ -176,23 +179,29 @@ std::vector<SellingScreen> Screens() {
        }},
       {"PigBank", false,
        [] {
+         economy::PigBankManager::Instance().UpdatePigBankGold(100'000);  // full: it can be bought out
          auto* dialog = shell::SceneMgr::AddTopNode<economy::PigBankDialog>(economy::PigBankDialog::kPath);
          return dialog ? &dialog->Object() : nullptr;
+       }},
+      {"PassBanner", false,
+       [] {
+         // As the victory screen holds it, in a slot of its own.
+         static engine::Handle<SceneObject> slot;
+         if (slot) engine::Engine::Current().DestroyImmediate(slot.Get());
+         slot = engine::Engine::Current().CreateObject("Slot");
+         activities::PlaceBattlePassBanner(*slot);
+         return slot.Get();
        }},
       {"PassBuyBox", false,
        [] {
          activities::BattlePassController::OpenBuyBattlePassDialog();
          return Top(LayerEnum::Tip);
        }},
-      {"EndlessTreasure", false,
-       [] {
-         activities::EndlessTreasureDialog* dialog = activities::EndlessTreasureDialog::Create();
-         return dialog ? &dialog->Object() : nullptr;
-       }},
   };
-  // Every gift offer of the shipped table, in the dialog its row names.
+  // Every gift offer of the shipped table that sells, in the dialog its row names (10 is given away).
   for (int id = 1; id <= 24; ++id)
-    screens.push_back({"Gift" + std::to_string(id), false, [id]() -> SceneObject* {
+    if (id != kFreeGift)
+      screens.push_back({"Gift" + std::to_string(id), false, [id]() -> SceneObject* {
                          GiftManager& gifts = GiftManager::Instance();
                          const std::vector<GiftData> offers = gifts.GetGiftIds("0:0:" + std::to_string(id));
                          if (offers.empty()) return nullptr;

@@ -148,7 +148,7 @@ void BattlePassActivaceBannerInfo::OnCreated() {
 
 void BattlePassActivaceBannerInfo::ShowPrice() {
   const store::StoreInfo* info = PassStoreInfo();
-  if (engine::Text* caption = buy_ ? buy_->Object().GetComponentInChildren<engine::Text>() : nullptr)
+  if (engine::Text* caption = buy_ ? buy_->Object().GetComponentInChildren<engine::Text>(true) : nullptr)
     caption->SetText(info ? info->Price : std::string());
 }
 
