@@ -1,7 +1,7 @@
 // The screens that sell and the screens that show what was sold, in a 720x1280 window, in each language: the prop
 // dialogs of a level, the energy box, the shop's free coins, the counters while a purchase's rewards show, the lucky
-// wheel, the booster dialog's win streak and the battle pass's guide. With TROVIX_SHOTS_DIR set, each picture is
-// kept there as "<language>_<screen>.png".
+// wheel, the booster dialog's win streak, the battle pass's guide, the pig bank and the pass's banner after a win.
+// With TROVIX_SHOTS_DIR set, each picture is kept there as "<language>_<screen>.png".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,8 @@
 #include "data/records/turntable.h"
 #include "data/records/user.h"
 #include "economy/energy/energy_box.h"
+#include "economy/pigbank/pig_bank_dialog.h"
+#include "economy/pigbank/pig_bank_manager.h"
 #include "engine/services.h"
 #include "foundation/time/date_time.h"
 #include "foundation/time/time_utils.h"
@@ -24,6 +26,7 @@
 #include "shell/language/language_manager.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/pop_dialog_manager.h"
+#include "shell/ui/scene_mgr.h"
 #include "store/catalogue/store_ref.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
@@ -151,6 +154,31 @@ TEST_P(SellingScreens, TheBattlePassGuide) {
   Controller::OpenBattlePassDialog(false);
   game.Seconds(2);
   Shoot("pass_guide", "Item/Free/GuideHand");
+}
+
+TEST_P(SellingScreens, ThePigBank) {
+  testing_support::RunningGame game({.passedLevel = 25});
+  Settle(game);
+  economy::PigBankManager::Instance().UpdatePigBankGold(100'000);
+  shell::SceneMgr::AddTopNode<economy::PigBankDialog>(economy::PigBankDialog::kPath);
+  game.Seconds(1);
+  Shoot("pig_bank", "PigBankDialog/Root/Buy");
+}
+
+TEST_P(SellingScreens, ThePassBannerOfAWonLevel) {
+  testing_support::LevelGame game(26, {.preset = [] {
+                                         data::BattlePass& record = DB::BattlePass();
+                                         record.SetShortIssue(1);
+                                         record.SetRewardsPool(1);
+                                         record.SetUnlockLevel(0);
+                                         record.SetIsBeenGuided(true);
+                                         record.SetOpenTime(activities::BattlePassManager::UtcNow());
+                                       }});
+  Settle(game);
+  game.PlayToEnd();
+  game.AwaitVictoryDialog();
+  game.Seconds(1.5);
+  Shoot("pass_banner", "OfferBanner/BattlePassActivaceBanner");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SellingScreens, testing::Values("English", "Spanish"),

@@ -17,6 +17,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "play/ports/prop_offer_port.h"
+#include "shell/ui/layer_manager.h"
+#include "shell/ui/pop_dialog_manager.h"
 #include "store/purchase/iap_manager.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
@@ -59,8 +61,11 @@ std::size_t DrawIndex(const engine::Graphic* graphic) {
 
 class Rows : public testing::Test {
  protected:
+  // At home with nothing over it.
   Rows() {
     game.RunUntil([] { return store::IAPManager::Instance().IsInitialized(); });
+    shell::PopDialogManager::Clear();
+    shell::LayerManager::Instance().GetLayerController(shell::LayerEnum::Popup)->CloseAll();
     game.Seconds(1);
   }
   testing_support::RunningGame game{{.passedLevel = 20, .preset = [] { DB::BoosterInfo().SetCurrentIndex(2); }}};

@@ -123,8 +123,10 @@ struct Holdings {
 struct Offer {
   std::string name;
   int storeId;
-  // Opens the screen that offers the pack and answers the node that shows it.
-  std::function<SceneObject*()> open;
+  // Opens the screen that offers the pack.
+  std::function<void()> open;
+  // Once it has settled: the node that shows the pack.
+  std::function<SceneObject*()> find;
 };
 
 void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.name; }
@@ -137,9 +139,10 @@ TEST_P(Offers, ShowAllThatTheyGrant) {
   game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
   shell::PopDialogManager::Clear();
   game.Seconds(1);
-  SceneObject* shows = offer.open();
-  ASSERT_NE(shows, nullptr);
+  offer.open();
   game.Seconds(1);
+  SceneObject* shows = offer.find();
+  ASSERT_NE(shows, nullptr);
   const Contents shown = ShownIn(*shows);
 
   const Holdings before = Holdings::Now();
@@ -152,41 +155,30 @@ TEST_P(Offers, ShowAllThatTheyGrant) {
   EXPECT_EQ(shown, Holdings::Now().Since(before, now));
 }
 
-SceneObject* PopupNode() {
-  for (SceneObject* node : {FindNode("BuyPropDialog"), FindNode("PropNotEnoughDialog"), FindNode("GetEnergyBox")})
-    if (node) return node;
-  return nullptr;
-}
-
 Offer InBuyPropDialog(const std::string& name, PropID prop, const char* slot, int storeId) {
-  return {name, storeId, [prop, slot]() -> SceneObject* {
+  return {name, storeId,
+          [prop] {
             play::PropOfferPort::BuyCallbacks callbacks;
             callbacks.inLevel = false;
             engine::Service<play::PropOfferPort>().OpenBuyPropDialog(prop, play::REWARD_PLACE::None, callbacks);
-            SceneObject* dialog = PopupNode();
-            return dialog ? dialog->Find(std::string("Root/") + slot) : nullptr;
-          }};
+          },
+          [slot] { return FindNode(std::string("BuyPropDialog/Root/") + slot); }};
 }
 
 Offer InPropNotEnoughDialog(const std::string& name, PropID prop, int storeId) {
-  return {name, storeId, [prop]() -> SceneObject* {
-            engine::Service<play::PropOfferPort>().OpenPropNotEnoughDialog(prop);
-            SceneObject* dialog = FindNode("PropNotEnoughDialog");
-            return dialog ? dialog->Find("Root") : nullptr;
-          }};
+  return {name, storeId, [prop] { engine::Service<play::PropOfferPort>().OpenPropNotEnoughDialog(prop); },
+          [] { return FindNode("PropNotEnoughDialog/Root"); }};
 }
 
 Offer InEnergyBox(const std::string& name, const char* slot, int storeId) {
-  return {name, storeId, [slot]() -> SceneObject* {
-            economy::EnergyBox* box = economy::OpenEnergyBox(nullptr, nullptr);
-            return box ? box->Object().Find(std::string("Root/Cost/") + slot) : nullptr;
-          }};
+  return {name, storeId, [] { economy::OpenEnergyBox(nullptr, nullptr); },
+          [slot] { return FindNode(std::string("GetEnergyBox/Root/Cost/") + slot); }};
 }
 
 // The shop's card of that store id.
 Offer InTheShop(const std::string& name, int storeId) {
-  return {name, storeId, [storeId]() -> SceneObject* {
-            StoresMgr::Instance().PopStoreDialog(false, false);
+  return {name, storeId, [] { StoresMgr::Instance().PopStoreDialog(false, false); },
+          [storeId]() -> SceneObject* {
             StoreDialog* dialog = StoreDialog::LivePopup();
             if (!dialog) return nullptr;
             for (StoreItem* item : dialog->Object().GetComponentsInChildren<StoreItem>())
@@ -195,15 +187,15 @@ Offer InTheShop(const std::string& name, int storeId) {
           }};
 }
 
-// The gift dialog of that gift row; its rewards.
+// The rewards of the gift dialog of that gift row.
 Offer InTheGiftDialog(const std::string& name, int giftId, int storeId) {
-  return {name, storeId, [giftId]() -> SceneObject* {
+  return {name, storeId,
+          [giftId] {
             GiftManager& gifts = GiftManager::Instance();
             const std::vector<GiftData> offers = gifts.GetGiftIds("0:0:" + std::to_string(giftId));
-            if (offers.empty()) return nullptr;
-            gifts.PopGift(offers.front(), nullptr);
-            return FindNode("Rewards/RewardParent");
-          }};
+            if (!offers.empty()) gifts.PopGift(offers.front(), nullptr);
+          },
+          [] { return FindNode("Rewards/RewardParent"); }};
 }
 
 INSTANTIATE_TEST_SUITE_P(

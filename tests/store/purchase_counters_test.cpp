@@ -57,11 +57,11 @@ Counters Shown() {
           FindNode("Top/Energy/Infinite") != nullptr};
 }
 
-// What a start after a kill at this moment would find of the gold and the unlimited energy.
+// What a start after a kill at this moment would find of the gold and the unlimited energy (never stored: 0).
 std::vector<std::string> OnTheDisk() {
   const auto& file = engine::Engine::Current().Store().File();
-  return {testing_support::Committed(file, "Bag.prop.Money"),
-          testing_support::Committed(file, "Bag.energyUnlimitedUTCTime")};
+  const std::string unlimited = testing_support::Committed(file, "Bag.energyUnlimitedUTCTime");
+  return {testing_support::Committed(file, "Bag.prop.Money"), unlimited == "none" ? "0" : unlimited};
 }
 
 // Buys through the billing stand-in and presses Receive once the dialog has shown its cells. Until then the counters
