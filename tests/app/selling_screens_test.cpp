@@ -7,11 +7,9 @@
 #include <string>
 
 #include "activities/battle_pass/battle_pass_controller.h"
-#include "activities/battle_pass/battle_pass_manager.h"
 #include "data/db.h"
 #include "data/records/ads_data.h"
 #include "data/records/bag.h"
-#include "data/records/battle_pass.h"
 #include "data/records/booster_info.h"
 #include "data/records/turntable.h"
 #include "data/records/user.h"
@@ -32,6 +30,7 @@
 #include "store/purchase/stores_mgr.h"
 #include "store/screens/store_free_gold_item.h"
 #include "support/level_player.h"
+#include "support/pass_issue.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/screen_shots.h"
@@ -141,13 +140,7 @@ TEST_P(SellingScreens, TheBoosterDialogsWinStreak) {
 }
 
 TEST_P(SellingScreens, TheBattlePassGuide) {
-  testing_support::RunningGame game({.passedLevel = 20, .preset = [] {
-                                       data::BattlePass& record = DB::BattlePass();
-                                       record.SetShortIssue(1);
-                                       record.SetRewardsPool(1);
-                                       record.SetUnlockLevel(0);
-                                       record.SetOpenTime(activities::BattlePassManager::UtcNow());
-                                     }});
+  testing_support::RunningGame game({.passedLevel = 20, .preset = [] { testing_support::StartPassIssue(false); }});
   Settle(game);
   using Controller = activities::BattlePassController;
   Controller::Instance().SetGudiStage(Controller::GuidType::GetFreeReward);
@@ -166,14 +159,7 @@ TEST_P(SellingScreens, ThePigBank) {
 }
 
 TEST_P(SellingScreens, ThePassBannerOfAWonLevel) {
-  testing_support::LevelGame game(26, {.preset = [] {
-                                         data::BattlePass& record = DB::BattlePass();
-                                         record.SetShortIssue(1);
-                                         record.SetRewardsPool(1);
-                                         record.SetUnlockLevel(0);
-                                         record.SetIsBeenGuided(true);
-                                         record.SetOpenTime(activities::BattlePassManager::UtcNow());
-                                       }});
+  testing_support::LevelGame game(26, {.preset = [] { testing_support::StartPassIssue(true); }});
   Settle(game);
   game.PlayToEnd();
   game.AwaitVictoryDialog();

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "activities/battle_pass/battle_pass_controller.h"
-#include "activities/battle_pass/battle_pass_manager.h"
 #include "activities/battle_pass/battle_pass_screens.h"
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/records/bag.h"
-#include "data/records/battle_pass.h"
 #include "economy/energy/energy_box.h"
 #include "economy/pigbank/pig_bank_dialog.h"
 #include "economy/pigbank/pig_bank_manager.h"
@@ -30,6 +28,7 @@
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
 #include "support/level_player.h"
+#include "support/pass_issue.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/ui_layers.h"
@@ -92,14 +91,8 @@ TEST_P(SellingButtons, ShowWhatTheyCost) {
   const SellingScreen& screen = GetParam();
   std::optional<testing_support::RunningGame> home;
   std::optional<testing_support::LevelGame> level;
-  const testing_support::GameOptions options{.passedLevel = 25, .preset = [] {
-                                               data::BattlePass& pass = DB::BattlePass();
-                                               pass.SetShortIssue(1);
-                                               pass.SetRewardsPool(1);
-                                               pass.SetUnlockLevel(0);
-                                               pass.SetIsBeenGuided(true);
-                                               pass.SetOpenTime(activities::BattlePassManager::UtcNow());
-                                             }};
+  const testing_support::GameOptions options{.passedLevel = 25,
+                                             .preset = [] { testing_support::StartPassIssue(true); }};
   testing_support::RunningGame& game = screen.inALevel ? level.emplace(26, options) : home.emplace(options);
   game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
   shell::PopDialogManager::Clear();
