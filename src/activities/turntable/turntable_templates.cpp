@@ -40,12 +40,18 @@ void BuildLamp(SceneObject& root) {
   kit::Picture(root, TurntableView::kBright, Icon::Circle, {0, kRim, 18, 18});
 }
 
-// A sector's slice of the disc, centred on the cell's upward direction.
-void AddSlice(SceneObject* cell, float sector, engine::Color colour) {
-  engine::Image* slice = kit::Picture(cell, "Slice", Icon::Circle, {0, 0, kSlices, kSlices}, colour);
-  slice->SetFillMethod(engine::FillMethod::Radial);
-  slice->SetFillAmount(sector / 360.f);
-  slice->Object().GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(sector / 2), glm::vec3(0, 0, 1)));
+glm::quat TurnedBy(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
+
+// The sectors' slices of the disc, sector i centred on the direction of cell i, under the lines and the prizes.
+void AddSlices(SceneObject* rotate, float sector, const SliceColours& colours) {
+  SceneObject* slices = kit::Node(rotate, "Slices", {0, 0, kWheel, kWheel});
+  for (int i = 0; i < TurntableDialog::kSectors; ++i) {
+    engine::Image* slice = kit::Picture(slices, "Slice" + std::to_string(i + 1), Icon::Circle,
+                                        {0, 0, kSlices, kSlices}, i % 2 == 0 ? colours.even : colours.odd);
+    slice->SetFillMethod(engine::FillMethod::Radial);
+    slice->SetFillAmount(sector / 360.f);
+    slice->Object().GetTransform().SetLocalRotation(TurnedBy(sector / 2 - sector * static_cast<float>(i)));
+  }
 }
 
 // The lines between the slices: one diameter for each pair of opposite borders, and the hub over them.
@@ -53,8 +59,7 @@ void AddBorders(SceneObject* rotate, float sector) {
   for (int i = 0; i < TurntableDialog::kSectors / 2; ++i) {
     engine::Image* line = kit::Picture(rotate, "Border" + std::to_string(i + 1), engine::SpritePtr{}, {0, 0, 6, kSlices});
     line->SetColor(kit::kGold);
-    line->Object().GetTransform().SetLocalRotation(
-        glm::angleAxis(glm::radians(sector / 2 + sector * static_cast<float>(i)), glm::vec3(0, 0, 1)));
+    line->Object().GetTransform().SetLocalRotation(TurnedBy(sector / 2 + sector * static_cast<float>(i)));
   }
   kit::Picture(rotate, "Hub", Icon::Circle, {0, 0, 56, 56}, kit::kGold);
 }
@@ -67,10 +72,11 @@ void BuildDialog(SceneObject& root, kit::Tone tone, const SliceColours& colours)
   SceneObject* rotate = kit::Node(wheel, "Rotate", {0, 0, kWheel, kWheel});
   kit::Picture(rotate, "Disc", Icon::Circle, {0, 0, kWheel, kWheel}, kit::kGold);
   constexpr float kSector = 360.f / TurntableDialog::kSectors;
+  AddSlices(rotate, kSector, colours);
+  AddBorders(rotate, kSector);
   for (int i = 0; i < TurntableDialog::kSectors; ++i) {
     SceneObject* cell = kit::Node(rotate, "Cell" + std::to_string(i + 1), {0, 0, kWheel, kWheel});
-    cell->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(-kSector * i), glm::vec3(0, 0, 1)));
-    AddSlice(cell, kSector, i % 2 == 0 ? colours.even : colours.odd);
+    cell->GetTransform().SetLocalRotation(TurnedBy(-kSector * static_cast<float>(i)));
     // The prize turns with its slice and stays upright.
     SceneObject* prize = kit::Node(cell, "Prize", {0, kPrizeRadius, 120, 120});
     prize->AddComponent<Upright>();
@@ -79,7 +85,6 @@ void BuildDialog(SceneObject& root, kit::Tone tone, const SliceColours& colours)
     parts_cell.valueTex = kit::Label(prize, "Value", "", {0, -32, 120, 40}, kit::Outlined(28));
     parts_cell.selectObj = &kit::Picture(prize, "Won", Icon::Tick, {0, 22, 60, 60})->Object();
   }
-  AddBorders(rotate, kSector);
   TurntableView::Parts view{.lampTemplate = kLamp, .lampParent = kit::Node(wheel, "Lamps", {0, 0, kWheel, kWheel})};
   for (const TurntableDialog::Cell& cell : parts.cells) view.wonMarks.push_back(cell.selectObj);
   parts.view = wheel->AddComponent<TurntableView>(std::move(view));

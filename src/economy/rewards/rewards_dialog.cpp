@@ -176,11 +176,11 @@ void RewardsDialog::Announce(bool isAd) const {
     }
     if (reward.propId == PropID::Energy) {
       DB::Bag().ModifyShow(PropID::Energy);
-    } else if (reward.propId == PropID::EnergyTime) {
-      EnergyManager::AnnounceUnlimitedTime();
     } else {
       DB::Bag().ModifyShow(reward.propId, from, isAd ? 2 * reward.value : reward.value);
     }
+    // The window was lengthened at the grant; its counters move now.
+    if (reward.propId == PropID::EnergyTime) EnergyManager::AnnounceUnlimitedTime();
   }
 }
 

@@ -103,7 +103,7 @@ TEST_P(TurntableLook, SlicesAreDrawnAndPrizesReadUprightOnThem) {
   std::vector<engine::Color> colours;
   for (int i = 1; i <= TurntableDialog::kSectors; ++i) {
     const engine::SceneObject* cell = rotate->Find("Cell" + std::to_string(i));
-    const auto* slice = cell->Find("Slice")->GetComponent<engine::Image>();
+    const auto* slice = rotate->Find("Slices/Slice" + std::to_string(i))->GetComponent<engine::Image>();
     ASSERT_TRUE(slice && slice->Object().ActiveInTree());
     EXPECT_EQ(slice->GetFillMethod(), engine::FillMethod::Radial);
     EXPECT_FLOAT_EQ(slice->FillAmount(), 1.f / TurntableDialog::kSectors) << "a sector's share of the disc";
