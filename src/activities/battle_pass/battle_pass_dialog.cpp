@@ -193,14 +193,14 @@ void BattlePassDialog::OnGuideUpdate() {
   const Controller& controller = Controller::Instance();
   if (!controller.IsInGuid() || controller.GuidStage() != Guid::GuidShowDirectionsView) return;
   SetShown(parts_.blocker, false);
-  SetShown(parts_.guide, true);
+  ShowGuideHand(parts_.guide, true);
   RaiseAboveGuideMask(parts_.progressArea.Get(), true);
 }
 
 void BattlePassDialog::OpenInstructionBox() {
   const Controller& controller = Controller::Instance();
   if (controller.IsInGuid() && controller.GuidStage() == Guid::GuidShowDirectionsView) {
-    SetShown(parts_.guide, false);
+    ShowGuideHand(parts_.guide, false);
     RaiseAboveGuideMask(parts_.progressArea.Get(), false);
   }
   shell::SceneMgr::AddNode(Controller::BattlePassGuideBoxPath, shell::LayerEnum::Tip);

@@ -22,6 +22,9 @@ using Controller = BattlePassController;
 namespace {
 
 // Drawn at that order by a canvas of its own, or back in its place.
+// The sorting order of what a guide raises over its mask.
+constexpr int kAboveGuideMask = 10;
+
 void RaiseTo(engine::SceneObject* node, bool raise, int order) {
   if (!node) return;
   auto* canvas = raise ? node->GetOrAddComponent<engine::Canvas>() : node->GetComponent<engine::Canvas>();
@@ -41,7 +44,12 @@ bool GuideAtEntrance() {
 
 }  // namespace
 
-void RaiseAboveGuideMask(engine::SceneObject* node, bool raise) { RaiseTo(node, raise, 10); }
+void RaiseAboveGuideMask(engine::SceneObject* node, bool raise) { RaiseTo(node, raise, kAboveGuideMask); }
+
+void ShowGuideHand(const engine::Handle<engine::SceneObject>& hand, bool shown) {
+  SetShown(hand, shown);
+  RaiseTo(hand.Get(), shown, kAboveGuideMask + 1);
+}
 
 void WritePassCountdown(engine::Text* text, int64_t seconds) {
   if (!text) return;

@@ -171,7 +171,8 @@ void BuildBanner(SceneObject& root) {
   kit::Panel(root, "Back", kit::Skin::Card, {0, 0, 600, 150}, kit::ShadesOf(kit::Tone::Purple).light);
   kit::Picture(root, "Pass", Icon::Trophy, {-220, 0, 110, 110}, kit::kGold);
   kit::Caption(root, "Text", "BattlePass.Banner", {-28, 0, 250, 120}, {26, kit::kInk});  // between the two
-  shell::MButton* buy = kit::Button(root, "Buy", "BattlePass.Activate", {200, 0, 180, 80}, kit::Tone::Orange);
+  // It buys at once, so it shows the price.
+  shell::MButton* buy = kit::Button(root, "Buy", "", {200, 0, 180, 80}, kit::Tone::Orange);
   root.AddComponent<BattlePassActivaceBanner>();
   root.AddComponent<BattlePassActivaceBannerInfo>(buy);
 }
