@@ -98,7 +98,6 @@ void AddBattlePass(std::vector<Stage>& stages) {
                         return TipBeside<activities::BattlePassActivityRewardTip>(
                             wait, [] { Controller::OpenBattlePassDialog(true); }, side);
                       },
-                      {},
                       kTipSeconds});
 }
 
@@ -131,7 +130,6 @@ void AddLeague(std::vector<Stage>& stages) {
                           },
                           "StarRankItem/RewardBox");
                     },
-                    {},
                     kTipSeconds});
 }
 
@@ -160,7 +158,6 @@ void AddMedalRanking(std::vector<Stage>& stages) {
                       SceneObject* target = testing_support::FindNode("OwnItem/ShowRewards");
                       return target ? NodeOf(WinningStreakRankRewardTip::Create(*target, kPrize)) : nullptr;
                     },
-                    {},
                     kTipSeconds});
 }
 
@@ -187,12 +184,10 @@ void AddOthers(std::vector<Stage>& stages) {
                     }});
   stages.push_back({EndlessTreasureDialog::kPath,
                     Where::Home,
-                    [](const Wait&) { return NodeOf(EndlessTreasureDialog::Create()); },
-                    {"Prefabs/UI/EndlessTreasure/EndlessTreasureItem"}});
+                    [](const Wait&) { return NodeOf(EndlessTreasureDialog::Create()); }});
   stages.push_back({RoadToRichesDialog::kPath,
                     Where::Home,
-                    [](const Wait&) { return NodeOf(RoadToRichesDialog::Open()); },
-                    {"Prefabs/UI/RoadToRiches/RoadProgress"}});
+                    [](const Wait&) { return NodeOf(RoadToRichesDialog::Open()); }});
   stages.push_back({GoldBlockBox::kPath, Where::Home, [](const Wait&) { return NodeOf(GoldBlockBox::Open()); }});
   stages.push_back({SpecialBlockRewardDialog::kPath, Where::Home, [](const Wait&) {
                       SpecialBlockRewardDialog::Create(kPrize, nullptr);
@@ -203,8 +198,7 @@ void AddOthers(std::vector<Stage>& stages) {
                       Where::Home,
                       [skin](const Wait&) {
                         return NodeOf(SceneMgr::AddTopNode(TurntableDialog::kPathPrefix + std::to_string(skin)));
-                      },
-                      {"Prefabs/UI/Turntable/TurntableLamp"}});
+                      }});
 }
 
 }  // namespace

@@ -15,14 +15,13 @@ using screens::SceneMainBottom;
 SceneObject* Home() { return ContentOf(shell::LayerEnum::Main); }
 
 // The home screen with a tab open; the whole screen is checked, bars and all.
-Stage Tab(const char* path, const char* button, std::vector<std::string> parts = {}) {
+Stage Tab(const char* path, const char* button) {
   return {path, Where::Home,
           [button](const Wait& wait) -> SceneObject* {
             if (!Press(std::string("MainScene/Bottom/") + button)) return nullptr;
             wait(1);
             return Home();
-          },
-          std::move(parts)};
+          }};
 }
 
 // The settings opened by a button of the home screen, on the popup layer.
@@ -38,12 +37,8 @@ Stage Settings(const char* path, const char* button) {
 
 std::vector<Stage> HomeStages() {
   return {
-      {screens::SceneMain::kPath,
-       Where::Home,
-       [](const Wait&) { return Home(); },
-       {SceneMainBottom::kHomeTab, "Prefabs/UI/Booster/WinStreakBadge", "prefabs/posters/Combo",
-        "prefabs/posters/FreshGoods", "prefabs/posters/Stars"}},
-      Tab(SceneMainBottom::kShopTab, "Shop", kStoreRows),
+      {screens::SceneMain::kPath, Where::Home, [](const Wait&) { return Home(); }},
+      Tab(SceneMainBottom::kShopTab, "Shop"),
       Tab(SceneMainBottom::kTeamTab, "Team"),
       Tab(SceneMainBottom::kEnergyTab, "GetEnergy"),
       Tab(SceneMainBottom::kRankingTab, "Ranking"),

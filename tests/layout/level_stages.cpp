@@ -80,10 +80,7 @@ SceneObject* HudWithoutPopups(const Wait& wait) {
 Stage VictoryStage() {
   return {screens::VictoryControl::kPath,
           Where::Level,
-          [](const Wait& wait) { return WinUntil(wait, "VictoryDialog"); },
-          {"Prefabs/UI/Activity/BattlePass/BattlePassActivaceBanner",
-           "Prefabs/UI/Activity/BattlePass/BattlepassItemInVictory",
-           "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityBanner"}};
+          [](const Wait& wait) { return WinUntil(wait, "VictoryDialog"); }};
 }
 
 Stage Opened(const char* path, int layer = LayerEnum::Popup) {
@@ -120,10 +117,7 @@ std::vector<Stage> LevelStages() {
          RetryDialog* dialog = ShowRetryDialog("Language55", nullptr);
          return dialog ? &dialog->Object() : nullptr;
        }},
-      {play::GamePlayLayer::kPath,
-       Where::Level,
-       HudWithoutPopups,
-       {play::ShelfLockItem::kResource, play::ShelfInfoItem::kResource, "Effect/Prop"}},
+      {play::GamePlayLayer::kPath, Where::Level, HudWithoutPopups},
       {"Prefabs/UI/PauseDialog", Where::Level,
        [](const Wait&) {
          Press("GamePlayLayer/Top/Stop");
@@ -138,7 +132,6 @@ std::vector<Stage> LevelStages() {
          economy::AdBreakBox::ShowAdBreakBox(nullptr);
          return Tip();
        },
-       {},
        kTipSeconds},
       {FailureControl::kPath, Where::Level, Lose},
       {RestartInFailDialog::kPath, Where::Level,

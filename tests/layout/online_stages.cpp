@@ -95,8 +95,7 @@ std::vector<Stage> OnlineStages() {
          dialog->Show(team, true);
          dialog->pScroll.Reset(Members());
          return &dialog->Object();
-       },
-       {online::TradeUnion::MyTeamMemberItem::kPath}},
+       }},
       {MakeSureRenameDialog::kPath, Where::Home,
        [](const Wait&) {
          MakeSureRenameDialog::Show(kLongestName, 9'999, nullptr);

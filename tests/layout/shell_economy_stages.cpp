@@ -49,8 +49,6 @@ constexpr const char* kRewardSets[] = {
     "0:9999999|10:999|11:999|12:999|13:999|2:99|21:1440|20:1",
 };
 
-const std::vector<std::string> kChests = {"Prefabs/UI/Chests/Chest", "Prefabs/UI/Chests/StarActivityBox",
-                                          "Prefabs/UI/Chests/VictoriesActivity"};
 // A chest idles, opens and lets its cells fly out.
 constexpr double kChestSeconds = 6;
 
@@ -69,7 +67,6 @@ void AddMessages(std::vector<Stage>& stages) {
                         shell::ShowMsgTip(key);
                         return Tip();
                       },
-                      {},
                       kTipSeconds});
     stages.push_back({shell::TipView::kPath,
                       Where::Home,
@@ -77,7 +74,6 @@ void AddMessages(std::vector<Stage>& stages) {
                         shell::ShowTipView(key);
                         return Tip();
                       },
-                      {},
                       kTipSeconds});
   }
   for (const char* key : kQuestions)
@@ -124,7 +120,7 @@ void AddRewards(std::vector<Stage>& stages) {
                           auto* dialog = economy::CreateRewardDialog(std::string_view(rewards), {.type = type});
                           return dialog ? &dialog->Object() : nullptr;
                         },
-                        kChests, kChestSeconds});
+                        kChestSeconds});
   // Above the level button, as a reward box's tip.
   stages.push_back({economy::RewardsTip::kPath, Where::Home, [](const Wait&) -> SceneObject* {
                       SceneObject* anchor = testing_support::FindNode("SceneMainContent/Start/LevelButton");

@@ -3,7 +3,6 @@
 #include "layout/screen_stages.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/layer_enum.h"
-#include "store/gifts/gift_combination_dialog.h"
 #include "store/gifts/gift_manager.h"
 #include "store/screens/store_dialog.h"
 
@@ -11,18 +10,6 @@ namespace layout {
 namespace {
 
 using engine::SceneObject;
-
-}  // namespace
-
-// The rows that the store's pages and pop-up build for their offers.
-const std::vector<std::string> kStoreRows = {
-    store::StoreDialog::kDirectGiftItem,    store::StoreDialog::kDirectGoldItem,
-    store::StoreDialog::kDirectPropItem,    "Prefabs/UI/Store/StorePropGift1",
-    "Prefabs/UI/Store/StorePropGift2",      "Prefabs/UI/Store/StoreBattlePassPropGift",
-    "Prefabs/UI/Store/StoreMultipleComing",
-};
-
-namespace {
 
 // Every offer of the gift table in the dialog its row names.
 void AddGifts(std::vector<Stage>& stages) {
@@ -38,9 +25,7 @@ void AddGifts(std::vector<Stage>& stages) {
                         if (offers.empty()) return nullptr;
                         manager.PopGift(offers.front(), nullptr);
                         return ContentOf(shell::LayerEnum::Popup);
-                      },
-                      {"Prefabs/UI/Gift/RewardItem", store::GiftCombinationDialog::kItemTemplate,
-                       store::GiftCombinationDialog::kDoubleItemTemplate}});
+                      }});
   }
 }
 
@@ -52,8 +37,7 @@ std::vector<Stage> StoreStages() {
        [](const Wait&) {
          engine::Service<shell::StorePort>().PopStoreDialog(false, false);
          return ContentOf(shell::LayerEnum::Popup);
-       },
-       kStoreRows},
+       }},
   };
   AddGifts(stages);
   return stages;
