@@ -32,6 +32,8 @@ struct Stage {
   std::function<engine::SceneObject*(const Wait& wait)> open;
   // Game time between the opening and the check.
   double settleSeconds = kSettleSeconds;
+  // Takes away what the opening made that the layers do not close.
+  std::function<void()> close = nullptr;
 };
 
 // By the folders of the game that own the screens.

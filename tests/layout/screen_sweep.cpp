@@ -51,13 +51,13 @@ class Sweep {
     game_.clock->Set(kSweepUtcMillis);
     engine::Service<engine::TemplateBuilds>().Observe(
         [this](const engine::Template& built, SceneObject& root) { Note(built, root); });
-    game_.FinishLoading();
   }
 
   ~Sweep() { engine::Service<engine::TemplateBuilds>().Observe(nullptr); }
 
   SweepResult Run() {
-    const std::vector<Stage> stages = AllStages();
+    CheckStartUp();
+    const std::vector<Stage> stages = AllStages();  // from the loaded tables
     ClearHome();
     for (const Stage& stage : stages)
       if (stage.where == Where::Home) RunStage(stage);
@@ -74,6 +74,14 @@ class Sweep {
   }
 
  private:
+  // The loading screen of the start, while the game loads behind it.
+  void CheckStartUp() {
+    const Wait wait = [this](double seconds) { game_.Seconds(seconds); };
+    if (WaitUntil(wait, [] { return ContentOf(LayerEnum::Load) != nullptr; }, 10))
+      Check(*ContentOf(LayerEnum::Load), "Prefabs/Scenes/LoadingScene");
+    game_.FinishLoading();
+  }
+
   // Nothing over the home screen, and nothing queued to come.
   void ClearHome() {
     for (int i = 0; i < 5; ++i) {
@@ -98,6 +106,7 @@ class Sweep {
     } else {
       Check(*root, stage.path);
     }
+    if (stage.close) stage.close();
     stage.where == Where::Home ? ClearHome() : LeaveFinishedLevel();
   }
 

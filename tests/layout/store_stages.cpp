@@ -4,7 +4,9 @@
 #include "shell/ports/store_port.h"
 #include "shell/ui/layer_enum.h"
 #include "store/gifts/gift_manager.h"
+#include "shell/ui/scene_mgr.h"
 #include "store/screens/store_dialog.h"
+#include "store/screens/store_multiple_coming.h"
 
 namespace layout {
 namespace {
@@ -36,6 +38,12 @@ std::vector<Stage> StoreStages() {
       {store::StoreDialog::kPopPath, Where::Home,
        [](const Wait&) {
          engine::Service<shell::StorePort>().PopStoreDialog(false, false);
+         return ContentOf(shell::LayerEnum::Popup);
+       }},
+      // Nothing in the game opens it: on the popup layer, as a pop-up is opened.
+      {store::StoreMultipleComing::kPath, Where::Home,
+       [](const Wait&) {
+         shell::SceneMgr::AddTopNode(store::StoreMultipleComing::kPath);
          return ContentOf(shell::LayerEnum::Popup);
        }},
   };
