@@ -2,7 +2,10 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <string_view>
+
+#include <glm/geometric.hpp>
 
 namespace layout {
 
@@ -17,6 +20,12 @@ const std::vector<AllowedPair>& AllowedPairs() {
       {Kind::OutsidePanel, "*Root/StreakTip", "*Root",
        "the failure's streak bubble stands above the panel, which moves down to make room for it"},
       {Kind::OutsidePanel, "*/Rays", "*", "turning rays are a light that fades out before its ends"},
+      {Kind::OutsidePanel, "*/LevelButton/WinStreakBadge/*", "*/LevelButton",
+       "the win streak's badge sits on the level button's corner", false, OnItsCorner},
+      {Kind::OutsidePanel, "*Root/BattlePassLevelUp/*", "*Root",
+       "the pass's new tier is announced on the free screen above the victory's panel"},
+      {Kind::TextCovered, "*/Glow", "*", "a glow is a light that fades out well inside its square", false,
+       ClearOfItsLight},
       {Kind::OutsidePanel, "*Root/OfferBanner/*", "*Root",
        "the victory dialog's offer banner stands on the free screen below its panel"},
       {Kind::OutsidePanel, "*", "*", "a badge sits on its holder's corner", true, OnItsCorner},
@@ -42,6 +51,13 @@ bool OnItsCorner(const Finding& finding) {
   const Overhang out = OverhangOf(finding.rect, finding.otherRect);
   const glm::vec2 half = finding.rect.Size() / 2.f;
   return out.left <= half.x && out.right <= half.x && out.bottom <= half.y && out.top <= half.y;
+}
+
+bool ClearOfItsLight(const Finding& finding) {
+  const engine::Rect& text = finding.otherRect;
+  const glm::vec2 centre = finding.rect.Center();
+  const glm::vec2 nearest = glm::clamp(centre, text.Min(), text.Max());
+  return glm::length(nearest - centre) >= 0.7f * std::min(finding.rect.width, finding.rect.height) / 2;
 }
 
 bool OverLeftEnd(const Finding& finding) {

@@ -20,6 +20,9 @@ struct AllowedPair {
 
 // Sticks out of the other by at most half its own size on any side: on its corner or edge.
 bool OnItsCorner(const Finding& finding);
+// A light's rectangle over a text that lies where the light has faded to nothing: outside the disc of seven
+// tenths of its radius (its rectangle grows as it turns).
+bool ClearOfItsLight(const Finding& finding);
 // Sticks out over the other's left end only, by at most half its width, and a little above and below it.
 bool OverLeftEnd(const Finding& finding);
 

@@ -155,7 +155,9 @@ std::vector<Stage> LevelStages() {
          return Tip();
        },
        kTipSeconds},
-      {FailureControl::kPath, Where::Level, Lose},
+      // Its panels take turns in its window: the first in view, and the last, which stays.
+      {FailureControl::kPath, Where::Level, Lose, 1},
+      {FailureControl::kPath, Where::Level, Lose, 5},
       {RestartInFailDialog::kPath, Where::Level,
        [](const Wait& wait) -> SceneObject* {
          if (!Lose(wait)) return nullptr;

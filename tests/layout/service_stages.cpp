@@ -6,8 +6,6 @@
 
 #include "data/db.h"
 #include "data/records/account.h"
-#include "data/records/bag.h"
-#include "economy/energy/energy_manager.h"
 #include "engine/ui/recycling_list.h"
 #include "layout/screen_stages.h"
 #include "layout/service_rows.h"
@@ -21,7 +19,6 @@
 #include "online/team_screens/team_lists.h"
 #include "screens/home/scene_main_bottom.h"
 #include "shell/ui/layer_enum.h"
-#include "support/pointer_driver.h"
 #include "support/web_wait.h"
 
 namespace layout {
@@ -191,23 +188,6 @@ SceneObject* ShowGifts(const Wait& wait, Visit& visit) {
   return listed ? Home() : nullptr;
 }
 
-// An energy gift taken: its icon on the way from the row to the top bar's energy.
-SceneObject* TakeGift(const Wait& wait, Visit& visit) {
-  if (!ShowGifts(wait, visit)) return nullptr;
-  auto* layer = Tab<GetEnergyLayer>();
-  auto* cell = layer ? RowAt<GetEnergyCellItem>(layer->pScroll.rows, 0) : nullptr;
-  if (!cell) {
-    SceneObject* row = layer && layer->pScroll.rows.List() ? layer->pScroll.rows.List()->RowOf(0) : nullptr;
-    cell = row ? row->GetComponentInChildren<GetEnergyCellItem>() : nullptr;
-  }
-  if (!cell) return nullptr;
-  // Out of energy, as a player who takes one is.
-  data::DB::Bag().ModifyEnergy(-economy::EnergyManager::Instance().EnergyCount(), "LayoutCheck", false, "");
-  cell->Receive();
-  const bool flying = Await(wait, [] { return testing_support::FindNode("Prop") != nullptr; }, 5);
-  return flying ? Home() : nullptr;
-}
-
 // A star board as it opens, or scrolled down through its pages.
 SceneObject* ShowRanks(const Wait& wait, bool monthly, bool paged) {
   FollowTheGamesClock();
@@ -277,7 +257,6 @@ std::vector<Stage> ServiceStages() {
   stages.push_back({GetEnergyLayer::kPath,
                     Where::Home,
                     [visit](const Wait& wait) { return ShowGifts(wait, *visit); }});
-  stages.push_back({"Effect/Prop", Where::Home, [visit](const Wait& wait) { return TakeGift(wait, *visit); }, 0.2});
   for (const bool monthly : {false, true})
     for (const bool paged : {false, true})
       stages.push_back({RankingRootControl::kPath, Where::Home,

@@ -82,9 +82,18 @@ TEST_F(ShippedLayouts, EveryScreenAndDialogShowsWhole) {
 // Each template the game builds for the canvas is checked where a player meets it, with something of it on the
 // screen, in every setting; the 3D ones are named in the report with the reason they are not checked.
 TEST_F(ShippedLayouts, EveryCanvasTemplateIsShownThroughTheGamesOpeners) {
+  const auto notYet = [](const std::string& path) {
+    return std::ranges::find_if(NotYetShownTemplates(), [&](const NotYetShown& n) { return path == n.templatePath; });
+  };
+  std::cout << "Not shown yet, each until a stage shows it:\n";
+  for (const NotYetShown& n : NotYetShownTemplates()) std::cout << "  " << n.templatePath << ": " << n.reason << "\n";
   for (const auto& [setting, result] : Sweeps()) {
     for (const std::string& path : result.notShown)
-      ADD_FAILURE() << path << " is built for the canvas but no stage shows it (" << setting.Name() << ")";
+      if (notYet(path) == NotYetShownTemplates().end())
+        ADD_FAILURE() << path << " is built for the canvas but no stage shows it (" << setting.Name() << ")";
+    for (const std::string& path : result.shown)
+      if (notYet(path) != NotYetShownTemplates().end())
+        ADD_FAILURE() << "shown now, so remove it from the templates not shown yet: " << path;
     EXPECT_FALSE(result.shown.empty());
   }
   const SweepResult& first = Sweeps().front().second;

@@ -17,6 +17,9 @@ using kit::Icon;
 constexpr PropID kSlots[] = {PropID::ExtraTime, PropID::ShoppingCar, PropID::StarDouble};
 constexpr int kTrackSteps = 3;
 constexpr int kRewardsPerStep = 3;
+// The reward cells of a step, and the sizes their counts are shown at.
+constexpr float kStepCellScale = 0.33f;
+constexpr float kStepCountSize = 22, kStepCountSmallest = 20.5f;
 
 Icon IconOf(PropID prop) {
   switch (prop) {
@@ -63,8 +66,15 @@ std::vector<engine::Handle<BoosterVictoryItem>> AddTrackItems(SceneObject* paren
     std::vector<engine::Handle<RewardItem>> rewards;
     for (int r = 0; r < kRewardsPerStep; ++r) {
       RewardItem* cell = RewardItem::Build(*step, "Reward" + std::to_string(r));
-      cell->Object().GetTransform().SetLocalScale(glm::vec3(0.33f));
+      cell->Object().GetTransform().SetLocalScale(glm::vec3(kStepCellScale));
       if (auto* rect = cell->Object().Rect()) rect->SetAnchoredPosition({-50.f + 50.f * r, 0});
+      // At a third of its size the cell's count would be too small to read: larger, over the card's foot.
+      if (auto* value = shell::TransformExtend::FindC<engine::Text>(&cell->Object(), "Value")) {
+        value->SetFontSize(kStepCountSize / kStepCellScale);
+        value->SetBestFit(kStepCountSmallest / kStepCellScale);
+        value->Object().Rect()->SetAnchoredPosition({0, -50});
+        value->Object().Rect()->SetSizeDelta({150, 72});
+      }
       rewards.emplace_back(cell);
     }
     items.emplace_back(step->AddComponent<BoosterVictoryItem>(i + 1, std::move(rewards), mark));
