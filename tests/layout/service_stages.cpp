@@ -35,8 +35,6 @@ constexpr std::size_t kListedTeams = 5;
 constexpr std::size_t kGifts = 5;
 // Rows of the star boards: into their third page.
 constexpr std::size_t kRankRows = 41;
-const std::vector<std::string> kBoardRows = {"Prefabs/TradeUnion/BoardChatItem", "Prefabs/TradeUnion/BoardRequestItem",
-                                             "Prefabs/TradeUnion/BoardJoinOrLeaveItem"};
 
 // What this setting's player has done on the service so far.
 struct Visit {
@@ -230,8 +228,7 @@ std::vector<Stage> ServiceStages() {
          TeamLayer* layer = OpenTeamTab(wait);
          const bool listed = layer && layer->teamList && layer->teamList->pScroll.rows.items.size() >= kListedTeams;
          return listed ? Home() : nullptr;
-       },
-       {TeamItem::kPath}},
+       }},
       {TeamSearch::kPath, Where::Home,
        [](const Wait& wait) -> SceneObject* {
          TeamLayer* layer = OpenTeamTab(wait);
@@ -253,14 +250,13 @@ std::vector<Stage> ServiceStages() {
   };
   for (const EntryTest shows : kBoardViews)
     stages.push_back({TeamBoard::kPath, Where::Home,
-                      [visit, shows](const Wait& wait) { return ShowOnBoard(wait, *visit, shows); }, kBoardRows});
+                      [visit, shows](const Wait& wait) { return ShowOnBoard(wait, *visit, shows); }});
   for (const bool last : {false, true})
     stages.push_back(
         {MyTeam::kPath, Where::Home, [visit, last](const Wait& wait) { return ShowMembers(wait, *visit, last); }});
   stages.push_back({GetEnergyLayer::kPath,
                     Where::Home,
-                    [visit](const Wait& wait) { return ShowGifts(wait, *visit); },
-                    {GetEnergyCellItem::kPath}});
+                    [visit](const Wait& wait) { return ShowGifts(wait, *visit); }});
   for (const bool monthly : {false, true})
     for (const bool paged : {false, true})
       stages.push_back({RankingRootControl::kPath, Where::Home,
