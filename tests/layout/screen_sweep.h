@@ -1,6 +1,7 @@
 #pragma once
 // Runs the whole game at one screen size and in one language, brings up every screen and dialog it has (see
 // screen_stages.h) and checks the layout of each.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct SweepResult {
   std::vector<std::string> problems;  // stages that did not open
 };
 
-SweepResult SweepEveryScreen(const Setting& setting);
+// Looks at a screen the sweep checks, as it stands then.
+using ScreenVisitor = std::function<void(const engine::SceneObject& root, const std::string& templatePath)>;
+
+SweepResult SweepEveryScreen(const Setting& setting, const ScreenVisitor& visit = nullptr);
 
 }  // namespace layout
