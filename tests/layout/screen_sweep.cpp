@@ -37,8 +37,9 @@ std::vector<Stage> AllStages() {
 
 class Sweep {
  public:
-  explicit Sweep(const Setting& setting)
+  Sweep(const Setting& setting, ScreenVisitor visit)
       : setting_(setting),
+        visit_(std::move(visit)),
         game_({.passedLevel = kSweepPassedLevel,
                .preset = PutPlayerAtLimits,
                .prepare =
@@ -202,10 +203,12 @@ class Sweep {
       finding.setting = setting_.Name();
       result_.findings.push_back(std::move(finding));
     }
+    if (visit_) visit_(root, path);
     result_.checked.push_back(path);
   }
 
   Setting setting_;
+  ScreenVisitor visit_;
   RunningGame game_;
   SweepResult result_;
   std::map<const engine::Template*, std::string> paths_;
@@ -217,6 +220,8 @@ class Sweep {
 
 std::string Setting::Name() const { return std::to_string(width) + "x" + std::to_string(height) + " " + language; }
 
-SweepResult SweepEveryScreen(const Setting& setting) { return Sweep(setting).Run(); }
+SweepResult SweepEveryScreen(const Setting& setting, const ScreenVisitor& visit) {
+  return Sweep(setting, visit).Run();
+}
 
 }  // namespace layout

@@ -2,6 +2,7 @@
 // Runs the whole game at one screen size and in one language, brings up every screen and dialog it has (see
 // screen_stages.h) and checks the layout of each, with its lists scrolled through. It follows what each template
 // builds, to tell which are shown.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct SweepResult {
   std::vector<std::string> notShown, threeD;
 };
 
-SweepResult SweepEveryScreen(const Setting& setting);
+// Looks at a screen the sweep checks, as it stands then.
+using ScreenVisitor = std::function<void(const engine::SceneObject& root, const std::string& templatePath)>;
+
+SweepResult SweepEveryScreen(const Setting& setting, const ScreenVisitor& visit = nullptr);
 
 }  // namespace layout
