@@ -51,8 +51,8 @@ class GameService {
 
   // Blocking calls that go around the game's client.
   Player SignInGuest(const std::string& deviceId) const;
-  // The reply envelope of a guest's token request with some fields replaced.
-  nlohmann::json RequestToken(std::map<std::string, std::string> fields) const;
+  // The reply envelope of a guest's token request with some fields replaced, sent from the loopback address `from`.
+  nlohmann::json RequestToken(std::map<std::string, std::string> fields, const std::string& from = "127.0.0.1") const;
   // The reply envelope of a request to "/data".
   nlohmann::json Data(const std::string& method, const std::string& token, const std::string& body = "") const;
   // The reply envelope of any request; `authorization` is the header's whole value. A JSON body is sent as such,
