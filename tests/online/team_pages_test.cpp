@@ -194,10 +194,21 @@ TEST_F(TeamTabTest, CreatingChecksNameAndGoldAndPaysOnceAfterTheServiceAgrees) {
   EXPECT_EQ(page->baseInfoUI->teamIconName, "team-icon-1");
   EXPECT_EQ(page->limitInfoUI->teamType, "Open");
 
-  page->baseInfoUI->nameField->onEndEdit.Invoke("   ");
+  page->baseInfoUI->nameField->onEndEdit.Invoke("");
   page->createBtn->ClickSelf();
   Settle(0.1);
   EXPECT_EQ(TextAt("MsgTip"), Text("Language240"));
+  // What the service would refuse is told, with its reason, before anything is owed.
+  const std::pair<const char*, const char*> refused[] = {
+      {"   ", "Language3266"}, {"\u3000\u3000", "Language3266"}, {"A\u0085b", "Language3267"}};
+  for (const auto& [name, tip] : refused) {
+    page->baseInfoUI->nameField->onEndEdit.Invoke(name);
+    Settle(3);
+    page->createBtn->ClickSelf();
+    Settle(0.1);
+    EXPECT_EQ(TextAt("MsgTip"), Text(tip)) << name;
+    EXPECT_EQ(data::DB::Team().CreateTeamCost(), 0);
+  }
   page->baseInfoUI->nameField->onEndEdit.Invoke("  Sorters ");
   EXPECT_EQ(page->baseInfoUI->teamName, "Sorters");
   Settle(3);
