@@ -5,8 +5,9 @@
 //     a service bound to 256 MB; the player signs in and saves every 100 ms meanwhile.
 //   FreshTeams: each address signs in fresh guests that found, leave and found teams again, for 10 s.
 //   ListPollers: 24 players poll GetTeams on a service holding 20,000 teams; another player's clock meanwhile.
-//   accounts, teams: what the flood got; refused_429, refused_507: what it was refused; db_mb: the database's
-//   size after; p50_ms, slowest_ms, errors: the player's requests (errors: refused or unanswered).
+//   accounts, teams: what the flood got; refused_429, refused_507: its sign-ins, foundings and uploads refused;
+//   db_mb: the database's size after; p50_ms, slowest_ms, errors: the player's requests (errors: refused or
+//   unanswered).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -102,15 +103,28 @@ double DatabaseMb(const GameService& service) {
 void FreshSaves(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const GameService service({"--storage-mb", "256"});
-  const auto player = service.SignInGuest("player");
-  const std::string record(937'500, 'x');
+  auto player = service.SignInGuest("player");
+  // Two records of 937.5 KB, in values of 234 KB, a request.
+  const std::string value(234'375, 'x');
+  const auto records = [&](int first) {
+    json body = json::object();
+    for (int r = first; r < first + 2; ++r)
+      for (int f = 0; f < 4; ++f) body["Big" + std::to_string(r) + ".f" + std::to_string(f)] = value;
+    return body.dump();
+  };
   for (auto _ : state) {
     Flood flood;
     Latencies latencies;
     std::atomic<bool> flooding = true;
     std::jthread normal([&] {
       for (int i = 0; flooding; ++i) {
-        latencies.Time([&] { return service.RequestToken({{"external_token", "player"}})["code"] == 1; });
+        if (i % 30 == 0)  // a sign-in every 3 s, within a device's 30 a minute
+          latencies.Time([&] {
+            const json reply = service.RequestToken({{"external_token", "player"}});
+            if (reply["code"] != 1) return false;
+            player.token = reply["data"]["token"];  // a player keeps only their newest tokens
+            return true;
+          });
         latencies.Time([&] { return service.Data("POST", player.token, json{{"User.n", i}}.dump())["code"] == 1; });
         std::this_thread::sleep_for(100ms);
       }
@@ -118,11 +132,10 @@ void FreshSaves(benchmark::State& state) {
     Flood::Run(std::chrono::seconds(state.range(0)), [&](const std::string& address, Clock::time_point end) {
       for (int n = 0; Clock::now() < end; ++n)
         if (const auto guest = flood.Fresh(service, address, n))
-          for (int half = 0; half < 2; ++half)
-            service.Data("POST", guest->token,
-                         json{{"Big" + std::to_string(2 * half) + ".f", record},
-                              {"Big" + std::to_string(2 * half + 1) + ".f", record}}
-                             .dump());
+          for (const int first : {0, 2}) {
+            const json reply = service.Call("POST", "/data", "Bearer " + guest->token, records(first), {}, address);
+            if (reply["code"] == 507) ++flood.full;
+          }
     });
     flooding = false;
     normal.join();
@@ -152,14 +165,14 @@ void FreshTeams(benchmark::State& state) {
         const auto guest = flood.Fresh(service, address, n);
         for (int founded = 0; guest && founded < 5 && Clock::now() < end; ++founded) {
           const std::string bearer = "Bearer " + guest->token;
-          const json reply = service.Call("POST", "/team/CreateTeam", bearer, kTeam.dump());
+          const json reply = service.Call("POST", "/team/CreateTeam", bearer, kTeam.dump(), {}, address);
           if (reply["code"] != 1) {
             ++(reply["code"] == 507 ? flood.full : flood.tooMany);
             break;
           }
           ++flood.teams;
           service.Call("POST", "/team/LeaveTeam", bearer,
-                       json{{"AlternateLeaderSort", "{'User.maxlv':-1}"}, {"UserName", ""}}.dump());
+                       json{{"AlternateLeaderSort", "{'User.maxlv':-1}"}, {"UserName", ""}}.dump(), {}, address);
         }
       }
     });
