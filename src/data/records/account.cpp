@@ -5,6 +5,7 @@
 #include "engine/services.h"
 #include "foundation/http/service_limits.h"
 #include "foundation/http/service_texts.h"
+#include "foundation/text/strings.h"
 
 namespace data {
 namespace {
@@ -21,7 +22,9 @@ std::string MakeDefaultName() {
 }  // namespace
 
 bool Account::HasRefusedName() {
-  return !Name().empty() && service_texts::CheckName(Name(), service_limits::kPlayerName).has_value();
+  // What the requests send of it: without control characters, cut to the service's length.
+  const std::string sent = foundation::NameWithin(Name(), service_limits::kPlayerName);
+  return !Name().empty() && service_texts::CheckName(sent, service_limits::kPlayerName).has_value();
 }
 
 std::string Account::GetName() {
