@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 // How long a caller goes on storing the short writes of others after its own, and which are short.
-constexpr auto kStoringFor = std::chrono::milliseconds(2);
+constexpr auto kStoringFor = std::chrono::microseconds(500);
 constexpr std::size_t kShortBytes = 64 << 10;
 }  // namespace
 
