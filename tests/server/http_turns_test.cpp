@@ -139,15 +139,19 @@ TEST_F(HttpTurns, UnreadRepliesHoldOnlyTheirSharesPartOfTheReplyMemory) {
   for (int i = 0; i < 5; ++i) {
     unread.push_back(std::make_unique<RawConnection>(port, "127.0.0.1", 4096));
     unread.back()->Send(Request("/big", "eve"));
+    // The first reply is being sent; the second is made, does not fit and waits, and the rest behind it.
+    if (i < 2) {
+      ASSERT_TRUE(Eventually([&] { return bigReplies == i + 1; })) << bigReplies;
+    }
   }
-  // The first reply is being sent; the second is made, does not fit and waits with the rest.
-  ASSERT_TRUE(Eventually([this] { return bigReplies == 2; })) << bigReplies;
   const auto others = Get("/big", "bob");
   ASSERT_TRUE(others);
   EXPECT_EQ(others->body.size(), kBigReply) << "another share has room";
 
-  unread.front().reset();  // the first reply's peer goes, and its room with it
-  EXPECT_TRUE(Eventually([this] { return bigReplies == 4; })) << bigReplies;
+  // The first reply's peer goes, and its room with it: the second is made again and sent, the third made
+  // and held back.
+  unread.front().reset();
+  EXPECT_TRUE(Eventually([this] { return bigReplies == 5; })) << bigReplies << " with bob's";
   EXPECT_TRUE(unread[1]->ReadToEnd(1s).starts_with("HTTP/1.1 200 OK"));
 }
 
