@@ -70,7 +70,7 @@ KeyValueStore::Transaction::Transaction(KeyValueStore& store)
   if (!outermost_) return;
   store.openTransaction_ = true;
   store.transactionFailed_ = false;
-  if (!store.db_) return;
+  if (!store.db_ || store.stopped_) return;
   if (const std::string failed = Exec(store.db_, "BEGIN IMMEDIATE;"); failed.empty())
     begun_ = true;
   else
@@ -87,6 +87,10 @@ bool KeyValueStore::Transaction::Commit() {
   if (committed_) return *committed_;
   sqlite3* db = store_->db_;
   std::string failed;
+  if (store_->stopped_ || (begun_ && !store_->transactionFailed_ && !store_->MayCommit())) {
+    store_->openTransaction_ = store_->transactionFailed_ = false;
+    return *(committed_ = false);
+  }
   if (!begun_)
     failed = db ? "the transaction did not begin" : "the store is not open";
   else if (store_->transactionFailed_)
@@ -124,9 +128,10 @@ bool KeyValueStore::CatchUp() {
 template <class Step>
 void KeyValueStore::Write(const std::string& key, Step step) {
   // While behind, a write outside a transaction gets one of its own, so that its commit writes everything again.
+  if (stopped_) return;
   std::optional<Transaction> alone;
   if (behind_ && !openTransaction_) alone.emplace(*this);
-  if (!MayWrite(key)) return;
+  if (!MayWrite(key) || (!openTransaction_ && !MayCommit())) return;
   if (const std::string failed = step(); !failed.empty()) Fell(failed);
 }
 
@@ -134,6 +139,14 @@ void KeyValueStore::Fell(const std::string& reason) {
   behind_ = true;
   behindReason_ = reason;
   if (openTransaction_) transactionFailed_ = true;
+}
+
+bool KeyValueStore::MayCommit() {
+  if (stopped_) return false;
+  if (!beforeCommit_ || beforeCommit_()) return true;
+  stopped_ = true;
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+  return false;
 }
 
 bool KeyValueStore::MayWrite(const std::string& key) {
