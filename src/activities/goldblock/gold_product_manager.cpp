@@ -12,6 +12,7 @@
 #include "data/db.h"
 #include "data/records/gold_block.h"
 #include "data/records/user.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "foundation/time/time_utils.h"
 #include "play/views/product_view.h"
@@ -92,6 +93,7 @@ bool GoldProductManager::IsFirstOpenActivity() {
 
 void GoldProductManager::StartNewIssues(int number) {
   data::GoldBlock& record = DB::GoldBlock();
+  const auto together = data::StorageMgr::Together();
   record.SetLastTimeOpenIssues(number);
   record.SetGoldBlockLeveIsRandom(false);
   record.SetGoldBlockActivityLevel(1);
@@ -216,6 +218,8 @@ const GoldBlockActivityLevel* GoldProductManager::GetGoldBlockActivityInfoByLeve
 
 void GoldProductManager::SetActiityInfo(int level, int count) {
   data::GoldBlock& record = DB::GoldBlock();
+  // The blocks leave the pending count in the commit that puts them into a row.
+  const auto together = data::StorageMgr::Together();
   const int current = record.GoldBlockActivityLevel();
   const int maxFixed = goldBlockConst_ ? goldBlockConst_->MaxFixedLevel : 0;
   if (level != current && level > maxFixed && !record.GoldBlockLeveIsRandom()) record.SetGoldBlockLeveIsRandom(true);
