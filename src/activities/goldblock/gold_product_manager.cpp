@@ -73,7 +73,9 @@ bool GoldProductManager::CheckGoldBlockActivityIsOpening() {
   // period, or a period the clock may not confirm, is closed and changes nothing.
   const int stored = DB::GoldBlock().LastTimeOpenIssues();
   if (period.number > stored && !ActivityClock::IsPending()) StartNewIssues(static_cast<int>(period.number));
-  return period.number == DB::GoldBlock().LastTimeOpenIssues();
+  // Rows read as every one of the period paid leave nothing to collect for until the next period.
+  return period.number == DB::GoldBlock().LastTimeOpenIssues() &&
+         DB::GoldBlock().GoldBlockActivityLevel() < data::GoldBlock::kRowsTaken;
 }
 
 float GoldProductManager::GetRemainingTime() {
