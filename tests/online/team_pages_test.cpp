@@ -411,12 +411,16 @@ TEST_F(TeamTabTest, TheBadgePickerOffersSixtyEightAndAnUnknownBadgeShowsTheFirst
             engine::Service<engine::Resources>().Load<engine::Sprite>("Sprites/TeamIcon/team-icon-1"));
 }
 
-TEST(TeamMemberName, ANamelessMemberShowsPlayerAndTheIdsStart) {
+// In the player's language: "Player" in English, "Jugador" in Spanish.
+TEST_F(TeamTabTest, ANamelessMemberShowsPlayerAndTheIdsStart) {
+  Start(60);
   MemberInfo member;
   member.userId = "abcdefghij";
   EXPECT_EQ(MemberName(member), "Playerabcdefgh");
   member.userId = "abcde";
   EXPECT_EQ(MemberName(member), "Playerabcde");
+  shell::LanguageManager::Instance().SetLanguage("Spanish");
+  EXPECT_EQ(MemberName(member), "Jugadorabcde");
   member.projection.Account.name = "Zed";
   EXPECT_EQ(MemberName(member), "Zed");
 }

@@ -6,6 +6,8 @@
 //   run SECONDS         game time at 60 frames a second; replies are awaited in no game time
 //   press PATH          as click, but answers at once: the requests the press sent are on their way, unread
 //   text PATH           {"text": the label's text}
+//   shown PATH          {"shown": whether the node is there and shows}
+//   gold N              the player's gold becomes N, as a grant would make it
 //   state               user id, gold, energy, team status, team page, AddTeamTime
 //   quit
 // Arguments: --service URL [--data-dir DIR] and, for a player's first start, --passed-level N --gold G --energy E
@@ -155,6 +157,12 @@ int main(int argc, char** argv) {
         engine::SceneObject* node = Find(path);
         const engine::Text* label = node ? node->GetComponentInChildren<engine::Text>() : nullptr;
         Say({{"ok", label != nullptr}, {"text", label ? label->GetText() : std::string()}});
+      } else if (command == "shown") {
+        const engine::SceneObject* node = Find(path);
+        Say({{"ok", node != nullptr}, {"shown", node && node->ActiveInTree()}});
+      } else if (command == "gold") {
+        DB::Bag().SetProp(data::ToString(data::PropID::Money), std::stoi(path));
+        Say(State());
       } else if (command == "state") {
         Say(State());
       } else {

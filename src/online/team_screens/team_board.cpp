@@ -93,7 +93,7 @@ void ChatLayout(SceneObject* root, const char* name, bool own, ChatItemInBoard::
   ui.nameTex = kit::Label(layout, "Name", "", {nameX, -22, 300, 36, nameFrom}, {24, kit::kNavy, {}, side});
   ui._battlePassName = kit::Label(layout, "BattlePassName", "", {nameX, -22, 300, 36, nameFrom},
                                   {24, kit::Color::Hex(0xB04E08), {}, side});
-  ui.timeTex = kit::Label(layout, "Time", "", {-nameX, -24, 300, 30, timeFrom}, {18, kit::kSoftInk, {}, other});
+  ui.timeTex = kit::Label(layout, "Time", "", {-nameX, -24, 300, 30, timeFrom}, {20, kit::kSoftInk, {}, other});
   kit::AsNameLine(ui.nameTex.Get());
   kit::AsNameLine(ui._battlePassName.Get());
   engine::Text* content = kit::Label(bubble, "Content", "", {0, 0, kContentWidth, 40}, {kContentSize, kit::kInk});

@@ -121,12 +121,18 @@ std::string Localised(const std::string& key, const std::string& arg0, const std
   return foundation::Format(shell::LanguageManager::Instance().Translate(key), arg0, arg1);
 }
 
+std::string TypeText(const std::string& type) {
+  if (type == "Open") return Localised("Team_Open");
+  if (type == "Close") return Localised("Team_Close");
+  return type;
+}
+
 data::AnalyticsPort& Analytics() { return engine::Service<data::AnalyticsPort>(); }
 
 std::string MyUserId() { return data::DB::Account().Userid(); }
 
 std::string PlayerName(const std::string& name, const std::string& userId) {
-  return name.empty() ? "Player" + userId.substr(0, 8) : name;
+  return name.empty() ? Localised("Team_PlayerName", userId.substr(0, 8)) : name;
 }
 
 int64_t UtcNowSeconds() { return foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow()); }

@@ -147,7 +147,7 @@ void TeamLimitInfoUI::Init(const TeamInfo* info) {
   }
   teamType = info->type;
   isOpen = info->type == teamTypes[0];
-  team::SetText(teamTypeTex.Get(), teamType);
+  team::SetText(teamTypeTex.Get(), team::TypeText(teamType));
   requiredLv = info->requiredLevel;
   // Steps start from the team's own level.
   lvMultiple = std::max(0, requiredLv / kLevelStep);
@@ -161,7 +161,7 @@ void TeamLimitInfoUI::ToggleType(shell::MButton*) {
 
 void TeamLimitInfoUI::_SetTeamType() {
   teamType = isOpen ? teamTypes[0] : teamTypes[1];
-  team::SetText(teamTypeTex.Get(), teamType);
+  team::SetText(teamTypeTex.Get(), team::TypeText(teamType));
 }
 
 void TeamLimitInfoUI::StepLevel(shell::MButton* button) { _SetRequiredLv(button && button->sMsg == "Left" ? -1 : 1); }
@@ -182,7 +182,7 @@ void TeamLimitInfoUI::_SetRequiredLv(int count) {
 void TeamDataInfoUI::Init(const std::vector<MemberInfo>* members, const TeamInfo* info) {
   if (info) {
     team::SetText(requiredLvTex.Get(), std::to_string(info->requiredLevel));
-    team::SetText(teamTypeTex.Get(), info->type);
+    team::SetText(teamTypeTex.Get(), team::TypeText(info->type));
   }
   if (!members) return;
   int levels = 0, helps = 0;

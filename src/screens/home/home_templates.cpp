@@ -72,7 +72,7 @@ SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
   parts.pEnergy = AddEnergyCounter(top);
   parts.pPropGold = AddGoldCounter(top);
   // Between the store's plus at the gold's end and the settings, clear of both.
-  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {184, 1, 146, 56});
+  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {186, 1, 152, 56});  // seven digits that read
   main.energyIcon = parts.pEnergy->Object().Find("Icon");
   main.goldIcon = parts.pPropGold->Object().Find("Icon");
   main.starIcon = parts.allStarCount->Object().Parent()->Find("Icon");
@@ -219,7 +219,8 @@ void BuildHomeContent(SceneObject& root) {
   engine::Text* hard = kit::Badge(holder, "HardTip", {150, 62, 170, 48}, Tone::Red);
   shell::LanguageExtend::SetLKey(hard, "Language2200");
   parts.hardTipObject = hard->Object().Parent();
-  parts.boosterVictory = kit::Node(holder, "WinStreakBadge", {-175, 55, 80, 80});
+  // On the level button's corner, part of the button.
+  parts.boosterVictory = kit::Node(start, "WinStreakBadge", {-175, 55, 80, 80});
 
   auto* content = root.AddComponent<SceneMainContent>(std::move(parts));
   for (shell::MButton* button : {start, resume}) button->onClick.AddListener(content, &SceneMainContent::StartGame);
