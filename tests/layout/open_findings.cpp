@@ -10,10 +10,6 @@ const std::vector<OpenFinding>& OpenFindings() {
       // The console's command names are Chinese, without spaces, and the text layout breaks lines at spaces only:
       // the longest (13 characters) shrinks to 16 px in its row. Breaking such lines is the text layout's to learn.
       {"Prefabs/GM/GMLayer", Kind::TextTooSmall, "Root/List/Content/GMItem/Title", ""},
-      // The endless energy's "hh:mm:ss" shrinks to 15 px between the energy's icon and its plus, on every screen with
-      // the top bar. The window work lays the bar's counters out anew for nine-digit gold at this time; the energy's
-      // plate gets its room there.
-      {"*", Kind::TextTooSmall, "Top/Energy/Time", ""},
   };
   // clang-format on
   return open;
@@ -23,10 +19,7 @@ const std::vector<NotYetShown>& NotYetShownTemplates() {
   constexpr const char* kLeader = "the player leads no team: the sweep's player joins one, and leading one means founding "
                                   "it, with other players of the service asking in";
   static const std::vector<NotYetShown> notYet = {
-      {"Prefabs/TradeUnion/TeamCreate", kLeader},
       {"Prefabs/TradeUnion/TeamSelectBadge", kLeader},
-      {"Prefabs/TradeUnion/MyTeamInfoDialog", kLeader},
-      {"Prefabs/TradeUnion/ModifyTeamDialog", kLeader},
       {"Prefabs/TradeUnion/TeamJoinRequest", kLeader},
       {"Prefabs/TradeUnion/TeamJoinRequestItem", kLeader},
       {"Prefabs/TradeUnion/TeamMemberKick", kLeader},

@@ -32,13 +32,13 @@ SceneObject* Popup() { return ContentOf(LayerEnum::Popup); }
 SceneObject* Tip() { return ContentOf(LayerEnum::Tip); }
 
 // The texts the game shows in its message box and tips.
-constexpr const char* kMessages[] = {"Language124", "Language125", "Language135", "Language153",  "Language219",
-                                     "Language220", "Language238", "Language240", "Language2419", "Language242",
-                                     "Language243", "Language245", "Language246", "Language247",  "Language248",
-                                     "Language321", "Language376", "Language398", "Language53",   "Language54",
-                                     "Language55",  "Language644",  "Language3250", "Language3251", "Language3252",
-                                     "Language3253", "Language3254", "Language3256", "Language3257", "Language3258",
-                                     "Language3259", "Language3260", "Language3261", "Language3262"};
+constexpr const char* kMessages[] = {
+    "Language124",  "Language125",  "Language135",  "Language153",  "Language219",  "Language220",  "Language238",
+    "Language240",  "Language2419", "Language242",  "Language243",  "Language245",  "Language246",  "Language247",
+    "Language248",  "Language321",  "Language376",  "Language398",  "Language53",   "Language54",   "Language55",
+    "Language644",  "Language3250", "Language3251", "Language3252", "Language3253", "Language3254", "Language3256",
+    "Language3257", "Language3258", "Language3259", "Language3260", "Language3261", "Language3262", "Language3263",
+    "Language3264", "Language3265", "Language3266", "Language3267", "Language3268", "Language3269", "Language3270"};
 // The questions of the settings' confirmation box.
 constexpr const char* kQuestions[] = {"Language583", "Language584"};
 

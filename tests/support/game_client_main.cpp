@@ -8,7 +8,7 @@
 //   text PATH           {"text": the label's text}
 //   shown PATH          {"shown": whether the node is there and shows}
 //   gold N              the player's gold becomes N, as a grant would make it
-//   state               user id, gold, energy, team status, team page, AddTeamTime
+//   state               user id, device id, gold, energy, team status, team page, AddTeamTime
 //   quit
 // Arguments: --service URL [--data-dir DIR] and, for a player's first start, --passed-level N --gold G --energy E
 // --name NAME; without them the records stay as they are in DIR.
@@ -23,6 +23,8 @@
 #include "data/records/account.h"
 #include "data/records/bag.h"
 #include "data/records/team.h"
+#include "engine/device.h"
+#include "engine/engine.h"
 #include "engine/settings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -54,6 +56,7 @@ json State() {
   static const char* kStatuses[] = {"NoTeam", "Leader", "Member"};
   return {{"ok", true},
           {"userId", DB::Account().Userid()},
+          {"deviceId", engine::Engine::Current().GetDevice().UniqueId()},
           {"gold", DB::Bag().GetProp(data::PropID::Money)},
           {"energy", DB::Bag().GetProp(data::PropID::Energy)},
           {"team", kStatuses[static_cast<int>(online::TeamDataMgr::I().GetTeamStatusType())]},

@@ -238,7 +238,7 @@ void ChatItemInBoard::Init(const BoardInfo* entry) {
   if (ownItem) ownItem->SetActive(own);
   if (otherItem) otherItem->SetActive(!own);
   ChatItemUI& ui = itemsUI[own ? 0 : 1];
-  const std::string name = own ? data::DB::Account().Name() : team::PlayerName(entry->UserName, entry->UserId);
+  const std::string name = own ? data::DB::Account().GetName() : team::PlayerName(entry->UserName, entry->UserId);
   const bool battlePass = entry->Extension.has_value();
   if (ui._battlePassName) {
     ui._battlePassName->Object().SetActive(battlePass);

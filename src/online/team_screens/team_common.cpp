@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/tween/tweens.h"
+#include "foundation/http/service_texts.h"
 #include "foundation/text/format.h"
 #include "foundation/time/date_time.h"
 #include "foundation/time/time_utils.h"
@@ -132,7 +133,8 @@ data::AnalyticsPort& Analytics() { return engine::Service<data::AnalyticsPort>()
 std::string MyUserId() { return data::DB::Account().Userid(); }
 
 std::string PlayerName(const std::string& name, const std::string& userId) {
-  return name.empty() ? Localised("Team_PlayerName", userId.substr(0, 8)) : name;
+  const bool shown = !name.empty() && !foundation::service_texts::IsBlank(name);
+  return shown ? name : Localised("Team_PlayerName", userId.substr(0, 8));
 }
 
 int64_t UtcNowSeconds() { return foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow()); }

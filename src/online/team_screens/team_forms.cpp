@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
+#include "online/rank/name_refusals.h"
 #include "online/team_screens/team_common.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/common_dialogs.h"
@@ -92,7 +93,7 @@ void RegisterTeamFormTemplates() {
 void TeamBaseInfoUI::OnStarted() {
   if (SelectedBtn) SelectedBtn->onClick.AddListener(this, &TeamBaseInfoUI::OpenBadgePicker);
   if (nameField)
-    nameField->onEndEdit.AddListener(this, [this](const std::string& text) { teamName = foundation::Trim(text); });
+    nameField->onEndEdit.AddListener(this, [this](const std::string& text) { teamName = TypedName(text); });
   if (descField)
     descField->onEndEdit.AddListener(this, [this](const std::string& text) { teamDesc = foundation::Trim(text); });
 }
