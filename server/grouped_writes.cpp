@@ -1,37 +1,38 @@
 #include "server/grouped_writes.h"
 
+#include <semaphore>
 #include <utility>
 #include <vector>
 
 #include "server/database.h"
 
 namespace server {
-namespace {
-// How long a caller goes on storing the short writes of others after its own, and which are short.
-constexpr auto kStoringFor = std::chrono::microseconds(500);
-constexpr std::size_t kShortBytes = 64 << 10;
-}  // namespace
 
-void GroupedWrites::Store(const Write& write, std::size_t bytes) {
-  Pending mine{write, bytes, nullptr, false};
-  std::unique_lock lock(mutex_);
-  waiting_.push_back(&mine);
-  while (storing_ && !mine.done) stored_.wait(lock);
-  if (!mine.done) {
-    storing_ = true;
-    const auto until = std::chrono::steady_clock::now() + kStoringFor;
-    for (std::deque<Pending*> group = NextGroup(true); !group.empty(); group = NextGroup(false)) {
-      lock.unlock();
-      StoreGroup(group);
-      lock.lock();
-      for (Pending* pending : group) pending->done = true;
-      stored_.notify_all();
-      if (std::chrono::steady_clock::now() >= until) break;
-    }
-    storing_ = false;
-    stored_.notify_all();  // one of those left stores next
+GroupedWrites::GroupedWrites(Database& database)
+    : database_(database), storing_([this](std::stop_token stop) { StoreAll(stop); }) {}
+
+GroupedWrites::~GroupedWrites() {
+  storing_.request_stop();
+  storing_.join();
+}
+
+void GroupedWrites::Store(Write write, Stored stored) {
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_.push_back({std::move(write), std::move(stored)});
   }
-  if (mine.failure) std::rethrow_exception(mine.failure);
+  arrived_.notify_one();
+}
+
+void GroupedWrites::Store(const Write& write) {
+  std::binary_semaphore done{0};
+  std::exception_ptr failure;
+  Store(write, [&](std::exception_ptr thrown) {
+    failure = thrown;
+    done.release();
+  });
+  done.acquire();
+  if (failure) std::rethrow_exception(failure);
 }
 
 std::size_t GroupedWrites::Waiting() {
@@ -39,19 +40,23 @@ std::size_t GroupedWrites::Waiting() {
   return waiting_.size();
 }
 
-std::deque<GroupedWrites::Pending*> GroupedWrites::NextGroup(bool own) {
-  if (own) return std::exchange(waiting_, {});
-  std::deque<Pending*> group;
-  std::erase_if(waiting_, [&](Pending* pending) {
-    if (pending->bytes > kShortBytes) return false;
-    group.push_back(pending);
-    return true;
-  });
-  return group;
+void GroupedWrites::StoreAll(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    arrived_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    if (waiting_.empty()) return;  // asked to stop, and nothing is left
+    std::deque<Pending> group = std::exchange(waiting_, {});
+    lock.unlock();
+    StoreGroup(group);
+    for (Pending& pending : group) pending.stored(pending.failure);
+    group.clear();  // what the writes hold goes before the next group
+    lock.lock();
+  }
 }
 
-void GroupedWrites::StoreGroup(const std::deque<Pending*>& group) {
-  std::vector<Pending*> left(group.begin(), group.end());
+void GroupedWrites::StoreGroup(std::deque<Pending>& group) {
+  std::vector<Pending*> left;
+  for (Pending& pending : group) left.push_back(&pending);
   while (!left.empty()) {
     Pending* running = nullptr;
     try {

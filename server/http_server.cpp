@@ -3,14 +3,18 @@
 #include <unistd.h>
 
 #define BOOST_BEAST_USE_STD_STRING_VIEW
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -92,15 +96,21 @@ class HttpServer::Impl {
         tooLarge_(Reply("200 OK", "application/json", tooLarge)),
         busy_(Reply("429 Too Many Requests", "application/json", busy, "Retry-After: 1\r\n")),
         shares_(limits_),
-        io_(static_cast<int>(limits.workers)),
-        acceptor_(io_),
-        acceptPause_(io_) {}
+        sessionsOn_(std::max<std::size_t>(limits.workers, 1)),
+        contexts_(Contexts(sessionsOn_.size())),
+        acceptor_(accepting_),
+        acceptPause_(accepting_) {}
   // Stopped first, so that no turn that a closing session gives back starts another.
-  ~Impl() { io_.stop(); }
+  ~Impl() { Stop(); }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
   void Handle(const std::string& method, const std::string& path, Handler handler) {
+    HandleLater(method, path, [handler = std::move(handler)](const httplib::Request& request, const Answer& answer) {
+      answer(handler(request));
+    });
+  }
+  void HandleLater(const std::string& method, const std::string& path, LaterHandler handler) {
     routes_.push_back({method, path, std::move(handler)});
   }
 
@@ -119,54 +129,79 @@ class HttpServer::Impl {
 
   void Run() {
     Accept();
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> idle;
+    for (const auto& context : contexts_) idle.push_back(asio::make_work_guard(*context));
     std::vector<std::jthread> threads;
-    for (std::size_t i = 1; i < limits_.workers; ++i) threads.emplace_back([this] { io_.run(); });
-    io_.run();
+    for (const auto& context : contexts_) threads.emplace_back([this, &context] { Serve(*context); });
+    accepting_.run();
   }
 
-  void Stop() { io_.stop(); }
+  void Stop() {
+    stopped_ = true;
+    accepting_.stop();
+    for (const auto& context : contexts_) context->stop();
+  }
 
  private:
   class Session;
   struct Route {
     std::string method, path;
-    Handler handler;
+    LaterHandler handler;
   };
 
+  // One context, with a thread of its own, for each worker: a connection's reads, handlers and writes run
+  // on its context's thread, so that no request waits for another thread to be woken. New connections
+  // are taken on a thread of their own.
+  static std::vector<std::unique_ptr<asio::io_context>> Contexts(std::size_t workers) {
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    for (std::size_t i = 0; i < workers; ++i)
+      contexts.push_back(std::make_unique<asio::io_context>(1));
+    return contexts;
+  }
+  static void Serve(asio::io_context& context) { context.run(); }
+  // The context that serves the fewest connections.
+  std::size_t Quietest() {
+    const std::lock_guard lock(countsMutex_);
+    return static_cast<std::size_t>(std::ranges::min_element(sessionsOn_) - sessionsOn_.begin());
+  }
+
   void Accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, tcp::socket socket) {
+    const std::size_t on = Quietest();
+    acceptor_.async_accept(*contexts_[on], [this, on](error_code error, tcp::socket socket) {
       if (error == asio::error::operation_aborted) return;
       if (error) {  // out of descriptors, most likely: connections waiting in the backlog wait a moment more
         acceptPause_.expires_after(kAcceptPause);
         acceptPause_.async_wait([this](error_code) { Accept(); });
         return;
       }
-      Admit(std::move(socket));
+      Admit(std::move(socket), on);
       Accept();
     });
   }
 
-  void Admit(tcp::socket socket);
-  void Leave(const std::string& address) {
+  void Admit(tcp::socket socket, std::size_t on);
+  void Leave(const std::string& address, std::size_t on) {
     const std::lock_guard lock(countsMutex_);
     --open_;
+    --sessionsOn_[on];
     if (const auto found = byAddress_.find(address); found != byAddress_.end() && --found->second == 0)
       byAddress_.erase(found);
   }
 
-  HttpReply Answer(const httplib::Request& request) const {
+  // A handler that throws has not answered.
+  void Respond(const httplib::Request& request, const Answer& answer) const {
     for (const Route& route : routes_) {
       const bool below = route.path.ends_with('/') && request.path.starts_with(route.path);
       if (route.method == request.method && (below || route.path == request.path)) {
         try {
-          return route.handler(request);
+          return route.handler(request, answer);
         } catch (const std::exception& error) {
           engine::Log::Error("gameservice: " + request.method + " " + request.path + " failed: " + error.what());
-          return {.status = 500, .contentType = "text/plain", .body = {}, .file = {}};
+          return answer({.status = 500, .contentType = "text/plain", .body = {}, .file = {}});
         }
       }
     }
-    return {.status = 404, .contentType = "text/plain", .body = {}, .file = {}};
+    answer({.status = 404, .contentType = "text/plain", .body = {}, .file = {}});
   }
 
   const ConnectionLimits limits_;
@@ -181,7 +216,10 @@ class HttpServer::Impl {
   std::mutex countsMutex_;
   std::size_t open_ = 0;
   std::unordered_map<std::string, std::size_t> byAddress_;
-  asio::io_context io_;
+  std::vector<std::size_t> sessionsOn_;  // of each context
+  std::atomic<bool> stopped_ = false;
+  std::vector<std::unique_ptr<asio::io_context>> contexts_;
+  asio::io_context accepting_{1};
   tcp::acceptor acceptor_;
   asio::steady_timer acceptPause_;
 };
@@ -189,14 +227,15 @@ class HttpServer::Impl {
 // One connection: its requests, one at a time, and their replies, in order.
 class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(Impl& server, tcp::socket socket, tcp::endpoint peer, std::string address)
+  Session(Impl& server, tcp::socket socket, tcp::endpoint peer, std::string address, std::size_t on)
       : server_(server),
+        on_(on),
         limits_(server.limits_),
         socket_(std::move(socket)),
         timer_(socket_.get_executor()),
         peer_(std::move(peer)),
         address_(std::move(address)) {}
-  ~Session() { server_.Leave(address_); }
+  ~Session() { server_.Leave(address_, on_); }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -298,7 +337,7 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   RequestShares::Start Turn() {
     return [weak = weak_from_this(), turn = turns_] {
       const auto self = weak.lock();
-      if (!self || self->server_.io_.stopped()) return false;
+      if (!self || self->server_.stopped_) return false;
       asio::post(self->socket_.get_executor(), [self, turn] {
         if (turn != self->turns_ || !self->waitingTurn_) return self->server_.shares_.Leave(self->share_);
         self->Handle();
@@ -321,7 +360,19 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   void Handle() {
     waitingTurn_ = false;
     Disarm();
-    HttpReply reply = server_.Answer(*request_);
+    handling_ = true;
+    server_.Respond(*request_, [self = shared_from_this()](HttpReply reply) {
+      // At once when answered on the session's thread, before the handler returns.
+      asio::dispatch(self->socket_.get_executor(),
+                     [self, reply = std::move(reply)]() mutable { self->Answered(std::move(reply)); });
+    });
+  }
+
+  void Answered(HttpReply reply) {
+    if (!std::exchange(handling_, false)) {
+      engine::Log::Error("gameservice: a request was answered twice");
+      return;
+    }
     if (reply.file.Get() >= 0) {  // read from the file as it is sent, so it holds no memory to count
       server_.shares_.Leave(share_);
       request_.reset();
@@ -396,6 +447,7 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   }
 
   Impl& server_;
+  const std::size_t on_;  // its context
   const ConnectionLimits& limits_;
   tcp::socket socket_;
   asio::steady_timer timer_;
@@ -409,6 +461,7 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   Clock::time_point turnBy_;
   std::uint64_t turns_ = 0;
   bool waitingTurn_ = false;
+  bool handling_ = false;
   unsigned version_ = 11;
   bool last_ = false;
   std::size_t requests_ = 0;
@@ -419,7 +472,7 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   bool closed_ = false;
 };
 
-void HttpServer::Impl::Admit(tcp::socket socket) {
+void HttpServer::Impl::Admit(tcp::socket socket, std::size_t on) {
   error_code error;
   const tcp::endpoint peer = socket.remote_endpoint(error);
   if (error) return;
@@ -433,9 +486,10 @@ void HttpServer::Impl::Admit(tcp::socket socket) {
     }
     ++open_;
     ++fromAddress;
+    ++sessionsOn_[on];
   }
-  // Nothing else runs on the new session's strand yet, so it starts here.
-  std::make_shared<Session>(*this, std::move(socket), peer, std::move(address))->Start();
+  auto session = std::make_shared<Session>(*this, std::move(socket), peer, std::move(address), on);
+  asio::post(*contexts_[on], [session] { session->Start(); });
 }
 
 HttpServer::HttpServer(const ConnectionLimits& limits, std::size_t bodyBytes, const std::string& tooLarge, const std::string& busy)
@@ -454,5 +508,9 @@ int HttpServer::Bind(int port) { return impl_->Bind(port); }
 void HttpServer::Run() { impl_->Run(); }
 
 void HttpServer::Stop() { impl_->Stop(); }
+
+void HttpServer::HandleLater(const std::string& method, const std::string& path, LaterHandler handler) {
+  impl_->HandleLater(method, path, std::move(handler));
+}
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP server of the service, on Boost.Beast. Every connection is read and written asynchronously
-// by a few threads, within the time-outs of ConnectionLimits, so slow, idle or half-open connections and
+// by one of a few threads, which also runs its handlers, within the time-outs of ConnectionLimits, so
+// that no request waits for another thread to wake, and slow, idle or half-open connections and
 // replies that nobody reads cost a descriptor and a buffer, never a thread. A handler only ever sees a
 // request that has arrived whole. Each address holds at most so many connections, and each share (see
 // ShareBy) so many handlers and so much reply memory, so that one client cannot use up what all share.
@@ -44,6 +45,9 @@ class HttpServer {
   // The request as the handlers read it: path and parameters decoded, a form body's fields among the
   // parameters, and the peer's address.
   using Handler = std::function<HttpReply(const httplib::Request&)>;
+  // How a handler that answers later answers, once, on any thread. The request stays until then.
+  using Answer = std::function<void(HttpReply)>;
+  using LaterHandler = std::function<void(const httplib::Request&, const Answer&)>;
   // The share whose turns a request takes (RequestShares); called on a network thread, so it must be quick.
   using ShareKey = std::function<std::string(const httplib::Request&)>;
 
@@ -56,6 +60,8 @@ class HttpServer {
 
   // Before Run(): requests with this method and path; a path that ends in "/" takes every path below it.
   void Handle(const std::string& method, const std::string& path, Handler handler);
+  // The same for a handler that answers once its work is done, holding no thread meanwhile.
+  void HandleLater(const std::string& method, const std::string& path, LaterHandler handler);
   // Before Run(): the share of each request; by default its peer's address.
   void ShareBy(ShareKey key);
   // Binds 127.0.0.1 at the port (0: a free one); the port bound, or -1.

@@ -1,4 +1,5 @@
 // The local game service: sign-in tokens, saved data, the clock and the patch files.
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <iostream>
@@ -35,6 +36,13 @@ int Fail(const std::string& message) {
 }
 
 int Serve(const Options& options) {
+  namespace code = foundation::service_code;
+  const auto tooLarge = Refusal(code::kBadRequest, Larger("the body", options.requests.bodyBytes));
+  const auto busy = Refusal(code::kTooMany, "too many requests at once; try again later");
+  // Before the saves, whose writes that wait at the end are answered to its connections.
+  HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge),
+                  engine::wire_json::Dump(busy));
+
   Database database(options.database);
   Storage storage(database, options.database, options.storage);
   Accounts accounts(database);
@@ -42,12 +50,6 @@ int Serve(const Options& options) {
   Teams teams(database, {options.teamSize});
   Ranks ranks(database);
   SeenRequests seenRequests(database);
-
-  namespace code = foundation::service_code;
-  const auto tooLarge = Refusal(code::kBadRequest, Larger("the body", options.requests.bodyBytes));
-  const auto busy = Refusal(code::kTooMany, "too many requests at once; try again later");
-  HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge),
-                  engine::wire_json::Dump(busy));
   Router router(http, accounts, options.requests.replyBytes);
   AddClockRoutes(router, options);
   AddTokenRoutes(router, options, accounts, storage);
@@ -73,6 +75,8 @@ int Serve(const Options& options) {
 
 // Every change is committed before its reply, so the service may be ended by any signal.
 int main(int argc, char** argv) {
+  // Without counting its memory under one lock for every allocation of every connection.
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   const auto options = server::ReadOptions({argv + 1, argv + argc});
   if (!options) {
     std::cerr << server::kUsage;

@@ -4,25 +4,38 @@
 
 namespace server {
 
-PlayerLocks::Held::Held(PlayerLocks& locks, std::string userId, Entry& entry)
-    : locks_(locks), userId_(std::move(userId)), entry_(entry) {
-  entry_.mutex.lock();
-}
+PlayerLocks::Held::Held(Held&& other) noexcept
+    : locks_(std::exchange(other.locks_, nullptr)), userId_(std::move(other.userId_)) {}
 
 PlayerLocks::Held::~Held() {
-  entry_.mutex.unlock();
-  const std::lock_guard lock(locks_.mutex_);
-  if (--entry_.users == 0) locks_.entries_.erase(userId_);
+  if (locks_) locks_->Free(userId_);
 }
 
-PlayerLocks::Held PlayerLocks::Lock(const std::string& userId) {
-  Entry* entry = nullptr;
+void PlayerLocks::Lock(const std::string& userId, Then then) {
   {
     const std::lock_guard lock(mutex_);
-    entry = &entries_[userId];
-    ++entry->users;
+    if (const auto found = held_.find(userId); found != held_.end()) {
+      found->second.push_back(std::move(then));
+      return;
+    }
+    held_.emplace(userId, std::deque<Then>());
   }
-  return Held(*this, userId, *entry);
+  then(Held(*this, userId));
+}
+
+void PlayerLocks::Free(const std::string& userId) {
+  Then next;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto found = held_.find(userId);
+    if (found->second.empty()) {
+      held_.erase(found);
+      return;
+    }
+    next = std::move(found->second.front());
+    found->second.pop_front();
+  }
+  next(Held(*this, userId));
 }
 
 }  // namespace server

@@ -23,23 +23,24 @@ std::string BearerToken(const std::string& authorization) {
   return authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : std::string();
 }
 
-HttpServer::Handler Enveloped(Router::Handler handler, std::size_t replyBytes) {
-  return [handler = std::move(handler), replyBytes](const httplib::Request& request) {
-    std::string reply;
-    try {
-      reply = engine::wire_json::Dump(handler(Call(request)));
-    } catch (const std::exception& error) {
-      engine::Log::Error(request.method + " " + request.path + " failed: " + error.what());
-      reply = engine::wire_json::Dump(Refusal(code::kServiceFault, "the service failed"));
-    }
-    if (reply.size() > replyBytes) {
-      engine::Log::Error("gameservice: the reply to " + request.method + " " + request.path + " is larger than " +
-                         std::to_string(replyBytes) + " bytes (" + std::to_string(reply.size()) + ")");
-      reply = engine::wire_json::Dump(Refusal(code::kServiceFault, Larger("the reply", replyBytes)));
-    }
-    return HttpReply{.status = 200, .contentType = "application/json", .body = std::move(reply), .file = {}};
-  };
+// The envelope of what `data` makes, or of the service's fault when it throws.
+HttpReply Envelope(const httplib::Request& request, std::size_t replyBytes, const std::function<json()>& data) {
+  std::string reply;
+  try {
+    reply = engine::wire_json::Dump(data());
+  } catch (const std::exception& error) {
+    engine::Log::Error(request.method + " " + request.path + " failed: " + error.what());
+    reply = engine::wire_json::Dump(Refusal(code::kServiceFault, "the service failed"));
+  }
+  if (reply.size() > replyBytes) {
+    engine::Log::Error("gameservice: the reply to " + request.method + " " + request.path + " is larger than " +
+                       std::to_string(replyBytes) + " bytes (" + std::to_string(reply.size()) + ")");
+    reply = engine::wire_json::Dump(Refusal(code::kServiceFault, Larger("the reply", replyBytes)));
+  }
+  return HttpReply{.status = 200, .contentType = "application/json", .body = std::move(reply), .file = {}};
 }
+
+json TokenRefused() { return Refusal(code::kTokenInvalid, "the token is unknown or has expired"); }
 
 }  // namespace
 
@@ -73,19 +74,43 @@ void Router::Post(const std::string& path, Handler handler) { Add("POST", path, 
 void Router::Delete(const std::string& path, Handler handler) { Add("DELETE", path, std::move(handler)); }
 
 void Router::Add(const char* method, const std::string& path, Handler handler) {
-  http_.Handle(method, path, Enveloped(std::move(handler), replyBytes_));
+  http_.Handle(method, path, [handler = std::move(handler), replyBytes = replyBytes_](const httplib::Request& request) {
+    return Envelope(request, replyBytes, [&] { return handler(Call(request)); });
+  });
+}
+
+std::optional<std::string> Router::PlayerOf(const Call& call) const {
+  const std::string token = BearerToken(call.Header("Authorization"));
+  if (token.empty()) return std::nullopt;
+  auto userId = accounts_.UserOf(token, call.Now());
+  if (userId) owners_->Remember(token, *userId);
+  return userId;
 }
 
 Router::Handler Router::ForPlayer(PlayerHandler handler) const {
-  return [&accounts = accounts_, owners = owners_, handler = std::move(handler)](const Call& call) {
-    if (const std::string token = BearerToken(call.Header("Authorization")); !token.empty()) {
-      if (const auto userId = accounts.UserOf(token, call.Now())) {
-        owners->Remember(token, *userId);
-        return handler(call, *userId);
-      }
-    }
-    return Refusal(code::kTokenInvalid, "the token is unknown or has expired");
+  return [this, handler = std::move(handler)](const Call& call) {
+    const auto userId = PlayerOf(call);
+    return userId ? handler(call, *userId) : TokenRefused();
   };
+}
+
+void Router::PostForPlayerLater(const std::string& path, LaterPlayerHandler handler) {
+  http_.HandleLater("POST", path, [this, handler = std::move(handler)](const httplib::Request& request,
+                                                                       const HttpServer::Answer& answer) {
+    // The request stays until it is answered.
+    const Answer reply = [&request, replyBytes = replyBytes_, answer](const std::function<json()>& data) {
+      answer(Envelope(request, replyBytes, data));
+    };
+    const Call call(request);
+    std::optional<std::string> userId;
+    try {
+      userId = PlayerOf(call);
+    } catch (const std::exception&) {
+      return reply([failure = std::current_exception()]() -> json { std::rethrow_exception(failure); });
+    }
+    if (!userId) return reply(TokenRefused);
+    handler(call, *userId, reply);
+  });
 }
 
 }  // namespace server

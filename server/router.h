@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace httplib {
@@ -42,6 +43,10 @@ class Router {
  public:
   using Handler = std::function<nlohmann::json(const Call&)>;
   using PlayerHandler = std::function<nlohmann::json(const Call&, const std::string& userId)>;
+  // How a handler that answers later answers, once, on any thread: with what makes the reply's data, which
+  // may throw as a handler may.
+  using Answer = std::function<void(const std::function<nlohmann::json()>& data)>;
+  using LaterPlayerHandler = std::function<void(const Call&, const std::string& userId, const Answer& answer)>;
 
   // A reply whose text is longer than `replyBytes` is logged and refused with the service's fault. A
   // request with a bearer token is counted in its player's share of the server, any other in its address's.
@@ -52,9 +57,13 @@ class Router {
   void Delete(const std::string& path, Handler handler);
   // A handler that runs for the owner of the request's bearer token and refuses everyone else.
   Handler ForPlayer(PlayerHandler handler) const;
+  // The same for a handler that answers once its work is done, holding no thread meanwhile.
+  void PostForPlayerLater(const std::string& path, LaterPlayerHandler handler);
 
  private:
   void Add(const char* method, const std::string& path, Handler handler);
+  // The owner of the request's bearer token, when it is live.
+  std::optional<std::string> PlayerOf(const Call& call) const;
 
   HttpServer& http_;
   Accounts& accounts_;

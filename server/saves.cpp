@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <semaphore>
 #include <nlohmann/json.hpp>
 
 #include "engine/web/wire_json.h"
@@ -46,10 +48,50 @@ json Saves::Read(const std::string& userId) {
 }
 
 std::optional<SaveRefusal> Saves::Apply(const std::string& userId, const Changes& changes) {
+  std::binary_semaphore done{0};
+  std::optional<SaveRefusal> refused;
+  std::exception_ptr failed;
+  Apply(userId, changes, [&](std::optional<SaveRefusal> refusal, std::exception_ptr failure) {
+    refused = std::move(refusal);
+    failed = failure;
+    done.release();
+  });
+  done.acquire();
+  if (failed) std::rethrow_exception(failed);
+  return refused;
+}
+
+void Saves::Apply(const std::string& userId, Changes changes, Applied applied) {
   // Each of a player's uploads merges into the last one; other players' go on beside it. Only the
   // stores hold the writer, never the merging, and other players' stores that wait meanwhile share it.
-  const auto player = players_.Lock(userId);
-  std::map<std::string, std::string> bodies;  // as stored, then as merged
+  players_.Lock(userId, [this, userId, changes = std::move(changes),
+                         applied = std::move(applied)](PlayerLocks::Held held) mutable {
+    std::map<std::string, std::string> bodies;  // as stored, then as merged
+    std::optional<SaveRefusal> refusal;
+    try {
+      refusal = Merge(userId, changes, bodies);
+    } catch (...) {
+      return applied(std::nullopt, std::current_exception());
+    }
+    if (refusal) return applied(std::move(refusal), nullptr);
+    // Held until the upload is answered, by the one write that keeps it.
+    auto player = std::make_shared<PlayerLocks::Held>(std::move(held));
+    writes_.Store(
+        [userId, bodies = std::move(bodies)](Statements& transaction) {
+          for (const auto& [name, body] : bodies)
+            transaction.Run(
+                "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (user_id, record) DO UPDATE SET body = excluded.body",
+                {userId, name, body});
+        },
+        [player = std::move(player), applied = std::move(applied)](std::exception_ptr failure) mutable {
+          applied(std::nullopt, failure);
+          player.reset();
+        });
+  });
+}
+
+std::optional<SaveRefusal> Saves::Merge(const std::string& userId, const Changes& changes,
+                                        std::map<std::string, std::string>& bodies) {
   std::size_t before = 0, after = 0;
   {  // read at once, so that the log is not held while merging
     Snapshot snapshot(database_);
@@ -80,14 +122,6 @@ std::optional<SaveRefusal> Saves::Apply(const std::string& userId, const Changes
     return Invalid("the save would be larger than " + std::to_string(limits_.saveBytes) + " bytes");
   if (after > before && storage_ && !storage_->TakesGrowth())
     return SaveRefusal{foundation::service_code::kStorageFull, "the service is full: no save may grow for now"};
-  std::size_t storing = 0;
-  for (const auto& [name, body] : bodies) storing += body.size();
-  writes_.Store(
-      [&](Statements& transaction) {
-        for (const auto& [name, body] : bodies)
-          transaction.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {userId, name, body});
-      },
-      storing);
   return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // The players' saved data: one JSON object per player and record.
+#include <exception>
+#include <functional>
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -22,6 +25,9 @@ struct SaveRefusal {
 
 class Saves {
  public:
+  // Told whether the changes were applied: none, or why none (a refusal, or what failed).
+  using Applied = std::function<void(std::optional<SaveRefusal> refusal, std::exception_ptr failure)>;
+
   // Needs the tables of Accounts. Without a storage, saves grow up to their own limits whatever the disk holds.
   Saves(Database& database, const RequestLimits& limits, const Storage* storage = nullptr);
 
@@ -30,8 +36,15 @@ class Saves {
   // Applies the changes in one transaction, all or none: nothing, or why none were applied. A save grows
   // to at most RequestLimits::saveBytes, and not at all while the storage takes no growth.
   std::optional<SaveRefusal> Apply(const std::string& userId, const Changes& changes);
+  // The same, without waiting: `applied` is told once they are committed (or refused), on this thread or
+  // on the one that stores them.
+  void Apply(const std::string& userId, Changes changes, Applied applied);
 
  private:
+  // The records that the changes touch, as they are to be stored; or why they may not be.
+  std::optional<SaveRefusal> Merge(const std::string& userId, const Changes& changes,
+                                   std::map<std::string, std::string>& bodies);
+
   Database& database_;
   const RequestLimits& limits_;
   const Storage* storage_;

@@ -9,12 +9,18 @@ namespace server {
 
 void AddDataRoutes(Router& router, const RequestLimits& limits, Accounts& accounts, Saves& saves) {
   const auto read = [&saves](const Call&, const std::string& userId) { return Success(saves.Read(userId)); };
-  const auto write = [&limits, &saves](const Call& call, const std::string& userId) {
+  // Answered once the changes are committed, holding no thread while others' are stored.
+  const auto write = [&limits, &saves](const Call& call, const std::string& userId, const Router::Answer& answer) {
     auto changes = ReadChanges(call.Body(), limits);
     if (auto* invalid = std::get_if<std::string>(&changes))
-      return Refusal(foundation::service_code::kBadRequest, *invalid);
-    const auto refused = saves.Apply(userId, std::get<Changes>(changes));
-    return refused ? Refusal(refused->code, refused->message) : Success();
+      return answer([&] { return Refusal(foundation::service_code::kBadRequest, *invalid); });
+    saves.Apply(userId, std::move(std::get<Changes>(changes)),
+                [answer](std::optional<SaveRefusal> refused, std::exception_ptr failure) {
+                  answer([&] {
+                    if (failure) std::rethrow_exception(failure);
+                    return refused ? Refusal(refused->code, refused->message) : Success();
+                  });
+                });
   };
   // The device id in the body is ignored: the token alone says whose account goes.
   const auto remove = [&accounts](const Call&, const std::string& userId) {
@@ -22,7 +28,7 @@ void AddDataRoutes(Router& router, const RequestLimits& limits, Accounts& accoun
     return Success();
   };
   router.Get("/data", router.ForPlayer(read));
-  router.Post("/data", router.ForPlayer(write));
+  router.PostForPlayerLater("/data", write);
   router.Delete("/data", router.ForPlayer(remove));
 }
 

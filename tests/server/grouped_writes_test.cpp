@@ -59,25 +59,21 @@ TEST_F(GroupedWritesTest, AWriteThatFailsIsRefusedAloneAndTheRestOfItsGroupLands
     const std::shared_future<void> release = stored.get_future().share();
     std::vector<std::jthread> writers;
     writers.emplace_back([&] {
-      writes.Store(
-          [&](server::Statements&) {
-            storing.set_value();
-            release.wait();
-          },
-          0);
+      writes.Store([&](server::Statements&) {
+        storing.set_value();
+        release.wait();
+      });
     });
     storing.get_future().wait();
     for (std::size_t i = 0; i < cases.size(); ++i)
       writers.emplace_back([&, i] {
         const auto& [name, then] = cases[i];
         try {
-          writes.Store(
-              [&](server::Statements& statements) {
-                statements.Run("INSERT INTO rows VALUES (?)", {name});
-                if (then == Then::kThrow) throw std::runtime_error("refused");
-                if (then == Then::kBreak) statements.Run("INSERT INTO rows VALUES (?)", {name});
-              },
-              name.size());
+          writes.Store([&](server::Statements& statements) {
+            statements.Run("INSERT INTO rows VALUES (?)", {name});
+            if (then == Then::kThrow) throw std::runtime_error("refused");
+            if (then == Then::kBreak) statements.Run("INSERT INTO rows VALUES (?)", {name});
+          });
         } catch (const std::exception& error) {
           failures[i] = error.what();
         }
@@ -98,14 +94,42 @@ TEST_F(GroupedWritesTest, AWriteWhoseTransactionFailsSaysSo) {
   elsewhere.emplace(other);  // another connection holds the file's write lock
   std::string failure;
   try {
-    writes.Store([](server::Statements& statements) { statements.Run("INSERT INTO rows VALUES ('ann')"); }, 3);
+    writes.Store([](server::Statements& statements) { statements.Run("INSERT INTO rows VALUES ('ann')"); });
   } catch (const server::DatabaseError& error) {
     failure = error.what();
   }
   EXPECT_EQ(failure, "database is locked");
   elsewhere.reset();
-  writes.Store([](server::Statements& statements) { statements.Run("INSERT INTO rows VALUES ('ann')"); }, 3);
+  writes.Store([](server::Statements& statements) { statements.Run("INSERT INTO rows VALUES ('ann')"); });
   EXPECT_EQ(Names(), std::vector<std::string>{"ann"});
+}
+
+// A caller is not held while another's write is stored: it goes on, and is told on the storing thread once
+// its write is committed.
+TEST_F(GroupedWritesTest, ACallerGoesOnAndIsToldOnTheStoringThreadOnceCommitted) {
+  std::promise<void> storing, release;
+  std::thread::id storedOn;
+  writes.Store(
+      [&](server::Statements& statements) {
+        statements.Run("INSERT INTO rows VALUES ('ann')");
+        storedOn = std::this_thread::get_id();
+        storing.set_value();
+        release.get_future().wait();
+      },
+      [](std::exception_ptr) {});
+  storing.get_future().wait();
+  std::promise<std::thread::id> told;
+  writes.Store([](server::Statements& statements) { statements.Run("INSERT INTO rows VALUES ('bob')"); },
+               [&](std::exception_ptr failure) {
+                 EXPECT_FALSE(failure);
+                 told.set_value(std::this_thread::get_id());
+               });
+  EXPECT_EQ(writes.Waiting(), 1u) << "bob waits for the next group, and its caller does not";
+  release.set_value();
+  const auto toldOn = told.get_future().get();
+  EXPECT_EQ(toldOn, storedOn);
+  EXPECT_NE(toldOn, std::this_thread::get_id());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"ann", "bob"}));
 }
 
 }  // namespace

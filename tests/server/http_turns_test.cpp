@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "server/http_server.h"
 #include "support/raw_connection.h"
@@ -36,6 +37,11 @@ class HttpTurns : public testing::Test {
       return Text("waited");
     });
     http->Handle("GET", "/hello", [](const httplib::Request&) { return Text("hi"); });
+    http->HandleLater("GET", "/later", [this](const httplib::Request&, const server::HttpServer::Answer& answer) {
+      const std::lock_guard lock(mutex);
+      answers.push_back(answer);
+      changed.notify_all();
+    });
     http->Handle("GET", "/big", [this](const httplib::Request&) {
       ++bigReplies;
       return Text(std::string(kBigReply, 'b'));
@@ -84,6 +90,7 @@ class HttpTurns : public testing::Test {
   std::condition_variable changed;
   int waiting = 0;
   bool released = false;
+  std::vector<server::HttpServer::Answer> answers;
   std::atomic<int> bigReplies = 0;
   std::jthread serving;
 };
@@ -153,6 +160,35 @@ TEST_F(HttpTurns, UnreadRepliesHoldOnlyTheirSharesPartOfTheReplyMemory) {
   unread.front().reset();
   EXPECT_TRUE(Eventually([this] { return bigReplies == 5; })) << bigReplies << " with bob's";
   EXPECT_TRUE(unread[1]->ReadToEnd(1s).starts_with("HTTP/1.1 200 OK"));
+}
+
+// A handler that answers later holds no thread, even the only one, but its share's turn until it answers,
+// from any thread.
+TEST_F(HttpTurns, AHandlerThatAnswersLaterHoldsItsTurnButNoThread) {
+  server::ConnectionLimits limits;
+  limits.workers = 1;
+  limits.shareRequests = 1;
+  Start(limits);
+  RawConnection pending(port), behind(port);
+  pending.Send(Request("/later", "ann"));
+  ASSERT_TRUE(Eventually([this] {
+    const std::lock_guard lock(mutex);
+    return answers.size() == 1;
+  }));
+  behind.Send(Request("/hello", "ann"));
+  const auto others = Get("/hello", "bob");
+  ASSERT_TRUE(others);
+  EXPECT_EQ(others->body, "hi") << "the one thread serves another share meanwhile";
+  EXPECT_EQ(behind.ReadToEnd(100ms), "") << "ann's next waits for the answer";
+
+  server::HttpServer::Answer answer;
+  {
+    const std::lock_guard lock(mutex);
+    answer = answers.front();
+  }
+  std::jthread([&] { answer(Text("later")); }).join();
+  EXPECT_NE(pending.ReadToEnd(20s).find("\r\n\r\nlater"), std::string::npos);
+  EXPECT_NE(behind.ReadToEnd(20s).find("\r\n\r\nhi"), std::string::npos) << "ann's next had its turn then";
 }
 
 }  // namespace
