@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/backdrop.h"
 #include "screens/home/poster_show.h"
 #include "screens/home/scene_main.h"
 #include "screens/home/scene_main_bottom.h"
@@ -133,6 +134,7 @@ void BuildMainScene(SceneObject& root) {
   // Stretched to the screen's shape: on a taller screen a fitted picture would leave bands of the sky.
   parts.background->SetPreserveAspect(false);
   parts.background->SetRaycastTarget(false);
+  parts.background->Object().AddComponent<engine::Backdrop>();
   parts.background->Object().SetSiblingIndex(root.Find("Sky")->SiblingIndex() + 1);
   SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});
   // The name stands smaller under the top bar, to leave the poster room above the goods at every height.
