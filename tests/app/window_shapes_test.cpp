@@ -14,7 +14,9 @@
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_window.h"
+#include "foundation/events/event_dispatcher.h"
 #include "play/flow/game_manager.h"
+#include "puzzle/model/game.h"
 #include "play/hud/game_play_layer.h"
 #include "play/views/game_view.h"
 #include "play/views/level_view.h"
@@ -94,8 +96,8 @@ glm::ivec2 Screen() {
 
 class AWindow {
  public:
-  explicit AWindow(glm::ivec2 size)
-      : game_({.passedLevel = 9,
+  explicit AWindow(glm::ivec2 size, int level = 10)
+      : game_({.passedLevel = level - 1,
                .preset = [] { data::DB::User().SetIsGuideStageIn(true); },
                .backend = [size]() -> std::unique_ptr<engine::Backend> {
                  return SdlBackend::Create({.width = size.x, .height = size.y});
@@ -109,7 +111,7 @@ class AWindow {
     game_.Frames(1);
   }
 
-  // From the home screen into level 10, through its booster dialog as a player would go on.
+  // From the home screen into the level, through its booster dialog as a player would go on.
   void EnterLevel() {
     LayerManager::Instance().GetLayerController(LayerEnum::Popup)->CloseAll();
     play::GameManager::Instance().CreateLevel();
@@ -124,6 +126,15 @@ class AWindow {
     });
     // What the level's start popped up, closed as a player would.
     LayerManager::Instance().GetLayerController(LayerEnum::Popup)->CloseAll();
+    game_.Seconds(1);
+  }
+  // As when the stage before it is cleared.
+  void GoToStage(int stage) {
+    play::GameManager& manager = play::GameManager::Instance();
+    manager.Game()->SetCurrentStage(stage);
+    foundation::EventDispatcher::DispatchEvent<puzzle::Game::LevelStagePass>(nullptr, stage - 1, stage);
+    game_.RunUntil([&] { return !manager.Playing(); });
+    game_.RunUntil([&] { return manager.Playing(); });
     game_.Seconds(1);
   }
 
@@ -168,6 +179,18 @@ TEST_P(TheWindow, ShowsHomeAndALevelWithoutABlackBand) {
 INSTANTIATE_TEST_SUITE_P(Shapes, TheWindow,
                          testing::Values(Size{{1080, 2340}}, Size{{720, 1280}}, Size{{1600, 900}}),
                          [](const auto& info) { return Name(info.param.pixels); });
+
+// The stage of 120 goods whose corners the prop buttons once covered.
+TEST_P(TheWindow, ShowsLevel40sSecondStageWholeBetweenTheHudsRows) {
+  const glm::ivec2 size = GetParam().pixels;
+  AWindow window(size, 40);
+  window.EnterLevel();
+  window.GoToStage(1);
+  const Texture picture = window.Capture();
+  Keep(picture, "level40-stage2-" + Name(size));
+  ExpectNoBlackBand(picture, size, "level 40's second stage at " + Name(size));
+  ExpectShelvesOnScreen("level 40's second stage at " + Name(size));
+}
 
 TEST(TheWindowResized, IsFilledAgainAtOnceAndTheShelvesFollow) {
   AWindow window({720, 1280});

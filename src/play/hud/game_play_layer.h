@@ -32,6 +32,8 @@ class GamePlayLayer final : public shell::LayerContent {
  public:
   static constexpr const char* kPath = "Prefabs/Scenes/GamePlayLayer";
   static constexpr const char* kStageGuidePath = "Prefabs/UI/StageInGuideDialog";
+  // The child whose rectangle is the space that no widget covers, where the camera frames the shelves.
+  static constexpr const char* kPlayArea = "PlayArea";
 
   // Descendants of its node.
   struct Nodes {
