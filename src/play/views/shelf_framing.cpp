@@ -9,6 +9,7 @@
 #include "engine/scene3d/renderer.h"
 #include "engine/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace play {
 namespace {
@@ -79,6 +80,14 @@ std::vector<glm::vec3> DrawnCorners(const engine::SceneObject& content, glm::vec
     const glm::vec3 low = box.Min() + offset, high = box.Max() + offset;
     for (int corner = 0; corner < 8; ++corner)
       corners.emplace_back(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+  }
+  // The pictures and texts that hang on the shelves' fronts.
+  for (const engine::Graphic* graphic : content.GetComponentsInChildren<engine::Graphic>()) {
+    if (!graphic->Enabled()) continue;
+    const engine::Rect rect = graphic->RT().GetRect();
+    const glm::mat4 world = graphic->Object().GetTransform().WorldMatrix();
+    for (const glm::vec2 corner : {rect.Min(), rect.Max(), glm::vec2(rect.x, rect.YMax()), glm::vec2(rect.XMax(), rect.y)})
+      corners.push_back(glm::vec3(world * glm::vec4(corner, 0.f, 1.f)) + offset);
   }
   return corners;
 }

@@ -16,7 +16,8 @@ namespace play {
 engine::Lens FramePoints(const engine::Camera& camera, const engine::Lens& design, std::span<const glm::vec3> points,
                          const engine::Rect& area);
 
-// The corners of the world boxes of what is drawn under `content` now, moved by `offset`.
+// The corners of the world boxes of what is drawn under `content` now, and of the pictures on its world canvases,
+// moved by `offset`.
 std::vector<glm::vec3> DrawnCorners(const engine::SceneObject& content, glm::vec3 offset = glm::vec3(0.f));
 
 // On the main camera of a level. It keeps the lens it was made with as the design.

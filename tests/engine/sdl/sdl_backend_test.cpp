@@ -82,6 +82,17 @@ TEST(SdlPointers, MapsMouseAndFingersIntoTheLetterboxOfAHighDpiWindow) {
   EXPECT_FALSE(pointers.Translate(Finger(SDL_FINGERUP, 78)));
 }
 
+TEST(SdlBackend, OpensAtTheLargestSizeOfItsShapeThatTheDesktopHolds) {
+  // The virtual desktop is 1280 square: a 1080x2340 window does not fit it.
+  testing_support::WindowedEngine world({.width = 1080, .height = 2340});
+  const glm::ivec2 size = world.backend->Window().Size();
+  EXPECT_LE(size.y, 1280);
+  EXPECT_GT(size.y, 1000);
+  EXPECT_NEAR(size.x / double(size.y), 1080 / 2340.0, 0.01);
+  // A phone's shape fills the window.
+  EXPECT_EQ(glm::ivec2(world.backend->WindowWidth(), world.backend->WindowHeight()), world.backend->Window().PixelSize());
+}
+
 TEST(SdlBackend, FollowsResizeMouseEscapeAndClose) {
   testing_support::WindowedEngine world({.width = 180, .height = 320});
   SDL_SetWindowSize(world.backend->Window().Native(), 900, 640);

@@ -120,17 +120,12 @@ struct HudSnapshot {
   }
 };
 
-// Where the boxes of what the node draws lie on the screen.
+// Where the boxes of what the node draws, the pictures on its shelves' fronts among them, lie on the screen.
 std::optional<Rect> Projected(const engine::Camera& camera, const SceneObject& node) {
   std::optional<Rect> shown;
-  for (const engine::Renderer* renderer : node.GetComponentsInChildren<engine::Renderer>()) {
-    const engine::Bounds box = renderer->WorldBounds();
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 point(corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
-                            corner & 4 ? box.Max().z : box.Min().z);
-      const glm::vec2 at(camera.WorldToScreenPoint(point));
-      shown = Union(shown, Rect{at.x, at.y, 0, 0});
-    }
+  for (const glm::vec3& corner : DrawnCorners(node)) {
+    const glm::vec2 at(camera.WorldToScreenPoint(corner));
+    shown = Union(shown, Rect{at.x, at.y, 0, 0});
   }
   return shown;
 }
@@ -188,6 +183,9 @@ class StageBuilder : public ShownLevel {
       game_->Level().FillAllShelves();
       Run(view_->LevelView()->Load(game_->StageInfos()[stage].Shelves));
     }
+    // The locks and the counts on the shelves' fronts, as the game puts them up.
+    Run(game_->Level().ResetShelvesLock(game_->StageInfos()[stage]));
+    Run(game_->Level().ResetShelvesInfo());
     const auto& models = builder_.Scene().ShelfModels();
     for (int i = 0; i < static_cast<int>(models.size()); ++i) models[i]->SetActive(i == stage);
     Pass(1);
