@@ -76,7 +76,8 @@ Shape Awning(const Room& room) {
 
 // Chequered tiles that widen towards the viewer, behind a skirting board.
 Shape Floor(const Room& room) {
-  constexpr float kRows[] = {kSkirting, -12.7f, -13.6f, -14.7f, -16.f, -17.6f, -19.6f, -22.f, -25.f, -29.f, -34.f, kBottom};
+  constexpr float kRows[] = {kSkirting, -12.7f, -13.6f, -14.7f, -16.f, -17.6f,
+                             -19.6f,    -22.f,  -25.f,  -29.f,  -34.f, kBottom};
   const auto corner = [](int column, float y) {
     return glm::vec3(StripeStart(column) * (1.5f + (kSkirting - y) * 0.2f), y, kWallZ);
   };

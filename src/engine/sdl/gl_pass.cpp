@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Rect GlSurround::WindowOnScreen() const {
+  return {-float(screen.x), -float(screen.y), float(window.size.x), float(window.size.y)};
+}
+
 glm::mat4 GlSurround::FromScreenClip() const {
   const glm::vec2 window(this->window.size);
   const glm::vec2 scale = glm::vec2(screenSize) / window;

@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/rect.h"
 #include "engine/sdl/gl_texture_cache.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ struct GlSurround {
   glm::ivec2 screen;  // bottom left of the game's screen in it
   glm::ivec2 screenSize;
 
+  // The window in the game's screen pixels: it reaches below and left of the screen's origin.
+  Rect WindowOnScreen() const;
   // From the clip space of the game's screen to that of the window.
   glm::mat4 FromScreenClip() const;
   // From the game's screen pixels (origin bottom left) to the window's clip space.

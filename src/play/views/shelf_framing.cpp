@@ -86,7 +86,7 @@ std::vector<glm::vec3> DrawnCorners(const engine::SceneObject& content, glm::vec
     if (!graphic->Enabled()) continue;
     const engine::Rect rect = graphic->RT().GetRect();
     const glm::mat4 world = graphic->Object().GetTransform().WorldMatrix();
-    for (const glm::vec2 corner : {rect.Min(), rect.Max(), glm::vec2(rect.x, rect.YMax()), glm::vec2(rect.XMax(), rect.y)})
+    for (const glm::vec2 corner : {rect.Min(), rect.PointAt({0, 1}), rect.Max(), rect.PointAt({1, 0})})
       corners.push_back(glm::vec3(world * glm::vec4(corner, 0.f, 1.f)) + offset);
   }
   return corners;

@@ -19,7 +19,8 @@ namespace {
 
 void BuildLogoScene(engine::Scene& /*scene*/) {
   engine::SceneObject& root = engine::Canvas::CreateRoot("LogoCanvas")->Object();
-  kit::TouchArea(root, "Background", kit::kNavy)->Object().AddComponent<engine::Backdrop>(engine::Backdrop::Fit::Stretch);
+  kit::TouchArea(root, "Background", kit::kNavy)->Object().AddComponent<engine::Backdrop>(
+      engine::Backdrop::Fit::Stretch);
   auto* logo = kit::Node(root, "Logo", {0, 40, 400, 400})->AddComponent<engine::RawImage>();
   logo->SetTexture(PaintLogo());
   root.AddComponent<LogoIntro>(logo);

@@ -90,7 +90,8 @@ TEST(SdlBackend, OpensAtTheLargestSizeOfItsShapeThatTheDesktopHolds) {
   EXPECT_GT(size.y, 1000);
   EXPECT_NEAR(size.x / double(size.y), 1080 / 2340.0, 0.01);
   // A phone's shape fills the window.
-  EXPECT_EQ(glm::ivec2(world.backend->WindowWidth(), world.backend->WindowHeight()), world.backend->Window().PixelSize());
+  const glm::ivec2 screen(world.backend->WindowWidth(), world.backend->WindowHeight());
+  EXPECT_EQ(screen, world.backend->Window().PixelSize());
 }
 
 TEST(SdlBackend, FollowsResizeMouseEscapeAndClose) {

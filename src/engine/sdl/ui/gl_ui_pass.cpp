@@ -58,9 +58,7 @@ std::optional<CanvasItem> BackdropOverWindow(const std::vector<CanvasItem>& item
     const Backdrop* backdrop = item->graphic ? item->graphic->Object().GetComponent<Backdrop>() : nullptr;
     if (!backdrop || !backdrop->Enabled() || item->state.alpha <= 0) continue;
     const Rect shown = item->graphic->RT().ScreenBounds();
-    const Rect window{-float(surround.screen.x), -float(surround.screen.y), float(surround.window.size.x),
-                      float(surround.window.size.y)};
-    const Rect over = backdrop->OverWindow(shown, window);
+    const Rect over = backdrop->OverWindow(shown, surround.WindowOnScreen());
     if (shown.Empty() || over.Empty()) return std::nullopt;
     const glm::vec2 scale = over.Size() / shown.Size();
     const glm::mat4 move = glm::scale(glm::translate(glm::mat4(1.f), {over.Min() - shown.Min() * scale, 0.f}),
@@ -108,8 +106,8 @@ void GlUiPass::DrawSurround(const GlSurround& surround) {
   if (!ui) return;
   const std::optional<CanvasItem> backdrop = BackdropOverWindow(ui->Items(), surround);
   if (!backdrop) return;
-  const glm::vec2 window(surround.window.size);
-  list_.Build({*backdrop}, Rect::FromCorners(-glm::vec2(surround.screen), window - glm::vec2(surround.screen)));
+  InstalledAtlas();
+  list_.Build({*backdrop}, surround.WindowOnScreen());
   DrawBatches(surround.window, surround.ScreenPixelsToClip());
 }
 
