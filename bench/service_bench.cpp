@@ -192,7 +192,7 @@ void ServiceUnderLoad(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const int clients = static_cast<int>(state.range(0));
   const bool keepAlive = state.range(1) != 0;
-  const GameService service({"--address-sign-ins", "0"});
+  const GameService service({"--address-sign-ins", "0", "--address-accounts", "0"});
   const NoOpServer noOp;
   std::atomic<int> devices = 0;
   const auto signIn = GuestSignIn(service, devices);
@@ -237,7 +237,7 @@ void SustainedLoad(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const char* seconds = std::getenv("TROVIX_LOAD_SECONDS");
   const auto runTime = std::chrono::seconds(seconds ? std::max(1, std::atoi(seconds)) : 20);
-  const GameService service({"--address-sign-ins", "0"});
+  const GameService service({"--address-sign-ins", "0", "--address-accounts", "0"});
   std::atomic<int> devices = 0;
   Load load;
   int lost = 0;

@@ -85,7 +85,7 @@ void SlowReaders(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const bool patch = state.range(0) != 0;
   const int readers = static_cast<int>(state.range(1));
-  const GameService service({"--address-sign-ins", "0"});
+  const GameService service({"--address-sign-ins", "0", "--address-accounts", "0"});
   const auto player = service.SignInGuest("player");
   const auto hoarder = service.SignInGuest("hoarder");
   engine::files::Write(service.PatchDir() / "big.bin", std::string(50 << 20, 'p'));
@@ -168,7 +168,7 @@ class IdleFlood {
 
 void IdleSockets(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
-  const GameService service({"--address-sign-ins", "0"});
+  const GameService service({"--address-sign-ins", "0", "--address-accounts", "0"});
   const auto player = service.SignInGuest("player");
   int reopened = 0;
   for (auto _ : state) {
@@ -183,7 +183,7 @@ BENCHMARK(IdleSockets)->ArgNames({"sockets"})->Arg(4'500)->Iterations(1)->Unit(b
 void WideWrites(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const int writers = static_cast<int>(state.range(0));
-  const GameService service({"--address-sign-ins", "0"});
+  const GameService service({"--address-sign-ins", "0", "--address-accounts", "0"});
   const auto player = service.SignInGuest("player");
   std::vector<GameService::Player> wide;
   double saveMb = 0;

@@ -113,7 +113,7 @@ std::string MembersQuery(const std::string& teamId) {
 void TeamPolling(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   // 1,500 players sign in from one address within seconds.
-  GameService service({"--address-sign-ins", "0"});
+  GameService service({"--address-sign-ins", "0", "--address-accounts", "0", "--address-teams", "0"});
   League league;
   try {
     league = Build(service);

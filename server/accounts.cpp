@@ -22,6 +22,12 @@ Accounts::Accounts(Database& database) : database_(database) {
   transaction.Commit();
 }
 
+bool Accounts::Has(const std::string& provider, const std::string& externalToken) {
+  return !Snapshot(database_)
+              .Run("SELECT 1 FROM users WHERE provider = ? AND identity = ?", {provider, Digest(externalToken)})
+              .empty();
+}
+
 Session Accounts::SignIn(const std::string& provider, const std::string& externalToken, int64_t now,
                          int64_t expiresAt) {
   const std::string identity = Digest(externalToken);

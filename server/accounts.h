@@ -20,6 +20,8 @@ class Accounts {
   // A player keeps that many live tokens: a sign-in beyond them ends the oldest.
   static constexpr int kLiveTokens = 10;
 
+  // Whether a player with that identity is registered.
+  bool Has(const std::string& provider, const std::string& externalToken);
   // Issues a token to the player with that identity, who is registered at the first sign-in. Every
   // sign-in removes the tokens that have expired by `now`.
   Session SignIn(const std::string& provider, const std::string& externalToken, int64_t now, int64_t expiresAt);

@@ -14,6 +14,8 @@
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/saves.h"
+#include "server/seen_requests.h"
+#include "server/storage.h"
 #include "server/teams.h"
 
 namespace server {
@@ -34,20 +36,22 @@ int Fail(const std::string& message) {
 
 int Serve(const Options& options) {
   Database database(options.database);
+  Storage storage(database, options.database, options.storage);
   Accounts accounts(database);
-  Saves saves(database, options.requests);
+  Saves saves(database, options.requests, &storage);
   Teams teams(database, {options.teamSize});
   Ranks ranks(database);
+  SeenRequests seenRequests(database);
 
   const auto tooLarge = Refusal(foundation::service_code::kBadRequest, Larger("the body", options.requests.bodyBytes));
   HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge));
   Router router(http, accounts, options.requests.replyBytes);
   AddClockRoutes(router, options);
-  AddTokenRoutes(router, options, accounts);
+  AddTokenRoutes(router, options, accounts, storage);
   AddDataRoutes(router, options.requests, accounts, saves);
-  AddTeamRoutes(router, options, teams);
+  AddTeamRoutes(router, options, teams, storage);
   AddNoticeRoutes(router, options);
-  AddRankRoutes(router, options, accounts, ranks);
+  AddRankRoutes(router, options, accounts, ranks, seenRequests);
   AddNameRoutes(router, options);
   if (!options.patchDir.empty() && !AddPatchRoutes(http, options.patchDir))
     return Fail(options.patchDir.string() + " is not a folder");

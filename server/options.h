@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/request_limits.h"
+#include "server/storage.h"
 
 namespace server {
 
@@ -19,6 +20,12 @@ struct Options {
   // Sign-ins a minute, for one device id (or platform token) and for one address; 0 is no limit.
   int deviceSignIns = 30;
   int addressSignIns = 600;
+  // New accounts an hour from one address, and teams founded an hour by one account and from one address; 0 is
+  // no limit.
+  int addressAccounts = 10;
+  int accountTeams = 3;
+  int addressTeams = 30;
+  StorageLimits storage;
   RequestLimits requests;
   ConnectionLimits connections;
   std::string clientSecret;  // empty: every sign-in is refused

@@ -1,5 +1,6 @@
 #pragma once
-// Allows each key so many events a minute, in bursts of up to the same number. Any thread may ask.
+// Allows each key so many events a period (a minute unless told), in bursts of up to the same number. Any thread
+// may ask.
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -12,7 +13,8 @@ class RateLimiter {
   using Clock = std::chrono::steady_clock;
 
   // 0 allows everything.
-  explicit RateLimiter(int perMinute) : perMinute_(perMinute) {}
+  explicit RateLimiter(int perPeriod, Clock::duration period = std::chrono::minutes(1))
+      : perPeriod_(perPeriod), period_(period) {}
 
   // Whether the key may have one more now; counts it when it may.
   bool Allow(const std::string& key, Clock::time_point now);
@@ -25,7 +27,8 @@ class RateLimiter {
     Clock::time_point filled;
   };
 
-  const int perMinute_;
+  const int perPeriod_;
+  const Clock::duration period_;
   std::mutex mutex_;
   std::unordered_map<std::string, Bucket> buckets_;
   Clock::time_point swept_{};

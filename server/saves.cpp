@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/web/wire_json.h"
+#include "foundation/http/service_code.h"
 #include "server/database.h"
+#include "server/storage.h"
 
 namespace server {
 namespace {
@@ -24,9 +26,12 @@ int Depth(const json& value) {
   return depth;
 }
 
+SaveRefusal Invalid(std::string message) { return {foundation::service_code::kBadRequest, std::move(message)}; }
+
 }  // namespace
 
-Saves::Saves(Database& database, const RequestLimits& limits) : database_(database), limits_(limits) {
+Saves::Saves(Database& database, const RequestLimits& limits, const Storage* storage)
+    : database_(database), limits_(limits), storage_(storage) {
   Transaction transaction(database_);
   transaction.Run(
       "CREATE TABLE IF NOT EXISTS saves (user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,"
@@ -41,7 +46,7 @@ json Saves::Read(const std::string& userId) {
   return save;
 }
 
-std::optional<std::string> Saves::Apply(const std::string& userId, const Changes& changes) {
+std::optional<SaveRefusal> Saves::Apply(const std::string& userId, const Changes& changes) {
   // Each of a player's uploads merges into the last one; other players' go on beside it. Only the
   // stores hold the writer, never the merging.
   const std::lock_guard player(players_[std::hash<std::string>()(userId) % players_.size()]);
@@ -64,15 +69,18 @@ std::optional<std::string> Saves::Apply(const std::string& userId, const Changes
     std::string& body = bodies[name];
     json record = body.empty() ? json::object() : json::parse(body);
     for (const Change& change : fields) wire_json::SetAtPath(record, change.path, change.value);
-    if (Depth(record) + kEnvelopeDepth > wire_json::kMaxDepth) return "the record " + name + " nests too deeply";
+    if (Depth(record) + kEnvelopeDepth > wire_json::kMaxDepth)
+      return Invalid("the record " + name + " nests too deeply");
     body = wire_json::Dump(record);
     if (body.size() > limits_.recordBytes)
-      return "the record " + name + " would be larger than " + std::to_string(limits_.recordBytes) + " bytes";
+      return Invalid("the record " + name + " would be larger than " + std::to_string(limits_.recordBytes) + " bytes");
     after += body.size();
   }
   // A save from before the cap may stay as large as it is.
   if (after > limits_.saveBytes && after > before)
-    return "the save would be larger than " + std::to_string(limits_.saveBytes) + " bytes";
+    return Invalid("the save would be larger than " + std::to_string(limits_.saveBytes) + " bytes");
+  if (after > before && storage_ && !storage_->TakesGrowth())
+    return SaveRefusal{foundation::service_code::kStorageFull, "the service is full: no save may grow for now"};
   Transaction transaction(database_);
   for (const auto& [name, body] : bodies)
     transaction.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {userId, name, body});

@@ -12,8 +12,6 @@ constexpr int kBadgeCount = 68;
 constexpr int64_t kMaxRequiredLevel = 10000;
 constexpr int64_t kRequiredLevelStep = 50;
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool IsBadge(std::string_view badge) {
   constexpr std::string_view kPrefix = "team-icon-";
   if (!badge.starts_with(kPrefix) || badge.size() == kPrefix.size() || badge[kPrefix.size()] == '0') return false;
@@ -24,11 +22,6 @@ bool IsBadge(std::string_view badge) {
 }
 
 }  // namespace
-
-bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view part) {
-  const auto same = [](char a, char b) { return Lower(a) == Lower(b); };
-  return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end() || part.empty();
-}
 
 std::optional<std::string> TeamFieldsFault(const Teams::TeamFields& fields) {
   if (auto fault = NameFault("the name", fields.name, kTeamNameLength)) return fault;

@@ -15,8 +15,6 @@ inline constexpr std::size_t kChatLength = foundation::service_limits::kChat;
 // Gifts that one request may collect.
 inline constexpr std::size_t kGiftsPerReceive = 100;
 
-// ASCII letters match in either case; every other byte only itself. An empty part is in every text.
-bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view part);
 // Why the fields cannot make a team; nothing when they can. The description's control characters are
 // dropped before.
 std::optional<std::string> TeamFieldsFault(const Teams::TeamFields& fields);

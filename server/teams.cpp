@@ -23,6 +23,11 @@ using Row = Transaction::Row;
 namespace code = foundation::service_code;
 
 constexpr int kMaxListedTeams = 50;
+// A name search looks at so many teams with room, then so many full ones, in the list's order.
+constexpr int kSearchedTeams = 2'000;
+// Join applications and energy gifts listed at once, oldest first.
+constexpr int kMaxListedApplications = 100;
+constexpr int kMaxListedGifts = 100;
 constexpr int kBoardEntriesKept = 100;
 constexpr int kLifeMax = 5;
 constexpr int64_t kLifeRequestSeconds = 4 * 3600;
@@ -40,10 +45,10 @@ constexpr SavePlace kName = {"Account", "$.name"};
 constexpr SavePlace kPhotoUrl = {"Account", "$.photoUrl"};
 constexpr std::size_t kPhotoUrlLength = 2048;
 
-// Texts kept before their limits held are cut as they are read.
+// Texts kept before their limits held are cut as they are read. The member count is kept with the team.
 const char* const kTeamColumns =
     "t.id, substr(t.name, 1, 20), t.created, t.badge, substr(t.description, 1, 100), t.type, t.required_level,"
-    " (SELECT COUNT(*) FROM team_members WHERE team_id = t.id)";
+    " t.members";
 
 int64_t Number(const std::string& text) { return std::atoll(text.c_str()); }
 
@@ -88,7 +93,46 @@ std::optional<Membership> MembershipOf(Statements& statements, const std::string
 }
 
 int64_t MemberCount(Transaction& transaction, const std::string& teamId) {
-  return Number(transaction.Run("SELECT COUNT(*) FROM team_members WHERE team_id = ?", {teamId}).at(0).at(0));
+  const auto rows = transaction.Run("SELECT members FROM teams WHERE id = ?", {teamId});
+  return rows.empty() ? 0 : Number(rows[0][0]);
+}
+
+// `text` as a LIKE pattern that matches it anywhere, its own wildcards taken as they are.
+std::string ContainingPattern(std::string_view text) {
+  std::string pattern = "%";
+  for (const char c : text) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "%";
+}
+
+// The index of the teams in list order: with room first, then by creation. It holds the team size, so one index
+// stands for each size the service was started with; the others go.
+std::string RoomExpression(int teamSize) { return "(members >= " + std::to_string(teamSize) + ")"; }
+
+void IndexByRoom(Transaction& transaction, int teamSize) {
+  const std::string name = "teams_by_room_" + std::to_string(teamSize);
+  const auto others = transaction.Run(
+      "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'teams'"
+      " AND name LIKE 'teams\\_by\\_room\\_%' ESCAPE '\\' AND name <> ?",
+      {name});
+  for (const Row& row : others) transaction.Run(("DROP INDEX \"" + row[0] + "\"").c_str());
+  transaction.Run(("CREATE INDEX IF NOT EXISTS " + name + " ON teams (" + RoomExpression(teamSize) + ")").c_str());
+}
+
+// Teams made before the count was kept get it once.
+void KeepMemberCounts(Transaction& transaction) {
+  if (transaction.Run("SELECT 1 FROM pragma_table_info('teams') WHERE name = 'members'").empty()) {
+    transaction.Run("ALTER TABLE teams ADD COLUMN members INTEGER NOT NULL DEFAULT 0");
+    transaction.Run("UPDATE teams SET members = (SELECT COUNT(*) FROM team_members WHERE team_id = teams.id)");
+  }
+  transaction.Run(
+      "CREATE TRIGGER IF NOT EXISTS team_member_counted AFTER INSERT ON team_members BEGIN"
+      " UPDATE teams SET members = members + 1 WHERE id = NEW.team_id; END");
+  transaction.Run(
+      "CREATE TRIGGER IF NOT EXISTS team_member_uncounted AFTER DELETE ON team_members BEGIN"
+      " UPDATE teams SET members = members - 1 WHERE id = OLD.team_id; END");
 }
 
 // The player's name as their save keeps it, cut to a name's limit; empty without one.
@@ -111,7 +155,8 @@ void AddMember(Transaction& transaction, const std::string& userId, const std::s
                   {userId, teamId, int64_t{isLeader}, now});
 }
 
-// A board entry about `userId`, named from their save; the oldest entries beyond the kept number go.
+// A board entry about `userId`, named from their save; the oldest entries beyond the kept number go, but for
+// the energy requests still open (one a member at most), which stay for their whole time.
 void Post(Transaction& transaction, const std::string& teamId, const std::string& userId, const char* type,
           const std::string& content, int64_t now, int64_t lifeMax = 0, int64_t endTime = 0) {
   transaction.Run(
@@ -120,9 +165,10 @@ void Post(Transaction& transaction, const std::string& teamId, const std::string
       {NewGuid(transaction, "team_board"), teamId, userId, SavedName(transaction, userId), type, content, now, lifeMax,
        endTime});
   transaction.Run(
-      "DELETE FROM team_board WHERE team_id = ? AND id NOT IN"
-      " (SELECT id FROM team_board WHERE team_id = ? ORDER BY id DESC LIMIT ?)",
-      {teamId, teamId, int64_t{kBoardEntriesKept}});
+      "DELETE FROM team_board WHERE team_id = ?1 AND id NOT IN"
+      " (SELECT id FROM team_board WHERE team_id = ?1 ORDER BY id DESC LIMIT ?2)"
+      " AND NOT (type = 'RequestingLife' AND end_time > ?3)",
+      {teamId, int64_t{kBoardEntriesKept}, now});
 }
 
 struct Member {
@@ -163,6 +209,8 @@ Teams::Teams(Database& database, Settings settings) : database_(database), setti
       " team_id TEXT NOT NULL REFERENCES teams ON DELETE CASCADE, is_leader INTEGER NOT NULL,"
       " helps INTEGER NOT NULL, joined INTEGER NOT NULL)");
   transaction.Run("CREATE INDEX IF NOT EXISTS team_members_by_team ON team_members (team_id)");
+  KeepMemberCounts(transaction);
+  IndexByRoom(transaction, settings_.teamSize);
   // A team whose last member's account went ends; one whose leader's account went gets the earliest member.
   transaction.Run(
       "CREATE TRIGGER IF NOT EXISTS team_member_gone AFTER DELETE ON team_members BEGIN"
@@ -189,6 +237,7 @@ Teams::Teams(Database& database, Settings settings) : database_(database), setti
       " sender_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE, sender_name TEXT NOT NULL,"
       " created INTEGER NOT NULL)");
   transaction.Run("CREATE INDEX IF NOT EXISTS team_gifts_by_user ON team_gifts (user_id, id)");
+  transaction.Run("CREATE INDEX IF NOT EXISTS team_applications_by_team ON team_applications (team_id, id)");
   transaction.Commit();
 }
 
@@ -202,17 +251,20 @@ json Teams::GetMyTeam(const std::string& actor) {
 }
 
 json Teams::GetTeams(const std::string&, const std::string& name) {
-  const auto rows =
-      Snapshot(database_).Run((std::string("SELECT ") + kTeamColumns + " FROM teams t ORDER BY t.rowid").c_str());
-  std::vector<const Row*> found;
-  for (const Row& row : rows)
-    if (ContainsIgnoringAsciiCase(row[1], name)) found.push_back(&row);
-  std::stable_partition(found.begin(), found.end(),
-                        [&](const Row* row) { return Number((*row)[7]) < settings_.teamSize; });
+  // Each group is read from the index in order, and no further than the list (or the search) needs: the time
+  // does not grow with the number of teams. LIKE matches ASCII letters in either case and every other byte itself.
+  Snapshot snapshot(database_);
+  const std::string room = RoomExpression(settings_.teamSize);
+  const std::string sql = "SELECT " + std::string(kTeamColumns) + " FROM (SELECT * FROM teams WHERE " + room +
+                          " = ? ORDER BY rowid LIMIT ?) t WHERE t.name LIKE ? ESCAPE '\\' LIMIT ?";
+  const std::string pattern = ContainingPattern(name);
+  const int64_t searched = name.empty() ? kMaxListedTeams : kSearchedTeams;
   json teams = json::array();
-  for (const Row* row : found) {
-    if (teams.size() == kMaxListedTeams) break;
-    teams.push_back(TeamRecord(*row, settings_.teamSize));
+  for (const int64_t full : {0, 1}) {
+    const int64_t left = kMaxListedTeams - static_cast<int64_t>(teams.size());
+    if (left == 0) break;
+    for (const Row& row : snapshot.Run(sql.c_str(), {full, searched, pattern, left}))
+      teams.push_back(TeamRecord(row, settings_.teamSize));
   }
   return Success(std::move(teams));
 }
@@ -221,8 +273,9 @@ json Teams::CreateTeam(const std::string& actor, const TeamFields& fields, int64
   Transaction transaction(database_);
   if (MembershipOf(transaction, actor)) return Refused("AlreadyInTeam");
   const std::string id = RandomHex(12);
-  transaction.Run("INSERT INTO teams VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {id, fields.name, fields.badge, fields.description, fields.type, fields.requiredLevel, now});
+  transaction.Run(
+      "INSERT INTO teams (id, name, badge, description, type, required_level, created) VALUES (?, ?, ?, ?, ?, ?, ?)",
+      {id, fields.name, fields.badge, fields.description, fields.type, fields.requiredLevel, now});
   AddMember(transaction, actor, id, true, now);
   Post(transaction, id, actor, "JoinTeam", "", now);
   const auto team =
@@ -297,8 +350,8 @@ json Teams::GetJoinTeamApplies(const std::string& actor) {
   json applies = json::array();
   for (const Row& row : snapshot.Run(
            "SELECT guid, team_id, user_id, substr(user_name, 1, 32), created FROM team_applications WHERE team_id = ?"
-           " ORDER BY id",
-           {membership->teamId}))
+           " ORDER BY id LIMIT ?",
+           {membership->teamId, int64_t{kMaxListedApplications}}))
     applies.push_back({{"JoinTeamApply",
                         {{"GUID", row[0]},
                          {"TeamId", row[1]},
@@ -450,7 +503,8 @@ json Teams::AddTeamBoardReceiver(const std::string& actor, const std::string& gu
 json Teams::GetLives(const std::string& actor) {
   json lives = json::object();
   for (const Row& row : Snapshot(database_).Run(
-           "SELECT guid, sender_id, substr(sender_name, 1, 32) FROM team_gifts WHERE user_id = ? ORDER BY id", {actor}))
+           "SELECT guid, sender_id, substr(sender_name, 1, 32) FROM team_gifts WHERE user_id = ? ORDER BY id LIMIT ?",
+           {actor, int64_t{kMaxListedGifts}}))
     lives[row[0]] = {{"GUID", row[0]}, {"SendUserId", row[1]}, {"SendUserName", BoundedName(row[2])}};
   return Success(json::array({{{"Lives", std::move(lives)}}}));
 }

@@ -11,9 +11,10 @@ void AddDataRoutes(Router& router, const RequestLimits& limits, Accounts& accoun
   const auto read = [&saves](const Call&, const std::string& userId) { return Success(saves.Read(userId)); };
   const auto write = [&limits, &saves](const Call& call, const std::string& userId) {
     auto changes = ReadChanges(call.Body(), limits);
-    auto* refusal = std::get_if<std::string>(&changes);
-    const auto failed = refusal ? std::optional(std::move(*refusal)) : saves.Apply(userId, std::get<Changes>(changes));
-    return failed ? Refusal(foundation::service_code::kBadRequest, *failed) : Success();
+    if (auto* invalid = std::get_if<std::string>(&changes))
+      return Refusal(foundation::service_code::kBadRequest, *invalid);
+    const auto refused = saves.Apply(userId, std::get<Changes>(changes));
+    return refused ? Refusal(refused->code, refused->message) : Success();
   };
   // The device id in the body is ignored: the token alone says whose account goes.
   const auto remove = [&accounts](const Call&, const std::string& userId) {

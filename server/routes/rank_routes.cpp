@@ -1,9 +1,6 @@
 #include <algorithm>
 #include <charconv>
 #include <ctime>
-#include <map>
-#include <memory>
-#include <mutex>
 
 #include "engine/time.h"
 #include "engine/web/wire_json.h"
@@ -15,6 +12,7 @@
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/secrets.h"
+#include "server/seen_requests.h"
 #include "server/service_clock.h"
 #include "server/text_rules.h"
 
@@ -26,28 +24,12 @@ namespace code = foundation::service_code;
 
 constexpr std::string_view kProduct = "trovix3d";
 constexpr int64_t kClockSlack = 300;
-constexpr int64_t kRequestIdSeconds = 600;
 // No upload holds more stars than a save can count.
 constexpr int64_t kMaxWeight = foundation::service_limits::kStars;
 // An addition is the JSON text of a few flags.
 constexpr std::size_t kAdditionBytes = 256;
 
 json BadRequest(const std::string& message) { return Refusal(code::kBadRequest, message); }
-
-// The request ids seen in the last ten minutes.
-class SeenRequests {
- public:
-  // False for an id seen before.
-  bool Admit(const std::string& id, int64_t now) {
-    const std::lock_guard lock(mutex_);
-    std::erase_if(seen_, [now](const auto& entry) { return entry.second < now - kRequestIdSeconds; });
-    return seen_.emplace(id, now).second;
-  }
-
- private:
-  std::mutex mutex_;
-  std::map<std::string, int64_t> seen_;
-};
 
 bool IsLowerHex(std::string_view text, std::size_t length) {
   return text.size() == length &&
@@ -145,13 +127,11 @@ std::optional<int> Paging(const json& body, const char* key, int low, int high) 
 
 }  // namespace
 
-void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, Ranks& ranks) {
-  auto seen = std::make_shared<SeenRequests>();
-  router.Post("/rank/api/v1/app/upRank", [&options, &accounts, &ranks, seen](const Call& call) {
-    const Checked checked = CheckSigned(call, options, *seen,
-                                        {"monthWeight", "name", "needRank", "requestId", "timestamp", "totalWeight",
-                                         "uid", "weekWeight"},
-                                        true);
+void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, Ranks& ranks, SeenRequests& seen) {
+  router.Post("/rank/api/v1/app/upRank", [&options, &accounts, &ranks, &seen](const Call& call) {
+    const Checked checked = CheckSigned(
+        call, options, seen,
+        {"monthWeight", "name", "needRank", "requestId", "timestamp", "totalWeight", "uid", "weekWeight"}, true);
     if (checked.refusal) return *checked.refusal;
     const json& body = checked.body;
     const std::string uid = body["uid"].get<std::string>();
@@ -162,7 +142,8 @@ void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, R
                            : std::nullopt;
     if (!owner || *owner != uid) return Refusal(code::kTokenInvalid, "the token is not uid's");
     Ranks::Upload upload;
-    if (!body["name"].is_string() || !body["addition"].is_string()) return BadRequest("name and addition must be texts");
+    if (!body["name"].is_string() || !body["addition"].is_string())
+      return BadRequest("name and addition must be texts");
     upload.name = body["name"].get<std::string>();
     if (const auto fault = NameFault("name", upload.name, kPlayerNameLength)) return BadRequest(*fault);
     upload.addition = body["addition"].get<std::string>();
@@ -174,9 +155,9 @@ void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, R
     const int64_t now = ServiceNow(call, options);
     return Success(ranks.Up(uid, MonthOf(now), upload, now));
   });
-  router.Post("/rank/api/v1/app/findRank", [&options, &ranks, seen](const Call& call) {
+  router.Post("/rank/api/v1/app/findRank", [&options, &ranks, &seen](const Call& call) {
     const Checked checked = CheckSigned(
-        call, options, *seen, {"needSelfRank", "page", "recent", "requestId", "size", "timestamp", "uid"}, false);
+        call, options, seen, {"needSelfRank", "page", "recent", "requestId", "size", "timestamp", "uid"}, false);
     if (checked.refusal) return *checked.refusal;
     const auto page = Paging(checked.body, "page", 1, 1'000'000), size = Paging(checked.body, "size", 1, 100);
     const auto recent = Paging(checked.body, "recent", 1, 12);
@@ -184,9 +165,9 @@ void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, R
     const int64_t now = ServiceNow(call, options);
     return Success(ranks.FindMonth(checked.body["uid"].get<std::string>(), MonthOf(now), *recent, *page, *size, now));
   });
-  router.Post("/rank/api/v1/app/findTotalRank", [&options, &ranks, seen](const Call& call) {
+  router.Post("/rank/api/v1/app/findTotalRank", [&options, &ranks, &seen](const Call& call) {
     const Checked checked =
-        CheckSigned(call, options, *seen, {"needSelfRank", "page", "requestId", "size", "timestamp", "uid"}, false);
+        CheckSigned(call, options, seen, {"needSelfRank", "page", "requestId", "size", "timestamp", "uid"}, false);
     if (checked.refusal) return *checked.refusal;
     const auto page = Paging(checked.body, "page", 1, 1'000'000), size = Paging(checked.body, "size", 1, 100);
     if (!page || !size) return BadRequest("page or size is out of range");

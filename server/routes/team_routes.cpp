@@ -1,12 +1,15 @@
 #include <charconv>
 #include <functional>
+#include <memory>
 
 #include "engine/web/wire_json.h"
 #include "foundation/http/service_code.h"
 #include "server/options.h"
+#include "server/rate_limiter.h"
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/service_clock.h"
+#include "server/storage.h"
 #include "server/team_rules.h"
 #include "server/teams.h"
 #include "server/text_rules.h"
@@ -117,9 +120,32 @@ std::optional<int> MemberLimit(const std::string& text) {
   return limit;
 }
 
+// The teams that one account and one address may found in an hour; only those made count.
+class Foundings {
+ public:
+  explicit Foundings(const Options& options)
+      : byAccount_(options.accountTeams, std::chrono::hours(1)),
+        byAddress_(options.addressTeams, std::chrono::hours(1)) {}
+
+  std::optional<json> Take(const std::string& actor, const std::string& address) {
+    const auto now = RateLimiter::Clock::now();
+    if (!byAccount_.Allow(actor, now)) return Refusal(code::kTooMany, "too many teams founded; try again in an hour");
+    if (byAddress_.Allow(address, now)) return std::nullopt;
+    byAccount_.GiveBack(actor);
+    return Refusal(code::kTooMany, "too many teams founded from this address; try again in an hour");
+  }
+  void GiveBack(const std::string& actor, const std::string& address) {
+    byAccount_.GiveBack(actor);
+    byAddress_.GiveBack(address);
+  }
+
+ private:
+  RateLimiter byAccount_, byAddress_;
+};
+
 }  // namespace
 
-void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
+void AddTeamRoutes(Router& router, const Options& options, Teams& teams, const Storage& storage) {
   const auto get = [&router](const std::string& path, Router::PlayerHandler handler) {
     router.Get(path, router.ForPlayer(std::move(handler)));
   };
@@ -143,13 +169,20 @@ void AddTeamRoutes(Router& router, const Options& options, Teams& teams) {
   });
   get("/team/GetLives", [&teams](const Call&, const std::string& actor) { return teams.GetLives(actor); });
 
+  const auto foundings = std::make_shared<Foundings>(options);
   for (const bool create : {true, false})
     post(create ? "/team/CreateTeam" : "/team/UpdateTeam",
-         [&teams, now, create](const Call& call, const std::string& actor, const Body& body) {
+         [&teams, &storage, foundings, now, create](const Call& call, const std::string& actor, const Body& body) {
            const auto fields = ReadTeamFields(body);
            if (!fields) return BadRequest("name, badge, description, type and requiredLevel are needed");
            if (const auto fault = TeamFieldsFault(*fields)) return BadRequest(*fault);
-           return create ? teams.CreateTeam(actor, *fields, now(call)) : teams.UpdateTeam(actor, *fields);
+           if (!create) return teams.UpdateTeam(actor, *fields);
+           if (!storage.TakesNewcomers())
+             return Refusal(code::kStorageFull, "the service is full: it takes no new teams for now");
+           if (const auto refusal = foundings->Take(actor, call.Address())) return *refusal;
+           json reply = teams.CreateTeam(actor, *fields, now(call));
+           if (reply["code"] != code::kSuccess) foundings->GiveBack(actor, call.Address());
+           return reply;
          });
   post("/team/JoinTeam", [&teams, now](const Call& call, const std::string& actor, const Body& body) {
     const auto teamId = body.Text("TeamId"), userName = body.Text("UserName", true);

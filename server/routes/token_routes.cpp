@@ -9,6 +9,7 @@
 #include "server/router.h"
 #include "server/routes/routes.h"
 #include "server/secrets.h"
+#include "server/storage.h"
 
 namespace server {
 namespace {
@@ -42,10 +43,11 @@ json TokenReply(const Session& session, const std::string& provider, int lifetim
 
 // No platform stands behind this service, so a platform's token is itself the player's identity, as
 // the device id is a guest's. A platform account is separate from the guest of the same device.
-void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts) {
+void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts, const Storage& storage) {
   auto byDevice = std::make_shared<RateLimiter>(options.deviceSignIns);
   auto byAddress = std::make_shared<RateLimiter>(options.addressSignIns);
-  router.Post("/connect/token", [&options, &accounts, byDevice, byAddress](const Call& call) {
+  auto newByAddress = std::make_shared<RateLimiter>(options.addressAccounts, std::chrono::hours(1));
+  router.Post("/connect/token", [&options, &accounts, &storage, byDevice, byAddress, newByAddress](const Call& call) {
     if (!IsKnownClient(call, options)) return Refusal(code::kClientRefused, "wrong client id or secret");
     if (call.Parameter("grant_type") != "external") return Refusal(code::kBadRequest, "unknown grant_type");
     if (call.Parameter("scope") != kScope) return Refusal(code::kBadRequest, "unknown scope");
@@ -59,6 +61,13 @@ void AddTokenRoutes(Router& router, const Options& options, Accounts& accounts) 
     if (!byDevice->Allow(Digest(provider + ':' + externalToken), now)) {
       byAddress->GiveBack(call.Address());  // one device's refusals leave its address's sign-ins to the others
       return tooMany();
+    }
+    // The players already there keep signing in, whatever newcomers may not.
+    if (!accounts.Has(provider, externalToken)) {
+      if (!storage.TakesNewcomers())
+        return Refusal(code::kStorageFull, "the service is full: it takes no new players for now");
+      if (!newByAddress->Allow(call.Address(), now))
+        return Refusal(code::kTooMany, "too many new players from this address; try again in an hour");
     }
 
     const Session session = accounts.SignIn(provider, externalToken, call.Now(), call.Now() + options.tokenLifetime);

@@ -4,6 +4,7 @@
 
 #include "activities/activities.h"
 #include "activities/battle_pass/install_battle_pass.h"
+#include "activities/common/activity_clock.h"
 #include "activities/endless_treasure/endless_treasure_install.h"
 #include "activities/goldblock/install_gold_blocks.h"
 #include "activities/specialblock/install_special_block.h"
@@ -15,6 +16,7 @@
 #include "activities/winning_streak/install_winning_streak.h"
 #include "activities/savings_entrances.h"
 #include "engine/services.h"
+#include "foundation/events/dispatcher_mgr.h"
 
 namespace activities {
 
@@ -31,6 +33,7 @@ void Install() {
   InstallTurntable();
   InstallBattlePass();
   RegisterSavingsEntrances();
+  foundation::DispatcherMgr::OnG("ServerTimeSynced", &ActivityClock::RememberServerTime);
 }
 
 }  // namespace activities

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <optional>
 
 #include "activities/star_league/star_activity_http_manager.h"
+#include "activities/common/activity_math.h"
 #include "activities/star_league/star_activity_manager.h"
 #include "console/gm_user_label_getters.h"
 #include "data/db.h"
@@ -20,6 +22,7 @@
 #include "data/records/star_activity.h"
 #include "data/records/user.h"
 #include "data/records/winning_streak_rank.h"
+#include "economy/pigbank/pig_bank_manager.h"
 #include "engine/log.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/parse.h"
@@ -34,6 +37,7 @@
 namespace console {
 namespace {
 
+using activities::SaturatingAdd;
 using data::DB;
 using data::PropID;
 
@@ -41,6 +45,7 @@ constexpr const char* kBlank = " ";
 constexpr int kUnlimitedEnergyEnd = 23;  // the Prop id that ends unlimited energy
 constexpr int kLowestCostGear = 1, kHighestCostGear = 6;
 constexpr float kClearWaitSeconds = 5;
+constexpr double kLongestClock = 1e9;  // seconds
 
 // An integer written with digits only, whether or not it fits.
 bool LooksLikeInteger(const std::string& text) {
@@ -87,7 +92,7 @@ bool RunProp(const std::string& input1, const std::string& input2) {
     // The star sum follows only a change the bag accepts.
     const bool accepted = DB::Bag().CanModify(prop, *count);
     DB::Bag().Modify(prop, *count, "GM", true, "");
-    if (prop == PropID::Star && accepted) DB::User().SetSumStar(DB::User().SumStar() + *count);
+    if (prop == PropID::Star && accepted) DB::User().SetSumStar(SaturatingAdd(DB::User().SumStar(), *count));
   }
   foundation::DispatcherMgr::Emit("Update_Account");
   return true;
@@ -95,11 +100,29 @@ bool RunProp(const std::string& input1, const std::string& input2) {
 
 bool RunLevel(const std::string& input1) {
   const auto level = Required(input1);
-  if (!level || *level < 0) return false;
+  if (!level || !data::User::IsPassedLevel(*level)) return false;
   auto& user = DB::User();
   user.SetMaxPassedLevel(*level);
   user.SetMaxChallengedLevel(*level);
   user.SetLevelFailCount(0);
+  return true;
+}
+
+// The clock is counted in whole seconds (the HUD, the stars for the time left): one that would go beyond
+// kLongestClock is refused, as is a number beyond 32 bits.
+bool RunTime(const std::string& input1) {
+  const auto seconds = Required(input1);
+  play::GameManager& game = play::GameManager::Instance();
+  if (!seconds || static_cast<double>(game.Timer()) + *seconds > kLongestClock) return false;
+  game.AddTime(static_cast<float>(*seconds), false);
+  return true;
+}
+
+// The pig bank holds from nothing to its largest amount.
+bool RunPigBank(const std::string& input1) {
+  const auto gold = Required(input1);
+  if (!gold || *gold < 0 || *gold > economy::PigBankManager::Instance().MaxGoldReward()) return false;
+  DB::Other().SetPigBankGold(*gold);
   return true;
 }
 
@@ -206,8 +229,7 @@ void GMController::Run(GMType type, const std::string& input1, const std::string
       good = RunLevel(input1);
       break;
     case GMType::Time:
-      good = RunSetter(input1,
-                       [](int seconds) { play::GameManager::Instance().AddTime(static_cast<float>(seconds), false); });
+      good = RunTime(input1);
       break;
     case GMType::Ad:
       store::StoresMgr::Instance().SetAdFree(foundation::TryParseInt(input1) == 0);
@@ -225,9 +247,13 @@ void GMController::Run(GMType type, const std::string& input1, const std::string
     case GMType::ClearAccount:
       RunClearAccount();
       break;
-    case GMType::BattlePassUnlockLevel:
-      good = RunSetter(input1, [](int level) { DB::BattlePass().SetUnlockLevel(level); });
+    case GMType::BattlePassUnlockLevel: {
+      // The pass steps its level by one: the highest number leaves it no next level.
+      const auto level = Required(input1);
+      good = level && *level < std::numeric_limits<int>::max();
+      if (good) DB::BattlePass().SetUnlockLevel(*level);
       break;
+    }
     case GMType::GoldBlockCount:
     case GMType::SetUserLabel:
     case GMType::ModifyGiftPopCondition:
@@ -265,7 +291,7 @@ void GMController::Run(GMType type, const std::string& input1, const std::string
       activities::StarActivityManager::Instance().StartNewIssues();
       break;
     case GMType::PigBankCount:
-      good = RunSetter(input1, [](int gold) { DB::Other().SetPigBankGold(gold); });
+      good = RunPigBank(input1);
       break;
     case GMType::PigBankIsFullShowed:
       good = RunSetter(input1, [](int shown) { DB::Other().SetPigBankIsFullShowed(shown); });

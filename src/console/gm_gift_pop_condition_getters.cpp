@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "activities/common/activity_math.h"
 #include "data/db.h"
 #include "data/labels/user_labels.h"
 #include "data/records/bag.h"
@@ -20,6 +21,7 @@
 namespace console {
 namespace {
 
+using activities::SaturatingAdd;
 using data::DB;
 using data::PropID;
 // False: the value is refused.
@@ -40,6 +42,14 @@ Setter Counter(void (data::IGiftStalls::*set)(int)) {
   return Whole([set](int value) { (DB::GiftStalls().*set)(value); });
 }
 
+// A level the game can go on from, as the console's level command takes it.
+bool PassLevel(const std::string& text) {
+  const auto level = foundation::TryParseInt(text);
+  if (!level || !data::User::IsPassedLevel(*level)) return false;
+  DB::User().SetMaxPassedLevel(*level);
+  return true;
+}
+
 bool SetDaysSinceLastBuy(const std::string& text) {
   const auto days = foundation::TryParseDouble(text);
   const foundation::DateTime now = foundation::DateTime::Now();
@@ -54,9 +64,10 @@ bool SetDaysSinceLastBuy(const std::string& text) {
 const std::map<std::string, Setter>& Setters() {
   using S = data::IGiftStalls;
   static const std::map<std::string, Setter> setters = {
-      {"Pass_Level", Whole([](int n) { DB::User().SetMaxPassedLevel(n); }, false)},
-      {"Levels_Since_Last_Buy",
-       Whole([](int n) { DB::GiftStalls().SetLastBoughtLevel(std::max(0, DB::User().MaxPassedLevel() - n)); })},
+      {"Pass_Level", PassLevel},
+      {"Levels_Since_Last_Buy", Whole([](int n) {
+         DB::GiftStalls().SetLastBoughtLevel(std::max(0, SaturatingAdd(DB::User().MaxPassedLevel(), -int64_t{n})));
+       })},
       {"Days_Since_Last_Buy", SetDaysSinceLastBuy},
       {"Used_Hint_Prop_Count", Whole([](int n) { DB::Bag().SetUseNumTotal(ToString(PropID::Hint), n); })},
       {"Used_Freeze_Prop_Count", Whole([](int n) { DB::Bag().SetUseNumTotal(ToString(PropID::Freeze), n); })},
@@ -65,7 +76,8 @@ const std::map<std::string, Setter>& Setters() {
       {"Money_Remaining_Count", Whole([](int n) { DB::Bag().SetProp(ToString(PropID::Money), n); }, false)},
       // Energy is only ever raised.
       {"Energy_Remaining_Count", Whole([](int n) {
-         DB::Bag().ModifyEnergy(std::max(0, n - DB::Bag().GetProp(PropID::Energy)), "GM", true, "");
+         const int raise = std::max(0, SaturatingAdd(n, -int64_t{DB::Bag().GetProp(PropID::Energy)}));
+         DB::Bag().ModifyEnergy(raise, "GM", true, "");
        })},
       {"Daily_Pass_Level", Counter(&S::SetDailyPassLevel)},
       {"Internal_Purchase_Count", Counter(&S::SetInternalPurchaseTotalCount)},

@@ -21,7 +21,7 @@ using kit::Tone;
 
 constexpr float kPanelWidth = 700, kPanelHeight = 1240;
 constexpr float kListWidth = 250, kSideWidth = 400;  // with a gap between them
-constexpr float kRowHeight = 60;
+constexpr float kRowHeight = 80;  // two lines of a long command's name
 constexpr float kRewardScale = 0.55f;  // the gift dialog's cells, smaller
 // Places are of centres: the editors fill the side below the execute button, their buttons at the bottom.
 constexpr float kEditorHeight = 570, kEditorButtonsHeight = 85, kEditorButtonsY = 40;
@@ -55,7 +55,7 @@ Row* MakeLabelRow(SceneObject& content, const char* name) {
   SceneObject* node = kit::Node(content, name, {0, 0, kSideWidth - 16, 64});
   node->SetActive(false);
   auto* row = node->AddComponent<Row>();
-  row->userLabelText = kit::Label(node, "Label", "", {-130, 0, 150, 56}, {20, kit::kInk, {}, Alignment::Left});
+  row->userLabelText = kit::Label(node, "Label", "", {-118, 0, 146, 56}, {20, kit::kInk, {}, Alignment::Left});
   row->valueInputField = kit::Input(node, "Value", "", {30, 0, 150, 56});
   row->changeButton = kit::Button(node, "Change", "", {160, 0, 80, 56}, Tone::Blue);
   kit::TextOf(row->changeButton.Get())->SetText("改");

@@ -1,16 +1,17 @@
 #include "engine/kv_store.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <system_error>
 
+#include "engine/kv_store_files.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
 namespace engine {
 namespace fs = std::filesystem;
+using kv_files::Failure;
 
 // Values keep their type: a key read as another type gives the fallback.
 enum ValueType { kInt = 0, kFloat = 1, kString = 2 };
@@ -27,24 +28,29 @@ struct KeyValueStore::Statements {
 
 namespace {
 
-// Empty when it succeeded, else SQLite's reason, logged.
-std::string Exec(sqlite3* db, const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return {};
-  std::string reason = err ? err : "error";
-  Log::Error("key-value store: " + reason + " in: " + sql);
-  sqlite3_free(err);
-  return reason;
+// Nothing when it succeeded, else SQLite's reason, logged.
+Failure Exec(sqlite3* db, const char* sql, const fs::path& file) {
+  const int result = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) return {};
+  Failure failure = kv_files::FailureOf(db, sqlite3_extended_errcode(db), file);
+  Log::Error("key-value store: " + failure.reason + " in: " + sql);
+  return failure;
 }
 
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
-  std::string reason;
-  const int result = Open(reason);
-  if (result == SQLITE_OK) return;
+  kv_files::Opened opened = kv_files::OpenForWriting(file_);
+  if (opened.db && Adopt(opened.db)) return;
+  const int result = opened.result;
+  const std::string reason = opened.failure.reason;
+  // A sound file that only cannot be written is read. What another program holds locked may change under a copy,
+  // and a file that is no database reads no better.
+  const bool locked = result == SQLITE_BUSY || result == SQLITE_LOCKED;
+  const bool unreadable = result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
+  if (!locked && !unreadable && Hold(reason, opened.failure.fault)) return;
   // A file that is only locked or out of reach is sound and stays where it is.
-  const bool damaged = result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+  const bool damaged = unreadable || result == SQLITE_ERROR;
   // Keep the damaged file for inspection and start a fresh store beside it.
   std::error_code ec;
   if (damaged && fs::exists(file_, ec)) {
@@ -56,8 +62,7 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
         fs::rename(part, aside.string() + suffix, ec);
     if (!ec) movedAside_ = aside;
   }
-  std::string ignored;
-  if (movedAside_ && Open(ignored) == SQLITE_OK)
+  if (movedAside_ && (opened = kv_files::OpenForWriting(file_)).db && Adopt(opened.db))
     Log::Error("key-value store " + file_.string() + " could not be read (" + reason + "); it is kept as " +
                movedAside_->string() + " and a new one is started");
   else
@@ -65,16 +70,48 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
                "); nothing is saved this run");
 }
 
-KeyValueStore::Transaction::Transaction(KeyValueStore& store)
-    : store_(&store), outermost_(store.transactions_++ == 0) {
+bool KeyValueStore::Hold(const std::string& why, SaveFault fault) {
+  std::string unread;
+  sqlite3* copy = kv_files::ReadIntoMemory(file_, unread);
+  if (!copy || !Adopt(copy)) return false;
+  held_ = true;
+  behind_ = true;
+  behindReason_ = why;
+  fault_ = fault;
+  Log::Error("key-value store " + file_.string() + " cannot be written (" + why +
+             "); what it holds is read, and changes are kept until it can be written");
+  return true;
+}
+
+bool KeyValueStore::Release() {
+  kv_files::Opened opened = kv_files::OpenForWriting(file_);
+  Failure failed = opened.failure;
+  if (opened.db) failed = kv_files::CopyAll(db_, opened.db, file_);
+  if (failed.Failed()) {
+    sqlite3_close(opened.db);
+    if (failed.fault != fault_)
+      Log::Warning("key-value store " + file_.string() + " still cannot be written (" + failed.reason + ")");
+    behindReason_ = failed.reason;
+    fault_ = failed.fault;
+    return false;
+  }
+  if (!Adopt(opened.db)) return false;
+  held_ = false;
+  behind_ = false;
+  fault_ = SaveFault::kNone;
+  Log::Info("key-value store " + file_.string() + " can be written again; all it held is saved");
+  return true;
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store) : store_(&store), outermost_(store.transactions_++ == 0) {
   if (!outermost_) return;
   store.openTransaction_ = true;
   store.transactionFailed_ = false;
   if (!store.db_) return;
-  if (const std::string failed = Exec(store.db_, "BEGIN IMMEDIATE;"); failed.empty())
+  if (const Failure failed = Exec(store.db_, "BEGIN IMMEDIATE;", store.file_); !failed.Failed())
     begun_ = true;
   else
-    store.Fell(failed);
+    store.Fell(failed.reason, failed.fault);
 }
 
 KeyValueStore::Transaction::~Transaction() {
@@ -86,27 +123,33 @@ bool KeyValueStore::Transaction::Commit() {
   if (!outermost_) return true;
   if (committed_) return *committed_;
   sqlite3* db = store_->db_;
-  std::string failed;
+  Failure failed;
   if (!begun_)
-    failed = db ? "the transaction did not begin" : "the store is not open";
+    failed.reason = db ? "the transaction did not begin" : "the store is not open";
   else if (store_->transactionFailed_)
-    failed = "a write of the transaction failed";
-  else if (failed = store_->Rewrite(catchUp_); failed.empty())
-    failed = Exec(db, "COMMIT;");
+    failed.reason = "a write of the transaction failed";
+  else if (failed.reason = store_->Rewrite(catchUp_); !failed.Failed())
+    failed = Exec(db, "COMMIT;", store_->file_);
   // All or none; and left open, it would hold back every later write too.
-  if (!failed.empty() && db && !sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK;");
+  if (failed.Failed() && db && !sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK;", store_->file_);
   store_->openTransaction_ = false;
   store_->transactionFailed_ = false;
-  committed_ = failed.empty();
-  if (failed.empty())
-    store_->behind_ = false;
-  else
-    store_->Fell(failed);
+  committed_ = !failed.Failed();
+  if (!failed.Failed()) {
+    // A held store has written only its copy.
+    if (!store_->held_) {
+      store_->behind_ = false;
+      store_->fault_ = SaveFault::kNone;
+    }
+  } else {
+    store_->Fell(failed.reason, failed.fault);
+  }
   return *committed_;
 }
 
 std::string KeyValueStore::Rewrite(bool now) {
-  if (!behind_) return {};
+  // A held copy has every write already.
+  if (!behind_ || held_) return {};
   if (!rewrite_) return {};
   if (!now && MonotonicSeconds() < nextRewrite_) return "the store is behind; it is written again at the next try";
   nextRewrite_ = MonotonicSeconds() + rewriteRetrySeconds_;
@@ -116,6 +159,7 @@ std::string KeyValueStore::Rewrite(bool now) {
 
 bool KeyValueStore::CatchUp() {
   if (!behind_ || openTransaction_) return !behind_;
+  if (held_) return Release();
   Transaction together(*this);
   together.catchUp_ = true;
   return together.Commit();
@@ -125,14 +169,18 @@ template <class Step>
 void KeyValueStore::Write(const std::string& key, Step step) {
   // While behind, a write outside a transaction gets one of its own, so that its commit writes everything again.
   std::optional<Transaction> alone;
-  if (behind_ && !openTransaction_) alone.emplace(*this);
+  if (behind_ && !held_ && !openTransaction_) alone.emplace(*this);
   if (!MayWrite(key)) return;
-  if (const std::string failed = step(); !failed.empty()) Fell(failed);
+  if (const Failure failed = step(); failed.Failed()) Fell(failed.reason, failed.fault);
 }
 
-void KeyValueStore::Fell(const std::string& reason) {
+void KeyValueStore::Fell(const std::string& reason, SaveFault fault) {
   behind_ = true;
   behindReason_ = reason;
+  if (fault != SaveFault::kNone)
+    fault_ = fault;
+  else if (fault_ == SaveFault::kNone)
+    fault_ = SaveFault::kOther;
   if (openTransaction_) transactionFailed_ = true;
 }
 
@@ -149,71 +197,42 @@ KeyValueStore::~KeyValueStore() {
   if (db_) sqlite3_close(db_);
 }
 
-int KeyValueStore::Open(std::string& reason) {
-  st_.reset();
-  if (db_) sqlite3_close(db_);
-  db_ = nullptr;
-  std::error_code ec;
-  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-  const mode_t old = umask(077);
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  umask(old);
-  if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 2000);
-    // WAL keeps every committed write across a crash of the process; NORMAL sync is enough for that.
-    rc = sqlite3_exec(
-        db,
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;",
-        nullptr, nullptr, nullptr);
-  }
-  bool checkFailed = false;
-  if (rc == SQLITE_OK) {
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr);
-    if (rc == SQLITE_OK) {
-      const int step = sqlite3_step(check);
-      checkFailed =
-          step != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) != "ok";
-      if (checkFailed) rc = step == SQLITE_ROW || step == SQLITE_DONE ? SQLITE_CORRUPT : step;
-    }
-    sqlite3_finalize(check);
-  }
+bool KeyValueStore::Adopt(sqlite3* db) {
   auto st = std::make_unique<Statements>();
-  if (rc == SQLITE_OK)
-    for (auto [sql, statement] : {std::pair{"INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?);", &st->put},
-                                  {"SELECT type, value FROM kv WHERE key = ?;", &st->get},
-                                  {"DELETE FROM kv WHERE key = ?;", &st->del},
-                                  {"DELETE FROM kv;", &st->clear}})
-      if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, sql, -1, statement, nullptr);
-  if (rc != SQLITE_OK) {
-    reason = checkFailed && rc == SQLITE_CORRUPT ? "its check found damage" : sqlite3_errstr(rc);
+  int result = SQLITE_OK;
+  for (auto [sql, statement] : {std::pair{"INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?);", &st->put},
+                                {"SELECT type, value FROM kv WHERE key = ?;", &st->get},
+                                {"DELETE FROM kv WHERE key = ?;", &st->del},
+                                {"DELETE FROM kv;", &st->clear}})
+    if (result == SQLITE_OK) result = sqlite3_prepare_v2(db, sql, -1, statement, nullptr);
+  if (result != SQLITE_OK) {
+    Log::Error("key-value store " + file_.string() + ": " + sqlite3_errmsg(db));
     st.reset();
     sqlite3_close(db);
-    return rc;
+    return false;
   }
-  ::chmod(file_.c_str(), 0600);
+  st_.reset();
+  if (db_) sqlite3_close(db_);
   db_ = db;
   st_ = std::move(st);
-  return SQLITE_OK;
+  return true;
 }
 
 namespace {
 
-// Runs a bound statement that changes rows: empty when done, else SQLite's reason, logged.
-std::string Change(sqlite3* db, sqlite3_stmt* st, const std::string& what) {
-  std::string reason;
+// Runs a bound statement that changes rows: nothing when done, else SQLite's reason, logged.
+Failure Change(sqlite3* db, sqlite3_stmt* st, const std::string& what) {
+  Failure failure;
   if (sqlite3_step(st) != SQLITE_DONE) {
-    reason = sqlite3_errmsg(db);
-    Log::Error("key-value store: cannot " + what + ": " + reason);
+    failure = kv_files::FailureOf(db, sqlite3_extended_errcode(db), sqlite3_db_filename(db, "main"));
+    Log::Error("key-value store: cannot " + what + ": " + failure.reason);
   }
   sqlite3_reset(st);
-  return reason;
+  return failure;
 }
 
 template <class Bind>
-std::string Put(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, Bind bind) {
+Failure Put(sqlite3* db, sqlite3_stmt* st, const std::string& key, int type, Bind bind) {
   sqlite3_reset(st);
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(st, 2, type);

@@ -12,6 +12,9 @@ namespace engine {
 
 class KeyValueStore {
  public:
+  // What keeps the store from writing its file.
+  enum class SaveFault { kNone, kFull, kReadOnly, kOther };
+
   // The writes made while one lives are committed together when the outermost ends: a killed process keeps all or none.
   class Transaction {
    public:
@@ -33,9 +36,10 @@ class KeyValueStore {
     friend class KeyValueStore;
   };
 
-  // Opens (or makes) the database. A file that is not a readable database is moved aside
+  // Opens (or makes) the database. One that cannot be opened for writing (a read-only folder, a full disk) is
+  // read into memory and held there: see Held. A file that is not a readable database is moved aside
   // under a new name and a fresh store is made in its place; one that is locked stays and nothing is saved.
-  // Either is one error in the log that names the file.
+  // Each is one error in the log that names the file.
   explicit KeyValueStore(std::filesystem::path file);
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
@@ -46,6 +50,11 @@ class KeyValueStore {
   // find. The reason is SQLite's own text.
   bool Behind() const { return behind_; }
   const std::string& BehindReason() const { return behindReason_; }
+  // What failed, while the store is behind.
+  SaveFault Fault() const { return behind_ ? fault_ : SaveFault::kNone; }
+  // The file could not be opened for writing: the store reads and writes a copy in memory of what it held, and
+  // is behind until CatchUp finds the file writable and saves the whole copy into it.
+  bool Held() const { return held_; }
   // While the store is behind, no write reaches the disk on its own, which could leave it with a part of a change:
   // each commit first writes again everything the program holds through `rewrite` (one try every `retrySeconds`;
   // a commit in between fails), and its success brings the store level again. A write outside a transaction is
@@ -54,8 +63,8 @@ class KeyValueStore {
     rewrite_ = std::move(rewrite);
     rewriteRetrySeconds_ = retrySeconds;
   }
-  // Tries to bring a store that is behind level now, with a commit of its own whatever the time of the last try:
-  // true once it is.
+  // Tries to bring a store that is behind level now, with a commit of its own whatever the time of the last try
+  // (a held store opens its file again): true once it is.
   bool CatchUp();
   const std::filesystem::path& File() const { return file_; }
   // Where a damaged database was moved, when it was.
@@ -77,11 +86,18 @@ class KeyValueStore {
 
  private:
   struct Statements;
-  int Open(std::string& reason);  // an SQLite result code, and the reason of a failure
+  // Takes the connection as the store's database, with its statements; false when they cannot be made.
+  bool Adopt(sqlite3* db);
+  // Reads what the file holds into memory after `why` kept it from being opened for writing; false when it
+  // cannot be read either.
+  bool Hold(const std::string& why, SaveFault fault);
+  // A held store: the file opened for writing again and the copy saved into it.
+  bool Release();
   // False, with the store behind, when a write may not go ahead: a write of the open transaction failed, and
   // this one would reach the disk without it.
   bool MayWrite(const std::string& key);
-  void Fell(const std::string& reason);
+  // With kNone, the fault already known stays.
+  void Fell(const std::string& reason, SaveFault fault = SaveFault::kNone);
   // Empty when the open transaction may commit: the store is level, or it has just been written again.
   std::string Rewrite(bool now);
   // Runs `step` (empty when it wrote, else SQLite's reason, logged) when the store may write; the store falls
@@ -96,7 +112,9 @@ class KeyValueStore {
   bool openTransaction_ = false;    // the outermost has not committed yet
   bool transactionFailed_ = false;  // a write of the open transaction failed: none of it may reach the disk
   bool behind_ = false;
+  bool held_ = false;
   std::string behindReason_;
+  SaveFault fault_ = SaveFault::kNone;
   std::function<void()> rewrite_;
   double rewriteRetrySeconds_ = 1;
   double nextRewrite_ = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/services.h"
+#include "engine/template_builds.h"
 
 namespace engine {
 
@@ -10,6 +12,7 @@ SceneObject* Template::Instantiate(SceneObject* parent) const {
   root->SetActive(false);
   builder_(*root);
   root->SetActive(true);
+  if (const auto* builds = FindService<TemplateBuilds>()) builds->Note(*this, *root);
   return root;
 }
 

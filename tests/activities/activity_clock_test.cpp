@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/battle_pass/battle_pass_manager.h"
 #include "activities/endless_treasure/endless_treasure_manager.h"
 #include "activities/goldblock/gold_product_manager.h"
 #include "activities/install.h"
@@ -11,12 +12,15 @@
 #include "activities/star_league/star_activity_manager.h"
 #include "activities/turntable/turntable_manager.h"
 #include "activities/victories/victories_activity_mgr.h"
+#include "activities/victories/victories_config.h"
 #include "activities/winning_streak/winner_streak_rank_manager.h"
+#include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/records/all_records.h"
 #include "economy/install.h"
 #include "engine/settings.h"
 #include "foundation/time/time_manager.h"
+#include "foundation/time/time_utils.h"
 #include "shell/install.h"
 #include "support/config_fixture.h"
 #include "support/player_data_fixture.h"
@@ -128,6 +132,65 @@ TEST_P(ClockRoundTrip, MovesNoStoredTickPeriodOrCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DaysBack, ClockRoundTrip, testing::Values(1.0, 4.0, 8.0));
+
+// What an entrance counts down, and the most it may show: the length of its period.
+struct Countdown {
+  const char* name;
+  int64_t (*left)();
+  int64_t (*length)();
+};
+
+const Countdown kCountdowns[] = {
+    {"RoadToRiches", [] { return int64_t(RoadToRichesManager::Instance().GetRemainingTime()); },
+     [] { return int64_t{RoadToRichesManager::Instance().ContinuedTime()}; }},
+    // Its entrance counts down only while the event runs.
+    {"Victories",
+     [] {
+       VictoriesActivityMgr& victories = VictoriesActivityMgr::Instance();
+       victories.RefreshActivityStatus();
+       return victories.CurrentStatus() == VictoriesActivityState::Starting ? int64_t{victories.LeftSeconds()} : 0;
+     },
+     [] { return int64_t{data::ConfigManager::GetConfig<VictoriesActivityConst>()->Duration} * 3600; }},
+    {"EndlessTreasure", [] { return int64_t(EndlessTreasureManager::Instance().GetRemainingTime()); },
+     [] { return int64_t{EndlessTreasureManager::Instance().ContinuedTime()}; }},
+    {"GoldBlocks", [] { return int64_t(GoldProductManager::Instance().GetRemainingTime()); },
+     [] { return int64_t{GoldProductManager::Instance().ContinuedTime()}; }},
+    {"StarLeague", [] { return StarActivityManager::Instance().GetRemainingTime(); },
+     [] { return StarActivityManager::Instance().ContinuedTime(); }},
+    {"WinningStreak", [] { return int64_t{WinnerStreakRankManager::Instance().GetEndTime()}; },
+     [] { return 2 * kDay; }},
+    {"BattlePass", [] { return BattlePassManager::Instance().SecondsLeft(); }, [] { return 14 * kDay; }},
+};
+
+class ClockBehind : public ActivityClockTest, public testing::WithParamInterface<Countdown> {
+ protected:
+  // A bought pass a day into a 14-day issue, as well.
+  ClockBehind() {
+    data::BattlePass& pass = DB::BattlePass();
+    pass.SetShortIssue(1);
+    pass.SetRewardsPool(1);
+    pass.SetUnlockLevel(0);
+    pass.SetOpenTime(foundation::TimeUtils::TotalSeconds(kSaturday.ToUniversalTime()) - kDay);
+    pass.SetIsBought(true);
+    BattlePassManager::Instance().InitData();
+  }
+};
+
+TEST_P(ClockBehind, NoCountdownShowsMoreThanItsPeriodsLength) {
+  const Countdown& countdown = GetParam();
+  const int64_t running = countdown.left();
+  ASSERT_GT(running, 0) << "running at the right time";
+  for (const double days : {0.5, 1.0, 4.0, 8.0}) {
+    At(kSaturday.AddDays(-days));
+    Refresh();
+    EXPECT_LE(countdown.left(), countdown.length()) << days << " days behind";
+  }
+  At(kSaturday);
+  EXPECT_EQ(countdown.left(), running) << "the right clock again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entrances, ClockBehind, testing::ValuesIn(kCountdowns),
+                         [](const testing::TestParamInfo<Countdown>& info) { return std::string(info.param.name); });
 
 class LateServiceClock : public ActivityClockTest, public testing::WithParamInterface<double> {};
 

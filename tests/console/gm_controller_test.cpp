@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "data/records/star_activity.h"
 #include "data/records/user.h"
 #include "data/records/winning_streak_rank.h"
+#include "economy/pigbank/pig_bank_manager.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "platform/desktop/analytics_stand_ins.h"
 #include "puzzle/difficulty/dynamic_difficulty_manager.h"
@@ -25,6 +27,7 @@
 #include "support/game_service.h"
 #include "support/level_player.h"
 #include "support/log_capture.h"
+#include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/ui_layers.h"
 #include "support/web_wait.h"
@@ -87,6 +90,7 @@ TEST_F(GMControllerTest, EachCommandWritesItsRecordAndABadInputChangesNothing) {
   const int money = DB::Bag().GetProp(PropID::Money), hints = DB::Bag().GetProp(PropID::Hint);
   const auto& difficulty = puzzle::DynamicDifficultyManager::Instance();
   const int lowest = difficulty.DifficultyLevelMin();
+  const int pigBankMost = economy::PigBankManager::Instance().MaxGoldReward();
   const std::vector<Case> cases = {
       {"stars reach the bag and the sum", GMType::Prop, "1", "5", false,
        [&] {
@@ -115,6 +119,11 @@ TEST_F(GMControllerTest, EachCommandWritesItsRecordAndABadInputChangesNothing) {
          EXPECT_EQ(DB::User().LevelFailCount(), 0);
        }},
       {"a negative level", GMType::Level, "-1", "", true, [] { EXPECT_EQ(DB::User().MaxPassedLevel(), 12); }},
+      {"a level with no level after it", GMType::Level, "2147483647", "", true,
+       [] { EXPECT_EQ(DB::User().GetCurrentLevel(), 13); }},
+      {"the highest level the game can go on from", GMType::Level, "2147483646", "", false,
+       [] { EXPECT_EQ(DB::User().GetCurrentLevel(), 2147483647); }},
+      {"back to level 12", GMType::Level, "12", "", false, nullptr},
       {"a level that is no number", GMType::Level, "x", "", true, nullptr},
       {"tier 3", GMType::CostGear, "3", "", false, [] { EXPECT_EQ(DB::GiftStalls().CurrentStall(), 3); }},
       {"tier 0", GMType::CostGear, "0", "", true, [] { EXPECT_EQ(DB::GiftStalls().CurrentStall(), 3); }},
@@ -123,6 +132,8 @@ TEST_F(GMControllerTest, EachCommandWritesItsRecordAndABadInputChangesNothing) {
       {"ads on", GMType::Ad, "", "", false, [] { EXPECT_FALSE(store::StoresMgr::Instance().AdFree()); }},
       {"the easiest difficulty", GMType::DynamicDifficulty, std::to_string(lowest), "", false, nullptr},
       {"battle pass", GMType::BattlePassUnlockLevel, "4", "", false,
+       [] { EXPECT_EQ(DB::BattlePass().UnlockLevel(), 4); }},
+      {"a pass level with no level after it", GMType::BattlePassUnlockLevel, "2147483647", "", true,
        [] { EXPECT_EQ(DB::BattlePass().UnlockLevel(), 4); }},
       {"gold blocks do nothing", GMType::GoldBlockCount, "9", "", false, nullptr},
       {"rank", GMType::StarActivityChangePlayerRank, "3", "x", false,
@@ -137,6 +148,12 @@ TEST_F(GMControllerTest, EachCommandWritesItsRecordAndABadInputChangesNothing) {
       {"opponents cleared", GMType::ClearStarActivityRankList, "", "", false,
        [] { EXPECT_TRUE(std::as_const(DB::StarActivity()).Players().empty()); }},
       {"pig bank", GMType::PigBankCount, "250", "", false, [] { EXPECT_EQ(DB::Other().PigBankGold(), 250); }},
+      {"a full pig bank", GMType::PigBankCount, std::to_string(pigBankMost), "", false,
+       [&] { EXPECT_EQ(DB::Other().PigBankGold(), pigBankMost); }},
+      {"more than the pig bank holds", GMType::PigBankCount, std::to_string(pigBankMost + 1), "", true,
+       [&] { EXPECT_EQ(DB::Other().PigBankGold(), pigBankMost); }},
+      {"a pig bank below nothing", GMType::PigBankCount, "-1", "", true,
+       [&] { EXPECT_EQ(DB::Other().PigBankGold(), pigBankMost); }},
       {"pig bank shown", GMType::PigBankIsFullShowed, "1", "", false,
        [] { EXPECT_EQ(DB::Other().PigBankIsFullShowed(), 1); }},
       {"pig bank, no number", GMType::PigBankIsFullShowed, "", "", true,
@@ -156,6 +173,12 @@ TEST_F(GMControllerTest, EachCommandWritesItsRecordAndABadInputChangesNothing) {
     EXPECT_EQ(selections.types, std::vector<int>{static_cast<int>(c.type)});
     if (c.check) c.check();
   }
+}
+
+TEST_F(GMControllerTest, StarsAddedToTheLargestSumStopThere) {
+  DB::User().SetSumStar(std::numeric_limits<int>::max() - 2);
+  Command(GMType::Prop, "1", "5");
+  EXPECT_EQ(DB::User().SumStar(), std::numeric_limits<int>::max());
 }
 
 TEST_F(GMControllerTest, DifficultyTakesItsWholeRangeAndNothingBeyond) {
@@ -206,24 +229,44 @@ TEST(GMControllerInLevel, TimeAddsSecondsToTheRunningLevel) {
 }
 
 // Taking more time than is left, or a clock set to zero, is the time running out: the level ends timed out
-// rather than standing at 0:00 and taking moves.
+// rather than standing at 0:00 and taking moves. So in the first level too, whose clock stands still while its
+// guide plays; and the dialogs name the time as the reason.
 TEST(GMControllerInLevel, AClockTakenToZeroOrBelowEndsTheLevelAsTimedOut) {
-  for (const bool byConsole : {true, false}) {
-    LevelGame game(4);
-    if (byConsole)
-      Command(GMType::Time, std::to_string(-static_cast<int>(LevelGame::Model().Timer()) - 100));
-    else
-      LevelGame::Model().SetTimer(0);
-    EXPECT_GE(LevelGame::Model().Timer(), 0) << "no time below none";
-    game.Seconds(1);
-    EXPECT_TRUE(LevelGame::Model().IsEnd()) << (byConsole ? "console" : "clock at zero");
-    game.Seconds(2);
-    EXPECT_EQ(ContentOn(shell::LayerEnum::Popup), "FailureDialog");
-    const auto tracked = engine::Service<platform::desktop::ThinkingAnalyticsStandIn>().CallsOf("track");
-    const auto fail = std::ranges::find(tracked, "Level_Fail", &platform::desktop::StandIn::Call::name);
-    ASSERT_NE(fail, tracked.end());
-    EXPECT_EQ(fail->properties["Type"], "Time");
-  }
+  for (const int level : {1, 4})
+    for (const bool byConsole : {true, false}) {
+      if (level == 1 && !byConsole) continue;  // nothing but a command moves a clock that stands still
+      SCOPED_TRACE(::testing::Message() << "level " << level << (byConsole ? ", console" : ", clock at zero"));
+      LevelGame game(level);
+      if (byConsole)
+        Command(GMType::Time, std::to_string(-static_cast<int>(LevelGame::Model().Timer()) - 100));
+      else
+        LevelGame::Model().SetTimer(0);
+      EXPECT_GE(LevelGame::Model().Timer(), 0) << "no time below none";
+      game.Seconds(1);
+      EXPECT_TRUE(LevelGame::Model().IsEnd());
+      game.Seconds(2);
+      ASSERT_EQ(ContentOn(shell::LayerEnum::Popup), "FailureDialog");
+      EXPECT_EQ(TextAt("FailureDialog/Panel/Root/Window/Reason/Text"), "Time's up!");
+      const auto tracked = engine::Service<platform::desktop::ThinkingAnalyticsStandIn>().CallsOf("track");
+      const auto fail = std::ranges::find(tracked, "Level_Fail", &platform::desktop::StandIn::Call::name);
+      ASSERT_NE(fail, tracked.end());
+      EXPECT_EQ(fail->properties["Type"], "Time");
+      game.Seconds(1);
+      ASSERT_TRUE(Click("FailureDialog/Panel/Root/Close"));
+      game.Seconds(1);
+      ASSERT_EQ(ContentOn(shell::LayerEnum::Popup), "RestartInFailDialog");
+      EXPECT_EQ(TextAt("RestartInFailDialog/Root/Well/Reason"), "Time's up!");
+    }
+}
+
+// The clock counts whole seconds: one the HUD and the stars could not count is refused.
+TEST(GMControllerInLevel, ATimeBeyondWhatTheClockCountsIsRefused) {
+  LevelGame game(4);
+  const float before = LevelGame::Model().Timer();
+  LogCapture log;
+  Command(GMType::Time, "2147483647");
+  EXPECT_EQ(log.Count(kBadInput), 1);
+  EXPECT_NEAR(LevelGame::Model().Timer(), before, 0.5f);
 }
 
 }  // namespace

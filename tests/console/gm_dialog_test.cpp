@@ -164,6 +164,32 @@ TEST(GMDialogInLevel, TheTimeCommandAddsSecondsToThePausedLevel) {
   EXPECT_NEAR(LevelGame::Model().Timer(), before + 30, 0.1f);
 }
 
+// As a tester does it: the console over the level takes its time, is closed, and the level has timed out, in the
+// first level as in a later one; the failure and the restart dialog both say so.
+TEST(GMDialogInLevel, TakingAllTheTimeEndsTheLevelAsTimedOut) {
+  for (const int level : {1, 4}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    LevelGame game(level);
+    game.backend->Inject(engine::KeyEvent{engine::Key::F1});
+    game.Seconds(0.4);
+    ASSERT_EQ(Dialog(), "GMLayer");
+    ASSERT_TRUE(Click(Entry("局内时间设置")));
+    game.Frames(2);
+    Console()._input1->SetText("-1000");
+    ASSERT_TRUE(Click("GMLayer/Root/Side/Execute"));
+    game.Frames(2);
+    EXPECT_EQ(LevelGame::Model().Timer(), 0);
+    ASSERT_TRUE(Click("GMLayer/Root/Close"));
+    game.Seconds(4);
+    ASSERT_EQ(Dialog(), "FailureDialog");
+    EXPECT_EQ(TextAt("FailureDialog/Panel/Root/Window/Reason/Text"), "Time's up!");
+    ASSERT_TRUE(Click("FailureDialog/Panel/Root/Close"));
+    game.Seconds(1);
+    ASSERT_EQ(Dialog(), "RestartInFailDialog");
+    EXPECT_EQ(TextAt("RestartInFailDialog/Root/Well/Reason"), "Time's up!");
+  }
+}
+
 TEST_F(GMDialogTest, LabelOverridesAreTakenByTheFetchAndClearedByTheCommand) {
   ASSERT_TRUE(GMUserLabelGetters::SetGmUserLabel("pass_level", "77"));
   ASSERT_TRUE(GMUserLabelGetters::SetGmUserLabel("paid", "paid"));

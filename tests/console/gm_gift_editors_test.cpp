@@ -104,6 +104,7 @@ TEST_F(GMGiftEditors, ATextThatIsNoNumberOrAValueTheGameCannotHoldChangesNothing
   LogCapture log;
   for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"Pass_Level", "x"},
                                                                                    {"Pass_Level", "-1"},
+                                                                                   {"Pass_Level", "2147483647"},
                                                                                    {"Revive_Count", "99999999999"},
                                                                                    {"Days_Since_Last_Buy", "1e9"},
                                                                                    {"Days_Since_Last_Buy", "nan"},
@@ -112,7 +113,20 @@ TEST_F(GMGiftEditors, ATextThatIsNoNumberOrAValueTheGameCannotHoldChangesNothing
   EXPECT_EQ(DB::User().MaxPassedLevel(), 6);
   EXPECT_EQ(DB::GiftStalls().ReviveCount(), 0);
   EXPECT_EQ(DB::GiftStalls().LastBoughtTime(), bought);
-  EXPECT_EQ(log.Errors().size(), 6u);
+  EXPECT_EQ(log.Errors().size(), 7u);
+}
+
+// Differences with the extremes of 32 bits stay within them.
+TEST_F(GMGiftEditors, TheLargestCountsLeaveNoOverflow) {
+  EXPECT_TRUE(Set("Pass_Level", "2147483646"));
+  EXPECT_EQ(DB::User().GetCurrentLevel(), 2147483647);
+  EXPECT_TRUE(Set("Levels_Since_Last_Buy", "-2147483648"));
+  EXPECT_EQ(DB::GiftStalls().LastBoughtLevel(), 2147483647);
+  EXPECT_TRUE(Set("Levels_Since_Last_Buy", "2147483647"));
+  EXPECT_EQ(DB::GiftStalls().LastBoughtLevel(), 0);
+  const int energy = DB::Bag().GetProp(PropID::Energy);
+  EXPECT_TRUE(Set("Energy_Remaining_Count", "-2147483648"));
+  EXPECT_EQ(DB::Bag().GetProp(PropID::Energy), energy);
 }
 
 TEST_F(GMGiftEditors, TheDailyResetZeroesTheDailyCountersTwiceOnOneDay) {

@@ -74,6 +74,25 @@ TEST_F(DataServiceTest, AProcessKilledWhileRestoringASaveKeepsNoPartOfIt) {
   EXPECT_EQ(DB::User().MaxPassedLevel(), 0);
 }
 
+// A service too full for a save to grow refuses the upload: the change stays on the device, queued, and arrives
+// once there is room again.
+TEST_F(DataServiceTest, AnUploadThatAFullServiceRefusesStaysQueuedUntilThereIsRoom) {
+  service.Start({"--storage-mb", "1", "--disk-reserve-mb", "0"});
+  const auto hog = service.SignInGuest("hog");
+  Json big = Json::object();  // 1.2 MB in values and records within their limits
+  for (const char* field : {"Big0.a", "Big0.b", "Big0.c", "Big1.a", "Big1.b", "Big1.c"})
+    big[field] = std::string(200'000, 'x');
+  ASSERT_EQ(service.Data("POST", hog.token, big.dump())["code"], 1);
+  Boot(service.Url("/data"));
+  DB::User().SetMaxPassedLevel(7);
+  Advance(0.5);
+  EXPECT_EQ(Save(), Json::object());
+  EXPECT_EQ(DB::User().MaxPassedLevel(), 7);
+  ASSERT_EQ(service.Data("DELETE", hog.token)["code"], 1);
+  Advance(10.5);
+  EXPECT_EQ(Save(), Json::parse(R"({"User": {"maxPassedLevel": 7}})"));
+}
+
 class UploadQueueTest : public DataServiceTest {
  protected:
   UploadQueueTest() { Boot(proxy.Url("/data")); }

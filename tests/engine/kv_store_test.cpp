@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <map>
 #include <thread>
 
@@ -146,6 +148,89 @@ TEST_F(KeyValue, BehindItWritesEverythingAgainAtEachCommitOrNothing) {
   EXPECT_EQ(reopened.GetInt("gold"), 50);
   EXPECT_EQ(reopened.GetInt("hints"), 3);
   EXPECT_EQ(reopened.GetInt("label"), 1);
+}
+
+// What a player had saved, then a store that cannot be opened for writing: it reads the save, keeps every write in
+// memory, and once the file can be written again saves all it holds, deletions too.
+class HeldStore : public KeyValue {
+ protected:
+  using Fault = KeyValueStore::SaveFault;
+
+  HeldStore() {
+    KeyValueStore saved(file);
+    saved.SetInt("level", 119);
+    saved.SetInt("gold", 1000);
+    saved.SetString("name", "Ana");
+  }
+
+  void PlayWhileHeld(KeyValueStore& store, Fault fault) {
+    ASSERT_TRUE(store.Held());
+    EXPECT_TRUE(store.Behind());
+    EXPECT_EQ(store.Fault(), fault) << store.BehindReason();
+    EXPECT_EQ(store.GetInt("level"), 119);
+    EXPECT_EQ(store.GetInt("gold"), 1000);
+    store.SetInt("gold", 900);
+    {
+      KeyValueStore::Transaction together(store);
+      store.SetInt("hints", 3);
+      store.DeleteKey("name");
+      EXPECT_TRUE(together.Commit()) << "in memory";
+    }
+    EXPECT_EQ(store.GetInt("gold"), 900);
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_FALSE(store.CatchUp());
+    EXPECT_TRUE(store.Held());
+  }
+
+  void ExpectSavedOnceWritable(KeyValueStore& store) {
+    ASSERT_TRUE(store.CatchUp());
+    EXPECT_FALSE(store.Held());
+    EXPECT_FALSE(store.Behind());
+    EXPECT_EQ(store.Fault(), Fault::kNone);
+    store.SetInt("after", 1);
+    KeyValueStore reopened(file);
+    EXPECT_FALSE(reopened.Held());
+    EXPECT_EQ(reopened.GetInt("level"), 119);
+    EXPECT_EQ(reopened.GetInt("gold"), 900);
+    EXPECT_EQ(reopened.GetInt("hints"), 3);
+    EXPECT_FALSE(reopened.HasKey("name"));
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+  }
+};
+
+TEST_F(HeldStore, AFullDiskWithALeftoverSharedMemoryFileIsReadAndSavedOnceFreed) {
+  files::Write(fs::path(file.string() + "-shm"), "abc");
+  testing_support::FullDisk disk;
+  disk.Fill();
+  KeyValueStore store(file);
+  PlayWhileHeld(store, Fault::kFull);
+  EXPECT_EQ(KeyValueStore(file).GetInt("gold"), 1000) << "nothing reached the file";
+  disk.Free();
+  ExpectSavedOnceWritable(store);
+}
+
+TEST_F(HeldStore, AReadOnlyFolderIsReadAndSavedOnceItTakesWritesAgain) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder that denies writes; the game binary's test of a "
+                    "read-only mount covers it";
+  fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+  KeyValueStore store(file);
+  PlayWhileHeld(store, Fault::kReadOnly);
+  fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
+  ExpectSavedOnceWritable(store);
+}
+
+TEST_F(HeldStore, ALockedFileIsNeverHeldSoNothingIsWrittenOverWhatItsOwnerWrote) {
+  sqlite3* other = nullptr;
+  sqlite3_open(file.c_str(), &other);
+  sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+  KeyValueStore store(file);
+  EXPECT_FALSE(store.Held());
+  store.SetInt("gold", 5);
+  sqlite3_exec(other, "UPDATE kv SET value = 2000 WHERE key = 'gold'; COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store.CatchUp();
+  EXPECT_EQ(KeyValueStore(file).GetInt("gold"), 2000);
 }
 
 TEST_F(KeyValue, AKilledWriterLosesNoWriteThatReturned) {

@@ -3,6 +3,7 @@
 #include "activities/common/rewards_tip.h"
 #include "activities/endless_treasure/endless_treasure_screens.h"
 #include "activities/goldblock/gold_block_box.h"
+#include "activities/goldblock/gold_block_tips.h"
 #include "activities/road_to_riches/road_to_riches_screens.h"
 #include "activities/specialblock/special_block_reward_dialog.h"
 #include "activities/star_league/star_activity_manager.h"
@@ -53,6 +54,20 @@ SceneObject* TipBeside(const Wait& wait, const std::function<void()>& openDialog
   return &tip->Object();
 }
 
+// A tip of the gold block that nothing in the game opens, on the tip layer as a tip opens.
+template <class Tip>
+Stage BesideGoldBlock(void (*show)(Tip& tip, const SceneObject& target)) {
+  return {Tip::kPath, Where::Home,
+          [show](const Wait&) -> SceneObject* {
+            SceneObject* target = testing_support::FindNode("SceneMainContent/TopBottom/GoldBlock");
+            Tip* tip = target ? SceneMgr::AddNode<Tip>(Tip::kPath, LayerEnum::Tip) : nullptr;
+            if (!tip) return nullptr;
+            show(*tip, *target);
+            return &tip->Object();
+          },
+          kTipSeconds};
+}
+
 activities::StarActivityManager& League() { return activities::StarActivityManager::Instance(); }
 activities::WinnerStreakRankManager& Medals() { return activities::WinnerStreakRankManager::Instance(); }
 
@@ -98,7 +113,6 @@ void AddBattlePass(std::vector<Stage>& stages) {
                         return TipBeside<activities::BattlePassActivityRewardTip>(
                             wait, [] { Controller::OpenBattlePassDialog(true); }, side);
                       },
-                      {},
                       kTipSeconds});
 }
 
@@ -120,6 +134,11 @@ void AddLeague(std::vector<Stage>& stages) {
                       if (box) box->InitData(League().BigRankLevel(), League().SmallRankLevel());
                       return NodeOf(box);
                     }});
+  // As the league's end shows it, to a player ranked in it.
+  stages.push_back({StarActivityManager::kEndingBoxPath, Where::Home, [](const Wait&) {
+                      JoinLeague();
+                      return NodeOf(SceneMgr::AddTopNode(StarActivityManager::kEndingBoxPath));
+                    }});
   stages.push_back({activities::StarActivityRewardsTip::kPath,
                     Where::Home,
                     [](const Wait& wait) {
@@ -131,7 +150,6 @@ void AddLeague(std::vector<Stage>& stages) {
                           },
                           "StarRankItem/RewardBox");
                     },
-                    {},
                     kTipSeconds});
 }
 
@@ -151,6 +169,10 @@ void AddMedalRanking(std::vector<Stage>& stages) {
                       WinningStreakRankGetMedalsDialog::Create(99, nullptr);
                       return Popup();
                     }});
+  stages.push_back({WinningStreakRankEndDialog::kPath, Where::Home, [](const Wait&) {
+                      JoinMedalRanking();
+                      return NodeOf(WinningStreakRankEndDialog::Create(nullptr));
+                    }});
   stages.push_back({WinningStreakRankRewardTip::kPath,
                     Where::Home,
                     [](const Wait& wait) -> SceneObject* {
@@ -160,7 +182,6 @@ void AddMedalRanking(std::vector<Stage>& stages) {
                       SceneObject* target = testing_support::FindNode("OwnItem/ShowRewards");
                       return target ? NodeOf(WinningStreakRankRewardTip::Create(*target, kPrize)) : nullptr;
                     },
-                    {},
                     kTipSeconds});
 }
 
@@ -187,12 +208,29 @@ void AddOthers(std::vector<Stage>& stages) {
                     }});
   stages.push_back({EndlessTreasureDialog::kPath,
                     Where::Home,
-                    [](const Wait&) { return NodeOf(EndlessTreasureDialog::Create()); },
-                    {"Prefabs/UI/EndlessTreasure/EndlessTreasureItem"}});
+                    [](const Wait&) { return NodeOf(EndlessTreasureDialog::Create()); }});
+  // A press on a card's chest.
+  stages.push_back({"EndlessTreasureRewardsTip", Where::Home,
+                    [](const Wait& wait) -> SceneObject* {
+                      EndlessTreasureDialog::Create();
+                      wait(1);
+                      for (SceneObject* node : testing_support::FindNodes("EndlessTreasureItem"))
+                        if (auto* card = node->GetComponent<EndlessTreasureItem>(); card && node->ActiveInTree()) {
+                          card->OnBoxButtonClick();
+                          return Tip();
+                        }
+                      return nullptr;
+                    },
+                    kTipSeconds});
+  // Nothing opens the gold block's tips: as their own openers show them, beside its entrance on the left.
+  stages.push_back(BesideGoldBlock<GoldBlockBoxTip>([](GoldBlockBoxTip& tip, const SceneObject& target) {
+    tip.ShowReward(target, kPrize);
+  }));
+  stages.push_back(BesideGoldBlock<GoldBlockItemTip>(
+      [](GoldBlockItemTip& tip, const SceneObject& target) { tip.ShowReward(target, 10); }));
   stages.push_back({RoadToRichesDialog::kPath,
                     Where::Home,
-                    [](const Wait&) { return NodeOf(RoadToRichesDialog::Open()); },
-                    {"Prefabs/UI/RoadToRiches/RoadProgress"}});
+                    [](const Wait&) { return NodeOf(RoadToRichesDialog::Open()); }});
   stages.push_back({GoldBlockBox::kPath, Where::Home, [](const Wait&) { return NodeOf(GoldBlockBox::Open()); }});
   stages.push_back({SpecialBlockRewardDialog::kPath, Where::Home, [](const Wait&) {
                       SpecialBlockRewardDialog::Create(kPrize, nullptr);
@@ -203,8 +241,7 @@ void AddOthers(std::vector<Stage>& stages) {
                       Where::Home,
                       [skin](const Wait&) {
                         return NodeOf(SceneMgr::AddTopNode(TurntableDialog::kPathPrefix + std::to_string(skin)));
-                      },
-                      {"Prefabs/UI/Turntable/TurntableLamp"}});
+                      }});
 }
 
 }  // namespace

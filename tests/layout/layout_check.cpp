@@ -153,12 +153,8 @@ class Checker {
   Checker(const SceneObject& root, std::string templatePath) : root_(root), path_(std::move(templatePath)) {}
 
   std::vector<Finding> Run() {
-    engine::Canvas* canvas = RootCanvasOf(root_);
-    if (!canvas || !root_.ActiveInTree()) return {};
-    scale_ = canvas->Object().GetTransform().LocalScale().x;
-    screen_ = Rect::FromCorners({0, 0}, engine::UiScreenSize());
-    Collect(*canvas);
-    CollectOverlays(*canvas);
+    if (!Start()) return {};
+    CollectOverlays(*RootCanvasOf(root_));
     CheckTexts();
     CheckWidgets();
     CheckLists();
@@ -167,10 +163,31 @@ class Checker {
     CheckCoveredTexts();
     CheckRoundPictures();
     CheckOverlays();
+    CheckTextsOverTexts();
+    CheckRowParts();
+    CheckBadgeHolders();
+    CheckReadableSizes();
     return std::move(findings_);
   }
 
+  std::vector<const SceneObject*> Shown() {
+    std::vector<const SceneObject*> shown;
+    if (Start())
+      for (const Drawn& d : drawn_)
+        if (d.shown && Overlap(d.Visible(), screen_, 0)) shown.push_back(d.node);
+    return shown;
+  }
+
  private:
+  bool Start() {
+    engine::Canvas* canvas = RootCanvasOf(root_);
+    if (!canvas || !root_.ActiveInTree()) return false;
+    scale_ = canvas->Object().GetTransform().LocalScale().x;
+    screen_ = Rect::FromCorners({0, 0}, engine::UiScreenSize());
+    Collect(*canvas);
+    return true;
+  }
+
   void Collect(engine::Canvas& canvas) {
     for (const engine::CanvasItem& item : engine::CollectCanvasItems({&canvas}))
       if (item.graphic && Within(item.graphic->Object(), root_)) drawn_.push_back(MakeDrawn(item));
@@ -226,7 +243,7 @@ class Checker {
       const Rect lines = LinesOf(*d.text);
       if (!Inside(lines, box, kTolerance) || SplitsWord(d.text->Layout())) {
         Add(Kind::TextOutsideBox, *d.node, nullptr, d.node->Rect()->ScreenBounds(), d.bounds);
-      } else if (const SceneObject* mask = NearestMask(*d.node, root_); mask && IsCut(d.bounds, *mask)) {
+      } else if (const SceneObject* mask = NearestMask(*d.node, root_); mask && IsCut(*d.node, d.bounds, *mask)) {
         Add(Kind::TextCut, *d.node, mask, d.bounds, mask->Rect()->ScreenBounds());
       }
       if (!Inside(d.Visible(), screen_, kTolerance * scale_))
@@ -234,11 +251,23 @@ class Checker {
     }
   }
 
-  // A mask that is no list shows the lines partly; one that hides all of them keeps them out of sight.
-  bool IsCut(const Rect& lines, const SceneObject& mask) const {
-    if (mask.GetComponent<engine::ScrollRect>()) return false;
+  // A mask shows the lines partly; one that hides all of them keeps them out of sight. A list cuts the texts of a
+  // row that it has scrolled partly out of view, and shows them whole once the row is in view.
+  bool IsCut(const SceneObject& text, const Rect& lines, const SceneObject& mask) const {
     const Rect window = mask.Rect()->ScreenBounds();
+    if (const auto* scroll = mask.GetComponent<engine::ScrollRect>()) {
+      const SceneObject* row = RowOf(text, *scroll);
+      if (!row || !row->Rect() || !Inside(row->Rect()->ScreenBounds(), window, kTolerance * scale_)) return false;
+    }
     return Overlap(lines, window, 0) && !Inside(lines, window, kTolerance * scale_);
+  }
+
+  // The child of the list's content that holds the node.
+  static const SceneObject* RowOf(const SceneObject& node, const engine::ScrollRect& scroll) {
+    const SceneObject* content = scroll.Content() ? &scroll.Content()->Object() : nullptr;
+    for (const SceneObject* o = &node; o && content; o = o->Parent())
+      if (o->Parent() == content) return o;
+    return nullptr;
   }
 
   void CheckWidgets() {
@@ -362,25 +391,30 @@ class Checker {
     return border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
   }
 
-  // A picture drawn after a text that hides part of its lines. One that hides all of them is a page or a
-  // background laid over what lies behind it.
-  void CheckCoveredTexts() {
+  // What is drawn after a shown text where its lines show, in neither's tree.
+  template <class Visit>
+  void ForEachOverAText(Visit visit) const {
     const float tolerance = kTolerance * scale_;
     for (std::size_t t = 0; t < drawn_.size(); ++t) {
       const Drawn& text = drawn_[t];
       if (!text.text || !text.shown) continue;
       for (std::size_t p = t + 1; p < drawn_.size(); ++p) {
-        const Drawn& picture = drawn_[p];
-        if (picture.text || !picture.shown || picture.graphic->Alpha() < kOpaque) continue;
-        if (Within(*picture.node, *text.node) || Within(*text.node, *picture.node)) continue;
-        const bool reported = std::ranges::any_of(widgetsOverTexts_, [&](const auto& pair) {
-          return pair.second == text.node && Within(*picture.node, *pair.first);
-        });
-        if (reported) continue;
-        if (Overlap(picture.Visible(), text.Visible(), tolerance) && !Inside(text.Visible(), picture.Visible(), 0))
-          Add(Kind::TextCovered, *picture.node, text.node, picture.Visible(), text.Visible());
+        const Drawn& later = drawn_[p];
+        if (!later.shown || Within(*later.node, *text.node) || Within(*text.node, *later.node)) continue;
+        if (Overlap(later.Visible(), text.Visible(), tolerance)) visit(text, later);
       }
     }
+  }
+
+  // A picture drawn after a text that hides its lines, in part or whole.
+  void CheckCoveredTexts() {
+    ForEachOverAText([this](const Drawn& text, const Drawn& picture) {
+      if (picture.text || picture.graphic->Alpha() < kOpaque) return;
+      const bool reported = std::ranges::any_of(widgetsOverTexts_, [&](const auto& pair) {
+        return pair.second == text.node && Within(*picture.node, *pair.first);
+      });
+      if (!reported) Add(Kind::TextCovered, *picture.node, text.node, picture.Visible(), text.Visible());
+    });
   }
 
   // A text on a round picture stays clear of its edge: the corners of its lines lie inside the circle, and the
@@ -444,6 +478,77 @@ class Checker {
         return Overlap(d.Visible(), o.Visible(), tolerance);
       });
       if (over != overlays_.end()) Add(Kind::UnderOverlay, *d.node, over->node, d.Visible(), over->Visible());
+    }
+  }
+
+  // A text drawn where an earlier one shows its lines.
+  void CheckTextsOverTexts() {
+    ForEachOverAText([this](const Drawn& below, const Drawn& above) {
+      if (above.text) Add(Kind::TextOverText, *above.node, below.node, above.Visible(), below.Visible());
+    });
+  }
+
+  // What a list row draws lies in the row, wherever the list has scrolled it: the masks inside the row may cut it,
+  // the list's own may not hide it.
+  void CheckRowParts() { VisitRows(root_); }
+
+  void VisitRows(const SceneObject& node) {
+    if (!node.ActiveSelf()) return;
+    const auto* scroll = node.GetComponent<engine::ScrollRect>();
+    if (scroll && scroll->Enabled() && scroll->Content())
+      for (const auto& row : scroll->Content()->Object().Children())
+        if (row->ActiveSelf() && row->Rect()) CheckPartsOf(*row);
+    for (const auto& child : node.Children()) VisitRows(*child);
+  }
+
+  void CheckPartsOf(const SceneObject& row) {
+    const Rect slot = row.Rect()->ScreenBounds();
+    for (const Drawn& d : drawn_) {
+      if (!d.opaque || !Within(*d.node, row) || (d.text && IsEditedText(*d.text))) continue;
+      Rect part = d.bounds;
+      for (const SceneObject* mask = NearestMask(*d.node, row); mask && Within(*mask, row);
+           mask = mask->Parent() ? NearestMask(*mask->Parent(), row) : nullptr)
+        part = part.Intersection(mask->Rect()->ScreenBounds());
+      if (!part.Empty() && !Inside(part, slot, kTolerance * scale_))
+        Add(Kind::OutsideRow, *d.node, &row, part, slot);
+    }
+  }
+
+  // A badge sits on the picture it belongs to, the nearest drawn one above it: its middle lies on that picture or
+  // near its edge, within a quarter of the badge's size.
+  void CheckBadgeHolders() {
+    for (const Drawn& d : drawn_) {
+      if (d.text || !d.shown || !d.node->GetComponent<shell::BadgeParts>()) continue;
+      const Drawn* holder = HolderOf(*d.node);
+      if (!holder) continue;
+      const glm::vec2 reach = d.bounds.Size() / 4.f;
+      const Rect near = Rect::FromCorners(holder->bounds.Min() - reach, holder->bounds.Max() + reach);
+      if (!near.Contains(d.bounds.Center())) Add(Kind::BadgeOffHolder, *d.node, holder->node, d.bounds, holder->bounds);
+    }
+  }
+
+  const Drawn* HolderOf(const SceneObject& badge) const {
+    for (const SceneObject* o = badge.Parent(); o && Within(*o, root_); o = o->Parent()) {
+      for (const Drawn& d : drawn_)
+        if (d.node == o && !d.text && d.opaque) return &d;
+      if (o == &root_) break;
+    }
+    return nullptr;
+  }
+
+  // The letters of a shown text are large enough to read, shrunk to fit or not.
+  void CheckReadableSizes() {
+    const float floor = kReadableFontPixels * screen_.width / kReadableFloorWidth;
+    for (const Drawn& d : drawn_) {
+      if (!d.text || !d.shown) continue;
+      const engine::RectTransform& rect = d.text->RT();
+      const float perUnit = glm::length(rect.LocalToScreen({0, 1}) - rect.LocalToScreen({0, 0}));
+      const float shown = d.text->Layout().fontSize * perUnit;
+      if (shown + 0.05f >= floor) continue;
+      char detail[64];
+      std::snprintf(detail, sizeof detail, "shown at %.1f px, below %.0f", shown, floor);
+      Add(Kind::TextTooSmall, *d.node, nullptr, d.bounds, d.node->Rect()->ScreenBounds());
+      findings_.back().detail = detail;
     }
   }
 
@@ -514,6 +619,14 @@ const char* NameOf(Kind kind) {
       return "text at a round picture's edge";
     case Kind::UnderOverlay:
       return "under a canvas above the screen";
+    case Kind::TextOverText:
+      return "text over a text";
+    case Kind::OutsideRow:
+      return "outside its row";
+    case Kind::BadgeOffHolder:
+      return "badge away from what it sits on";
+    case Kind::TextTooSmall:
+      return "text too small to read";
   }
   return "?";
 }
@@ -523,11 +636,14 @@ std::string Finding::Describe() const {
   if (!setting.empty()) text += " (" + setting + ")";
   text += ": " + node + " " + Show(rect);
   text += other.empty() ? " against " : " and " + other + " ";
-  return text + Show(otherRect);
+  text += Show(otherRect);
+  return detail.empty() ? text : text + ", " + detail;
 }
 
 std::vector<Finding> CheckLayout(const SceneObject& root, const std::string& templatePath) {
   return Checker(root, templatePath).Run();
 }
+
+std::vector<const SceneObject*> ShownParts(const SceneObject& root) { return Checker(root, {}).Shown(); }
 
 }  // namespace layout

@@ -3,6 +3,7 @@
 #include "layout/allowed_pairs.h"
 
 #include "engine/ui/input_field.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "shell/kit/kit.h"
 #include "support/canvas_test.h"
@@ -12,6 +13,7 @@ namespace {
 
 namespace kit = shell::kit;
 using engine::SceneObject;
+using shell::MButton;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
@@ -30,11 +32,12 @@ class LayoutCheckTest : public testing_support::CanvasTest {
     std::erase_if(found, [](const Finding& f) { return AllowedBy(f) != nullptr; });
     return found;
   }
-  // Each of them as "kind: node | other".
-  std::vector<std::string> Found() {
+  // Each of them as "kind: node | other"; only those of one kind, if given.
+  std::vector<std::string> Found(std::optional<Kind> only = std::nullopt) {
     std::vector<std::string> found;
     for (const Finding& f : Check())
-      found.push_back(std::string(NameOf(f.kind)) + ": " + f.node + (f.other.empty() ? "" : " | " + f.other));
+      if (!only || f.kind == *only)
+        found.push_back(std::string(NameOf(f.kind)) + ": " + f.node + (f.other.empty() ? "" : " | " + f.other));
     return found;
   }
 
@@ -73,20 +76,20 @@ TEST_F(LayoutCheckTest, ReportsTextsThatDoNotFitTheirBoxes) {
     engine::Text* text = kit::Label(box, "Text", c.text, c.place);
     text->SetWrap(c.wrap);
     if (c.fits)
-      EXPECT_THAT(Found(), IsEmpty()) << c.text;
+      EXPECT_THAT(Found(Kind::TextOutsideBox), IsEmpty()) << c.text;
     else
-      EXPECT_THAT(Found(), ElementsAre("text outside its box: Root/Box/Text")) << c.text;
+      EXPECT_THAT(Found(Kind::TextOutsideBox), ElementsAre("text outside its box: Root/Box/Text")) << c.text;
     game->DestroyImmediate(box);
   }
 }
 
 TEST_F(LayoutCheckTest, ReportsATextCutByAMaskButNotTheTextTypedInAField) {
   kit::Input(panel, "Name", "", {0, 200, 300, 80})->SetText("A name typed far past the end of its field");
-  SceneObject* window = kit::Viewport(panel, "Window", {0, -100, 300, 100});
-  kit::Label(window, "Inside", "Shown whole", {0, 0, 280, 60});
-  kit::Label(window, "Away", "Out of sight", {0, -120, 280, 60});  // a closed drop-down's other choices
+  SceneObject* window = kit::Viewport(panel, "Window", {0, -100, 300, 160});
+  kit::Label(window, "Inside", "Shown whole", {0, 40, 280, 60});
+  kit::Label(window, "Away", "Out of sight", {0, -140, 280, 60});  // a closed drop-down's other choices
   EXPECT_THAT(Found(), IsEmpty());
-  kit::Label(window, "Across", "Half shown", {150, 0, 280, 60});
+  kit::Label(window, "Across", "Half shown", {150, -40, 280, 60});
   EXPECT_THAT(Found(), ElementsAre("text cut by a mask: Root/Window/Across | Root/Window"));
 }
 
@@ -125,6 +128,97 @@ TEST_F(LayoutCheckTest, ReportsARowOutsideItsList) {
                                             "row outside its list: Root/List/Content/Beyond | Root/List"));
 }
 
+// Cards in a list, as the league board shows its players: a name on each.
+class ListCheckTest : public LayoutCheckTest {
+ protected:
+  static constexpr int kRows = 10;
+  static constexpr float kRowHeight = 110, kRowSpacing = 120;
+
+  ListCheckTest() {
+    list = kit::ScrollView(panel, "List", {0, 0, 500, 400});
+    content = &list->Content()->Object();
+    list->Content()->SetSizeDelta({0, kRowSpacing * kRows});
+    for (int i = 0; i < kRows; ++i) {
+      SceneObject* row = kit::Node(content, "Row" + std::to_string(i), {0, -60.f - kRowSpacing * i, 480, kRowHeight,
+                                                                       kit::Alignment::Top});
+      kit::Panel(row, "Card", kit::Skin::Card, {0, 0, 480, kRowHeight});
+      kit::Label(row, "Name", "Player " + std::to_string(i), {0, 0, 300, 50});
+    }
+  }
+  SceneObject* Row(int i) const { return content->Find("Row" + std::to_string(i)); }
+
+  // Every list scrolled through, as the screens are checked.
+  std::vector<std::string> FoundScrolledThrough() {
+    game.Frames(2);
+    std::vector<std::string> found;
+    for (const Finding& f : CheckScrolledThrough(*dialog, kFixture, [this] { game.Frames(2); }))
+      if (!AllowedBy(f))
+        found.push_back(std::string(NameOf(f.kind)) + ": " + f.node + (f.other.empty() ? "" : " | " + f.other));
+    return found;
+  }
+
+  engine::ScrollRect* list = nullptr;
+  SceneObject* content = nullptr;
+};
+
+TEST_F(ListCheckTest, ReportsTheContentOfARowMovedOutOfItsRow) {
+  EXPECT_THAT(Found(), IsEmpty());
+  // Out of sight to the right, behind the list's mask.
+  Row(1)->Find("Card")->Rect()->SetAnchoredPosition({300, 0});
+  Row(1)->Find("Name")->Rect()->SetAnchoredPosition({300, 0});
+  EXPECT_THAT(Found(), UnorderedElementsAre("outside its row: Root/List/Content/Row1/Card | Root/List/Content/Row1",
+                                            "outside its row: Root/List/Content/Row1/Name | Root/List/Content/Row1",
+                                            "text cut by a mask: Root/List/Content/Row1/Name | Root/List"));
+}
+
+TEST_F(ListCheckTest, ReportsATextCutByTheListOnlyWhileItsRowIsInView) {
+  engine::Text* name = Row(0)->Find("Name")->GetComponent<engine::Text>();
+  name->Object().Rect()->SetSizeDelta({760, 50});
+  name->SetText("A name far too long to stay inside its card");
+  name->SetBestFit(0);
+  name->SetWrap(false);
+  EXPECT_THAT(Found(), testing::Contains("text cut by a mask: Root/List/Content/Row0/Name | Root/List"));
+
+  game->DestroyImmediate(Row(0));
+  list->SetVerticalNormalizedPosition(0.78f);  // the top row half out of view
+  EXPECT_THAT(Found(), IsEmpty()) << "the second row shows whole further down";
+}
+
+TEST_F(ListCheckTest, ScrollsEveryListThroughToFindWhatItsLaterRowsShow) {
+  engine::Text* badge = kit::Badge(Row(7), "New", {180, 30, 90, 44});
+  badge->SetText("New");
+  badge->Object().SetActive(false);
+  EXPECT_THAT(Found(), IsEmpty()) << "only the first rows are in view";
+  EXPECT_THAT(FoundScrolledThrough(),
+              ElementsAre("badge without its content: Root/List/Content/Row7/New | Root/List/Content/Row7/New/Text"));
+  EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 1) << "back at the top";
+}
+
+TEST_F(LayoutCheckTest, ScrollsARecyclingListThroughItsRows) {
+  engine::RecyclingList* list = kit::RecyclingView(panel, "List", {0, 0, 500, 400}, 10);
+  list->SetAdapter({.create =
+                        [](int, SceneObject& parent) {
+                          SceneObject* row = kit::Node(&parent, "Row");
+                          kit::Panel(row, "Card", kit::Skin::Card, {})->Object().Rect()->Stretch();
+                          kit::Badge(row, "Count", {200, 0, 56, 56});
+                          return row;
+                        },
+                    .bind =
+                        [](SceneObject& row, int index) {
+                          row.Find("Count/Text")->SetActive(index != 30);
+                          row.Find("Count/Text")->GetComponent<engine::Text>()->SetText(std::to_string(index % 10));
+                        },
+                    .height = [](int) { return 110.f; },
+                    .type = {}});
+  list->ResetItems(40);
+  EXPECT_THAT(Found(), IsEmpty());
+  game.Frames(2);
+  std::vector<std::string> found;
+  for (const Finding& f : CheckScrolledThrough(*dialog, kFixture, [this] { game.Frames(2); }))
+    if (!AllowedBy(f)) found.push_back(std::string(NameOf(f.kind)) + ": " + f.node);
+  EXPECT_THAT(found, ElementsAre("badge without its content: Root/List/Content/Row/Count"));
+}
+
 TEST_F(LayoutCheckTest, ReportsWidgetsAndTextsOutsideTheScreen) {
   kit::Button(dialog, "Corner", "", {-20, 0, 200, 100, kit::Alignment::Left});
   kit::Label(dialog, "Title", "Far up", {0, 30, 300, 80, kit::Alignment::Top});
@@ -141,6 +235,24 @@ TEST_F(LayoutCheckTest, ReportsABadgeWhoseBackgroundShowsWithoutItsText) {
   EXPECT_THAT(Found(), IsEmpty());
 }
 
+TEST_F(LayoutCheckTest, ReportsABadgeMovedAwayFromWhatItSitsOn) {
+  SceneObject* gift = &kit::Picture(panel, "Gift", kit::Icon::Gift, {0, -200, 120, 120})->Object();
+  engine::Text* count = kit::Badge(gift, "Count", {50, 50, 56, 56});  // on its top right corner
+  count->SetText("3");
+  EXPECT_THAT(Found(), IsEmpty());
+  count->Object().Parent()->Rect()->SetAnchoredPosition({50, 350});
+  EXPECT_THAT(Found(), ElementsAre("badge away from what it sits on: Root/Gift/Count | Root/Gift"));
+}
+
+TEST_F(LayoutCheckTest, AllowsABadgeOutOfItsPanelOnlyOnItsCorner) {
+  SceneObject* card = &kit::Panel(panel, "Card", kit::Skin::Card, {0, 0, 300, 200})->Object();
+  engine::Text* count = kit::Badge(card, "Count", {150, 100, 56, 56});
+  count->SetText("3");
+  EXPECT_THAT(Found(), IsEmpty()) << "on the card's corner";
+  count->Object().Parent()->Rect()->SetAnchoredPosition({150, 110});
+  EXPECT_THAT(Found(), ElementsAre("outside its panel: Root/Card/Count | Root/Card"));
+}
+
 TEST_F(LayoutCheckTest, ReportsCellsThatSpillPastTheirPanelButNotACountersIcon) {
   SceneObject* well = &kit::Panel(panel, "Rewards", kit::Skin::Well, {0, 100, 560, 190})->Object();
   for (int i = 0; i < 3; ++i)
@@ -150,9 +262,47 @@ TEST_F(LayoutCheckTest, ReportsCellsThatSpillPastTheirPanelButNotACountersIcon) 
 
   kit::Panel(well, "Cell3", kit::Skin::Card, {255, 0, 150, 150});  // a fourth cell, at the well's right end
   EXPECT_THAT(Found(), ElementsAre("outside its panel: Root/Rewards/Cell3 | Root/Rewards"));
+  game->DestroyImmediate(well->Find("Cell3"));
+
+  // The counter's icon over the right end of its plate.
+  panel->Find("Gold/Icon")->Rect()->SetAnchoredPosition({220, 0});
+  EXPECT_THAT(Found(), ElementsAre("outside its panel: Root/Gold/Icon | Root/Gold"));
 }
 
-TEST_F(LayoutCheckTest, ReportsATextPartlyUnderALaterPictureButNotAPageOverAWholeText) {
+TEST_F(LayoutCheckTest, ReportsATextShrunkTooSmallToRead) {
+  struct Case {
+    const char* text;
+    float width;
+    bool readable;
+  };
+  const Case cases[] = {
+      {"Maximiliana Wolf", 300, true},
+      {"Maximiliana Wolfgang von Sortier", 300, true},
+      {"Maximiliana Wolfgang von Sortier", 160, false},
+  };
+  for (const Case& c : cases) {
+    engine::Text* name = kit::Label(panel, "Name", c.text, {0, 0, c.width, 40});
+    kit::AsNameLine(name);
+    if (c.readable)
+      EXPECT_THAT(Found(), IsEmpty()) << c.text << " in " << c.width;
+    else
+      EXPECT_THAT(Found(), ElementsAre("text too small to read: Root/Name")) << c.text << " in " << c.width;
+    game->DestroyImmediate(&name->Object());
+  }
+}
+
+TEST_F(LayoutCheckTest, MeasuresTheReadableSizeOnTheScreenOfEachSize) {
+  engine::Text* name = kit::Label(panel, "Name", "Maximiliana Wolfgang von Sortier", {0, 0, 160, 40});
+  kit::AsNameLine(name);
+  const std::vector<Finding> small = Check();
+  ASSERT_EQ(small.size(), 1u);
+  game.backend->SetWindowSize(1080, 2340);
+  const std::vector<Finding> tall = Check();
+  ASSERT_EQ(tall.size(), 1u) << "as small on the taller screen, for its canvas";
+  EXPECT_THAT(tall[0].Describe(), testing::HasSubstr("below 30"));
+}
+
+TEST_F(LayoutCheckTest, ReportsATextUnderALaterPictureInPartOrWhole) {
   for (int i = 0; i < 2; ++i) {
     SceneObject* cell = kit::Node(panel, "Cell" + std::to_string(i), {-40.f + 100 * i, 0, 150, 150});
     kit::Panel(cell, "Card", kit::Skin::Card, {0, 0, 150, 150});
@@ -162,8 +312,21 @@ TEST_F(LayoutCheckTest, ReportsATextPartlyUnderALaterPictureButNotAPageOverAWhol
 
   game->DestroyImmediate(panel->Find("Cell1"));
   kit::Label(panel, "Behind", "Covered whole", {0, 250, 300, 50});
-  kit::Panel(panel, "Page", kit::Skin::Card, {0, 180, 500, 300});
   EXPECT_THAT(Found(), IsEmpty());
+  kit::Panel(panel, "Page", kit::Skin::Card, {0, 180, 500, 300});
+  EXPECT_THAT(Found(), ElementsAre("text under a picture: Root/Page | Root/Behind"));
+  panel->Find("Page")->GetComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFFFFFF, 0.3f));
+  EXPECT_THAT(Found(), IsEmpty()) << "a tint over it";
+}
+
+TEST_F(LayoutCheckTest, ReportsATextMovedOntoAnother) {
+  kit::Label(panel, "Tip", "Collect stars on the road to riches.", {0, 100, 480, 90});
+  engine::Text* countdown = kit::Label(panel, "Countdown", "2d 23:59:59", {0, 10, 300, 44});
+  EXPECT_THAT(Found(), IsEmpty());
+  countdown->Object().Rect()->SetAnchoredPosition({0, 100});
+  EXPECT_THAT(Found(), ElementsAre("text over a text: Root/Countdown | Root/Tip"));
+  countdown->Object().Rect()->SetAnchoredPosition({200, 90});  // over its end
+  EXPECT_THAT(Found(), ElementsAre("text over a text: Root/Countdown | Root/Tip"));
 }
 
 TEST_F(LayoutCheckTest, ReportsCardsOverTheFramesRimThoughInsideItsRectangle) {
@@ -198,7 +361,7 @@ TEST_F(LayoutCheckTest, ReportsATextThatReachesTheEdgeOfTheRoundPictureItStandsO
     game->DestroyImmediate(discount);
   }
   kit::Badge(panel, "Count", {0, 0, 54, 54})->SetText("999");
-  EXPECT_THAT(Found(), IsEmpty()) << "a badge keeps a long count off its rim";
+  EXPECT_THAT(Found(Kind::TextAtRoundEdge), IsEmpty()) << "a badge keeps a long count off its rim";
 }
 
 TEST_F(LayoutCheckTest, ReportsWidgetsAndTextsUnderACanvasSortedAboveTheScreen) {

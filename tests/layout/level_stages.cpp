@@ -1,12 +1,21 @@
+#include <memory>
+
+#include "data/db.h"
+#include "engine/engine.h"
+#include "engine/handle.h"
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "engine/ui/canvas.h"
+#include "data/records/battle_pass.h"
 #include "economy/adboxes/ad_break_box.h"
+#include "economy/adboxes/turn_ads_control.h"
 #include "economy/adboxes/victory_get_ad_box.h"
 #include "economy/boosters/booster_box.h"
 #include "layout/screen_stages.h"
 #include "play/flow/game_manager.h"
 #include "play/hud/game_play_layer.h"
 #include "play/start_dialog/level_start_dialog.h"
-#include "play/views/widgets/shelf_info_item.h"
-#include "play/views/widgets/shelf_lock_item.h"
+#include "play/views/game_loading.h"
 #include "puzzle/model/game.h"
 #include "screens/levelend/failure_control.h"
 #include "screens/levelend/make_sure_return_game.h"
@@ -24,6 +33,7 @@ namespace {
 
 using engine::SceneObject;
 using shell::LayerEnum;
+using play::GameLoading;
 using shell::SceneMgr;
 
 SceneObject* Popup() { return ContentOf(LayerEnum::Popup); }
@@ -77,13 +87,12 @@ SceneObject* HudWithoutPopups(const Wait& wait) {
   return Popup() ? nullptr : ContentOf(LayerEnum::GamePlay);
 }
 
+// A win that reaches the battle pass's next tier, whose title the victory shows.
 Stage VictoryStage() {
-  return {screens::VictoryControl::kPath,
-          Where::Level,
-          [](const Wait& wait) { return WinUntil(wait, "VictoryDialog"); },
-          {"Prefabs/UI/Activity/BattlePass/BattlePassActivaceBanner",
-           "Prefabs/UI/Activity/BattlePass/BattlepassItemInVictory",
-           "Prefabs/UI/Activity/VictoriesActivity/VictoriesActivityBanner"}};
+  return {screens::VictoryControl::kPath, Where::Level, [](const Wait& wait) {
+            data::DB::BattlePass().SetKeyCount(9'999);
+            return WinUntil(wait, "VictoryDialog");
+          }};
 }
 
 Stage Opened(const char* path, int layer = LayerEnum::Popup) {
@@ -97,7 +106,17 @@ Stage Opened(const char* path, int layer = LayerEnum::Popup) {
 
 std::vector<Stage> LevelStages() {
   using namespace screens;
+  auto reel = std::make_shared<engine::Handle<SceneObject>>();
   return {
+      // No screen places the multiplier reel: rolling on a canvas of its own, as its owner would start it.
+      {economy::TurnAdsControl::kPath, Where::Home,
+       [reel](const Wait&) {
+         *reel = &engine::Canvas::CreateRoot("Reel")->Object();
+         return engine::Service<engine::Resources>().Instantiate(economy::TurnAdsControl::kPath, reel->Get());
+       },
+       0.5, [reel] {
+         if (*reel) (*reel)->Owner().DestroyImmediate(reel->Get());
+       }},
       {economy::BoosterBox::kPath, Where::Home,
        [](const Wait&) {
          economy::BoosterBox* box = economy::BoosterBox::Create();
@@ -120,10 +139,7 @@ std::vector<Stage> LevelStages() {
          RetryDialog* dialog = ShowRetryDialog("Language55", nullptr);
          return dialog ? &dialog->Object() : nullptr;
        }},
-      {play::GamePlayLayer::kPath,
-       Where::Level,
-       HudWithoutPopups,
-       {play::ShelfLockItem::kResource, play::ShelfInfoItem::kResource, "Effect/Prop"}},
+      {play::GamePlayLayer::kPath, Where::Level, HudWithoutPopups},
       {"Prefabs/UI/PauseDialog", Where::Level,
        [](const Wait&) {
          Press("GamePlayLayer/Top/Stop");
@@ -138,9 +154,10 @@ std::vector<Stage> LevelStages() {
          economy::AdBreakBox::ShowAdBreakBox(nullptr);
          return Tip();
        },
-       {},
        kTipSeconds},
-      {FailureControl::kPath, Where::Level, Lose},
+      // Its panels take turns in its window: the first in view, and the last, which stays.
+      {FailureControl::kPath, Where::Level, Lose, 1},
+      {FailureControl::kPath, Where::Level, Lose, 5},
       {RestartInFailDialog::kPath, Where::Level,
        [](const Wait& wait) -> SceneObject* {
          if (!Lose(wait)) return nullptr;
@@ -150,9 +167,26 @@ std::vector<Stage> LevelStages() {
        }},
       {economy::VictoryGetAdBox::kPath, Where::Level,
        [](const Wait& wait) { return WinUntil(wait, economy::VictoryGetAdBox::kPath); }},
-      // Twice: the banner under the panel differs between odd and even levels.
+      // Levels 41 to 45: the banner under the panel differs between odd and even levels, and the victories
+      // event's shows after every third level.
       VictoryStage(),
       VictoryStage(),
+      VictoryStage(),
+      VictoryStage(),
+      VictoryStage(),
+      // Its loading screen, as the level is played again from the pause.
+      {GameLoading::kResource, Where::Level,
+       [](const Wait& wait) -> SceneObject* {
+         if (!Press("GamePlayLayer/Top/Stop")) return nullptr;
+         wait(0.5);
+         shell::LayerManager::Instance().GetLayerController(LayerEnum::Popup)->CloseAll();
+         play::GameManager::Instance().ChangePauseState(false);
+         play::GameManager::Instance().ReplayGame(true);
+         WaitUntil(wait, [] { return ContentOf(LayerEnum::Load) != nullptr; });
+         return ContentOf(LayerEnum::Load);
+       },
+       0.1},
+
   };
 }
 

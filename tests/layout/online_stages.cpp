@@ -10,6 +10,7 @@
 #include "online/team_screens/team_lists.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/scene_mgr.h"
+#include "support/web_wait.h"
 
 namespace layout {
 namespace {
@@ -93,10 +94,10 @@ std::vector<Stage> OnlineStages() {
          team.type = "Close";
          team.members = 30;
          dialog->Show(team, true);
+         testing_support::SettleWeb();  // the service knows no such team: the members are these
          dialog->pScroll.Reset(Members());
          return &dialog->Object();
-       },
-       {online::TradeUnion::MyTeamMemberItem::kPath}},
+       }},
       {MakeSureRenameDialog::kPath, Where::Home,
        [](const Wait&) {
          MakeSureRenameDialog::Show(kLongestName, 9'999, nullptr);

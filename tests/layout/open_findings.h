@@ -13,12 +13,19 @@ struct OpenFinding {
   const char* node;
   const char* other;
 
-  bool Is(const Finding& finding) const {
-    return finding.templatePath == templatePath && finding.kind == kind && finding.node == node &&
-           finding.other == other;
-  }
+  // The template's path may hold patterns, as the allowed pairs' do.
+  bool Is(const Finding& finding) const;
 };
 
 const std::vector<OpenFinding>& OpenFindings();
+
+// The canvas templates that no stage shows yet, each with what it takes; the list only shrinks, and the check fails on
+// an entry that a stage shows.
+struct NotYetShown {
+  const char* templatePath;
+  const char* reason;
+};
+
+const std::vector<NotYetShown>& NotYetShownTemplates();
 
 }  // namespace layout

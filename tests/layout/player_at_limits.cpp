@@ -5,6 +5,7 @@
 #include "data/records/account.h"
 #include "data/records/bag.h"
 #include "data/records/battle_pass.h"
+#include "data/records/booster_info.h"
 #include "data/records/gift_stalls.h"
 #include "data/records/user.h"
 
@@ -39,6 +40,8 @@ void PutPlayerAtLimits() {
   pass.SetKeyCount(99);
   pass.SetIsBeenGuided(true);
   pass.SetOpenTime(now);
+  // A win streak at its longest, with its badge on the level button.
+  DB::BoosterInfo().SetCurrentIndex(3);
   // Two cash offers with their countdowns on the home screen's gift buttons.
   for (const int gift : {5, 6}) DB::GiftStalls().SetGiftsShowInMainScene(gift, now);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // How the layout check brings up each screen and dialog: through the game's own openers, in a game whose
 // player has the largest counts and the longest texts (see player_at_limits.h), signed in to the local game
-// service whose lists are full (see service_rows.h). A template that no stage shows is built on its own, as its
-// builder leaves it.
+// service whose lists are full (see service_rows.h). Every template built for the canvas is shown by a stage, as the
+// part of a screen or dialog that a player meets it in.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,10 +30,10 @@ struct Stage {
   Where where;
   // Opens it as the game does and answers the node to check; null when it did not open.
   std::function<engine::SceneObject*(const Wait& wait)> open;
-  // Templates it builds inside itself, which are checked there rather than on their own.
-  std::vector<std::string> parts = {};
   // Game time between the opening and the check.
   double settleSeconds = kSettleSeconds;
+  // Takes away what the opening made that the layers do not close.
+  std::function<void()> close = nullptr;
 };
 
 // By the folders of the game that own the screens.
@@ -45,9 +45,6 @@ std::vector<Stage> OnlineStages();
 // The team and ranking screens with their lists filled by the local game service.
 std::vector<Stage> ServiceStages();
 std::vector<Stage> LevelStages();
-
-// The rows of the store's offers, which its tab and its pop-up build.
-extern const std::vector<std::string> kStoreRows;
 
 // The node of the content that a layer shows now; null when it shows none.
 engine::SceneObject* ContentOf(int layer);

@@ -1,9 +1,11 @@
 #include "layout/screen_sweep.h"
 
-#include <set>
+#include <map>
 
+#include "engine/handle.h"
 #include "engine/resources.h"
 #include "engine/services.h"
+#include "engine/template_builds.h"
 #include "engine/ui/canvas.h"
 #include "layout/player_at_limits.h"
 #include "layout/screen_stages.h"
@@ -35,8 +37,9 @@ std::vector<Stage> AllStages() {
 
 class Sweep {
  public:
-  explicit Sweep(const Setting& setting)
+  Sweep(const Setting& setting, ScreenVisitor visit)
       : setting_(setting),
+        visit_(std::move(visit)),
         game_({.passedLevel = kSweepPassedLevel,
                .preset = PutPlayerAtLimits,
                .prepare =
@@ -47,21 +50,18 @@ class Sweep {
                .load = false}) {
     game_.backend->SetWindowSize(setting.width, setting.height);
     game_.clock->Set(kSweepUtcMillis);
-    game_.FinishLoading();
+    engine::Service<engine::TemplateBuilds>().Observe(
+        [this](const engine::Template& built, SceneObject& root) { Note(built, root); });
   }
 
+  ~Sweep() { engine::Service<engine::TemplateBuilds>().Observe(nullptr); }
+
   SweepResult Run() {
-    const std::vector<Stage> stages = AllStages();
-    std::set<std::string> staged;
-    for (const Stage& stage : stages) {
-      staged.insert(stage.path);
-      staged.insert(stage.parts.begin(), stage.parts.end());
-    }
+    CheckStartUp();
+    const std::vector<Stage> stages = AllStages();  // from the loaded tables
     ClearHome();
     for (const Stage& stage : stages)
       if (stage.where == Where::Home) RunStage(stage);
-    for (const std::string& path : engine::Service<engine::Resources>().TemplatePaths())
-      if (!staged.contains(path)) BuildAlone(path);
     for (const Stage& stage : stages)
       if (stage.where == Where::Level) {
         if (EnterLevel()) {
@@ -70,10 +70,19 @@ class Sweep {
           result_.problems.push_back("no level to show " + stage.path + " in (" + setting_.Name() + ")");
         }
       }
+    SortTemplates();
     return std::move(result_);
   }
 
  private:
+  // The loading screen of the start, while the game loads behind it.
+  void CheckStartUp() {
+    const Wait wait = [this](double seconds) { game_.Seconds(seconds); };
+    if (WaitUntil(wait, [] { return ContentOf(LayerEnum::Load) != nullptr; }, 10))
+      Check(*ContentOf(LayerEnum::Load), "Prefabs/Scenes/LoadingScene");
+    game_.FinishLoading();
+  }
+
   // Nothing over the home screen, and nothing queued to come.
   void ClearHome() {
     for (int i = 0; i < 5; ++i) {
@@ -98,6 +107,7 @@ class Sweep {
     } else {
       Check(*root, stage.path);
     }
+    if (stage.close) stage.close();
     stage.where == Where::Home ? ClearHome() : LeaveFinishedLevel();
   }
 
@@ -134,36 +144,84 @@ class Sweep {
     }
   }
 
-  // As the builder leaves it, on a canvas of its own.
-  void BuildAlone(const std::string& path) {
-    SceneObject* canvas = &engine::Canvas::CreateRoot("LayoutCheck")->Object();
-    SceneObject* root = engine::Service<engine::Resources>().Instantiate(path, canvas);
-    if (root && root->Rect()) {
-      Settle(kSettleSeconds);
-      Check(*root, path);
+  // A template built by the game: its path, and its tree while it stands.
+  void Note(const engine::Template& built, SceneObject& root) {
+    const std::string* path = PathOf(built);
+    if (!path) return;
+    if (!root.Rect()) {
+      threeD_.insert(*path);
+    } else {
+      builds_.emplace_back(*path, &root);
     }
-    game_->DestroyImmediate(canvas);
+  }
+
+  const std::string* PathOf(const engine::Template& built) {
+    if (!paths_.contains(&built)) {
+      auto& resources = engine::Service<engine::Resources>();
+      for (const std::string& path : resources.TemplatePaths())
+        if (const auto found = resources.TryLoad<engine::Template>(path)) paths_.emplace(found.get(), path);
+    }
+    const auto found = paths_.find(&built);
+    return found == paths_.end() ? nullptr : &found->second;
+  }
+
+  // The templates whose trees stand in the checked tree and show something on the screen.
+  void NoteShown(const SceneObject& root) {
+    std::erase_if(builds_, [](const auto& build) { return !build.second; });
+    const std::vector<const SceneObject*> shown = ShownParts(root);
+    for (const auto& [path, node] : builds_) {
+      if (result_.shown.contains(path) || !(node.Get() == &root || node->IsChildOf(&root))) continue;
+      if (std::ranges::any_of(shown, [&](const SceneObject* part) { return part == node.Get() || part->IsChildOf(node.Get()); }))
+        result_.shown.insert(path);
+    }
+  }
+
+  // Every registered template, as shown, not shown or 3D; one that the game never built is built here to tell.
+  void SortTemplates() {
+    auto& resources = engine::Service<engine::Resources>();
+    for (const std::string& path : resources.TemplatePaths()) {
+      if (result_.shown.contains(path)) continue;
+      if (!threeD_.contains(path) && std::ranges::none_of(builds_, [&](const auto& b) { return b.first == path; })) {
+        SceneObject* canvas = &engine::Canvas::CreateRoot("LayoutCheck")->Object();
+        const SceneObject* root = resources.Instantiate(path, canvas);
+        if (root && !root->Rect()) threeD_.insert(path);
+        game_->DestroyImmediate(canvas);
+      }
+      (threeD_.contains(path) ? result_.threeD : result_.notShown).push_back(path);
+    }
   }
 
   void Settle(double seconds) { game_.Frames(static_cast<int>(seconds * 10 + 0.5), 0.1); }
 
-  void Check(const SceneObject& root, const std::string& path) {
-    for (Finding& finding : CheckLayout(root, path)) {
+  void Check(SceneObject& root, const std::string& path) {
+    NoteShown(root);
+    const auto settle = [this, &root] {
+      game_.Frames(2, 0.1);
+      NoteShown(root);
+    };
+    for (Finding& finding : CheckScrolledThrough(root, path, settle)) {
       finding.setting = setting_.Name();
       result_.findings.push_back(std::move(finding));
     }
+    if (visit_) visit_(root, path);
     result_.checked.push_back(path);
   }
 
   Setting setting_;
+  ScreenVisitor visit_;
   RunningGame game_;
   SweepResult result_;
+  std::map<const engine::Template*, std::string> paths_;
+  std::vector<std::pair<std::string, engine::Handle<SceneObject>>> builds_;
+  std::set<std::string> threeD_;
 };
 
 }  // namespace
 
 std::string Setting::Name() const { return std::to_string(width) + "x" + std::to_string(height) + " " + language; }
 
-SweepResult SweepEveryScreen(const Setting& setting) { return Sweep(setting).Run(); }
+SweepResult SweepEveryScreen(const Setting& setting, const ScreenVisitor& visit) {
+  return Sweep(setting, visit).Run();
+}
 
 }  // namespace layout

@@ -44,7 +44,10 @@ ServiceRows& ServiceRows::Shared() {
   return rows;
 }
 
-ServiceRows::ServiceRows() : service_({"--time-offset-file", (dir_.Path() / "offset").string()}) {
+// A service of many players, from one address: no limit on new accounts and teams.
+ServiceRows::ServiceRows()
+    : service_({"--time-offset-file", (dir_.Path() / "offset").string(), "--address-accounts", "0", "--account-teams",
+                "0", "--address-teams", "0"}) {
   // Five hours before the sweep: the teams are founded, joined and talked in, and two requests run out.
   SetClock(5 * kHour);
   for (int i = 0; i < kMembers; ++i) members_.push_back(NewPlayer(i));

@@ -15,6 +15,7 @@
 #include "online/team_screens/get_energy_layer.h"
 #include "online/team_screens/my_team.h"
 #include "online/team_screens/team_board.h"
+#include "online/team_screens/team_create.h"
 #include "online/team_screens/team_layer.h"
 #include "online/team_screens/team_lists.h"
 #include "screens/home/scene_main_bottom.h"
@@ -35,8 +36,6 @@ constexpr std::size_t kListedTeams = 5;
 constexpr std::size_t kGifts = 5;
 // Rows of the star boards: into their third page.
 constexpr std::size_t kRankRows = 41;
-const std::vector<std::string> kBoardRows = {"Prefabs/TradeUnion/BoardChatItem", "Prefabs/TradeUnion/BoardRequestItem",
-                                             "Prefabs/TradeUnion/BoardJoinOrLeaveItem"};
 
 // What this setting's player has done on the service so far.
 struct Visit {
@@ -230,8 +229,7 @@ std::vector<Stage> ServiceStages() {
          TeamLayer* layer = OpenTeamTab(wait);
          const bool listed = layer && layer->teamList && layer->teamList->pScroll.rows.items.size() >= kListedTeams;
          return listed ? Home() : nullptr;
-       },
-       {TeamItem::kPath}},
+       }},
       {TeamSearch::kPath, Where::Home,
        [](const Wait& wait) -> SceneObject* {
          TeamLayer* layer = OpenTeamTab(wait);
@@ -251,16 +249,37 @@ std::vector<Stage> ServiceStages() {
          return dialog ? &dialog->Object() : nullptr;
        }},
   };
+  // The team tab's page that founds a team, as a player without one opens it.
+  stages.push_back({TeamCreate::kPath, Where::Home, [](const Wait& wait) -> SceneObject* {
+                      TeamLayer* layer = OpenTeamTab(wait);
+                      if (!layer || !layer->Nodes().createTeamBtn) return nullptr;
+                      layer->Nodes().createTeamBtn->ClickSelf();
+                      return Await(wait, [layer] { return static_cast<bool>(layer->teamCreate); }) ? Home() : nullptr;
+                    }});
   for (const EntryTest shows : kBoardViews)
     stages.push_back({TeamBoard::kPath, Where::Home,
-                      [visit, shows](const Wait& wait) { return ShowOnBoard(wait, *visit, shows); }, kBoardRows});
+                      [visit, shows](const Wait& wait) { return ShowOnBoard(wait, *visit, shows); }});
   for (const bool last : {false, true})
     stages.push_back(
         {MyTeam::kPath, Where::Home, [visit, last](const Wait& wait) { return ShowMembers(wait, *visit, last); }});
+  // The team's own dialogs, from its members' page: its information, and its leader's form that edits it.
+  for (const bool modify : {false, true})
+    stages.push_back({modify ? ModifyTeamDialog::kPath : MyTeamInfoDialog::kPath, Where::Home,
+                      [visit, modify](const Wait& wait) -> SceneObject* {
+                        TeamLayer* layer = ShowMembers(wait, *visit, false) ? Tab<TeamLayer>() : nullptr;
+                        if (!layer || !layer->myTeam) return nullptr;
+                        layer->myTeam->OpenInfo();
+                        wait(0.5);
+                        SceneObject* top = ContentOf(shell::LayerEnum::Popup);
+                        auto* info = top ? top->GetComponent<MyTeamInfoDialog>() : nullptr;
+                        if (!info || !modify) return top;
+                        info->Update();
+                        wait(0.5);
+                        return ContentOf(shell::LayerEnum::Popup);
+                      }});
   stages.push_back({GetEnergyLayer::kPath,
                     Where::Home,
-                    [visit](const Wait& wait) { return ShowGifts(wait, *visit); },
-                    {GetEnergyCellItem::kPath}});
+                    [visit](const Wait& wait) { return ShowGifts(wait, *visit); }});
   for (const bool monthly : {false, true})
     for (const bool paged : {false, true})
       stages.push_back({RankingRootControl::kPath, Where::Home,

@@ -1,3 +1,5 @@
+#include "activities/victories/victories_activity_mgr.h"
+#include "economy/adboxes/ad_reward_box_tip.h"
 #include "economy/energy/energy_box.h"
 #include "economy/pigbank/end_pig_bank_dialog.h"
 #include "economy/pigbank/pig_bank_dialog.h"
@@ -30,13 +32,13 @@ SceneObject* Popup() { return ContentOf(LayerEnum::Popup); }
 SceneObject* Tip() { return ContentOf(LayerEnum::Tip); }
 
 // The texts the game shows in its message box and tips.
-constexpr const char* kMessages[] = {"Language124", "Language125", "Language135", "Language153",  "Language219",
-                                     "Language220", "Language238", "Language240", "Language2419", "Language242",
-                                     "Language243", "Language245", "Language246", "Language247",  "Language248",
-                                     "Language321", "Language376", "Language398", "Language53",   "Language54",
-                                     "Language55",  "Language644",  "Language3250", "Language3251", "Language3252",
-                                     "Language3253", "Language3254", "Language3256", "Language3257", "Language3258",
-                                     "Language3259", "Language3260", "Language3261", "Language3262"};
+constexpr const char* kMessages[] = {
+    "Language124",  "Language125",  "Language135",  "Language153",  "Language219",  "Language220",  "Language238",
+    "Language240",  "Language2419", "Language242",  "Language243",  "Language245",  "Language246",  "Language247",
+    "Language248",  "Language321",  "Language376",  "Language398",  "Language53",   "Language54",   "Language55",
+    "Language644",  "Language3250", "Language3251", "Language3252", "Language3253", "Language3254", "Language3256",
+    "Language3257", "Language3258", "Language3259", "Language3260", "Language3261", "Language3262", "Language3263",
+    "Language3264", "Language3265", "Language3266", "Language3267", "Language3268", "Language3269", "Language3270"};
 // The questions of the settings' confirmation box.
 constexpr const char* kQuestions[] = {"Language583", "Language584"};
 
@@ -49,10 +51,13 @@ constexpr const char* kRewardSets[] = {
     "0:9999999|10:999|11:999|12:999|13:999|2:99|21:1440|20:1",
 };
 
-const std::vector<std::string> kChests = {"Prefabs/UI/Chests/Chest", "Prefabs/UI/Chests/StarActivityBox",
-                                          "Prefabs/UI/Chests/VictoriesActivity"};
 // A chest idles, opens and lets its cells fly out.
 constexpr double kChestSeconds = 6;
+// The chest still closed, before it opens.
+constexpr double kClosedChestSeconds = 0.8;
+
+// The rewards of a box at their largest.
+const data::IntMap kPrize = {{0, 9'999'999}, {10, 999}, {11, 999}, {13, 999}};
 
 constexpr PropID kSoldProps[] = {PropID::Hint,      PropID::Freeze,      PropID::Magic,     PropID::Refresh,
                                  PropID::ExtraTime, PropID::ShoppingCar, PropID::StarDouble};
@@ -69,7 +74,6 @@ void AddMessages(std::vector<Stage>& stages) {
                         shell::ShowMsgTip(key);
                         return Tip();
                       },
-                      {},
                       kTipSeconds});
     stages.push_back({shell::TipView::kPath,
                       Where::Home,
@@ -77,7 +81,6 @@ void AddMessages(std::vector<Stage>& stages) {
                         shell::ShowTipView(key);
                         return Tip();
                       },
-                      {},
                       kTipSeconds});
   }
   for (const char* key : kQuestions)
@@ -124,7 +127,35 @@ void AddRewards(std::vector<Stage>& stages) {
                           auto* dialog = economy::CreateRewardDialog(std::string_view(rewards), {.type = type});
                           return dialog ? &dialog->Object() : nullptr;
                         },
-                        kChests, kChestSeconds});
+                        kChestSeconds});
+  // Each chest figure as it comes in, before it opens: the victories event names the box of its group first.
+  for (const char* box : {"", "1", "2", "3", "4", "5"})
+    stages.push_back({economy::RewardsDialog::kPath, Where::Home,
+                      [box](const Wait&) -> SceneObject* {
+                        activities::VictoriesActivityMgr::Instance().SetRewardBoxName(box);
+                        auto* dialog = economy::CreateRewardDialog(
+                            std::string_view(kRewardSets[1]), {.type = economy::RewardType::VictoriesActivity});
+                        return dialog ? &dialog->Object() : nullptr;
+                      },
+                      kClosedChestSeconds});
+  for (const economy::RewardType type : {economy::RewardType::Chest, economy::RewardType::StarActivity})
+    stages.push_back({economy::RewardsDialog::kPath, Where::Home,
+                      [type](const Wait&) -> SceneObject* {
+                        auto* dialog = economy::CreateRewardDialog(std::string_view(kRewardSets[1]), {.type = type});
+                        return dialog ? &dialog->Object() : nullptr;
+                      },
+                      kClosedChestSeconds});
+  // No screen opens the ad box's tip: as its own openers show it, beside the gold block entrance on the left.
+  for (const bool word : {false, true})
+    stages.push_back({economy::AdRewardBoxTip::kPath, Where::Home,
+                      [word](const Wait&) -> SceneObject* {
+                        SceneObject* target = testing_support::FindNode("SceneMainContent/TopBottom/GoldBlock");
+                        economy::AdRewardBoxTip* tip = target ? economy::AdRewardBoxTip::Create() : nullptr;
+                        if (!tip) return nullptr;
+                        word ? tip->ShowWord(*target, "Language503") : tip->ShowReward(*target, kPrize);
+                        return &tip->Object();
+                      },
+                      kTipSeconds});
   // Above the level button, as a reward box's tip.
   stages.push_back({economy::RewardsTip::kPath, Where::Home, [](const Wait&) -> SceneObject* {
                       SceneObject* anchor = testing_support::FindNode("SceneMainContent/Start/LevelButton");
@@ -166,6 +197,11 @@ void AddPropDialogs(std::vector<Stage>& stages) {
                         auto* dialog = shell::SceneMgr::AddTopNode<economy::PigBankDialog>(path);
                         return dialog ? &dialog->Object() : nullptr;
                       }});
+  // Once the full bank is bought.
+  stages.push_back({economy::PigBankGetGoldAnimation::kPath, Where::Home, [](const Wait&) {
+                      economy::SettlePigBankPurchase("layout-check-order");
+                      return Popup();
+                    }, 0.5});
   stages.push_back({economy::EndPigBankDialog::kPath, Where::Home, [](const Wait&) -> SceneObject* {
                       economy::EndPigBankDialog* dialog = economy::EndPigBankDialog::Create();
                       return dialog ? &dialog->Show(9'999)->Object() : nullptr;

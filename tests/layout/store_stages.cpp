@@ -3,26 +3,15 @@
 #include "layout/screen_stages.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/layer_enum.h"
-#include "store/gifts/gift_combination_dialog.h"
 #include "store/gifts/gift_manager.h"
+#include "shell/ui/scene_mgr.h"
 #include "store/screens/store_dialog.h"
+#include "store/screens/store_multiple_coming.h"
 
 namespace layout {
 namespace {
 
 using engine::SceneObject;
-
-}  // namespace
-
-// The rows that the store's pages and pop-up build for their offers.
-const std::vector<std::string> kStoreRows = {
-    store::StoreDialog::kDirectGiftItem,    store::StoreDialog::kDirectGoldItem,
-    store::StoreDialog::kDirectPropItem,    "Prefabs/UI/Store/StorePropGift1",
-    "Prefabs/UI/Store/StorePropGift2",      "Prefabs/UI/Store/StoreBattlePassPropGift",
-    "Prefabs/UI/Store/StoreMultipleComing",
-};
-
-namespace {
 
 // Every offer of the gift table in the dialog its row names.
 void AddGifts(std::vector<Stage>& stages) {
@@ -38,9 +27,7 @@ void AddGifts(std::vector<Stage>& stages) {
                         if (offers.empty()) return nullptr;
                         manager.PopGift(offers.front(), nullptr);
                         return ContentOf(shell::LayerEnum::Popup);
-                      },
-                      {"Prefabs/UI/Gift/RewardItem", store::GiftCombinationDialog::kItemTemplate,
-                       store::GiftCombinationDialog::kDoubleItemTemplate}});
+                      }});
   }
 }
 
@@ -52,8 +39,13 @@ std::vector<Stage> StoreStages() {
        [](const Wait&) {
          engine::Service<shell::StorePort>().PopStoreDialog(false, false);
          return ContentOf(shell::LayerEnum::Popup);
-       },
-       kStoreRows},
+       }},
+      // Nothing in the game opens it: on the popup layer, as a pop-up is opened.
+      {store::StoreMultipleComing::kPath, Where::Home,
+       [](const Wait&) {
+         shell::SceneMgr::AddTopNode(store::StoreMultipleComing::kPath);
+         return ContentOf(shell::LayerEnum::Popup);
+       }},
   };
   AddGifts(stages);
   return stages;

@@ -6,7 +6,9 @@
 #include "data/records/tmp.h"
 #include "engine/services.h"
 #include "online/rank/rank_name_dialog.h"
+#include "shell/language/language_manager.h"
 #include "shell/ports/store_port.h"
+#include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/ui_layers.h"
 
@@ -48,7 +50,7 @@ TEST(RankName, RenamingPaysOnceAndTooLittleGoldOpensTheStore) {
   auto* entry = Current<RankNameDialog>();
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->renameCostGold, 100);
-  for (const char* refused : {"bad\x01name", "Big bullshit", ""}) {
+  for (const char* refused : {"bad\x01name", "Big bullshit", "", "\u3000\u3000"}) {
     entry->End_Value(refused);
     EXPECT_EQ(entry->user_name, "") << refused;
   }
@@ -85,6 +87,57 @@ TEST(RankName, RenamingPaysOnceAndTooLittleGoldOpensTheStore) {
   EXPECT_EQ(storeOpened, 1);
   EXPECT_EQ(DB::Account().Name(), "Ana");
   EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), 50);
+}
+
+// The service's own rule, with its reason, before the confirmation that pays.
+TEST(RankName, ANameTheServiceWouldRefuseIsToldWhyAndGoesNoFurther) {
+  RunningGame game({.passedLevel = 3});
+  RankNameDialog::Show(nullptr, nullptr);
+  game.Frames(2);
+  auto* entry = Current<RankNameDialog>();
+  ASSERT_TRUE(entry);
+  const std::pair<std::string, const char*> cases[] = {{"\u3000\u3000", "Language3263"},
+                                                       {" \u00a0\u200b", "Language3263"},
+                                                       {std::string(33, 'x'), "Language3264"},
+                                                       {"bad\x01name", "Language3265"},
+                                                       {"Big bullshit", "Language153"}};
+  for (const auto& [name, tip] : cases) {
+    entry->End_Value(name);
+    game.Frames(2);
+    EXPECT_EQ(entry->user_name, "") << name;
+    EXPECT_EQ(testing_support::TextAt("MsgTip"), shell::LanguageManager::Instance().Translate(tip)) << name;
+    game.Seconds(3);
+  }
+  entry->End_Value("\u3000Ana Lee\u3000");
+  EXPECT_EQ(entry->user_name, "Ana Lee");
+}
+
+// A name chosen before the rule held, that the service refuses: every request of the player names them by the
+// default name meanwhile, and the next rename is free and counts for nothing.
+TEST(RankName, AStuckNameShowsAsTheDefaultAndIsReplacedForFree) {
+  RunningGame game({.passedLevel = 3});
+  DB::Account().SetName("\u3000\u3000");
+  DB::Account().SetIsEditorName(true);
+  DB::Tmp().SetRenameCount(2);
+  const int gold = DB::Bag().GetProp(data::PropID::Money);
+  EXPECT_TRUE(DB::Account().HasRefusedName());
+  EXPECT_TRUE(DB::Account().GetName().starts_with("Player"));
+  RankNameDialog::Show(nullptr, nullptr);
+  game.Frames(2);
+  auto* entry = Current<RankNameDialog>();
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->renameCostGold, 0);
+  entry->End_Value("Ana");
+  entry->OnOkButtonClick();
+  game.Frames(30);
+  auto* sure = Current<MakeSureRenameDialog>();
+  ASSERT_TRUE(sure);
+  sure->OkButtonClick();
+  game.Frames(30);
+  EXPECT_EQ(DB::Account().GetName(), "Ana");
+  EXPECT_FALSE(DB::Account().HasRefusedName());
+  EXPECT_EQ(DB::Bag().GetProp(data::PropID::Money), gold);
+  EXPECT_EQ(DB::Tmp().RenameCount(), 2);
 }
 
 }  // namespace

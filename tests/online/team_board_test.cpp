@@ -205,11 +205,15 @@ TEST_F(TeamBoardTest, ARequestPastItsEndShowsEndedWithoutALiveHelp) {
   }
 }
 
+// Empty, or only blanks of any kind.
 TEST_F(TeamBoardTest, ANamelessPlayerShowsTheDefaultNameOnEveryRow) {
   Start(25);
   Json join = Entry("1j", "JoinTeam", "abcdefghij"), leave = Entry("2l", "LeaveTeam", "abcdefghij");
   Json chat = Entry("3c", "Chat", "abcdefghij"), request = Entry("4r", "RequestingLife", "abcdefghij");
-  for (Json* entry : {&join, &leave, &chat, &request}) (*entry)["UserName"] = "";
+  join["UserName"] = "";
+  leave["UserName"] = "\u3000\u3000";
+  chat["UserName"] = "  ";
+  request["UserName"] = "\u200b";
   TeamBoard* board = OpenBoard({{"1j", join}, {"2l", leave}, {"3c", chat}, {"4r", request}});
   ASSERT_TRUE(board);
   board->pScroll->ScrollTo(0);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 #include "data/config/cf_const.h"
 #include "data/records/team.h"
 #include "data/records/user.h"
@@ -194,10 +196,21 @@ TEST_F(TeamTabTest, CreatingChecksNameAndGoldAndPaysOnceAfterTheServiceAgrees) {
   EXPECT_EQ(page->baseInfoUI->teamIconName, "team-icon-1");
   EXPECT_EQ(page->limitInfoUI->teamType, "Open");
 
-  page->baseInfoUI->nameField->onEndEdit.Invoke("   ");
+  page->baseInfoUI->nameField->onEndEdit.Invoke("");
   page->createBtn->ClickSelf();
   Settle(0.1);
   EXPECT_EQ(TextAt("MsgTip"), Text("Language240"));
+  // What the service would refuse is told, with its reason, before anything is owed.
+  const std::pair<const char*, const char*> refused[] = {
+      {"   ", "Language3266"}, {"\u3000\u3000", "Language3266"}, {"A\u0085b", "Language3267"}};
+  for (const auto& [name, tip] : refused) {
+    page->baseInfoUI->nameField->onEndEdit.Invoke(name);
+    Settle(3);
+    page->createBtn->ClickSelf();
+    Settle(0.1);
+    EXPECT_EQ(TextAt("MsgTip"), Text(tip)) << name;
+    EXPECT_EQ(data::DB::Team().CreateTeamCost(), 0);
+  }
   page->baseInfoUI->nameField->onEndEdit.Invoke("  Sorters ");
   EXPECT_EQ(page->baseInfoUI->teamName, "Sorters");
   Settle(3);
@@ -283,18 +296,30 @@ TEST_F(TeamCreateTest, ARefusedCreationTellsItsReason) {
   }
 }
 
-// A creation whose reply is lost is paid for when the service shows the team, and owes nothing when it does not.
+// A creation whose reply is lost is paid for when the service shows the player in a team made since, whatever its
+// name is by then, and owes nothing when it does not.
 TEST_F(TeamCreateTest, ACreationWithALostReplyIsSettledByTheServicesWord) {
   TeamCreate* page = OpenCreatePage();
   ASSERT_TRUE(page);
-  const int gold = data::DB::Bag().GetProp(data::PropID::Money);
-  Json made = Team("s1");
-  made["name"] = "Sorters";
+  int gold = data::DB::Bag().GetProp(data::PropID::Money);
+  const int before = gold;
+  const auto team = [](const char* name, int64_t secondsAgo) {
+    const std::time_t made = std::time(nullptr) - secondsAgo;  // on the service's clock
+    char created[32];
+    std::strftime(created, sizeof created, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&made));
+    Json info = Team("s1");
+    info["name"] = name;
+    info["created"] = created;
+    return info;
+  };
   const struct {
     const char* what;
     std::optional<Json> myTeam;  // the service's word; none: the real one's (no team)
     int paid;
-  } cases[] = {{"not made", std::nullopt, 0}, {"made", made, 300}};
+  } cases[] = {{"not made", std::nullopt, 0},
+               {"a team made a day before", team("Sorters", 86'400), 0},
+               {"made", team("Sorters", 0), 300},
+               {"made, and renamed since", team("Packers", 0), 300}};
   for (const auto& [what, myTeam, paid] : cases) {
     SCOPED_TRACE(what);
     proxy.ReplyOnce("", 500, "/team/CreateTeam");
@@ -307,9 +332,10 @@ TEST_F(TeamCreateTest, ACreationWithALostReplyIsSettledByTheServicesWord) {
     Settle(0.5);
     EXPECT_EQ(data::DB::Team().CreateTeamCost(), 0);
     EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold - paid);
+    gold -= paid;
   }
-  Settle(10.2);  // a poll of the tab after the paid creation pays nothing more
-  EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold - 300);
+  Settle(10.2);  // a poll of the tab after the paid creations pays nothing more
+  EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), before - 600);
 }
 
 // Every box of a team page holds no more than the service takes.
@@ -411,12 +437,16 @@ TEST_F(TeamTabTest, TheBadgePickerOffersSixtyEightAndAnUnknownBadgeShowsTheFirst
             engine::Service<engine::Resources>().Load<engine::Sprite>("Sprites/TeamIcon/team-icon-1"));
 }
 
-TEST(TeamMemberName, ANamelessMemberShowsPlayerAndTheIdsStart) {
+// In the player's language: "Player" in English, "Jugador" in Spanish.
+TEST_F(TeamTabTest, ANamelessMemberShowsPlayerAndTheIdsStart) {
+  Start(60);
   MemberInfo member;
   member.userId = "abcdefghij";
   EXPECT_EQ(MemberName(member), "Playerabcdefgh");
   member.userId = "abcde";
   EXPECT_EQ(MemberName(member), "Playerabcde");
+  shell::LanguageManager::Instance().SetLanguage("Spanish");
+  EXPECT_EQ(MemberName(member), "Jugadorabcde");
   member.projection.Account.name = "Zed";
   EXPECT_EQ(MemberName(member), "Zed");
 }

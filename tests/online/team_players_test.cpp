@@ -114,9 +114,9 @@ TEST(TeamPlayers, ThreePlayersFoundJoinHelpApplyAndLeave) {
   EXPECT_TRUE(b.Click("Buttons/JoinRequests"));
 }
 
-// The game ends after the service made its team but before the game read the reply: the next start pays for it,
-// once.
-TEST(TeamPlayers, ATeamFoundedJustBeforeTheGameIsKilledIsPaidForAtTheNextStart) {
+// The game ends after the service made its team but before the game read the reply; the team may be renamed (with
+// the player's own token) before the game starts again: the next start pays for it, once.
+void FoundThenKill(bool renamed) {
   testing_support::GameClients players({});
   const testing_support::GameService& service = players.service;
   testing_support::TempDir dir;
@@ -125,8 +125,10 @@ TEST(TeamPlayers, ATeamFoundedJustBeforeTheGameIsKilledIsPaidForAtTheNextStart) 
     const nlohmann::json teams = service.Call("GET", "/team/GetTeams?name=" + name, "Bearer " + watcher.token)["data"];
     return teams.size();
   };
+  std::string deviceId;
   {
     GameClient a(service, ann);
+    deviceId = a.booted["deviceId"];
     OpenTeamTab(a);
     ASSERT_TRUE(a.Taps({"Buttons/Create"}));
     ASSERT_TRUE(a.Type("TeamCreate/Form/Base/Name", "Sorters"));
@@ -136,6 +138,14 @@ TEST(TeamPlayers, ATeamFoundedJustBeforeTheGameIsKilledIsPaidForAtTheNextStart) 
     ASSERT_EQ(teamsNamed("Sorters"), 1u);
     EXPECT_EQ(a.State()["gold"], 1000);  // the reply is still unread
     a.Kill();
+  }
+  if (renamed) {
+    const std::string bearer = "Bearer " + service.SignInGuest(deviceId).token;
+    nlohmann::json team = service.Call("GET", "/team/GetMyTeam", bearer)["data"];
+    ASSERT_TRUE(team.is_object());
+    team["name"] = "Packers";
+    ASSERT_EQ(service.Call("POST", "/team/UpdateTeam", bearer, team.dump())["code"], 1);
+    ASSERT_EQ(teamsNamed("Sorters"), 0u);
   }
   GameClient again(service, {.name = "Ann", .dataDir = dir.Path(), .startAgain = true});
   ASSERT_EQ(again.booted.value("ok", false), true) << again.booted.dump();
@@ -148,7 +158,38 @@ TEST(TeamPlayers, ATeamFoundedJustBeforeTheGameIsKilledIsPaidForAtTheNextStart) 
   EXPECT_EQ(state["page"], "TeamBoard");
   EXPECT_NE(state["AddTeamTime"], 0);
   EXPECT_EQ(state["gold"], 700);
-  EXPECT_EQ(teamsNamed("Sorters"), 1u);
+  EXPECT_EQ(teamsNamed(renamed ? "Packers" : "Sorters"), 1u);
+}
+
+TEST(TeamPlayers, ATeamFoundedJustBeforeTheGameIsKilledIsPaidForAtTheNextStart) { FoundThenKill(false); }
+
+TEST(TeamPlayers, ATeamFoundedJustBeforeTheGameIsKilledAndRenamedIsStillPaidFor) { FoundThenKill(true); }
+
+// A service too full for newcomers turns a fresh player's sign-in away: the game plays on offline with its own
+// records, and signs in with them once there is room.
+TEST(TeamPlayers, AFreshPlayerThatAFullServiceTurnsAwayPlaysOfflineAndSignsInOnceThereIsRoom) {
+  const testing_support::GameService service({"--storage-mb", "1", "--disk-reserve-mb", "0"});
+  const auto hog = service.SignInGuest("hog");
+  nlohmann::json big = nlohmann::json::object();  // 1.2 MB in values and records within their limits
+  for (const char* field : {"Big0.a", "Big0.b", "Big0.c", "Big1.a", "Big1.b", "Big1.c"})
+    big[field] = std::string(200'000, 'x');
+  ASSERT_EQ(service.Data("POST", hog.token, big.dump())["code"], 1);
+  testing_support::TempDir dir;
+  {
+    GameClient a(service, {.name = "Ann", .gold = 900, .dataDir = dir.Path()});
+    ASSERT_EQ(a.booted.value("ok", false), true) << a.booted.dump();
+    a.Run(2);
+    const nlohmann::json state = a.State();
+    EXPECT_EQ(state["userId"], "");
+    EXPECT_EQ(state["gold"], 900);
+  }
+  ASSERT_EQ(service.Data("DELETE", hog.token)["code"], 1);
+  GameClient again(service, {.name = "Ann", .dataDir = dir.Path(), .startAgain = true});
+  ASSERT_EQ(again.booted.value("ok", false), true) << again.booted.dump();
+  again.Run(2);
+  const nlohmann::json state = again.State();
+  EXPECT_NE(state["userId"], "");
+  EXPECT_EQ(state["gold"], 900);
 }
 
 }  // namespace

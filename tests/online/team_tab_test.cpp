@@ -1,4 +1,5 @@
 #include "data/data_manager.h"
+#include "data/records/tmp.h"
 #include "online/rank/rank_name_dialog.h"
 #include "online/team_screens/team_board.h"
 #include "online/team_screens/team_lists.h"
@@ -180,6 +181,29 @@ TEST_F(TeamTabTest, ANameChosenInTheDialogGoesOnToTheTeam) {
   EXPECT_EQ(data::DB::Account().Name(), "Sorter");
   EXPECT_EQ(Requests("/team/GetMyTeam"), 1);
   EXPECT_EQ(Page(), "TeamList");
+}
+
+// A name that the service refuses would fail every team request: the tab asks for another first, for free.
+TEST_F(TeamTabTest, APlayerWithARefusedNameIsAskedForAnotherForFree) {
+  Start(25);
+  data::DB::Account().SetName("\u3000\u3000");
+  data::DB::Tmp().SetRenameCount(3);
+  const int gold = data::DB::Bag().GetProp(data::PropID::Money);
+  ASSERT_TRUE(OpenTeamTab());
+  auto* dialog = TopDialog<RankNameDialog>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->renameCostGold, 0);
+  EXPECT_EQ(Requests("/team/GetMyTeam"), 0);
+  dialog->End_Value("Sorter");
+  dialog->OnOkButtonClick();
+  Settle();
+  auto* confirm = TopDialog<MakeSureRenameDialog>();
+  ASSERT_TRUE(confirm);
+  confirm->OkButtonClick();
+  Settle(1);
+  EXPECT_EQ(data::DB::Account().Name(), "Sorter");
+  EXPECT_EQ(data::DB::Bag().GetProp(data::PropID::Money), gold);
+  EXPECT_EQ(Requests("/team/GetMyTeam"), 1);
 }
 
 TEST_F(TeamTabTest, AMemberListOfAnotherTeamIsNotKept) {

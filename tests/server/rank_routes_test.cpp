@@ -2,11 +2,13 @@
 #include <httplib.h>
 
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "foundation/http/service_code.h"
 #include "server/secrets.h"
+#include "server/seen_requests.h"
 #include "support/game_service.h"
 
 namespace server {
@@ -15,6 +17,7 @@ namespace {
 using nlohmann::json;
 using testing_support::GameService;
 namespace code = foundation::service_code;
+constexpr int64_t kIdWindow = SeenRequests::kWindowSeconds;
 
 // Builds the signing text by hand, apart from the game's client.
 struct Signed {
@@ -131,6 +134,24 @@ TEST_F(RankRoutes, RefusesWhatIsNotSignedFreshOrOwned) {
   EXPECT_EQ(Month(ann, 1, 20, 13, Fresh(9))["code"], code::kBadRequest);
   EXPECT_EQ(Total(bob, 1, 20, Fresh(10))["data"]["selfTotalRank"], 0);  // no row yet
   EXPECT_EQ(Post("/rank/api/v1/app/findTotalRank", json::array(), {})["code"], code::kBadRequest);
+}
+
+// The ids are kept in the database: a restart forgets none of them before their ten minutes are over.
+TEST_F(RankRoutes, AnUploadReplayedAfterARestartIsRefusedUntilItsIdExpires) {
+  ASSERT_EQ(Up(ann, "Ann", 3, 30, Fresh(1))["code"], 1);
+  service.Start();
+  const json replayed = Up(ann, "Ann", 3, 30, Fresh(1));
+  EXPECT_EQ(replayed["code"], code::kClientRefused);
+  EXPECT_EQ(replayed["msg"], "repeated requestId");
+  EXPECT_EQ(Up(ann, "Ann", 3, 30, Fresh(2))["code"], 1);
+
+  const auto offset = service.DatabaseFile().parent_path() / "offset";
+  std::ofstream(offset) << kIdWindow + 1;
+  service.Start({"--time-offset-file", offset.string()});
+  Signed later = Fresh(1);
+  later.timestamp += kIdWindow + 1;
+  EXPECT_EQ(Up(ann, "Ann", 3, 30, later)["code"], 1);
+  EXPECT_EQ(Up(ann, "Ann", 3, 30, later)["code"], code::kClientRefused);
 }
 
 // The signing text of an upload body as the game writes it: texts as they are, numbers in decimal.

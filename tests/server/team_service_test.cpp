@@ -223,7 +223,7 @@ TEST_F(TeamServiceTest, EnergyRequestsTakeFiveHelpsOncePerTeammateAndBecomeGifts
 }
 
 TEST_F(TeamServiceTest, ThirtyHelpersAtOnceFillARequestWithFive) {
-  service.Start({"--team-size", "40"});
+  service.Start({"--team-size", "40", "--address-accounts", "0"});
   const std::string id = Create(ann, With(kTeam, {{"requiredLevel", 0}}));
   Post(ann, "AskLive", {{"UserName", "ann"}, {"Content", ""}, {"Type", "RequestingLife"}});
   const std::string guid = Get(ann, "/team/GetLastRequestingLift")["data"]["guid"];
@@ -268,6 +268,38 @@ TEST_F(TeamServiceTest, ChatsAreTextsOfUpTo200CharactersAndTheBoardKeepsTheNewes
   EXPECT_EQ(Post(ann, "AddTeamBoardReceiver", {{"GUID", last}})["code"], code::kSuccess);
   EXPECT_EQ(Post(bob, "AddTeamBoardReceiver", {{"GUID", last}})["msg"], "NotInTeam");
   EXPECT_EQ(Board(ann)[last]["Receivers"], json::array({ann.userId}));
+}
+
+// However many chats follow it, an energy request stays on the board and helpable until it ends.
+TEST_F(TeamServiceTest, AnEnergyRequestOutlivesAHundredChatsUntilItEnds) {
+  service.Start({"--time-offset-file", offsetFile});
+  const std::string id = Create(ann);
+  Join(bob, id);
+  ASSERT_EQ(Post(bob, "AskLive", {{"UserName", "bob"}, {"Content", ""}, {"Type", "RequestingLife"}})["code"],
+            code::kSuccess);
+  const std::string guid = LastRequest(bob);
+  const auto chats = [&](int count) {
+    for (int i = 0; i < count; ++i)
+      ASSERT_EQ(Post(ann, "CreateTeamBoard", {{"UserName", "ann"}, {"Content", "hi"}, {"Type", "Chat"}})["code"],
+                code::kSuccess);
+  };
+  chats(150);
+  EXPECT_EQ(LastRequest(bob), guid);
+  json board = Board(ann);
+  EXPECT_EQ(board.size(), 101u);
+  EXPECT_EQ(board[guid]["Type"], "RequestingLife");
+  EXPECT_EQ(Get(bob, "/team/GetLastRequestingLift")["data"]["canHelp"], true);
+  EXPECT_EQ(Post(ann, "Help", {{"GUID", guid}, {"UserName", "ann"}})["code"], code::kSuccess);
+  EXPECT_EQ(Board(bob)[guid]["LifeReceived"], 1);
+
+  // Once it has ended it goes with the next entry, as any entry beyond the newest 100.
+  MoveClock(4 * 3600);
+  chats(1);
+  board = Board(ann);
+  EXPECT_EQ(board.size(), 100u);
+  EXPECT_FALSE(board.contains(guid));
+  EXPECT_EQ(Post(bob, "AskLive", {{"UserName", "bob"}, {"Content", ""}, {"Type", "RequestingLife"}})["code"],
+            code::kSuccess);
 }
 
 TEST_F(TeamServiceTest, TheMemberQueryHasOneShapeAndBindsTheTeamId) {

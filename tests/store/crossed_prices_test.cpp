@@ -2,9 +2,6 @@
 // line across the whole of it, in the gift dialog and on the shop's gift cards.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/rect_transform.h"
 #include "engine/settings.h"
 #include "engine/ui/text.h"
@@ -14,12 +11,14 @@
 #include "store/purchase/iap_manager.h"
 #include "store/screens/store_dialog.h"
 #include "store/screens/store_item.h"
+#include "support/contrast.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
 
 namespace store {
 namespace {
 
+using testing_support::Contrast;
 using testing_support::FindNode;
 
 struct PriceCase {
@@ -32,16 +31,6 @@ struct PriceCase {
 };
 
 void PrintTo(const PriceCase& c, std::ostream* out) { *out << c.name; }
-
-// The contrast of two colours as the web's accessibility rules measure it: 1 (none) to 21.
-float Contrast(engine::Color a, engine::Color b) {
-  const auto luminance = [](engine::Color c) {
-    const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-  };
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 class CrossedOutPrices : public testing::TestWithParam<PriceCase> {};
 

@@ -1,17 +1,19 @@
-// What a player sees right after a cash purchase: the rewards dialog lists what came, and its Receive moves the
-// counters on to what the save holds.
+// What a player sees right after a cash purchase: the rewards dialog lists what came, the counters stand still while
+// it shows (while the grant is on the disk already), and its Receive moves every counter on to what the save holds.
 #include <gtest/gtest.h>
 
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
 #include "economy/energy/energy_manager.h"
+#include "engine/kv_store.h"
 #include "engine/scene_object.h"
 #include "engine/ui/text.h"
 #include "play/flow/game_manager.h"
 #include "store/catalogue/store_ref.h"
 #include "store/purchase/iap_manager.h"
 #include "store/purchase/stores_mgr.h"
+#include "support/committed.h"
 #include "support/level_player.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
@@ -38,14 +40,45 @@ std::vector<std::string> ShownCells() {
   return amounts;
 }
 
-// Buys through the billing stand-in and presses Receive once the dialog has shown its cells.
+// What the counters of the screen show: the top bar's gold and energy, and the hint button of a level.
+struct Counters {
+  std::string gold, energy, energyTime, hints;
+  bool unlimitedEnergy = false;
+  bool operator==(const Counters&) const = default;
+};
+
+void PrintTo(const Counters& c, std::ostream* out) {
+  *out << "gold " << c.gold << ", energy " << c.energy << " " << c.energyTime << (c.unlimitedEnergy ? " (unlimited)" : "")
+       << ", hints " << c.hints;
+}
+
+Counters Shown() {
+  return {TextAt("Top/Gold/Text"), TextAt("Top/Energy/Text"), TextAt("Top/Energy/Time"), TextAt("Props/Hint/Count"),
+          FindNode("Top/Energy/Infinite") != nullptr};
+}
+
+// What a start after a kill at this moment would find of the gold and the unlimited energy (never stored: 0).
+std::vector<std::string> OnTheDisk() {
+  const auto& file = engine::Engine::Current().Store().File();
+  const std::string unlimited = testing_support::Committed(file, "Bag.energyUnlimitedUTCTime");
+  return {testing_support::Committed(file, "Bag.prop.Money"), unlimited == "none" ? "0" : unlimited};
+}
+
+// Buys through the billing stand-in and presses Receive once the dialog has shown its cells. Until then the counters
+// show what they showed before the purchase, and the save holds the grant.
 template <class Game>
 std::vector<std::string> BuyAndReceive(Game& game, int storeId) {
   game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
+  game.Seconds(1);
+  const Counters before = Shown();
   EXPECT_TRUE(Buy(storeId));
   game.RunUntil([] { return FindNode("RewardsDialog/Receive") != nullptr; }, 5);
   game.Seconds(0.6);
   std::vector<std::string> cells = ShownCells();
+  EXPECT_EQ(Shown(), before) << "while the rewards show";
+  EXPECT_EQ(OnTheDisk(), (std::vector<std::string>{std::to_string(DB::Bag().GetProp(PropID::Money)),
+                                                    std::to_string(DB::Bag().EnergyUnlimitedUTCTime())}))
+      << "the grant is saved at once";
   EXPECT_TRUE(Click("RewardsDialog/Receive"));
   game.Seconds(1);
   return cells;

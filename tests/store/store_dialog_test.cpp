@@ -320,6 +320,29 @@ TEST_F(FreeGold, WithNoViewsLeftItWaitsUntilLocalMidnight) {
   EXPECT_EQ(item.GetParts().timeLeftText->GetText(), "12:00:00");
 }
 
+// Ready: the video mark, "Free" and the views left. Waiting: the grey button with the clock and the wait alone.
+TEST_F(FreeGold, ShowsOneReadableStateAtATime) {
+  StoreFreeGoldItem& item = Item(Open());
+  engine::SceneObject& button = item.GetParts().button->Object();
+  const auto shows = [&](const char* part) { return button.Find(part)->ActiveInTree(); };
+  const auto expectReady = [&](bool ready, const char* when) {
+    EXPECT_EQ(shows("Text"), ready) << "\"Free\" " << when;
+    EXPECT_EQ(shows("Icon"), ready) << "the video mark " << when;
+    EXPECT_EQ(shows("Num"), ready) << "the views left " << when;
+    EXPECT_EQ(shows("TimeLeft"), !ready) << "the wait " << when;
+  };
+  expectReady(true, "with views left");
+  EXPECT_EQ(item.GetParts().numTex->GetText(), "5");
+
+  data::DB::AdsData().SetAdFreeGoldUtcDay(foundation::TimeUtils::TotalDays(foundation::DateTime::Now()));
+  data::DB::AdsData().SetAdFreeGoldTimes(0);
+  item.InitData();
+  game.Frames(1);
+  expectReady(false, "with none left");
+  EXPECT_EQ(item.GetParts().timeLeftText->GetText(), "12:00:00");
+  EXPECT_TRUE(item.GetParts().timeLeftRoot->IsChildOf(&button)) << "the wait shows on the button it stands for";
+}
+
 TEST_F(FreeGold, AClockSetBackWaitsOneCoolDownOnly) {
   const int64_t now = foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow());
   data::DB::AdsData().SetAdFreeGoldUtcTime(now + 5 * 3600);

@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace testing_support {
 namespace {
@@ -34,6 +38,7 @@ struct File {
   sqlite3_file base;
   sqlite3_file* inner;
   const char* name;
+  bool writable;
 };
 
 sqlite3_file* Inner(sqlite3_file* file) { return reinterpret_cast<File*>(file)->inner; }
@@ -57,7 +62,19 @@ int CheckReservedLock(sqlite3_file* f, int* out) { return Methods(f).xCheckReser
 int FileControl(sqlite3_file* f, int op, void* arg) { return Methods(f).xFileControl(Inner(f), op, arg); }
 int SectorSize(sqlite3_file* f) { return Methods(f).xSectorSize(Inner(f)); }
 int DeviceCharacteristics(sqlite3_file* f) { return Methods(f).xDeviceCharacteristics(Inner(f)); }
+// The shared memory file grows a page at a time, which a full disk refuses as SQLite's own file system does; a
+// reader that may not write it keeps its index in memory of its own.
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+  const File& file = *reinterpret_cast<File*>(f);
+  if (extend && file.writable && Disk().Refuses(file.name)) {
+    struct stat shm {};
+    const std::string path = std::string(file.name) + "-shm";
+    if (::stat(path.c_str(), &shm) == 0 && shm.st_size < static_cast<off_t>(page + 1) * size) {
+      ++Disk().refused;
+      errno = ENOSPC;
+      return SQLITE_IOERR_SHMSIZE;
+    }
+  }
   return Methods(f).xShmMap(Inner(f), page, size, extend, out);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Methods(f).xShmLock(Inner(f), offset, n, flags); }
@@ -79,6 +96,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   own->name = name;
   own->base.pMethods = nullptr;
   const int rc = real->xOpen(real, name, own->inner, flags, outFlags);
+  own->writable = (flags & SQLITE_OPEN_READWRITE) && !(outFlags && (*outFlags & SQLITE_OPEN_READONLY));
   // SQLite's files all have the third version of the methods, which the wrapper forwards.
   if (own->inner->pMethods) own->base.pMethods = own->inner->pMethods->iVersion >= 3 ? &kMethods : nullptr;
   return rc;

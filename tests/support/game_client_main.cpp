@@ -6,7 +6,9 @@
 //   run SECONDS         game time at 60 frames a second; replies are awaited in no game time
 //   press PATH          as click, but answers at once: the requests the press sent are on their way, unread
 //   text PATH           {"text": the label's text}
-//   state               user id, gold, energy, team status, team page, AddTeamTime
+//   shown PATH          {"shown": whether the node is there and shows}
+//   gold N              the player's gold becomes N, as a grant would make it
+//   state               user id, device id, gold, energy, team status, team page, AddTeamTime
 //   quit
 // Arguments: --service URL [--data-dir DIR] and, for a player's first start, --passed-level N --gold G --energy E
 // --name NAME; without them the records stay as they are in DIR.
@@ -21,6 +23,8 @@
 #include "data/records/account.h"
 #include "data/records/bag.h"
 #include "data/records/team.h"
+#include "engine/device.h"
+#include "engine/engine.h"
 #include "engine/settings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -52,6 +56,7 @@ json State() {
   static const char* kStatuses[] = {"NoTeam", "Leader", "Member"};
   return {{"ok", true},
           {"userId", DB::Account().Userid()},
+          {"deviceId", engine::Engine::Current().GetDevice().UniqueId()},
           {"gold", DB::Bag().GetProp(data::PropID::Money)},
           {"energy", DB::Bag().GetProp(data::PropID::Energy)},
           {"team", kStatuses[static_cast<int>(online::TeamDataMgr::I().GetTeamStatusType())]},
@@ -155,6 +160,12 @@ int main(int argc, char** argv) {
         engine::SceneObject* node = Find(path);
         const engine::Text* label = node ? node->GetComponentInChildren<engine::Text>() : nullptr;
         Say({{"ok", label != nullptr}, {"text", label ? label->GetText() : std::string()}});
+      } else if (command == "shown") {
+        const engine::SceneObject* node = Find(path);
+        Say({{"ok", node != nullptr}, {"shown", node && node->ActiveInTree()}});
+      } else if (command == "gold") {
+        DB::Bag().SetProp(data::ToString(data::PropID::Money), std::stoi(path));
+        Say(State());
       } else if (command == "state") {
         Say(State());
       } else {

@@ -6,6 +6,8 @@
 
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "engine/web/url.h"
+#include "support/raw_connection.h"
 
 namespace testing_support {
 namespace {
@@ -62,14 +64,29 @@ GameService::Player GameService::SignInGuest(const std::string& deviceId) const 
   return {data.at("user").at("UserId"), data.at("token")};
 }
 
-nlohmann::json GameService::RequestToken(std::map<std::string, std::string> fields) const {
+nlohmann::json GameService::RequestToken(std::map<std::string, std::string> fields, const std::string& from) const {
   fields.insert({{"grant_type", "external"},
                  {"scope", "all.full_access"},
                  {"client_id", "trovix3d"},
                  {"client_secret", kClientSecret},
                  {"external_token", "device"},
                  {"provider", "guest"}});
-  return Envelope(httplib::Client(Url()).Post("/connect/token", httplib::Params(fields.begin(), fields.end())));
+  if (from == "127.0.0.1")
+    return Envelope(httplib::Client(Url()).Post("/connect/token", httplib::Params(fields.begin(), fields.end())));
+  std::string form;
+  for (const auto& [name, value] : fields) form += (form.empty() ? "" : "&") + name + "=" + engine::url::Escape(value);
+  return SendFrom(from, "POST /connect/token HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n", form);
+}
+
+nlohmann::json GameService::SendFrom(const std::string& from, const std::string& head, const std::string& body) const {
+  RawConnection connection(port_.number, from.c_str());
+  connection.Send(head + "Host: 127.0.0.1\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+                  "\r\n\r\n" + body);
+  const std::string reply = connection.ReadToEnd(std::chrono::seconds(10));
+  const auto start = reply.find("\r\n\r\n");
+  if (!reply.starts_with("HTTP/1.1 200") || start == std::string::npos)
+    throw std::runtime_error("gameservice sent no envelope");
+  return nlohmann::json::parse(reply.substr(start + 4));
 }
 
 nlohmann::json GameService::Data(const std::string& method, const std::string& token, const std::string& body) const {
@@ -77,7 +94,14 @@ nlohmann::json GameService::Data(const std::string& method, const std::string& t
 }
 
 nlohmann::json GameService::Call(const std::string& method, const std::string& target, const std::string& authorization,
-                                 const std::string& body, const std::map<std::string, std::string>& headers) const {
+                                 const std::string& body, const std::map<std::string, std::string>& headers,
+                                 const std::string& from) const {
+  if (from != "127.0.0.1") {
+    std::string head = method + " " + target + " HTTP/1.1\r\nAuthorization: " + authorization +
+                       "\r\nContent-Type: application/json\r\n";
+    for (const auto& [name, value] : headers) head += name + ": " + value + "\r\n";
+    return SendFrom(from, head, body);
+  }
   httplib::Request request;
   request.method = method;
   request.path = target;

@@ -51,14 +51,15 @@ class GameService {
 
   // Blocking calls that go around the game's client.
   Player SignInGuest(const std::string& deviceId) const;
-  // The reply envelope of a guest's token request with some fields replaced.
-  nlohmann::json RequestToken(std::map<std::string, std::string> fields) const;
+  // The reply envelope of a guest's token request with some fields replaced, sent from the loopback address `from`.
+  nlohmann::json RequestToken(std::map<std::string, std::string> fields, const std::string& from = "127.0.0.1") const;
   // The reply envelope of a request to "/data".
   nlohmann::json Data(const std::string& method, const std::string& token, const std::string& body = "") const;
   // The reply envelope of any request; `authorization` is the header's whole value. A JSON body is sent as such,
-  // with the headers added.
+  // with the headers added, from the loopback address `from`.
   nlohmann::json Call(const std::string& method, const std::string& target, const std::string& authorization,
-                      const std::string& body = "", const std::map<std::string, std::string>& headers = {}) const;
+                      const std::string& body = "", const std::map<std::string, std::string>& headers = {},
+                      const std::string& from = "127.0.0.1") const;
 
  private:
   // A bound socket that never listens: it keeps tests running beside this one off the port while the service is down.
@@ -71,6 +72,9 @@ class GameService {
     int socket;
     int number = 0;
   };
+
+  // A request of `head` (its first line and headers) and `body` on a connection from `from`, and the reply's envelope.
+  nlohmann::json SendFrom(const std::string& from, const std::string& head, const std::string& body) const;
 
   TempDir dir_;
   ReservedPort port_;

@@ -42,6 +42,8 @@ TEST(GiftChecks, EachFaultNamesItsTableAndRow) {
                                    HasSubstr("Gift 1: condition group Lost"), HasSubstr("Gift 2: StoreId prices another"),
                                    HasSubstr("Gift 2: Type must be 1 to 5"), HasSubstr("Gift 2: Items does not parse"),
                                    HasSubstr("Gift 2: trigger position"), HasSubstr("Gift 2: PopCd type"),
+                                   HasSubstr("Gift 2: pops by itself with neither"),
+                                   HasSubstr("Gift 3: pops by itself with neither"),
                                    HasSubstr("Gift 3: StoreId is a direct purchase too"),
                                    HasSubstr("Gift 3: PopTemplate is empty"), HasSubstr("GiftStalls 1: Id must equal"),
                                    HasSubstr("GiftStalls 1: GiftIds names 5")));
@@ -55,14 +57,35 @@ TEST(GiftChecks, TwoSoldItemsOfOneNameHoldTheSame) {
   directs.ParseConfigure("1,1,0,Bundle,0,0:100|10:1,,\n2,2,2,Pig bank,0,,,\n3,3,2,Pig bank,0,,,\n");
   store::GiftConfig gifts;
   gifts.ParseConfigure(
-      "1,,4,1,GiftDialog,,-1,,,2,-1,-1,0,0,,Bundle,10:1|0:100,0,\n"
-      "2,,5,1,GiftDialog,,-1,,,2,-1,-1,0,0,,Bundle,0:500|10:1,0,\n");
+      "1,,4,1,GiftDialog,,-1,,,2,-1,-1,0,0,0:5,Bundle,10:1|0:100,0,\n"
+      "2,,5,1,GiftDialog,,-1,,,2,-1,-1,0,0,0:5,Bundle,0:500|10:1,0,\n");
   const store::GiftStallsConfig stalls;
   const store::GiftPopConditionFilterConfig filters;
   const store::GiftPopConditionGroupConfig groups;
   // The same pairs in another order are the same contents; so are two pig banks that list none.
   EXPECT_THAT(CheckGiftTables({gifts, stalls, filters, groups, stores, directs}),
               UnorderedElementsAre(HasSubstr("Gift 2: Name Bundle is DirectPurchase 1's too")));
+}
+
+// A gift with trigger positions pops by itself; one without pops only when a screen opens it.
+TEST(GiftChecks, AGiftThatPopsByItselfNeedsACoolDownOrACount) {
+  const levelbot::ModelSession session;
+  store::StoresConfig stores;
+  stores.ParseConfigure("1,p.a,,0,0.99\n2,p.b,,0,0.99\n3,p.c,,0,0.99\n4,p.d,,0,0.99\n5,p.e,,0,0.99\n");
+  store::GiftConfig gifts;
+  gifts.ParseConfigure(
+      "1,,1,1,GiftDialog,,-1,,,3,-1,-1,24,0,,Home,0:1,0,\n"
+      "2,,2,1,GiftDialog,,-1,,,2|4,-1,-1,24,0,0:0,Zero,0:2,0,\n"
+      "3,,3,1,GiftDialog,,-1,,,3,-1,-1,24,0,1:1,Daily,0:3,0,\n"
+      "4,,4,1,GiftDialog,,-1,,,1,-1,2,0,0,,Twice,0:4,0,\n"
+      "5,,5,2,GiftDialogNoAds,,-1,,,,1,0,0,0,,Buttons,0:5,0,\n");
+  const store::GiftStallsConfig stalls;
+  const store::GiftPopConditionFilterConfig filters;
+  const store::GiftPopConditionGroupConfig groups;
+  const store::DirectPurchaseConfig directs;
+  EXPECT_THAT(CheckGiftTables({gifts, stalls, filters, groups, stores, directs}),
+              UnorderedElementsAre(HasSubstr("Gift 1: pops by itself with neither a cool-down (PopCd) nor a count"),
+                                   HasSubstr("Gift 2: pops by itself with neither")));
 }
 
 }  // namespace

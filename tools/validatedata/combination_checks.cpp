@@ -5,6 +5,7 @@
 #include "foundation/text/strings.h"
 #include "store/gifts/combination_entry.h"
 #include "store/gifts/gift_combination_dialog.h"
+#include "validatedata/gift_checks.h"
 #include "validatedata/report.h"
 
 namespace validatedata {
@@ -52,7 +53,9 @@ std::vector<std::string> CheckCombinationGifts(const store::GiftConfig& gifts, c
       fault(where, "AssociatedGiftIds need more offers than " + gift.PopTemplate + " has");
     for (const int id : gift.AssociatedGiftIds)
       if (!gifts.FindRow(id)) fault(where, "associated gift " + std::to_string(id) + " is not in Gift");
-    if (gift.ContinueTime <= 0 && listed.contains(gift.Id)) fault(where, "ContinueTime must be above 0");
+    if (!listed.contains(gift.Id)) continue;
+    if (gift.ContinueTime <= 0) fault(where, "ContinueTime must be above 0");
+    if (const std::string limit = AutoPopLimitFault(gift); !limit.empty()) fault(where, limit);
   }
   return faults;
 }

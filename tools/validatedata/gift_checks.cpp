@@ -29,6 +29,26 @@ std::vector<std::pair<int, int>> Contents(const std::string& items) {
 
 }  // namespace
 
+std::string AutoPopLimitFault(const store::Gift& gift) {
+  int minutes = 0;
+  bool days = false, levels = false;
+  for (const auto& [type, value] : gift.PopCd) {
+    if (value < 1) continue;
+    if (type == static_cast<int>(store::GiftPopCdType::IntervalMinute)) minutes = std::max(minutes, value);
+    if (type == static_cast<int>(store::GiftPopCdType::IntervalDays)) days = true;
+    if (type == static_cast<int>(store::GiftPopCdType::IntervalLevelCount)) levels = true;
+  }
+  const bool counted = gift.CanAutoPopCount >= 0;
+  if (!counted && minutes == 0 && !days && !levels)
+    return "pops by itself with neither a cool-down (PopCd) nor a count of its pops (CanAutoPopCount)";
+  const bool deal = gift.Type == static_cast<int>(store::GiftType::Combination) ||
+                    gift.Type == static_cast<int>(store::GiftType::DailyCombinationLoop);
+  if (deal && !counted && !days && minutes < gift.ContinueTime * 60)
+    return "may pop again while its ContinueTime runs, and every pop starts it anew: give it a day's cool-down "
+           "(PopCd 1:1), a count (CanAutoPopCount) or a cool-down of ContinueTime at least";
+  return {};
+}
+
 std::vector<std::string> CheckGiftTables(const GiftTables& t) {
   std::vector<std::string> faults;
   const auto fault = [&](const char* file, int id, const std::string& text) {
@@ -67,6 +87,8 @@ std::vector<std::string> CheckGiftTables(const GiftTables& t) {
       if (position < 1 || position > 5) fault("Gift", row.Id, "trigger position must be 1 to 5");
     for (const auto& [type, value] : row.PopCd)
       if (type < 0 || type > 2) fault("Gift", row.Id, "PopCd type must be 0, 1 or 2");
+    if (!row.TriggerPositions.empty())
+      if (const std::string limit = AutoPopLimitFault(row); !limit.empty()) fault("Gift", row.Id, limit);
   }
   // A name stands for one thing the player buys: two sold items of one name hold the same.
   std::map<std::string, std::pair<std::string, std::vector<std::pair<int, int>>>> named;

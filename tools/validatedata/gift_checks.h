@@ -21,4 +21,9 @@ struct GiftTables {
 std::vector<std::string> CheckGiftTables(const GiftTables& tables);
 std::vector<std::string> CheckShippedGiftTables();
 
+// A gift that pops by itself needs a cool-down (a PopCd entry of 1 or more) or a count of its automatic pops
+// (CanAutoPopCount 0 or more); a combination or loop gift, whose every automatic pop starts its ContinueTime anew,
+// needs one that keeps it from popping again while it runs. The fault, or an empty text.
+std::string AutoPopLimitFault(const store::Gift& gift);
+
 }  // namespace validatedata

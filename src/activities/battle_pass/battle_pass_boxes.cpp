@@ -16,6 +16,7 @@
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
 #include "shell/language/language_extend.h"
+#include "shell/ports/store_port.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/scene_mgr.h"
 #include "shell/widgets/m_button.h"
@@ -141,6 +142,14 @@ void BattlePassActivaceBanner::OnDestroyed() { foundation::DispatcherMgr::OffAll
 
 void BattlePassActivaceBannerInfo::OnCreated() {
   if (buy_) buy_->onClick.AddListener(this, [this] { ActivaceBattlePass(); });
+  events_.Subscribe<shell::IAPInitFinishedEvent>(this, [this] { ShowPrice(); });
+  ShowPrice();
+}
+
+void BattlePassActivaceBannerInfo::ShowPrice() {
+  const store::StoreInfo* info = PassStoreInfo();
+  if (engine::Text* caption = buy_ ? buy_->Object().GetComponentInChildren<engine::Text>(true) : nullptr)
+    caption->SetText(info ? info->Price : std::string());
 }
 
 void BattlePassActivaceBannerInfo::ActivaceBattlePass() { BuyBattlePass("Banner"); }

@@ -94,6 +94,7 @@ void BattlePassDialog::OnCreated() {
   PopupContent::OnCreated();
   events_.Subscribe<Manager::GuidUpdateEvent>(this, [this](const Manager::GuidUpdateEvent&) { OnGuideUpdate(); });
   OnPassBought(this, [this] { ShowBuyAndCountdown(); });
+  foundation::DispatcherMgr::On("ServerTimeSynced", this, [this] { ShowBuyAndCountdown(); });
   if (parts_.buy) parts_.buy->onClick.AddListener(this, [this] { BuyBattlePass(); });
   if (parts_.instructions) parts_.instructions->onClick.AddListener(this, [this] { OpenInstructionBox(); });
   if (parts_.close) parts_.close->onClick.AddListener(this, [this] { ClickClose(); });
@@ -125,7 +126,7 @@ void BattlePassDialog::OnStarted() {
 void BattlePassDialog::ShowBuyAndCountdown() {
   Manager& pass = Manager::Instance();
   frameTimer_ = 0;
-  secondsLeft_ = static_cast<double>(pass.EndTimestamp() - Manager::UtcNow());
+  secondsLeft_ = static_cast<double>(pass.SecondsLeft());
   const bool open = pass.IsActivityOpen();
   if (parts_.buy) parts_.buy->Object().SetActive(pass.IsAvailableForPurchase() && secondsLeft_ >= 0);
   SetShown(parts_.countdownNode, open);
@@ -192,14 +193,14 @@ void BattlePassDialog::OnGuideUpdate() {
   const Controller& controller = Controller::Instance();
   if (!controller.IsInGuid() || controller.GuidStage() != Guid::GuidShowDirectionsView) return;
   SetShown(parts_.blocker, false);
-  SetShown(parts_.guide, true);
+  ShowGuideHand(parts_.guide, true);
   RaiseAboveGuideMask(parts_.progressArea.Get(), true);
 }
 
 void BattlePassDialog::OpenInstructionBox() {
   const Controller& controller = Controller::Instance();
   if (controller.IsInGuid() && controller.GuidStage() == Guid::GuidShowDirectionsView) {
-    SetShown(parts_.guide, false);
+    ShowGuideHand(parts_.guide, false);
     RaiseAboveGuideMask(parts_.progressArea.Get(), false);
   }
   shell::SceneMgr::AddNode(Controller::BattlePassGuideBoxPath, shell::LayerEnum::Tip);

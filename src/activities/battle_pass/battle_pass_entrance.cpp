@@ -22,6 +22,9 @@ using Controller = BattlePassController;
 namespace {
 
 // Drawn at that order by a canvas of its own, or back in its place.
+// The sorting order of what a guide raises over its mask.
+constexpr int kAboveGuideMask = 10;
+
 void RaiseTo(engine::SceneObject* node, bool raise, int order) {
   if (!node) return;
   auto* canvas = raise ? node->GetOrAddComponent<engine::Canvas>() : node->GetComponent<engine::Canvas>();
@@ -41,7 +44,12 @@ bool GuideAtEntrance() {
 
 }  // namespace
 
-void RaiseAboveGuideMask(engine::SceneObject* node, bool raise) { RaiseTo(node, raise, 10); }
+void RaiseAboveGuideMask(engine::SceneObject* node, bool raise) { RaiseTo(node, raise, kAboveGuideMask); }
+
+void ShowGuideHand(const engine::Handle<engine::SceneObject>& hand, bool shown) {
+  SetShown(hand, shown);
+  RaiseTo(hand.Get(), shown, kAboveGuideMask + 1);
+}
 
 void WritePassCountdown(engine::Text* text, int64_t seconds) {
   if (!text) return;
@@ -53,7 +61,7 @@ void WritePassCountdown(engine::Text* text, int64_t seconds) {
 
 void BattlePassActivityEntrance::OnCreated() {
   events_.Subscribe<Manager::CloseBattlePassDialogEvent>(this, [this](const Manager::CloseBattlePassDialogEvent&) {
-    secondsLeft_ = static_cast<double>(Manager::Instance().EndTimestamp() - Manager::UtcNow());
+    secondsLeft_ = static_cast<double>(Manager::Instance().SecondsLeft());
     frameTimer_ = 0;
   });
   events_.Subscribe<Manager::GuidStartEvent>(this, [this](const Manager::GuidStartEvent&) {
@@ -87,7 +95,7 @@ bool BattlePassActivityEntrance::UpdateInfo() {
   if (parts_.timeNode) parts_.timeNode->SetActive(open);
   if (parts_.finished) parts_.finished->SetActive(!open);
   if (parts_.redDot) parts_.redDot->SetActive(hasReward);
-  secondsLeft_ = static_cast<double>(pass.EndTimestamp() - Manager::UtcNow());
+  secondsLeft_ = static_cast<double>(pass.SecondsLeft());
   if (open) WritePassCountdown(parts_.time.Get(), static_cast<int64_t>(std::floor(SecondsLeft())));
   return true;
 }
@@ -97,7 +105,10 @@ void BattlePassActivityEntrance::OnFrame() {
   // A guide that ended elsewhere takes its mask along.
   if (guideShown_ && !GuideAtEntrance()) ShowGuide(false);
   Manager& pass = Manager::Instance();
-  if (pass.IsActivityOpen()) {
+  const bool open = pass.IsActivityOpen();
+  // The service's clock has answered and says the issue runs after all.
+  if (open && parts_.timeNode && !parts_.timeNode->ActiveSelf() && !UpdateInfo()) return;
+  if (open) {
     frameTimer_ += Owner().Time().unscaledDeltaTime;
     const int second = static_cast<int>(std::floor(SecondsLeft()));
     if (second != shownSecond_) {

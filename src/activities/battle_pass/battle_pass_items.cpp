@@ -212,7 +212,7 @@ void BattlePassItem::OpenRewardView(bool free) {
     Controller& controller = Controller::Instance();
     if (free && item.Level == 0 && controller.IsInGuid()) {
       RaiseAboveGuideMask(done.claim ? &done.claim->Object() : nullptr, false);
-      SetShown(done.guideMark, false);
+      ShowGuideHand(done.guideMark, false);
       controller.SetGudiStage(Guid::GuidShowDirectionsView);
       EventDispatcher::DispatchEvent<Manager::GuidUpdateEvent>(&Manager::Instance());
     }
@@ -258,7 +258,7 @@ void BattlePassItem::ClickCostButton() {
     Controller& controller = Controller::Instance();
     if (controller.IsInGuid() && controller.GuidStage() == Guid::GuidShowBuyBox) {
       RaiseAboveGuideMask(parts_.paid.tap ? &parts_.paid.tap->Object() : nullptr, false);
-      SetShown(parts_.paid.guideMark, false);
+      ShowGuideHand(parts_.paid.guideMark, false);
       controller.GuidFinished();
       EventDispatcher::DispatchEvent<Manager::GuidUpdateEvent>(&pass);
     }
@@ -286,8 +286,8 @@ void BattlePassItem::OnGuideUpdate() {
   const bool paidUp = guide && controller.GuidStage() == Guid::GuidShowBuyBox;
   RaiseAboveGuideMask(parts_.free.claim ? &parts_.free.claim->Object() : nullptr, freeUp);
   RaiseAboveGuideMask(parts_.paid.tap ? &parts_.paid.tap->Object() : nullptr, paidUp);
-  SetShown(parts_.free.guideMark, freeUp);
-  SetShown(parts_.paid.guideMark, paidUp);
+  ShowGuideHand(parts_.free.guideMark, freeUp);
+  ShowGuideHand(parts_.paid.guideMark, paidUp);
 }
 
 }  // namespace activities

@@ -87,7 +87,17 @@ int64_t BattlePassManager::EndTimestamp() const {
   return current_ ? open + static_cast<int64_t>(current_->KeepDuration) * kDay : open;
 }
 
-bool BattlePassManager::IsActivityOpen() const { return UtcNow() < EndTimestamp(); }
+int64_t BattlePassManager::Now() const {
+  if (!ActivityClock::IsPending()) return UtcNow();
+  return std::max(ActivityClock::LastKnownUtcSeconds(), DB::BattlePass().OpenTime());
+}
+
+bool BattlePassManager::IsActivityOpen() const { return Now() < EndTimestamp(); }
+
+int64_t BattlePassManager::SecondsLeft() const {
+  const int64_t length = current_ ? static_cast<int64_t>(current_->KeepDuration) * kDay : 0;
+  return std::min(EndTimestamp() - Now(), length);
+}
 
 int BattlePassManager::PassedLevel() const { return DB::User().MaxPassedLevel(); }
 
@@ -300,8 +310,7 @@ void BattlePassManager::BoughtBattlePass() {
 }
 
 bool BattlePassManager::ShowBanner() const {
-  return IsActivityValid() && !IsBought() &&
-         EndTimestamp() - UtcNow() > (common_ ? common_->VendraPassBannerShowTimeLimit : 0);
+  return IsActivityValid() && !IsBought() && SecondsLeft() > (common_ ? common_->VendraPassBannerShowTimeLimit : 0);
 }
 
 bool BattlePassManager::IsCanGuide() const { return IsActivityValid() && !DB::BattlePass().IsBeenGuided(); }

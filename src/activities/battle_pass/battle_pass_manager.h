@@ -36,7 +36,10 @@ class BattlePassManager : public foundation::Singleton<BattlePassManager>, publi
   void InitData();
 
   int64_t EndTimestamp() const;
+  // Judged at Now.
   bool IsActivityOpen() const;
+  // To the issue's end from Now, never more than the issue's length; below 0 once it has ended.
+  int64_t SecondsLeft() const;
   // Switched on, unlocked by level, the issue open and its pool usable.
   bool IsActivityValid() const;
   bool IsBought() const;
@@ -92,6 +95,9 @@ class BattlePassManager : public foundation::Singleton<BattlePassManager>, publi
   // The activity clock's UTC seconds: the server's once it has answered, else the device's. Every time of the pass
   // but the choice of an issue is judged on it.
   static int64_t UtcNow();
+  // UtcNow, but while the service's clock is pending the time it was last known (never before the issue began):
+  // the device's clock may be far off, and an issue running then shows as running.
+  int64_t Now() const;
 
  private:
   bool Collect(int level, BattlePassCollectStatus bit, const data::IntMap* grant, const char* sign);

@@ -33,6 +33,8 @@ void SetShown(const engine::Handle<T>& part, bool shown) {
 
 // Draws a node above the guide's mask, or puts it back.
 void RaiseAboveGuideMask(engine::SceneObject* node, bool raise);
+// Shows the guide's hand over everything, the rows and what the guide raised included, or hides it.
+void ShowGuideHand(const engine::Handle<engine::SceneObject>& hand, bool shown);
 // "Language371" of days and hours from a day on, else "{0:00}:{1:00}:{2:00}".
 void WritePassCountdown(engine::Text* text, int64_t seconds);
 
@@ -272,7 +274,11 @@ class BattlePassActivaceBannerInfo final : public engine::Component {
   void OnCreated() override;
 
  private:
+  // The buy button's caption: the pass's price, once the store has it.
+  void ShowPrice();
+
   engine::Handle<shell::MButton> buy_;
+  foundation::EventSubscriber events_;
 };
 
 class BattlePassActivaceBanner final : public engine::Component {

@@ -78,7 +78,7 @@ BattlePassItemInBoard* BuildTierRow(SceneObject& parent) {
   parts.lockIcon = kit::Picture(row, "LockIcon", Icon::Lock, {0, 6, 56, 56});  // above the tier's number
   parts.lockButton = kit::AsButton(parts.lockIcon.Get());
   parts.level = kit::Label(row, "Level", "", {0, -40, 80, 36}, kit::Outlined(28));
-  parts.line = Figure(row, "Line", Icon::Rays, {0, kRowHeight / 2, 600, 8}, kit::kGold);
+  parts.line = Figure(row, "Line", Icon::Rays, {0, kRowHeight / 2 - 4, 600, 8}, kit::kGold);  // along its top, inside it
   parts.star = Figure(row, "Star", Icon::Star, {0, 55, 50, 50});
   auto* item = row->AddComponent<BattlePassItem>(std::move(parts));
   item->height = kRowHeight;
@@ -99,7 +99,7 @@ BattlePassItemInBoard* BuildBottomRow(SceneObject& parent) {
   kit::Panel(row, "Back", kit::Skin::Well, {0, 0, 620, kBottomHeight - 10});
   kit::Picture(row, "Chest", Icon::Chest, {-150, 0, 130, 120}, kit::kGold);
   kit::Caption(row, "Text", "BattlePass.Ultimate", {90, 45, 360, 50}, {28, kit::kInk});
-  SceneObject* lock = &kit::Picture(row, "Lock", Icon::Lock, {-90, 40, 50, 50})->Object();
+  SceneObject* lock = &kit::Picture(row, "Lock", Icon::Lock, {-110, 40, 50, 50})->Object();  // on the chest
   shell::MButton* get = kit::Button(row, "Get", "BattlePass.Claim", {90, -30, 220, 76});
   auto* item = row->AddComponent<BattlePassButtomItem>(lock, get);
   item->height = kBottomHeight;
@@ -156,12 +156,13 @@ void BuildTip(SceneObject& root) {
   kit::Stretch(root);
   shell::MButton* outside = kit::AsButton(kit::TouchArea(root, "Outside"));
   outside->m_touchAni = false;
-  SceneObject* bubble = &kit::Panel(root, "Bubble", kit::Skin::Bubble, {0, 0, 420, 130})->Object();
-  SceneObject* word = kit::Node(bubble, "Word", {0, 0, 400, 110});
-  engine::Text* text = kit::Label(word, "Text", "", {0, 0, 380, 100}, {26, kit::kInk});
-  SceneObject* rewards = kit::Node(bubble, "Rewards", {0, 0, 400, 110});
+  // Four cells wide enough for a seven-digit count at a size that reads.
+  SceneObject* bubble = &kit::Panel(root, "Bubble", kit::Skin::Bubble, {0, 0, 470, 130})->Object();
+  SceneObject* word = kit::Node(bubble, "Word", {0, 0, 450, 110});
+  engine::Text* text = kit::Label(word, "Text", "", {0, 0, 430, 100}, {26, kit::kInk});
+  SceneObject* rewards = kit::Node(bubble, "Rewards", {0, 0, 450, 110});
   rewards->AddComponent<engine::HorizontalLayoutGroup>(10.f);
-  SceneObject* rewardTemplate = kit::Node(bubble, "RewardTemplate", {0, 0, 90, 110});
+  SceneObject* rewardTemplate = kit::Node(bubble, "RewardTemplate", {0, 0, 102, 110});
   auto* tip = root.AddComponent<BattlePassActivityRewardTip>(bubble, word, text, rewards, rewardTemplate);
   outside->onDown.AddListener(tip, [tip] { tip->Close(); });
 }
@@ -171,7 +172,8 @@ void BuildBanner(SceneObject& root) {
   kit::Panel(root, "Back", kit::Skin::Card, {0, 0, 600, 150}, kit::ShadesOf(kit::Tone::Purple).light);
   kit::Picture(root, "Pass", Icon::Trophy, {-220, 0, 110, 110}, kit::kGold);
   kit::Caption(root, "Text", "BattlePass.Banner", {-28, 0, 250, 120}, {26, kit::kInk});  // between the two
-  shell::MButton* buy = kit::Button(root, "Buy", "BattlePass.Activate", {200, 0, 180, 80}, kit::Tone::Orange);
+  // It buys at once, so it shows the price.
+  shell::MButton* buy = kit::Button(root, "Buy", "", {200, 0, 180, 80}, kit::Tone::Orange);
   root.AddComponent<BattlePassActivaceBanner>();
   root.AddComponent<BattlePassActivaceBannerInfo>(buy);
 }
@@ -186,7 +188,7 @@ void BuildLevelUp(SceneObject& root) {
 }  // namespace
 
 BattlePassRewardItem* BuildPassRewardItem(SceneObject& parent) {
-  return BattlePassRewardItem::Build(&parent, "Reward", {0, 0, 90, 110});
+  return BattlePassRewardItem::Build(&parent, "Reward", {0, 0, 102, 110});
 }
 
 BattlePassActivityEntrance* BuildBattlePassEntrance(SceneObject& slot) {

@@ -6,6 +6,7 @@
 #include "activities/battle_pass/battle_pass_controller.h"
 #include "activities/battle_pass/battle_pass_manager.h"
 #include "activities/battle_pass/battle_pass_screens.h"
+#include "activities/common/activity_clock.h"
 #include "data/config/config_manager.h"
 #include "engine/scene_object.h"
 #include "engine/services.h"
@@ -50,6 +51,8 @@ void InstallBattlePass() {
       {.build = [entrance](engine::SceneObject& slot) { *entrance = BuildBattlePassEntrance(slot); },
        .refresh = [entrance](HomeVisit& visit) {
          BattlePassManager& pass = BattlePassManager::Instance();
+         // What the entrance shows at the next start while the service's clock is awaited.
+         ActivityClock::RememberServerTime();
          visit.isNewBattlePassIssue = pass.TrySetNewIssue();
          if (*entrance) return (*entrance)->UpdateInfo();
          return pass.IsActivityValid() || pass.HasReward();

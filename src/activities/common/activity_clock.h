@@ -16,6 +16,12 @@ class ActivityClock {
   // far off: an activity starts no period, resets no progress and stores no period, and decides once the clock
   // answers or its request fails. Offline the device's clock decides at once.
   static bool IsPending();
+
+  // The service's UTC seconds when they were last known, kept across runs (0 before the first answer): what an
+  // entrance shows while the clock is pending, in place of a device clock that may be far off.
+  static int64_t LastKnownUtcSeconds();
+  // Keeps the service's time now as the last known one; nothing before it has answered.
+  static void RememberServerTime();
 };
 
 }  // namespace activities

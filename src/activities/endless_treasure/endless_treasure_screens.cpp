@@ -15,6 +15,7 @@
 #include "foundation/text/format.h"
 #include "foundation/time/time_manager.h"
 #include "screens/ports/home_entrances.h"
+#include "shell/language/language_extend.h"
 #include "shell/ports/store_port.h"
 #include "shell/ui/common_dialogs.h"
 #include "shell/ui/layer_enum.h"
@@ -55,7 +56,7 @@ void EndlessTreasureItem::SetEndlessTreasureInfo(bool isLock, const EndlessTreas
   if (!isBox) FillRewards();
   if (parts_.price && info) {
     if (info->StoreId < 0)
-      parts_.price->SetText("Free");
+      shell::LanguageExtend::SetLKey(parts_.price.Get(), kFreeKey);
     else
       parts_.price->SetText(engine::Service<shell::StorePort>().GetPrice(info->StoreId));
   }

@@ -37,6 +37,8 @@ class EndlessRewardItem final : public engine::Component {
 
 class EndlessTreasureItem final : public engine::Component {
  public:
+  // The price text of a free card.
+  static constexpr const char* kFreeKey = "Language809";
   struct Parts {
     engine::Handle<engine::SceneObject> lockBg, unlockBg, box, rewards;
     // The lock plays "Unlock"; the box loops "idle" while locked and "tips" once it can be taken.

@@ -57,10 +57,10 @@ void BuildGoldBlockBar(SceneObject& slot) {
   parts.goldCollectCount = kit::Label(slot, "Pending", "", {33, 44, 44, 22}, kit::Outlined(22, kit::kGold));
   SceneObject* bar = kit::Node(slot, "Progress", {0, -28, Cell::kPlate.width, 22});
   parts.progress = kit::ProgressBar(bar, "Bar", {0, 0, Cell::kPlate.width, 22}, kit::Tone::Orange);
-  parts.countNumber = kit::Label(bar, "Count", "", {0, 0, Cell::kPlate.width, 22}, kit::Outlined(18));
-  parts.propItem = RewardCell(slot, kReward, 16);
+  parts.countNumber = kit::Label(bar, "Count", "", {0, 0, Cell::kPlate.width, 22}, kit::Outlined(Cell::kLabelSize));
+  parts.propItem = RewardCell(slot, kReward, Cell::kLabelSize);
   parts.box = kit::Picture(slot, "Box", Icon::Chest, kReward);
-  parts.timeText = kit::Label(slot, "Time", "", {0, -50, Cell::kPlate.width, 18}, kit::Outlined(17));
+  parts.timeText = kit::Label(slot, "Time", "", {0, -51, Cell::kPlate.width, 22}, kit::Outlined(Cell::kLabelSize));
   parts.fillNumber = slot.AddComponent<shell::FillNumber>();
   SceneObject* fly = kit::Node(slot, "FlyingBlock", {0, 0, 60, 60});
   kit::Picture(fly, "Icon", Icon::GoldBars, {0, 0, 60, 60});

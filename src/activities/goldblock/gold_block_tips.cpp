@@ -42,6 +42,9 @@ namespace {
 namespace kit = shell::kit;
 using engine::SceneObject;
 
+constexpr float kRewardScale = 0.66f;
+constexpr float kBubbleWidth = 460;
+
 // The stretched root, an outside area that closes the tip, and the bubble with its text.
 template <class Tip, class... Extra>
 void BuildTip(SceneObject& root, float height, Extra... extra) {
@@ -49,9 +52,9 @@ void BuildTip(SceneObject& root, float height, Extra... extra) {
   shell::MButton* outside = kit::AsButton(kit::TouchArea(root, "Outside"));
   outside->m_touchAni = false;
   GoldBlockTip::Parts parts;
-  SceneObject& bg = kit::Panel(root, "Bg", kit::Skin::Bubble, {0, 0, 420, height})->Object();
+  SceneObject& bg = kit::Panel(root, "Bg", kit::Skin::Bubble, {0, 0, kBubbleWidth, height})->Object();
   parts.bg = &bg;
-  engine::Text* word = kit::Label(bg, "WordInfo", "", {0, height / 2 - 40, 380, 60}, kit::Outlined(26));
+  engine::Text* word = kit::Label(bg, "WordInfo", "", {0, height / 2 - 40, kBubbleWidth - 40, 60}, kit::Outlined(26));
   parts.wordInfo = word;
   parts.languageText = word->Object().AddComponent<shell::LanguageText>(std::string(), false);
   outside->onClick.AddListener(root.AddComponent<Tip>(std::move(parts), extra(bg)...), &Tip::Close);
@@ -61,6 +64,8 @@ SceneObject* RewardRow(SceneObject& bg) {
   SceneObject* row = kit::Node(bg, "Items", {0, -30, 380, economy::RewardItem::kSize});
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>(12.f);
   layout->fitWidth = true;
+  // Four reward cells across the bubble, their counts still large enough to read.
+  row->GetTransform().SetLocalScale(glm::vec3(kRewardScale));
   return row;
 }
 

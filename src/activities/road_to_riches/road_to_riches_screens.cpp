@@ -59,7 +59,11 @@ bool RoadToRichesEntrance::Init() {
     return false;
   }
   seconds_.Reset(road.GetRemainingTime());
-  if (number_) number_->SetText(std::to_string(road.CurrentIndex()));
+  if (number_) {
+    // A step badge only once a step is reached.
+    number_->SetText(std::to_string(road.CurrentIndex()));
+    if (engine::SceneObject* badge = number_->Object().Parent()) badge->SetActive(road.CurrentIndex() > 0);
+  }
   WriteRoadCountdown(countdown_.Get(), static_cast<int>(seconds_.Left()));
   return true;
 }

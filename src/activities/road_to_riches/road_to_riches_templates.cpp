@@ -35,7 +35,7 @@ void BuildRoad(SceneObject& root) {
     engine::Text* number = kit::Label(item, "Num", "", {0, 0, 44, 44}, kit::Outlined(22));
     parts.items.emplace_back(item->AddComponent<RoadToRichesItem>(number, mark));
   }
-  parts.chest = kit::Picture(root, "Chest", Icon::Chest, {205, 0, 90, 90});
+  parts.chest = kit::Picture(root, "Chest", Icon::Chest, {196, 0, 80, 80});  // inside the failure's window
   parts.fill = root.AddComponent<shell::FillNumber>();
   root.AddComponent<RoadToRichesProgress>(std::move(parts));
 }

@@ -389,36 +389,59 @@ void WinningStreakStartTip::OnDestroyed() {
 }
 
 void WinningStreakStartTip::Show(float delayShow) {
-  StopAnimation();
-  if (_root) _root->SetActive(false);
-  if (!Ranking().IsShowActivityTip(true, CurrentLevel())) return;
+  if (!Ranking().IsShowActivityTip(true, CurrentLevel())) {
+    StopAnimation();
+    if (_root) _root->SetActive(false);
+    return;
+  }
   if (_medalTex)
     _medalTex->SetText(foundation::Format(Text("WinningStreak_NextWin"), MedalText(Ranking().NextWinMedals())));
+  // Already coming in, or in: it stays, for its whole time from now.
+  if (_phase == Phase::Entering) return;
+  if (_phase == Phase::Resting) {
+    _timeLeft = _stopTime;
+    return;
+  }
+  StopAnimation();
+  if (_root) _root->SetActive(false);
   if (delayShow < 0) return PlayAnimation();
+  _phase = Phase::Waiting;
   shell::TweenMgr::DelayCall(
       delayShow, [this] { PlayAnimation(); }, this);
+}
+
+void WinningStreakStartTip::OnFrame() {
+  // Its time runs while it is in and nothing lies over the level.
+  const play::GameManager* level = play::GameManager::InstanceOrNull();
+  if (_phase != Phase::Resting || (level && level->Pausing())) return;
+  _timeLeft -= static_cast<float>(Owner().Time().deltaTime);
+  if (_timeLeft <= 0) Leave();
 }
 
 void WinningStreakStartTip::PlayAnimation() {
   if (!_root) return;
   _root->SetActive(true);
-  shell::TweenMgr::DialogIn(_root.Get(), _OriginalPosition).SetId(kOpenId);
-  shell::TweenMgr::DelayCall(
-      _stopTime,
-      [this] {
-        if (!_root) return;
-        const engine::Handle<engine::SceneObject> root = _root;
-        shell::TweenMgr::DialogOut(_root.Get(), _OriginalPosition).SetId(kCloseId).OnComplete([root] {
-          if (root) root->SetActive(false);
-        });
-      },
-      this);
+  _phase = Phase::Entering;
+  shell::TweenMgr::DialogIn(_root.Get(), _OriginalPosition).SetId(kOpenId).OnComplete([this] {
+    _phase = Phase::Resting;
+    _timeLeft = _stopTime;
+  });
+}
+
+void WinningStreakStartTip::Leave() {
+  _phase = Phase::Leaving;
+  if (!_root) return;
+  shell::TweenMgr::DialogOut(_root.Get(), _OriginalPosition).SetId(kCloseId).OnComplete([this] {
+    _phase = Phase::Hidden;
+    if (_root) _root->SetActive(false);
+  });
 }
 
 void WinningStreakStartTip::StopAnimation() {
   engine::tween::Kill(this);
   engine::tween::Kill(kOpenId);
   engine::tween::Kill(kCloseId);
+  _phase = Phase::Hidden;
 }
 
 void WinningStreakRankFailTipOne::Init() {

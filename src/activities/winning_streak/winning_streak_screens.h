@@ -147,16 +147,22 @@ class WinningStreakStartTip final : public engine::Component {
   static void Show(engine::SceneObject& holder, float delayShow);
   void Show(float delayShow);
   void OnCreated() override;
+  void OnFrame() override;
   void OnDestroyed() override;
   bool Showing() const { return _root && _root->ActiveSelf(); }
 
  private:
+  enum class Phase { Hidden, Waiting, Entering, Resting, Leaving };
+
   void PlayAnimation();
+  void Leave();
   void StopAnimation();
 
   engine::Handle<engine::SceneObject> _root;
   engine::Handle<engine::Text> _medalTex;
   float _stopTime = 3;
+  Phase _phase = Phase::Hidden;
+  float _timeLeft = 0;  // of `_stopTime`, once it is in
   glm::vec2 _OriginalPosition{0.f};
   foundation::EventSubscriber _eventSubscriber;
 };

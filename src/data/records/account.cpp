@@ -3,9 +3,15 @@
 #include "data/ports/sign_in_port.h"
 #include "engine/engine.h"
 #include "engine/services.h"
+#include "foundation/http/service_limits.h"
+#include "foundation/http/service_texts.h"
+#include "foundation/text/strings.h"
 
 namespace data {
 namespace {
+
+namespace service_limits = foundation::service_limits;
+namespace service_texts = foundation::service_texts;
 
 std::string MakeDefaultName() {
   std::string digits = std::to_string(engine::Engine::Current().Clock().UtcSeconds());
@@ -15,8 +21,14 @@ std::string MakeDefaultName() {
 
 }  // namespace
 
+bool Account::HasRefusedName() {
+  // What the requests send of it: without control characters, cut to the service's length.
+  const std::string sent = foundation::NameWithin(Name(), service_limits::kPlayerName);
+  return !Name().empty() && service_texts::CheckName(sent, service_limits::kPlayerName).has_value();
+}
+
 std::string Account::GetName() {
-  if (!Name().empty()) return Name();
+  if (!Name().empty() && !HasRefusedName()) return Name();
   if (DefaultName().empty()) SetDefaultName(MakeDefaultName());
   return DefaultName();
 }

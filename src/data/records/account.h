@@ -27,8 +27,11 @@ class Account final : public IAccount {
  public:
   static constexpr const char* USERINVALIDNAME = "Player";
 
-  // The name to show: the chosen one, else a default that is made once.
+  // The name to show: the chosen one, else (or when the service would refuse it) a default that is made once.
   std::string GetName();
+  // A name was chosen that the service refuses even as the requests send it (without control characters, cut to
+  // its length), such as one of only blanks: the player is asked for another, free.
+  bool HasRefusedName();
   // Copies the current sign-in data, if any, into the record.
   void RefreshAccount();
 };

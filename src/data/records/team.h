@@ -4,11 +4,12 @@
 
 namespace data {
 
-#define DATA_TEAM_FIELDS(F)                                                                             \
-  F(TIME, foundation::DateTime, askEnergyTime, AskEnergyTime, foundation::DateTime::Now(), Save, Local) \
-  F(TIME, int64_t, addTeamTime, AddTeamTime, 0, Save, Local) /* UTC seconds */                          \
-  F(VALUE, int, createTeamCost, CreateTeamCost, 0, Save, Local) /* gold owed for a team being founded */ \
-  F(VALUE, std::string, createTeamName, CreateTeamName, "", Save, Local) /* and that team's name */
+#define DATA_TEAM_FIELDS(F)                                                                                       \
+  F(TIME, foundation::DateTime, askEnergyTime, AskEnergyTime, foundation::DateTime::Now(), Save, Local)           \
+  F(TIME, int64_t, addTeamTime, AddTeamTime, 0, Save, Local)             /* UTC seconds */                        \
+  F(VALUE, int, createTeamCost, CreateTeamCost, 0, Save, Local)          /* gold owed for a team being founded */ \
+  F(VALUE, std::string, createTeamName, CreateTeamName, "", Save, Local) /* and that team's name */               \
+  F(TIME, int64_t, createTeamTime, CreateTeamTime, 0, Save, Local)       /* and when it was owed: UTC seconds */
 
 DATA_DECLARE_ACCESSOR(ITeam, DATA_TEAM_FIELDS);
 

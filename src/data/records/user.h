@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "data/store/record_macros.h"
 
 namespace data {
@@ -55,6 +57,8 @@ class User final : public IUser {
  public:
   // The level to play next.
   int GetCurrentLevel() const { return MaxPassedLevel() + 1; }
+  // A highest passed level the game can go on from: the level after it still has a number.
+  static constexpr bool IsPassedLevel(int level) { return level >= 0 && level < std::numeric_limits<int>::max(); }
   void UpdateMaxChallengedLevel(int level);
 
   int GetMonthIssueSumStar(const std::string& key) const;

@@ -30,11 +30,12 @@ void BuildTip(SceneObject& root) {
   kit::Stretch(root);
   AdRewardBoxTip::Nodes nodes{};
   SceneObject* tips = kit::Node(root, "Tips");
-  engine::Image* bg = kit::Panel(tips, "Bubble", kit::Skin::Bubble, {0, 0, 420, 220});
+  // Wide enough for a row of four rewards.
+  engine::Image* bg = kit::Panel(tips, "Bubble", kit::Skin::Bubble, {0, 0, 500, 220});
   bg->SetRaycastTarget(false);
   nodes.bg = &bg->Object();
-  nodes.wordInfo = kit::Node(nodes.bg, "Word", {0, 0, 380, 180});
-  nodes.languageText = kit::Label(nodes.wordInfo, "Text", "", {0, 0, 380, 180}, {28});
+  nodes.wordInfo = kit::Node(nodes.bg, "Word", {0, 0, 460, 180});
+  nodes.languageText = kit::Label(nodes.wordInfo, "Text", "", {0, 0, 460, 180}, {28});
   nodes.itemParentTran = kit::Node(nodes.bg, "Rewards", {0, -20, 380, kCell});
   auto* row = nodes.itemParentTran->AddComponent<engine::HorizontalLayoutGroup>(8.f);
   row->fitWidth = true;

@@ -3,6 +3,7 @@
 #include "economy/boosters/booster_box.h"
 #include "engine/resources.h"
 #include "engine/services.h"
+#include "engine/ui/layout_group.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_components.h"
 
@@ -54,19 +55,25 @@ BoosterItem* AddSlot(SceneObject* parent, PropID prop, float x) {
   return card->Object().AddComponent<BoosterItem>(prop, std::move(parts));
 }
 
+// A step's booster: its picture over its count, large enough to read with three in a step.
+RewardItem* AddStepReward(SceneObject* row, const std::string& name) {
+  SceneObject* cell = kit::Node(row, name, {0, 0, 56, 100});
+  engine::Image* icon = kit::Picture(cell, "Icon", engine::SpritePtr{}, {0, 18, 54, 54});
+  engine::Text* value = kit::Label(cell, "Value", "", {0, -30, 56, 34}, kit::Outlined(26));
+  return cell->AddComponent<RewardItem>(icon, value);
+}
+
 std::vector<engine::Handle<BoosterVictoryItem>> AddTrackItems(SceneObject* parent, float y) {
   std::vector<engine::Handle<BoosterVictoryItem>> items;
   for (int i = 0; i < kTrackSteps; ++i) {
-    SceneObject* step = kit::Node(parent, "Step" + std::to_string(i + 1), {-170.f + 170.f * i, y, 160, 120});
-    kit::Panel(step, "Back", kit::Skin::Well, {0, 0, 160, 120});
-    SceneObject* mark = &kit::Picture(step, "Reached", Icon::Glow, {0, 0, 170, 130}, kit::kGold)->Object();
+    SceneObject* step = kit::Node(parent, "Step" + std::to_string(i + 1), {-190.f + 190.f * i, y, 180, 120});
+    kit::Panel(step, "Back", kit::Skin::Well, {0, 0, 180, 120});
+    // Behind the step's boosters, which stand centred in it.
+    SceneObject* mark = &kit::Picture(step, "Reached", Icon::Glow, {0, 0, 190, 130}, kit::kGold)->Object();
+    SceneObject* row = kit::Node(step, "Rewards", {0, 0, 180, 100});
+    row->AddComponent<engine::HorizontalLayoutGroup>(2.f);
     std::vector<engine::Handle<RewardItem>> rewards;
-    for (int r = 0; r < kRewardsPerStep; ++r) {
-      RewardItem* cell = RewardItem::Build(*step, "Reward" + std::to_string(r));
-      cell->Object().GetTransform().SetLocalScale(glm::vec3(0.33f));
-      if (auto* rect = cell->Object().Rect()) rect->SetAnchoredPosition({-50.f + 50.f * r, 0});
-      rewards.emplace_back(cell);
-    }
+    for (int r = 0; r < kRewardsPerStep; ++r) rewards.emplace_back(AddStepReward(row, "Reward" + std::to_string(r)));
     items.emplace_back(step->AddComponent<BoosterVictoryItem>(i + 1, std::move(rewards), mark));
   }
   return items;

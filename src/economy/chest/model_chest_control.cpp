@@ -84,7 +84,7 @@ void BuildModelChestControl(engine::SceneObject& slot) {
                            .Loop());
   nodes.imgProgress = kit::ProgressBar(slot, "Progress", {Cell::kPlate.x, Cell::kPlate.y, Cell::kPlate.width - 6, 22},
                                        kit::Tone::Purple);
-  nodes.valueTex = kit::Label(slot, "Value", "", Cell::kPlate, kit::Outlined(18));
+  nodes.valueTex = kit::Label(slot, "Value", "", Cell::kPlate, kit::Outlined(Cell::kLabelSize));
   slot.AddComponent<ModelChestControl>(nodes);
 }
 

@@ -113,12 +113,14 @@ int EnergyManager::LeftEnergyUnlimitedTime() const {
   return static_cast<int>(std::clamp(EnergyUnlimitedUTCTime(), now, now + std::numeric_limits<int>::max()) - now);
 }
 
-void EnergyManager::AddEnergyUnlimitedTime(int64_t seconds) {
+void EnergyManager::AddEnergyUnlimitedTime(int64_t seconds, bool announce) {
   const int64_t end = std::max(EnergyUnlimitedUTCTime(), Now()) + seconds;
   DB::Bag().SetEnergyUnlimitedUTCTime(end);
   Arm(unlimitedAlert_, end, &EnergyManager::RefreshEnergyUnlimitedTime);
-  DispatcherMgr::Emit("ForceUpdate" + ToString(PropID::Energy));
+  if (announce) AnnounceUnlimitedTime();
 }
+
+void EnergyManager::AnnounceUnlimitedTime() { DispatcherMgr::Emit("ForceUpdate" + ToString(PropID::Energy)); }
 
 void EnergyManager::RefreshEnergyUnlimitedTime() {
   if (HasUnlimitedEnergy())

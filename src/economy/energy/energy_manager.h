@@ -31,8 +31,11 @@ class EnergyManager : public foundation::Singleton<EnergyManager> {
   // The end of the unlimited window; 0 for none.
   int64_t EnergyUnlimitedUTCTime() const;
   int LeftEnergyUnlimitedTime() const;
-  // Behind a running window, else from now. Emits "ForceUpdateEnergy".
-  void AddEnergyUnlimitedTime(int64_t seconds);
+  // Behind a running window, else from now. Emits "ForceUpdateEnergy" when `announce`; a grant that a rewards dialog
+  // shows leaves that to its Claim (AnnounceUnlimitedTime).
+  void AddEnergyUnlimitedTime(int64_t seconds, bool announce = true);
+  // Tells the energy counters to show the window as it stands.
+  static void AnnounceUnlimitedTime();
   // Emits "EnergyUnlimitedTimeEnded" when no window is running; else arms the timer for its end.
   void RefreshEnergyUnlimitedTime();
 

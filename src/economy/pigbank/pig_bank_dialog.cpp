@@ -54,6 +54,9 @@ void PigBankDialog::UpdateGold() {
   nodes_.goldProgressImage->SetFillAmount(PigBankFill(nowGold_, maxGoldReward_));
   const bool live = nowGold_ >= mixGoldReward_ && Service<shell::StorePort>().IsInitialized();
   nodes_.okButton->SetInteractable(live);
+  // Known once the store has started.
+  if (nodes_.priceText)
+    nodes_.priceText->SetText(goldPigStoreInfo_ ? Service<shell::StorePort>().GetPrice(*goldPigStoreInfo_) : "");
   nodes_.okButton->SetGraphicColor(live ? shell::kit::kWhite : engine::Color::Hex(0x9A9A9A));
   nodes_.minReward->SetActive(nowGold_ < maxGoldReward_);
   nodes_.objFullHint->SetActive(nowGold_ >= maxGoldReward_);

@@ -33,6 +33,7 @@ class PigBankDialog final : public shell::DialogBase {
     engine::Image* goldProgressImage;
     shell::MButton* closeButton;
     shell::MButton* okButton;
+    engine::Text* priceText;  // on the buy button
     engine::SceneObject* minReward;
     engine::SceneObject* objFullHint;
   };

@@ -24,7 +24,9 @@ void BuildPigBankDialog(SceneObject& root, kit::Tone banner) {
   nodes.mixGoldRewardText = kit::Label(nodes.minReward, "Min", "", {-240, 0, 120, 36}, {26});
   nodes.maxGoldRewardText = kit::Label(frame.panel, "Max", "", {240, -145, 120, 36}, {26});
   nodes.objFullHint = &kit::Caption(frame.panel, "FullHint", "Language1512", {0, -145, 360, 40}, {28})->Object();
-  nodes.okButton = kit::Button(frame.panel, "Buy", "Language1513", {0, -250, 320, 104});
+  // It buys the pig out, so it shows the price.
+  nodes.okButton = kit::Button(frame.panel, "Buy", "", {0, -250, 320, 104});
+  nodes.priceText = kit::TextOf(nodes.okButton);
   root.AddComponent<PigBankDialog>(nodes);
 }
 

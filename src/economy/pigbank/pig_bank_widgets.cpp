@@ -58,7 +58,7 @@ PigWidgetNodes BuildNodes(engine::SceneObject& slot) {
   const kit::Place bar{Cell::kPlate.x, Cell::kPlate.y, Cell::kPlate.width - 6, 22};
   nodes.progress = kit::ProgressBar(slot, "Progress", bar, kit::Tone::Yellow);
   nodes.progressBack = nodes.progress->Object().Parent()->GetComponent<engine::Image>();
-  nodes.text = kit::Label(slot, "Text", "", Cell::kPlate, kit::Outlined(18));
+  nodes.text = kit::Label(slot, "Text", "", Cell::kPlate, kit::Outlined(Cell::kLabelSize));
   const kit::Place corner = Cell::kCorner;
   engine::Text* badge = kit::Badge(slot, "Full", {corner.x, Cell::kButton.y + corner.y, corner.width, corner.height});
   badge->SetText("!");

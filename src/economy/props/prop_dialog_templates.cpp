@@ -4,6 +4,7 @@
 #include "economy/props/buy_prop_dialog.h"
 #include "economy/props/prop_not_enough_dialog.h"
 #include "engine/resources.h"
+#include "engine/ui/layout_group.h"
 #include "engine/services.h"
 #include "shell/kit/kit.h"
 
@@ -35,6 +36,12 @@ Row AddRow(SceneObject* panel, const std::string& name, float y, Icon buttonIcon
   return parts;
 }
 
+// Slots for the cash packs, side by side; those the store fills are centred in the row.
+void AddCostSlots(SceneObject* row, int count, float height, std::vector<engine::Handle<SceneObject>>& slots) {
+  row->AddComponent<engine::HorizontalLayoutGroup>(15.f);
+  for (int i = 0; i < count; ++i) slots.emplace_back(kit::Node(row, "CostItem" + std::to_string(i), {0, 0, 170, height}));
+}
+
 void BuildBuyPropDialog(SceneObject& root) {
   const kit::Frame frame = kit::DialogFrame(root, "Language2520", {620, BuyPropDialog::kHeightGold});
   BuyPropDialog::Parts parts;
@@ -55,9 +62,7 @@ void BuildBuyPropDialog(SceneObject& root) {
   parts.adPropNumTex = ad.count;
   // The cash packs above the gold pack's banner, both inside the panel's lower end.
   parts.costRoot = kit::Node(panel, "Cost", {0, 275, 560, 270, Alignment::Bottom});
-  for (int i = 0; i < BuyPropDialog::kMaxItemNum; ++i)
-    parts.costItems.emplace_back(
-        kit::Node(parts.costRoot.Get(), "CostItem" + std::to_string(i), {-185.f + 185.f * i, 0, 170, 250}));
+  AddCostSlots(parts.costRoot.Get(), BuyPropDialog::kMaxItemNum, 250, parts.costItems);
   parts.goldBanner = kit::Node(panel, "GoldBanner", {0, 82, 540, 100, Alignment::Bottom});
   parts.goldBanner->SetActive(false);
   root.AddComponent<BuyPropDialog>(std::move(parts));
@@ -69,7 +74,8 @@ void BuildPropNotEnoughDialog(SceneObject& root) {
   parts.closeBtn = frame.close;
   parts.iconImg = kit::Picture(frame.panel, "Icon", engine::SpritePtr(), {0, 50, 180, 180});
   parts.numTex = kit::Label(frame.panel, "Num", "", {80, -20, 120, 60}, kit::Outlined(44));
-  parts.fullBtn = kit::Button(frame.panel, "Buy", "Language2523", {0, -180, 320, 104}, kit::Tone::Purple);
+  parts.fullBtn = kit::Button(frame.panel, "Buy", "", {0, -180, 320, 104}, kit::Tone::Purple);
+  parts.priceText = kit::TextOf(parts.fullBtn.Get());
   root.AddComponent<PropNotEnoughDialog>(frame.panel, std::move(parts));
 }
 
@@ -90,9 +96,7 @@ void BuildEnergyBox(SceneObject& root) {
   parts.adButton = ad.root;
   parts.btnAdv = ad.button;
   parts.adEnergyNumTex = ad.count;
-  SceneObject* cost = kit::Node(panel, "Cost", {0, 150, 560, 250, Alignment::Bottom});
-  for (int i = 0; i < 3; ++i)
-    parts.costItems.emplace_back(kit::Node(cost, "CostItem" + std::to_string(i), {-185.f + 185.f * i, 0, 170, 230}));
+  AddCostSlots(kit::Node(panel, "Cost", {0, 150, 560, 250, Alignment::Bottom}), 3, 230, parts.costItems);
   root.AddComponent<EnergyBox>(std::move(parts));
 }
 

@@ -71,6 +71,8 @@ void PropNotEnoughDialog::Show(PropID propId, bool isPause, bool isHideBanner) {
   if (isPauseGame_) DispatcherMgr::Emit("GamePause", true, kSource);
   if (parts_.iconImg) parts_.iconImg->SetSprite(play::PropIcon(propId));
   if (parts_.numTex) parts_.numTex->SetText(foundation::Format("x{0}", packs.front().count));
+  // The button sells: it shows the pack's price, as the shop does.
+  if (parts_.priceText) parts_.priceText->SetText(Service<shell::StorePort>().GetPrice(storeId_));
   _Open();
 }
 

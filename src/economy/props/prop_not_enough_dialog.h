@@ -19,6 +19,7 @@ class PropNotEnoughDialog final : public shell::DialogBase {
     engine::Handle<engine::Image> iconImg;
     engine::Handle<engine::Text> numTex;
     engine::Handle<shell::MButton> fullBtn, closeBtn;
+    engine::Handle<engine::Text> priceText;  // on the buy button
   };
 
   PropNotEnoughDialog(engine::SceneObject* panel, Parts parts) : DialogBase(panel), parts_(std::move(parts)) {}

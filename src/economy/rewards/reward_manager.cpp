@@ -17,7 +17,8 @@ using data::PropID;
 int RewardManager::Grant(const Reward& reward, const std::string& sign, bool announce) {
   if (reward.propId == PropID::AdFree) return 0;
   if (reward.propId != PropID::EnergyTime) return DB::Bag().Modify(reward.propId, reward.Amount(), sign, announce);
-  EnergyManager::Instance().AddEnergyUnlimitedTime(int64_t{reward.Amount()} * foundation::TimeUtils::SecondsPerMinute);
+  EnergyManager::Instance().AddEnergyUnlimitedTime(int64_t{reward.Amount()} * foundation::TimeUtils::SecondsPerMinute,
+                                                    announce);
   return 0;
 }
 

@@ -28,7 +28,7 @@ class RewardManager : public foundation::Singleton<RewardManager> {
   void SetRewardInfo(int id, int count, engine::Image* image, engine::Text* countText) const;
 
   // The rule of every grant: EnergyTime extends the unlimited window, AdFree is left to the store and
-  // the rest goes into the bag, which tells the screens when `announce`. Gives the bag's count before.
+  // the rest goes into the bag; the screens are told when `announce`. Gives the bag's count before.
   static int Grant(const Reward& reward, const std::string& sign, bool announce);
 };
 

@@ -5,6 +5,7 @@
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/user.h"
+#include "economy/energy/energy_manager.h"
 #include "economy/rewards/chest_figures.h"
 #include "economy/rewards/reward_item.h"
 #include "economy/rewards/reward_layout.h"
@@ -178,6 +179,8 @@ void RewardsDialog::Announce(bool isAd) const {
     } else {
       DB::Bag().ModifyShow(reward.propId, from, isAd ? 2 * reward.value : reward.value);
     }
+    // The window was lengthened at the grant; its counters move now.
+    if (reward.propId == PropID::EnergyTime) EnergyManager::AnnounceUnlimitedTime();
   }
 }
 

@@ -11,5 +11,6 @@ inline constexpr int kClientRefused = 403;  // wrong client id, client secret or
 inline constexpr int kRuleRefused = 409;    // the rules forbid it now; `msg` names the rule
 inline constexpr int kTooMany = 429;        // too many requests of this kind for now; try again later
 inline constexpr int kServiceFault = 500;   // the service failed; the request may be tried again
+inline constexpr int kStorageFull = 507;    // the service is too full for new players, teams or a larger save now
 
 }  // namespace foundation::service_code

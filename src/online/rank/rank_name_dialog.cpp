@@ -14,7 +14,7 @@
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/http/service_limits.h"
-#include "foundation/text/strings.h"
+#include "online/rank/name_refusals.h"
 #include "online/rank/rank_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/language/text_filter.h"
@@ -35,15 +35,10 @@ constexpr std::size_t kMaxNameCodePoints = foundation::service_limits::kPlayerNa
 
 int Gold() { return DB::Bag().GetProp(data::PropID::Money); }
 
-// 1 to 32 characters, none of them a control character, and no blocked word.
-bool IsGoodName(const std::string& name) {
-  if (shell::TextFilterCenter::Default().CheckWord(name)) return false;
-  std::size_t points = 0;
-  for (const unsigned char c : name) {
-    if (c < 0x20 || c == 0x7f) return false;
-    if ((c & 0xc0) != 0x80) ++points;
-  }
-  return points >= 1 && points <= kMaxNameCodePoints;
+// The tip for a name that cannot be: one the service refuses, or a blocked word; null for a good one.
+const char* NameRefusal(const std::string& name) {
+  if (const char* key = PlayerNameRefusal(name)) return key;
+  return shell::TextFilterCenter::Default().CheckWord(name) ? "Language153" : nullptr;
 }
 
 // The price shows on a gold plate; a free rename shows the button's caption.
@@ -121,20 +116,25 @@ void RankNameDialog::OnStarted() {
 }
 
 void RankNameDialog::SetRenameGold() {
-  renameCostGold = RenameCostGold(DB::Tmp().RenameCount());
+  // A name that the service came to refuse is replaced for free.
+  renameCostGold = DB::Account().HasRefusedName() ? 0 : RenameCostGold(DB::Tmp().RenameCount());
   ShowPrice(renameCostGold, goldTextObj, goldText, okButtonTextObj);
   if (okButton && renameCostGold > 0 && Gold() < renameCostGold) okButton->SetInteractable(false);
 }
 
 void RankNameDialog::End_Value(const std::string& text) {
   engine::Log::Info("文本内容:" + text);
-  user_name = foundation::Trim(text);
-  if (!user_name.empty()) OnNameValidation(IsGoodName(user_name));
+  user_name = TypedName(text);
+  if (!user_name.empty()) Refuse(NameRefusal(user_name));
 }
 
 void RankNameDialog::OnNameValidation(bool valid) {
-  if (valid) return;
-  shell::ShowMsgTip("Language153");
+  if (!valid) Refuse("Language153");
+}
+
+void RankNameDialog::Refuse(const char* reason) {
+  if (!reason) return;
+  shell::ShowMsgTip(reason);
   user_name.clear();
   if (nameInputField) nameInputField->SetText("");
 }
@@ -164,12 +164,14 @@ void MakeSureRenameDialog::OnStarted() {
 
 void MakeSureRenameDialog::OkButtonClick(shell::MButton*) {
   if (done_) return;
+  if (const char* reason = PlayerNameRefusal(newName_)) return shell::ShowMsgTip(reason);
   if (renameCostGold_ > 0 && Gold() < renameCostGold_) {
     engine::Service<shell::StorePort>().PopStoreDialog(false, false);
     return;
   }
   done_ = true;
   const int times = DB::Tmp().RenameCount();
+  const bool replacesRefused = DB::Account().HasRefusedName();
   {
     // The gold and the new name reach the disk together or not at all.
     const auto together = data::StorageMgr::Together();
@@ -180,7 +182,7 @@ void MakeSureRenameDialog::OkButtonClick(shell::MButton*) {
                                                                  {"CustomType", renameCostGold_ > 0 ? "Gold" : "Free"}});
     DB::Account().SetName(newName_);
     DB::Account().SetIsEditorName(true);
-    DB::Tmp().SetRenameCount(times + 1);
+    if (!replacesRefused) DB::Tmp().SetRenameCount(times + 1);
   }
   engine::Service<data::AnalyticsPort>().UserSet({{"nickname", DB::Account().GetName()}});
   // The star boards show the new name now, not after the next level: a player on them uploads it.

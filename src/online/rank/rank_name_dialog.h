@@ -39,6 +39,8 @@ class RankNameDialog final : public shell::DialogShow {
 
  private:
   void SetRenameGold();
+  // Shows why the typed name cannot be and clears it; nothing without a reason.
+  void Refuse(const char* reason);
 };
 
 class MakeSureRenameDialog final : public shell::DialogShow {

@@ -129,7 +129,7 @@ void RankingRootControl::BindRow(SceneObject& row, int index) {
 
 void RankingRootControl::OnStarted() {
   OnToggleAllPersonalRank();
-  if (!DB::Account().IsEditorName() && DB::Account().RankNameOpen() == 0) {
+  if ((!DB::Account().IsEditorName() && DB::Account().RankNameOpen() == 0) || DB::Account().HasRefusedName()) {
     DB::Account().SetRankNameOpen(1);
     RankNameDialog::Show(nullptr, nullptr);
   }

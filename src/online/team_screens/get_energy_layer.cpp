@@ -86,7 +86,7 @@ void GetEnergyCellItem::OnDestroyed() { DispatcherMgr::OffAll(this); }
 
 void GetEnergyCellItem::InitData(const EnergysInfo::EnergyInfo& gift) {
   guid = gift.GUID;
-  team::SetText(TextName.Get(), gift.SendUserName);
+  team::SetText(TextName.Get(), team::PlayerName(gift.SendUserName, gift.SendUserId));
 }
 
 void GetEnergyCellItem::Receive(shell::MButton*) {

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
+#include "online/rank/name_refusals.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team_screens/team_refusals.h"
@@ -246,6 +247,7 @@ void ModifyTeamDialog::Show(Callback onSave) {
 
 void ModifyTeamDialog::Save(shell::MButton*) {
   if (!baseInfoUI || !limitInfoUI) return;
+  if (const char* reason = TeamNameRefusal(baseInfoUI->teamName)) return shell::ShowMsgTip(reason);
   team::ShowMask(maskCtl.Get());
   engine::Log::Info(foundation::Format("ModifyTeam  desc:{0}、type:{1}、lv:{2}", baseInfoUI->teamDesc,
                                        limitInfoUI->teamType, limitInfoUI->requiredLv));

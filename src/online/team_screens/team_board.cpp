@@ -93,7 +93,7 @@ void ChatLayout(SceneObject* root, const char* name, bool own, ChatItemInBoard::
   ui.nameTex = kit::Label(layout, "Name", "", {nameX, -22, 300, 36, nameFrom}, {24, kit::kNavy, {}, side});
   ui._battlePassName = kit::Label(layout, "BattlePassName", "", {nameX, -22, 300, 36, nameFrom},
                                   {24, kit::Color::Hex(0xB04E08), {}, side});
-  ui.timeTex = kit::Label(layout, "Time", "", {-nameX, -24, 300, 30, timeFrom}, {18, kit::kSoftInk, {}, other});
+  ui.timeTex = kit::Label(layout, "Time", "", {-nameX, -24, 300, 30, timeFrom}, {20, kit::kSoftInk, {}, other});
   kit::AsNameLine(ui.nameTex.Get());
   kit::AsNameLine(ui._battlePassName.Get());
   engine::Text* content = kit::Label(bubble, "Content", "", {0, 0, kContentWidth, 40}, {kContentSize, kit::kInk});
@@ -238,7 +238,7 @@ void ChatItemInBoard::Init(const BoardInfo* entry) {
   if (ownItem) ownItem->SetActive(own);
   if (otherItem) otherItem->SetActive(!own);
   ChatItemUI& ui = itemsUI[own ? 0 : 1];
-  const std::string name = own ? data::DB::Account().Name() : team::PlayerName(entry->UserName, entry->UserId);
+  const std::string name = own ? data::DB::Account().GetName() : team::PlayerName(entry->UserName, entry->UserId);
   const bool battlePass = entry->Extension.has_value();
   if (ui._battlePassName) {
     ui._battlePassName->Object().SetActive(battlePass);

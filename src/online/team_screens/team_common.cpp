@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/tween/tweens.h"
+#include "foundation/http/service_texts.h"
 #include "foundation/text/format.h"
 #include "foundation/time/date_time.h"
 #include "foundation/time/time_utils.h"
@@ -121,12 +122,19 @@ std::string Localised(const std::string& key, const std::string& arg0, const std
   return foundation::Format(shell::LanguageManager::Instance().Translate(key), arg0, arg1);
 }
 
+std::string TypeText(const std::string& type) {
+  if (type == "Open") return Localised("Team_Open");
+  if (type == "Close") return Localised("Team_Close");
+  return type;
+}
+
 data::AnalyticsPort& Analytics() { return engine::Service<data::AnalyticsPort>(); }
 
 std::string MyUserId() { return data::DB::Account().Userid(); }
 
 std::string PlayerName(const std::string& name, const std::string& userId) {
-  return name.empty() ? "Player" + userId.substr(0, 8) : name;
+  const bool shown = !name.empty() && !foundation::service_texts::IsBlank(name);
+  return shown ? name : Localised("Team_PlayerName", userId.substr(0, 8));
 }
 
 int64_t UtcNowSeconds() { return foundation::TimeUtils::TotalSeconds(foundation::DateTime::UtcNow()); }

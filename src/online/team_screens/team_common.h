@@ -83,9 +83,12 @@ void RegisterBadgeSprites();
 void SetText(engine::Text* label, const std::string& text);
 // The label's text of a key formatted with the arguments; the key itself when unknown.
 std::string Localised(const std::string& key, const std::string& arg0 = {}, const std::string& arg1 = {});
+// A team's type ("Open", "Close") in the player's language; another type as the service wrote it.
+std::string TypeText(const std::string& type);
 
 std::string MyUserId();
-// The name a player shows as: their own, else "Player" and the first 8 characters of their id.
+// The name a player shows as: their own, else "Player" (in the player's language) and the first 8 characters of
+// their id.
 std::string PlayerName(const std::string& name, const std::string& userId);
 data::AnalyticsPort& Analytics();
 int64_t UtcNowSeconds();

@@ -9,6 +9,7 @@
 #include "engine/services.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/http/service_limits.h"
+#include "online/rank/name_refusals.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team_screens/team_common.h"
@@ -71,6 +72,8 @@ void TeamCreate::Show() {
 void TeamCreate::Create(shell::MButton*) {
   if (creating_ || !baseInfoUI || !limitInfoUI) return;
   if (baseInfoUI->teamName.empty()) return shell::ShowMsgTip("Language240");
+  // What the service would refuse is told before anything is charged.
+  if (const char* reason = TeamNameRefusal(baseInfoUI->teamName)) return shell::ShowMsgTip(reason);
   if (data::DB::Bag().GetProp(data::PropID::Money) < data::cf_const::Instance().costOfCreateTeam)
     return shell::ShowMsgTip("Language53");
   // One request at a time, so that a double press pays once.

@@ -12,6 +12,7 @@
 #include "foundation/http/own_http_mgr.h"
 #include "foundation/http/server_data_root.h"
 #include "foundation/text/format.h"
+#include "foundation/time/time_utils.h"
 #include "online/team/team_http_mgr.h"
 #include "online/team/team_records.h"
 #include "online/team_screens/team_common.h"
@@ -22,10 +23,20 @@ namespace {
 using data::DB;
 
 constexpr const char* kMyTeamKey = "TeamCreation_MyTeam";
+// How far the device's idea of the service's clock may be from the service's own.
+constexpr int64_t kClockSlackSeconds = 300;
 
 bool InFlight(const char* key) { return foundation::OwnHttpMgr::For("team").IsInFlight(key); }
 
 void Forget() { OweCreation("", 0); }
+
+// The player was in no team when the debt was saved, so a team of theirs made since is the one being founded,
+// whatever it is called by now. A debt kept before its time was goes by the name it asked for.
+bool IsBeingFounded(const TradeUnion::TeamInfo& team) {
+  const int64_t owedAt = DB::Team().CreateTeamTime();
+  if (owedAt <= 0) return team.name == DB::Team().CreateTeamName();
+  return foundation::TimeUtils::TotalSeconds(team.created) >= owedAt - kClockSlackSeconds;
+}
 
 }  // namespace
 
@@ -33,6 +44,7 @@ void OweCreation(const std::string& teamName, int cost) {
   const auto together = data::StorageMgr::Together();
   DB::Team().SetCreateTeamCost(cost);
   DB::Team().SetCreateTeamName(teamName);
+  DB::Team().SetCreateTeamTime(cost > 0 ? foundation::TimeUtils::TotalSeconds(ServiceUtcNow()) : 0);
 }
 
 bool CreationOwed() { return DB::Team().CreateTeamCost() > 0; }
@@ -56,7 +68,7 @@ void PayCreation(const std::string& teamId) {
 
 void SettleCreation(const TradeUnion::TeamInfo* team) {
   if (!CreationOwed() || InFlight(TeamHttpMgr::CREATETEAMKEY)) return;
-  if (team && team->name == DB::Team().CreateTeamName()) {
+  if (team && IsBeingFounded(*team)) {
     engine::Log::Info("The team being founded exists: it is paid for now");
     PayCreation(team->id);
   } else {

@@ -15,8 +15,9 @@ void OweCreation(const std::string& teamName, int cost);
 bool CreationOwed();
 // The service made the team: what is owed is paid.
 void PayCreation(const std::string& teamId);
-// With the player's team as the service reports it (null for none): pays when it is the team being founded, else
-// forgets. Nothing while the request is on its way, nor when nothing is owed.
+// With the player's team as the service reports it (null for none): pays when it is the team being founded (one made
+// since the debt was saved, whatever its name is now), else forgets. Nothing while the request is on its way, nor
+// when nothing is owed.
 void SettleCreation(const TradeUnion::TeamInfo* team);
 // When something is owed, asks the service for the player's team and settles with the answer.
 void SettleOwedCreation();

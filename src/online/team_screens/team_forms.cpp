@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
+#include "online/rank/name_refusals.h"
 #include "online/team_screens/team_common.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/common_dialogs.h"
@@ -92,7 +93,7 @@ void RegisterTeamFormTemplates() {
 void TeamBaseInfoUI::OnStarted() {
   if (SelectedBtn) SelectedBtn->onClick.AddListener(this, &TeamBaseInfoUI::OpenBadgePicker);
   if (nameField)
-    nameField->onEndEdit.AddListener(this, [this](const std::string& text) { teamName = foundation::Trim(text); });
+    nameField->onEndEdit.AddListener(this, [this](const std::string& text) { teamName = TypedName(text); });
   if (descField)
     descField->onEndEdit.AddListener(this, [this](const std::string& text) { teamDesc = foundation::Trim(text); });
 }
@@ -147,7 +148,7 @@ void TeamLimitInfoUI::Init(const TeamInfo* info) {
   }
   teamType = info->type;
   isOpen = info->type == teamTypes[0];
-  team::SetText(teamTypeTex.Get(), teamType);
+  team::SetText(teamTypeTex.Get(), team::TypeText(teamType));
   requiredLv = info->requiredLevel;
   // Steps start from the team's own level.
   lvMultiple = std::max(0, requiredLv / kLevelStep);
@@ -161,7 +162,7 @@ void TeamLimitInfoUI::ToggleType(shell::MButton*) {
 
 void TeamLimitInfoUI::_SetTeamType() {
   teamType = isOpen ? teamTypes[0] : teamTypes[1];
-  team::SetText(teamTypeTex.Get(), teamType);
+  team::SetText(teamTypeTex.Get(), team::TypeText(teamType));
 }
 
 void TeamLimitInfoUI::StepLevel(shell::MButton* button) { _SetRequiredLv(button && button->sMsg == "Left" ? -1 : 1); }
@@ -182,7 +183,7 @@ void TeamLimitInfoUI::_SetRequiredLv(int count) {
 void TeamDataInfoUI::Init(const std::vector<MemberInfo>* members, const TeamInfo* info) {
   if (info) {
     team::SetText(requiredLvTex.Get(), std::to_string(info->requiredLevel));
-    team::SetText(teamTypeTex.Get(), info->type);
+    team::SetText(teamTypeTex.Get(), team::TypeText(info->type));
   }
   if (!members) return;
   int levels = 0, helps = 0;

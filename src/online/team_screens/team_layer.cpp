@@ -151,7 +151,8 @@ void TeamLayer::Failed() {
 void TeamLayer::OnLogin(data::GuestLoginState state) {
   if (state == data::GuestLoginState::Start) return team::ShowMask();
   if (state == data::GuestLoginState::Fail) return Failed();
-  if (data::DB::Account().IsEditorName()) return AskMyTeam();
+  // A name that the service refuses would be refused in every team request: the player is asked for another.
+  if (data::DB::Account().IsEditorName() && !data::DB::Account().HasRefusedName()) return AskMyTeam();
   const engine::Handle<TeamLayer> self(this);
   RankNameDialog::Show(
       [self] {

@@ -44,6 +44,8 @@ void BuildTeamItem(SceneObject& node) {
   item->joinBtn->onClick.AddListener(item, &TeamItem::OpenJoinDialog);
 }
 
+constexpr float kNameSmallest = 20;
+
 void BuildMemberItem(SceneObject& node) {
   node.MakeRect().SetSizeDelta({600, MyTeamMemberItem::kHeight});
   SceneObject* root = kit::Cover(node, "Root", {4, 4, 5, 5});
@@ -58,8 +60,9 @@ void BuildMemberItem(SceneObject& node) {
   // Name from the left, the counts from the right: the rows fit the page and the join dialog.
   item->imageIndex = kit::Picture(bg, "Rank", kit::Icon::Trophy, {50, 0, 60, 60, Alignment::Left});
   item->textIndex = kit::Label(bg, "Index", "", {50, 0, 70, 50, Alignment::Left}, kit::Outlined(30));
-  item->textName = kit::Label(bg, "Name", "", {210, 0, 220, 44, Alignment::Left}, {28, kit::kInk, {}, Alignment::Left});
-  kit::AsNameLine(item->textName.Get());
+  // A name of the longest kind goes onto a second line rather than shrink past reading.
+  item->textName = kit::Label(bg, "Name", "", {210, 8, 220, 56, Alignment::Left}, {28, kit::kInk, {}, Alignment::Left});
+  item->textName->SetBestFit(kNameSmallest);
   item->textLeader = kit::Caption(bg, "Leader", "Language3210", {210, -28, 220, 34, Alignment::Left},
                                   {22, kit::kInk, {}, Alignment::Left});
   item->_helpBg = kit::Panel(bg, "HelpBg", kit::Skin::Rounded, {-210, 0, 120, 76, Alignment::Right}, kit::kSand);
@@ -150,7 +153,6 @@ void MyTeamMemberItem::InitData(int rowIndex, const MemberInfo& member) {
   const bool own = member.userId == team::MyUserId();
   const bool leader = member.projection.Team.IsLeader;
   if (textLeader) textLeader->Object().SetActive(leader);
-  if (textName) shell::TransformExtend::SetLocPosY(textName.Get(), leader ? 28.f : 0.f);
   const auto pick = [](const std::vector<engine::Color>& list, std::size_t at) {
     return at < list.size() ? list[at] : engine::Color::White();
   };
@@ -165,6 +167,9 @@ void MyTeamMemberItem::InitData(int rowIndex, const MemberInfo& member) {
   team::SetText(textHelpCnt.Get(), std::to_string(member.projection.Team.Helps));
   team::SetText(textLevelCnt.Get(), std::to_string(member.projection.User.maxlv));
   team::SetText(textName.Get(), MemberName(member));
+  // Above the leader's label; a name on two lines only as far up as the row keeps it.
+  if (textName)
+    shell::TransformExtend::SetLocPosY(textName.Get(), !leader ? 0.f : textName->Layout().lineCount > 1 ? 17.f : 28.f);
 }
 
 void MyTeamMemberItem::OnClick(shell::MButton*) {

@@ -71,8 +71,11 @@ void GameManager::OnFrame() {
   const auto deltaTime = static_cast<float>(Owner().Time().deltaTime);
   // A copy: a handler may end the level in the middle of the step.
   if (const auto view = gameView_) view->Update(deltaTime);
+  if (!game_ || !Playing() || pausing_) return;
+  // A clock at none has run out, also where a guide or the freeze holds it (a console's time): the level is lost.
+  if (game_->Timer() <= 0 && !game_->IsEnd()) return game_->End(false);
   if (gamePlayTutorial_ && gamePlayTutorial_->CurrentPlayTutorialStage() != PlayTutorialStage::Close) return;
-  if (game_ && Playing() && !pausing_ && !isInFreeze_) game_->Update(deltaTime);
+  if (!isInFreeze_) game_->Update(deltaTime);
 }
 
 void GameManager::AfterInLevel(float seconds, std::function<void()> callback) {

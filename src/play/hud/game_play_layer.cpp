@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
+#include "shell/language/language_extend.h"
 #include "play/flow/game_manager.h"
 #include "play/flow/play_events.h"
 #include "play/flow/revive_controller.h"
@@ -144,7 +145,7 @@ void GamePlayLayer::UpdateLevelInfo() {
   const bool difficult = GameManager::Instance().IsDifficult();
   nodes_.levelText->Object().Parent()->SetActive(!difficult);
   nodes_.hardLevelText->Object().Parent()->SetActive(difficult);
-  (difficult ? nodes_.hardLevelText : nodes_.levelText)->SetText(Format("Lv.{0}", game->CurrentLevel()));
+  shell::LanguageExtend::SetLKey(difficult ? nodes_.hardLevelText : nodes_.levelText, kLevelKey, game->CurrentLevel());
   OnComboChanged();
   nodes_.starCollectLayer->ShowStarCount();
   nodes_.starIcon->SetSprite(PropIcon(data::PropID::Star));

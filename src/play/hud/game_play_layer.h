@@ -31,6 +31,8 @@ std::string ClockText(float seconds);
 class GamePlayLayer final : public shell::LayerContent {
  public:
   static constexpr const char* kPath = "Prefabs/Scenes/GamePlayLayer";
+  // The level line: "Lv.{0}".
+  static constexpr const char* kLevelKey = "Language2500";
   static constexpr const char* kStageGuidePath = "Prefabs/UI/StageInGuideDialog";
   // The child whose rectangle is the space that no widget covers, where the camera frames the shelves.
   static constexpr const char* kPlayArea = "PlayArea";

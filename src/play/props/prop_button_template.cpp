@@ -14,6 +14,8 @@ namespace kit = shell::kit;
 constexpr float kButtonSize = 140;
 constexpr kit::Place kIconPlace{0, 0, 96, 96};
 constexpr kit::Place kBadgePlace{52, -48, 54, 54};
+// Wide enough for a three-digit count at a size that reads.
+constexpr kit::Place kCountPlace{52, -48, 70, 54};
 constexpr kit::Place kFreePlace{0, -58, 132, 50};
 static_assert(kFreePlace.height / 2 - kFreePlace.y == UIPropsItem::kReachBelow);
 
@@ -28,7 +30,7 @@ engine::AnimationClip Highlight() {
 }
 
 void AddBadges(SceneObject& root, UIPropsItem::Nodes& nodes) {
-  nodes.count = kit::Badge(root, "Count", kBadgePlace, kit::Tone::Red);
+  nodes.count = kit::Badge(root, "Count", kCountPlace, kit::Tone::Red);
   nodes.countRoot = nodes.count->Object().Parent();
 
   nodes.addIcon = &kit::Picture(root, "Add", kit::RoundButtonSprite(kit::Tone::Green), kBadgePlace)->Object();

@@ -14,7 +14,10 @@ void LevelStartDialog::Show() {
 }
 
 void LevelStartDialog::_InitPropUI(int num, bool isSetNum) {
-  if (isSetNum) nodes_.propNumTex->SetText(std::to_string(num));
+  if (!isSetNum) return;
+  nodes_.propNumTex->SetText(std::to_string(num));
+  // A count badge only for a count.
+  if (nodes_.propNumObj) nodes_.propNumObj->SetActive(num > 0);
 }
 
 void LevelStartDialog::_RefreshProp(int last, int end) {

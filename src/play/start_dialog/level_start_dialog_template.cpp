@@ -44,8 +44,8 @@ void AddPropPlace(SceneObject* panel, LevelStartDialog::Nodes& nodes) {
   nodes.propUnlockObj = kit::Cover(nodes.selectBtn, "Unlocked");
   kit::Picture(nodes.propUnlockObj, "Icon", Icon::Hint, {0, 5, 140, 140});
   nodes.propNumTex = kit::Badge(nodes.propUnlockObj, "Count", {68, -72, 60, 60});
-  nodes.propNumTex->SetText("0");
   nodes.propNumObj = nodes.propUnlockObj->Find("Count");
+  nodes.propNumObj->SetActive(false);  // until there is a count
   nodes.propSelected = Hidden(kit::Picture(nodes.propUnlockObj, "Selected", Icon::Tick, {68, 76, 64, 64})->Object());
   nodes.propLockObj = Hidden(*kit::Cover(nodes.selectBtn, "Locked"));
   kit::Picture(nodes.propLockObj, "Lock", Icon::Lock, {0, 25, 110, 110});

@@ -229,7 +229,8 @@ void BuildHomeContent(SceneObject& root) {
   engine::Text* hard = kit::Badge(holder, "HardTip", {150, 62, 170, 48}, Tone::Red);
   shell::LanguageExtend::SetLKey(hard, "Language2200");
   parts.hardTipObject = hard->Object().Parent();
-  parts.boosterVictory = kit::Node(holder, "WinStreakBadge", {-175, 55, 80, 80});
+  // On the level button's corner, part of the button.
+  parts.boosterVictory = kit::Node(start, "WinStreakBadge", {-175, 55, 80, 80});
 
   auto* content = root.AddComponent<SceneMainContent>(std::move(parts));
   for (shell::MButton* button : {start, resume}) button->onClick.AddListener(content, &SceneMainContent::StartGame);

@@ -53,6 +53,7 @@ void SceneMainContent::OnCreated() {
   DispatcherMgr::On("Update_Account", this, &SceneMainContent::UpdateData);
   DispatcherMgr::On("Popup_Closed", this, &SceneMainContent::CheckPopup);
   DispatcherMgr::On("AccountDataSynced", this, &SceneMainContent::OnAccountDataSynced);
+  DispatcherMgr::On("ServerTimeSynced", this, &SceneMainContent::OnServerTimeSynced);
   BuildEntrances();
   ApplyFestivalDecorations();
   if (SceneMain* main = SceneMain::ins()) main->ShowTitle(true);
@@ -223,6 +224,15 @@ void SceneMainContent::UpdateData() {
   Service<data::MergedFeaturesPort>().RefreshStarLeague();
   if (!SceneMain::Showing()) return;
   Visit(true);
+}
+
+void SceneMainContent::OnServerTimeSynced() {
+  // The activities waited for the service's clock; they show what it says at once.
+  if (!isInit_ || !Object().ActiveInTree()) return;
+  Visit(true);
+  if (!visit_.isNewBattlePassIssue || !SceneMain::Showing()) return;
+  HomePopupHooks::Run(HomePopupStep::BattlePassGuide, visit_);
+  CheckPopup();
 }
 
 void SceneMainContent::OnAccountDataSynced() {

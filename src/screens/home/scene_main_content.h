@@ -41,6 +41,8 @@ class SceneMainContent final : public engine::Component {
   bool ShowVictoriesActivity(bool isDirectEjectActivityDialog);
   void UpdateData();
   void OnAccountDataSynced();
+  // Refreshes the entrances when the service's clock answers while the home shows.
+  void OnServerTimeSynced();
 
   int PopupCount() const { return popupCount_; }
   const HomeVisit& Visit() const { return visit_; }

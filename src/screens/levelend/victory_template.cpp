@@ -45,6 +45,7 @@ void BuildConfetti(SceneObject& root) {
 
 void BuildStars(SceneObject& bg, VictoryControl::Parts& parts) {
   auto* rays = kit::Picture(bg, "Rays", Icon::Rays, {0, -215, 380, 380, kTop}, kit::kGold.WithAlpha(0.6f));
+  rays->Object().SetAsFirstSibling();  // behind the title's banner, which they reach as they turn
   engine::tween::LocalRotate(&rays->Object(), {0, 0, -360}, 14, engine::tween::RotateMode::Beyond360)
       .SetEase(Ease::Linear)
       .SetLoops(-1);

@@ -6,6 +6,7 @@
 #include "engine/app_version.h"
 #include "screens/themes/skin_system_manager.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/language/language_extend.h"
 
 namespace screens {
 
@@ -20,7 +21,7 @@ void SettingView::OnStarted() {
     parts_.btnTheme->SetInteractable(true);
     parts_.btnTheme->Object().SetActive(SkinSystemManager::Instance().IsDuringTheFestival());
   }
-  if (parts_.ttVersion) parts_.ttVersion->SetText(std::string("Version:") + engine::kAppVersion);
+  shell::LanguageExtend::SetLKey(parts_.ttVersion.Get(), kVersionKey, engine::kAppVersion);
   ShowThemeMark();
 }
 

@@ -22,6 +22,7 @@
 #include "screens/themes/skin_system_manager.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/language/language_extend.h"
 #include "shell/language/language_manager.h"
 #include "shell/ui/boxes/make_sure_box.h"
 #include "shell/ui/links.h"
@@ -102,9 +103,9 @@ void SettingsControl::OnStarted() {
   themeStage_ = DB::Settings().UseTheme();
   SetSwitch(parts_.btnTheme, themeStage_);
   if (parts_.userId) parts_.userId->SetText("ID:" + DB::Account().Userid());
-  if (parts_.ttVersion)
-    parts_.ttVersion->SetText(std::string("Version:") + engine::kAppVersion + "_" +
-                              std::to_string(shell::AssetBundleManager::Instance().VersionNumber()));
+  shell::LanguageExtend::SetLKey(
+      parts_.ttVersion.Get(), kVersionKey,
+      std::string(engine::kAppVersion) + "_" + std::to_string(shell::AssetBundleManager::Instance().VersionNumber()));
   BuildLanguageList();
 }
 

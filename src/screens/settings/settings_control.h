@@ -19,6 +19,8 @@ class SettingsControl : public shell::DialogShow {
   static constexpr int kOpenRows = 5;
   // The developer console's layer; only developer builds register it.
   static constexpr const char* kConsolePath = "Prefabs/GM/GMLayer";
+  // The version line: "Version:" and the version.
+  static constexpr const char* kVersionKey = "Settings_Version";
 
   struct Parts {
     using Button = engine::Handle<shell::MButton>;

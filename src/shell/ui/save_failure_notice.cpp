@@ -1,7 +1,6 @@
 #include "shell/ui/save_failure_notice.h"
 
 #include "engine/engine.h"
-#include "engine/kv_store.h"
 #include "engine/log.h"
 #include "shell/kit/kit.h"
 #include "shell/language/language_manager.h"
@@ -9,26 +8,41 @@
 
 namespace shell {
 
+using Fault = engine::KeyValueStore::SaveFault;
+
+SaveFailureNotice::Wording SaveFailureNotice::WordingOf(Fault fault) {
+  switch (fault) {
+    case Fault::kFull:
+      return {"SaveFailed_Notice", "Your progress cannot be saved: the device's storage is full."};
+    case Fault::kReadOnly:
+      return {"SaveFailed_ReadOnly", "Your progress cannot be saved: the game's data folder is read-only."};
+    default:
+      return {"SaveFailed_Other", "Your progress cannot be saved: the game's data cannot be written."};
+  }
+}
+
 bool SaveFailureNotice::Showing() const { return strip_ && strip_->ActiveSelf(); }
 
 void SaveFailureNotice::OnFrame() {
   engine::KeyValueStore& store = Owner().Store();
   const double now = Owner().Time().realtimeSinceStartup;
-  if (store.Behind() && now >= nextTry_) {
+  const bool retry = store.Behind() && now >= nextTry_;
+  if (retry) {
     nextTry_ = now + kRetrySeconds;
     store.CatchUp();
   }
-  if (store.Behind() == Showing()) return;
-  if (store.Behind()) {
-    engine::Log::Warning("player data cannot be saved (" + store.BehindReason() + "); the screen says so");
-    Show();
-  } else {
+  if (store.Behind() && (!Showing() || retry)) {
+    // Once a second the text follows the reason and the language.
+    if (!Showing())
+      engine::Log::Warning("player data cannot be saved (" + store.BehindReason() + "); the screen says so");
+    Show(store.Fault());
+  } else if (!store.Behind() && Showing()) {
     engine::Log::Info("player data is saved again");
     strip_->SetActive(false);
   }
 }
 
-void SaveFailureNotice::Show() {
+void SaveFailureNotice::Show(Fault fault) {
   if (!strip_) {
     engine::SceneObject* root = LayerManager::Instance().GetLayer(kLayer).Root.Get();
     engine::Image* strip =
@@ -37,8 +51,9 @@ void SaveFailureNotice::Show() {
     strip_ = &strip->Object();
     text_ = kit::Label(strip, "Text", "", {0, 0, 660, 84}, kit::Outlined(28));
   }
-  const std::string text = LanguageManager::Instance().Translate(kTextKey);
-  text_->SetText(text == kTextKey ? kFallbackText : text);
+  const Wording wording = WordingOf(fault);
+  const std::string text = LanguageManager::Instance().Translate(wording.key);
+  text_->SetText(text == wording.key ? wording.fallback : text);
   strip_->SetActive(true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A cash pack in a dialog that sells props: the first prop of the pack with its count, the price and a buy button.
-// A delivered purchase of its entry runs the close action.
+// A cash pack in a dialog that sells props: the dialog's prop with its count, under it whatever else the pack holds
+// (gold, other props), the price and a buy button. A delivered purchase of its entry runs the close action.
 #include <functional>
 
 #include "engine/component.h"
@@ -32,8 +32,12 @@ class CostItem final : public engine::Component {
   engine::Text* countText = nullptr;
   engine::Text* priceText = nullptr;
   shell::MButton* buyButton = nullptr;
+  // The row of the pack's other contents: a small picture and an amount each.
+  engine::SceneObject* extras = nullptr;
 
  private:
+  void ShowExtras(const std::vector<std::pair<int, int>>& items);
+
   int storeId_ = 0;
   std::function<void()> closeAction_;
 };

@@ -134,7 +134,7 @@ void ShowAdFreeBanner(SceneObject& slot) {
   if (!banner) {
     SceneObject* panel = &kit::Panel(&slot, "Banner", kit::Skin::Card, {0, 0, 560, 110})->Object();
     kit::Picture(panel, "AdFree", kit::Icon::AdFree, {-220, 0, 90, 90});
-    kit::Caption(panel, "Title", "Gift_NoAdsBanner", {-40, 22, 260, 40}, {24, kit::kInk});
+    kit::Caption(panel, "Title", "Gift_NoAdsBanner", {-40, 21, 260, 50}, {24, kit::kInk});  // on two lines if need be
     kit::Picture(panel, "Coin", kit::Icon::Coin, {-120, -24, 40, 40});
     engine::Text* gold = kit::Label(panel, "Gold", "0", {-40, -24, 120, 36}, {26, kit::kInk});
     shell::MButton* buy = kit::Button(panel, "Buy", "", {180, 0, 170, 80});

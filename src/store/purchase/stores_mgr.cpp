@@ -225,7 +225,8 @@ void StoresMgr::RewardItems(const StoreInfo& storeInfo, const std::string& dillI
     if (prop == data::PropID::AdFree) {
       hasAdFree = true;
     } else if (prop == data::PropID::EnergyTime) {
-      economy::EnergyManager::Instance().AddEnergyUnlimitedTime(static_cast<int64_t>(count) * 60);
+      // Saved now; the counters move at the dialog's Claim, with the rest.
+      economy::EnergyManager::Instance().AddEnergyUnlimitedTime(static_cast<int64_t>(count) * 60, false);
     } else {
       held = data::DB::Bag().Modify(prop, count, "Stores", false, dillId);
     }
@@ -245,7 +246,9 @@ void StoresMgr::RewardItems(const StoreInfo& storeInfo, const std::string& dillI
     dialog->showView(economy::RewardType::None, before, rows, play::REWARD_PLACE::None, hasAdFree, "", "", false);
   } else {
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (rows[i].propId != data::PropID::AdFree && rows[i].propId != data::PropID::EnergyTime)
+      if (rows[i].propId == data::PropID::EnergyTime)
+        economy::EnergyManager::AnnounceUnlimitedTime();
+      else if (rows[i].propId != data::PropID::AdFree)
         data::DB::Bag().ModifyShow(rows[i].propId, before[i], rows[i].value);
     done(false);
   }

@@ -70,6 +70,7 @@ void StoreFreeGoldItem::InitData() {
 void StoreFreeGoldItem::Refresh() {
   const bool waiting = leftTimesCache_ > 0;
   if (parts_.timeLeftRoot) parts_.timeLeftRoot->SetActive(waiting);
+  for (engine::SceneObject* node : parts_.readyLook) node->SetActive(!waiting);
   if (parts_.buttonImage) parts_.buttonImage->SetColor(waiting ? kGrey : engine::Color::White());
   if (parts_.timeLeftText && waiting) {
     const int64_t s = leftTimesCache_;

@@ -3,6 +3,7 @@
 // and, once today's views are spent, until local midnight.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ui/ui_component.h"
 
@@ -23,6 +24,9 @@ class StoreFreeGoldItem final : public engine::UiComponent {
     engine::SceneObject* timeLeftRoot = nullptr;
     engine::Image* buttonImage = nullptr;
     shell::MButton* button = nullptr;
+    // What the button shows while a view can be watched (the video mark, "Free", the views left); the wait shows
+    // in their place.
+    std::vector<engine::SceneObject*> readyLook;
   };
 
   explicit StoreFreeGoldItem(Parts parts) : parts_(parts) {}

@@ -144,11 +144,14 @@ void AddFreeGold(SceneObject* content) {
   StoreFreeGoldItem::Parts parts;
   parts.rewardTex = kit::Label(row, "Reward", "", {-90, -24, 200, 40}, kit::Outlined(30));
   parts.button = kit::Button(row, "Button", Icon::Video, "Language2522", {190, 0, 230, 90}, Tone::Orange);
-  parts.buttonImage = parts.button->Object().GetComponent<engine::Image>();
-  parts.numTex = kit::Badge(&parts.button->Object(), "Num", {105, 38, 44, 44});
-  parts.timeLeftRoot = kit::Node(row, "TimeLeft", {190, 0, 230, 90});
-  kit::Panel(parts.timeLeftRoot, "Plate", kit::Skin::Plate, {0, 0, 230, 90});
-  parts.timeLeftText = kit::Label(parts.timeLeftRoot, "Time", "", {0, 0, 200, 50}, kit::Outlined(32));
+  SceneObject* button = &parts.button->Object();
+  parts.buttonImage = button->GetComponent<engine::Image>();
+  parts.numTex = kit::Badge(button, "Num", {105, 38, 44, 44});
+  parts.readyLook = {button->Find("Icon"), button->Find("Text"), parts.numTex->Object().Parent()};
+  // On the grey button in place of its video mark and "Free": the clock and the wait.
+  parts.timeLeftRoot = kit::Node(button, "TimeLeft", {0, 0, 230, 90});
+  kit::Picture(parts.timeLeftRoot, "Clock", Icon::Clock, {-78, 3, 44, 44});
+  parts.timeLeftText = kit::Label(parts.timeLeftRoot, "Time", "", {22, 3, 150, 50}, kit::Outlined(32));
   row->AddComponent<StoreFreeGoldItem>(parts);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "activities/battle_pass/battle_pass_controller.h"
@@ -12,6 +13,8 @@
 #include "engine/scene_object.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
 #include "data/records/user.h"
 #include "foundation/time/time_manager.h"
 #include "shell/ui/layer_manager.h"
@@ -72,6 +75,20 @@ class PassGame : public testing::Test {
     }
     ASSERT_TRUE(reached());
   }
+  // The guide's hand is drawn after everything else of the dialog: the rows below its own, the mask, what it raised.
+  static void ExpectDrawnOverAll(const engine::SceneObject& hand, const engine::SceneObject& dialog) {
+    const auto items = engine::Service<engine::UiSystem>().Items();
+    const auto at = [&](const engine::Graphic* graphic) {
+      return std::ranges::find_if(items, [&](const engine::CanvasItem& item) { return item.graphic == graphic; }) -
+             items.begin();
+    };
+    const auto handAt = at(hand.GetComponent<engine::Graphic>());
+    ASSERT_LT(handAt, static_cast<std::ptrdiff_t>(items.size())) << "the hand is drawn";
+    for (const engine::Graphic* graphic : dialog.GetComponentsInChildren<engine::Graphic>()) {
+      if (&graphic->Object() == &hand || at(graphic) == static_cast<std::ptrdiff_t>(items.size())) continue;
+      EXPECT_GT(handAt, at(graphic)) << graphic->Object().Name() << " is drawn over the hand";
+    }
+  }
   static BattlePassController& Controller() { return BattlePassController::Instance(); }
   static bool At(Guid stage) { return Controller().IsInGuid() && Controller().GuidStage() == stage; }
 
@@ -100,10 +117,12 @@ TEST_F(PassGame, TheGuideLeadsFromTheEntranceToTheBuyBox) {
   EXPECT_EQ(ContentOn(LayerEnum::Popup), "BattlePassDialog");
   EXPECT_EQ(FindNode("BattlePass/Arrow"), nullptr);
 
-  // 3: the list scrolls back to the first tier, whose free claim is raised above the mask.
+  // 3: the list scrolls back to the first tier, whose free claim is raised above the mask, with the hand over it.
   game->Seconds(1.5);
-  ASSERT_NE(FindNode("Item/Free/GuideHand"), nullptr);
+  engine::SceneObject* freeHand = FindNode("Item/Free/GuideHand");
+  ASSERT_NE(freeHand, nullptr);
   EXPECT_NE(FindNode("BattlePassDialog/GuideMask"), nullptr) << "the mask darkens the rest of the dialog";
+  ExpectDrawnOverAll(*freeHand, *FindNode("BattlePassDialog"));
   const auto [prop, count] = *pass.TierOf(0)->FreeReward.begin();
   const int before = DB::Bag().GetProp(static_cast<data::PropID>(prop));
   ASSERT_TRUE(Click("Item/Free/Claim"));
@@ -125,6 +144,7 @@ TEST_F(PassGame, TheGuideLeadsFromTheEntranceToTheBuyBox) {
   EXPECT_TRUE(At(Guid::GuidShowBuyBox));
   engine::SceneObject* paidHand = FindNode("Item/Paid/GuideHand");
   ASSERT_NE(paidHand, nullptr);
+  ExpectDrawnOverAll(*paidHand, *FindNode("BattlePassDialog"));
 
   // 6: its tap ends the guide and opens the buy box, which buys the pass.
   ASSERT_TRUE(Click(paidHand->Parent()->Find("Tap")));  // the first tier's

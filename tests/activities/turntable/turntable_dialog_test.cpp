@@ -9,8 +9,12 @@
 #include "foundation/events/dispatcher_mgr.h"
 #include "data/records/turntable.h"
 #include "data/records/user.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "play/ports/activities_port.h"
+#include "shell/kit/palette.h"
 #include "support/config_fixture.h"
+#include "support/contrast.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
 #include "support/scripted_ads.h"
@@ -76,6 +80,56 @@ TEST_F(TurntableDialogTest, TheFreeSpinThenTheVideoSpinsThenCloseTellsAVideoWasW
   EXPECT_THAT(closings, testing::ElementsAre(true));
 }
 
+// Each of the two looks: slices drawn in turn in two colours, white amounts that read on them, gold coins that stand
+// out from them, and prizes that stay upright at rest and while the wheel turns.
+class TurntableLook : public TurntableDialogTest, public testing::WithParamInterface<int> {
+ protected:
+  static glm::vec3 UpOf(const engine::SceneObject& node) { return node.GetTransform().Up(); }
+  void ExpectUpright(const engine::SceneObject& rotate, const char* when) {
+    for (int i = 1; i <= TurntableDialog::kSectors; ++i) {
+      const engine::SceneObject* prize = rotate.Find("Cell" + std::to_string(i) + "/Prize");
+      ASSERT_TRUE(prize);
+      EXPECT_GT(UpOf(*prize).y, 0.999f) << "sector " << i << " " << when;
+    }
+  }
+};
+
+TEST_P(TurntableLook, SlicesAreDrawnAndPrizesReadUprightOnThem) {
+  DB::Turntable().SetCurrentSkinId(GetParam());
+  TurntableDialog* dialog = Open();
+  ASSERT_TRUE(dialog);
+  const engine::SceneObject* rotate = testing_support::FindNode("Wheel/Rotate");
+  ASSERT_TRUE(rotate);
+  std::vector<engine::Color> colours;
+  for (int i = 1; i <= TurntableDialog::kSectors; ++i) {
+    const engine::SceneObject* cell = rotate->Find("Cell" + std::to_string(i));
+    const auto* slice = rotate->Find("Slices/Slice" + std::to_string(i))->GetComponent<engine::Image>();
+    ASSERT_TRUE(slice && slice->Object().ActiveInTree());
+    EXPECT_EQ(slice->GetFillMethod(), engine::FillMethod::Radial);
+    EXPECT_FLOAT_EQ(slice->FillAmount(), 1.f / TurntableDialog::kSectors) << "a sector's share of the disc";
+    const engine::Color colour = slice->GetColor();
+    colours.push_back(colour);
+    const auto* amount = cell->Find("Prize/Value")->GetComponent<engine::Text>();
+    EXPECT_FALSE(amount->GetText().empty());
+    EXPECT_GE(testing_support::Contrast(amount->GetColor(), colour), 4.5f) << "the amount of sector " << i;
+    EXPECT_GE(testing_support::Contrast(shell::kit::kGold, colour), 3.f) << "a coin on sector " << i;
+  }
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    EXPECT_NE(colours[i], colours[(i + 1) % colours.size()]) << "sectors " << i + 1 << " and the next";
+  EXPECT_NE(rotate->Find("Border1"), nullptr) << "lines part the slices";
+
+  ExpectUpright(*rotate, "at rest");
+  dialog->ClickFree();
+  game.Seconds(0.7);
+  ASSERT_TRUE(dialog->Spinning());
+  ExpectUpright(*rotate, "while the wheel turns");
+  SpinToRest(*dialog);
+  game.Frames(1);
+  ExpectUpright(*rotate, "where it stopped");
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, TurntableLook, testing::Values(0, 1));
+
 }  // namespace
 }  // namespace activities
 
@@ -90,6 +144,8 @@ TEST_F(TurntableDialogTest, HomesEntranceShowsTheLevelsTowardTheWheelAndOpensItW
   EXPECT_EQ(testing_support::TextAt("LevelTurntable/Progress/Count"), "0/8") << "the next stretch";
 }
 
+// Each of the two looks: slices drawn in turn in two colours, white amounts that read on them, gold coins that stand
+// out from them, and prizes that stay upright at rest and while the wheel turns.
 }  // namespace
 }  // namespace activities
 
@@ -122,6 +178,8 @@ TEST_F(TurntableDialogTest, AGroupWithoutSectorsCallsBackAtOnce) {
   EXPECT_EQ(DB::Turntable().LastOpenTurntableLevel(), 0) << "nothing was opened";
 }
 
+// Each of the two looks: slices drawn in turn in two colours, white amounts that read on them, gold coins that stand
+// out from them, and prizes that stay upright at rest and while the wheel turns.
 }  // namespace
 }  // namespace activities
 
@@ -213,5 +271,7 @@ TEST_F(TurntableDialogTest, ThePlainEntranceOpensTheWheelWhateverTheProgress) {
   EXPECT_TRUE(testing_support::FindNode("TurntableDialog0") || testing_support::FindNode("TurntableDialog1"));
 }
 
+// Each of the two looks: slices drawn in turn in two colours, white amounts that read on them, gold coins that stand
+// out from them, and prizes that stay upright at rest and while the wheel turns.
 }  // namespace
 }  // namespace activities

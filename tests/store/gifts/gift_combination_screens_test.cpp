@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "foundation/events/event_subscriber.h"
 #include "foundation/time/time_utils.h"
+#include "screens/home/scene_main_bottom.h"
 #include "platform/desktop/billing_stand_in.h"
 #include "shell/ui/layer_manager.h"
 #include "shell/ui/scene_mgr.h"
@@ -23,6 +24,7 @@
 #include "support/log_capture.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
+#include "support/time_zone.h"
 #include "support/ui_layers.h"
 
 namespace store {
@@ -170,7 +172,8 @@ struct Home : Screens {
     GiftManager::Instance().AddPassLevel(1);
     Revisit();
   }
-  void Revisit() {
+  void Revisit() { Revisit(game); }
+  static void Revisit(RunningGame& game) {
     shell::LayerManager::Instance().SetLayerVisible(shell::LayerEnum::Main, false);
     game.Frames(1);
     shell::LayerManager::Instance().SetLayerVisible(shell::LayerEnum::Main, true);
@@ -229,6 +232,57 @@ TEST_F(Home, TheButtonReopensTheGiftWithoutCountingAPopAndHidesWhenTimeIsUp) {
   EXPECT_TRUE(button->Shown());
   game.Seconds(3);
   EXPECT_FALSE(button->Shown());
+}
+
+// A played day at home, from noon to midnight: a visit every twenty minutes, every other one a switch back from the
+// shop tab, each pop closed unbought. The day's deal pops once and keeps the three hours of that pop; the hourly
+// deals follow, each once; then nothing is left to pop or to show.
+TEST(HomeDay, TheDealsPopABoundedNumberOfTimesAndRunOut) {
+  const testing_support::ScopedTimeZone utc("UTC");
+  RunningGame game({.passedLevel = 8});
+  game.RunUntil([] { return IAPManager::Instance().IsInitialized(); });
+  GiftManager::Instance().AddPassLevel(1);
+  std::map<int, int> pops;
+  foundation::EventSubscriber subscriber;
+  subscriber.Subscribe<GiftCombinationManager::GiftAutoPopEvent>(
+      [&](const GiftCombinationManager::GiftAutoPopEvent& event) { ++pops[event.Data().GiftRow().Id]; });
+  std::string firstStamp;
+  int shownVisits = 0;
+  constexpr int kVisits = 35;
+  for (int visit = 0; visit < kVisits; ++visit) {
+    SCOPED_TRACE(::testing::Message() << "visit " << visit);
+    if (visit % 2 == 1) {
+      ASSERT_TRUE(screens::SceneMainBottom::instance()->ClickBtnShop());
+      game.Seconds(1);
+      ASSERT_TRUE(screens::SceneMainBottom::instance()->ClickBtnHome());
+    } else {
+      Home::Revisit(game);
+    }
+    game.Seconds(2);
+    if (GiftCombinationDialog* dialog = Home::Shown()) {
+      dialog->ClickCloseButton();
+      game.Seconds(1);
+    }
+    if (firstStamp.empty()) firstStamp = Rec().CombinationGiftStartShowTime();
+    const GiftCombinationButton* button = GiftCombinationButton::Current();
+    if (button && button->Shown()) ++shownVisits;
+    game.clock->Advance(20 * 60'000);
+  }
+  EXPECT_EQ(pops[13], 1) << "the starter trio pops once";
+  EXPECT_EQ(Rec().CombinationGiftStartShowTime(), firstStamp) << "and its three hours start once";
+  int hourly = 0;
+  for (const int loop : {22, 23, 24}) {
+    EXPECT_LE(pops[loop], 1) << "loop gift " << loop;
+    hourly += pops[loop];
+  }
+  EXPECT_EQ(hourly, 3) << "the three hourly deals follow";
+  EXPECT_EQ(pops.size(), 4u) << "and nothing else pops";
+  // Three hours of the deal and three of the hourly ones, in visits of twenty minutes.
+  EXPECT_LE(shownVisits, 6 * 3 + 3);
+  const GiftCombinationButton* button = GiftCombinationButton::Current();
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->Shown()) << "the day's deals have run out";
+  EXPECT_FALSE(GiftCombinationManager::Instance().GetGiftsInMainScene());
 }
 
 }  // namespace
