@@ -538,7 +538,7 @@ class Checker {
 
   // The letters of a shown text are large enough to read, shrunk to fit or not.
   void CheckReadableSizes() {
-    const float floor = kReadableFontPixels * screen_.width / kReadableFloorWidth;
+    const float floor = kReadableFontPixels * scale_;
     for (const Drawn& d : drawn_) {
       if (!d.text || !d.shown) continue;
       const engine::RectTransform& rect = d.text->RT();

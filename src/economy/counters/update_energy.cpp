@@ -43,6 +43,10 @@ bool FreeReplays() { return data::ConfigManager::GetConfigOrEmpty<data::CommonCo
 
 void UpdateEnergy::OnCreated() {
   if (parts_.mButton) parts_.mButton->onClick.AddListener(this, &UpdateEnergy::ClickBtn);
+  if (parts_.ttTime && parts_.mButton && parts_.ttTime->Object().Parent() == parts_.mButton->Object().Parent()) {
+    timeRight_ = parts_.ttTime->RT().OffsetMax().x;
+    plusRight_ = parts_.mButton->RT().OffsetMax().x;
+  }
   if (parts_.ttNum) parts_.ttNum->SetText("");
   if (parts_.ttTime) parts_.ttTime->SetText("");
   DispatcherMgr::On("Update" + EnergyPropName(), this, [this](int last, int end) { UpdateText(last, end); });
@@ -76,6 +80,11 @@ void UpdateEnergy::ShowLabel(const char* key) {
 
 void UpdateEnergy::SetBuyBtn(bool b_active) {
   if (parts_.mButton) parts_.mButton->Object().SetActive(b_active);
+  // Without the plus the time takes its room too: an unlimited window's "hh:mm:ss" needs it.
+  if (parts_.ttTime && plusRight_ > timeRight_) {
+    engine::RectTransform& time = parts_.ttTime->RT();
+    time.SetOffsetMax({b_active ? timeRight_ : plusRight_, time.OffsetMax().y});
+  }
 }
 
 bool UpdateEnergy::CountIsHidden() {

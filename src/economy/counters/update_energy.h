@@ -41,6 +41,8 @@ class UpdateEnergy final : public engine::Component {
   static bool CountIsHidden();
 
   Parts parts_;
+  // The right edges of the time and of the plus on their plate, when both stand on it.
+  float timeRight_ = 0, plusRight_ = 0;
   engine::Tween unlimitedTw_, normalTw_;
 };
 
