@@ -5,13 +5,7 @@
 namespace layout {
 
 const std::vector<OpenFinding>& OpenFindings() {
-  // clang-format off
-  static const std::vector<OpenFinding> open = {
-      // The console's command names are Chinese, without spaces, and the text layout breaks lines at spaces only:
-      // the longest (13 characters) shrinks to 16 px in its row. Breaking such lines is the text layout's to learn.
-      {"Prefabs/GM/GMLayer", Kind::TextTooSmall, "Root/List/Content/GMItem/Title", ""},
-  };
-  // clang-format on
+  static const std::vector<OpenFinding> open = {};
   return open;
 }
 
