@@ -22,13 +22,6 @@ const std::vector<NotYetShown>& NotYetShownTemplates() {
                                                  "players do not make yet"},
       {"Effect/Prop", "an energy gift taken in flight to the top bar: the taking waits for a reply the sweep does "
                       "not let in yet"},
-      {"Effect/jiaoxue/Hand_2d", "the tutorial's hand, shown in the first levels; the sweep's player is at level 41"},
-      {"Prefabs/UI/GeneralPopBox/RateUsBox", "the win of level 8 opens it; the sweep's player is at level 41"},
-      {"Prefabs/UI/ProductUnlock/ProductUnlockProgressDialog", "the wins of levels 4 to 28 unlock goods; the sweep's "
-                                                               "player is at level 41"},
-      {"Prefabs/UI/ProductUnlock/ProductUnlockDialog", "after the unlock progress, as above"},
-      {"ShelfLockItem", "hangs on a locked shelf on a canvas in the 3D scene, which the check does not measure yet"},
-      {"ShelfInfoItem", "hangs on a shelf on a canvas in the 3D scene, which the check does not measure yet"},
   };
   return notYet;
 }
