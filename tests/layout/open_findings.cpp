@@ -10,10 +10,7 @@ const std::vector<OpenFinding>& OpenFindings() {
 }
 
 const std::vector<NotYetShown>& NotYetShownTemplates() {
-  static const std::vector<NotYetShown> notYet = {
-      {"Effect/Prop", "an energy gift taken in flight to the top bar: the taking waits for a reply the sweep does "
-                      "not let in yet"},
-  };
+  static const std::vector<NotYetShown> notYet = {};
   return notYet;
 }
 

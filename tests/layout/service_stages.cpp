@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "data/db.h"
+#include "data/config/cf_const.h"
 #include "data/records/account.h"
+#include "data/records/bag.h"
+#include "economy/energy/energy_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list.h"
 #include "layout/player_at_limits.h"
@@ -295,6 +298,24 @@ SceneObject* ShowGifts(const Wait& wait, Visit& visit) {
   return listed ? Home() : nullptr;
 }
 
+// A gift taken from the list: its energy flies to the top bar's counter, seen on its way.
+SceneObject* TakeAGift(const Wait& wait, Visit& visit) {
+  if (!ShowGifts(wait, visit)) return nullptr;
+  economy::EnergyManager& energy = economy::EnergyManager::Instance();
+  // A gift is taken only once a bought window of unlimited energy has run out, and below the most that energy
+  // recovers to.
+  DB::Bag().SetEnergyUnlimitedUTCTime(0);
+  energy.RefreshEnergyUnlimitedTime();
+  const int over = energy.EnergyCount() - (data::cf_const::Instance().maxEnergyRecover - 1);
+  if (over > 0) DB::Bag().ModifyEnergy(-over, "LayoutCheck");
+  auto* layer = Tab<GetEnergyLayer>();
+  auto* gift = layer ? RowAt<GetEnergyCellItem>(layer->pScroll.rows, 0) : nullptr;
+  if (!gift) return nullptr;
+  gift->Receive();
+  testing_support::SettleWeb();
+  return Home();
+}
+
 // A star board as it opens, or scrolled down through its pages.
 SceneObject* ShowRanks(const Wait& wait, bool monthly, bool paged) {
   FollowTheGamesClock();
@@ -389,6 +410,8 @@ std::vector<Stage> ServiceStages() {
   stages.push_back({GetEnergyLayer::kPath,
                     Where::Home,
                     [visit](const Wait& wait) { return ShowGifts(wait, *visit); }});
+  stages.push_back({GetEnergyLayer::kPath, Where::Home,
+                    [visit](const Wait& wait) { return TakeAGift(wait, *visit); }, 0.2});
   for (const bool monthly : {false, true})
     for (const bool paged : {false, true})
       stages.push_back({RankingRootControl::kPath, Where::Home,
