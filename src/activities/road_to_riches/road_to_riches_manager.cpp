@@ -80,6 +80,8 @@ int RoadToRichesManager::CurrentIndex() const {
   const int progress = DB::RoadToRiches().PlayProgress();
   const int most = MaxLevel() + 1;
   if (progress >= 0 && progress <= std::max(most, 0)) return progress;
+  // Read as the whole road walked.
+  if (progress >= data::RoadToRiches::kRoadWalked) return std::max(most, 0);
   engine::Log::Error("RoadToRiches.PlayProgress out of range: " + std::to_string(progress) + ", clamped");
   return std::clamp(progress, 0, std::max(most, 0));
 }

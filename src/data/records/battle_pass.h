@@ -25,7 +25,7 @@ class BattlePass final : public IBattlePass {
 
  protected:
   // Claims that cannot be told apart: every unlocked tier without a readable claim counts as taken.
-  void ClaimUnreadable(std::string_view field) override;
+  void ClaimUnreadable(std::string_view field, const std::vector<std::string>& entries) override;
 };
 
 }  // namespace data

@@ -46,7 +46,7 @@ bool Record::FromJson(const Json& json) {
     engine::Log::Error("player data: JSON member " + name + "." + key + " does not fit its field");
     complete = false;
   };
-  std::vector<std::string_view> unknown;
+  std::vector<std::pair<std::string_view, std::vector<std::string>>> unknown;
   for (const FieldInfo& field : Fields()) {
     const auto member = json.find(field.name);
     if (member == json.end()) continue;
@@ -54,14 +54,14 @@ bool Record::FromJson(const Json& json) {
       const GrantRead read = field.codec.GrantsFromJson(*member, field.In(*this), grant->claimed);
       for (const std::string& key : read.unreadable)
         misfit(key.empty() ? std::string(field.name) : std::string(field.name) + "." + key);
-      if (read.unknown) unknown.push_back(field.name);
+      if (read.unknown) unknown.emplace_back(field.name, read.unreadable);
       continue;
     }
     std::vector<std::string> misfits;
     if (!field.codec.FromJson(*member, field.In(*this), misfits)) misfit(std::string(field.name));
     for (const std::string& key : misfits) misfit(std::string(field.name) + "." + key);
   }
-  for (const std::string_view field : unknown) ClaimUnreadable(field);
+  for (const auto& [field, entries] : unknown) ClaimUnreadable(field, entries);
   return complete;
 }
 

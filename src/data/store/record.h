@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/store/field.h"
 
@@ -50,9 +51,9 @@ class Record {
  protected:
   // Run after the store's pass over the fields, for values kept under keys of their own.
   virtual void ReadLocalData() {}
-  // Once every field is read: the grant field's unreadable entries held what is unknown; the record makes sure
-  // that nothing they may have held is granted again.
-  virtual void ClaimUnreadable(std::string_view /*field*/) {}
+  // Once every field is read: the grant field's unreadable `entries` (as GrantRead names them) held what is unknown;
+  // the record makes sure that nothing they may have held is granted again.
+  virtual void ClaimUnreadable(std::string_view /*field*/, const std::vector<std::string>& /*entries*/) {}
   virtual void WriteLocalData() {}
   virtual void DelLocalData() {}
 
