@@ -43,12 +43,12 @@ bool FreeReplays() { return data::ConfigManager::GetConfigOrEmpty<data::CommonCo
 
 void UpdateEnergy::OnCreated() {
   if (parts_.mButton) parts_.mButton->onClick.AddListener(this, &UpdateEnergy::ClickBtn);
-  if (parts_.ttTime && parts_.mButton && parts_.ttTime->Object().Parent() == parts_.mButton->Object().Parent()) {
-    timeRight_ = parts_.ttTime->RT().OffsetMax().x;
-    plusRight_ = parts_.mButton->RT().OffsetMax().x;
-  }
   if (parts_.ttNum) parts_.ttNum->SetText("");
-  if (parts_.ttTime) parts_.ttTime->SetText("");
+  if (parts_.ttTime) {
+    parts_.ttTime->SetText("");
+    timePosition_ = parts_.ttTime->RT().AnchoredPosition();
+    timeSize_ = parts_.ttTime->RT().SizeDelta();
+  }
   DispatcherMgr::On("Update" + EnergyPropName(), this, [this](int last, int end) { UpdateText(last, end); });
   DispatcherMgr::On("ForceUpdate" + EnergyPropName(), this, [this] { ForceRefresh(); });
   DispatcherMgr::On("EnergyUnlimitedTimeEnded", this, [this] { ForceRefresh(); });
@@ -79,12 +79,13 @@ void UpdateEnergy::ShowLabel(const char* key) {
 }
 
 void UpdateEnergy::SetBuyBtn(bool b_active) {
-  if (parts_.mButton) parts_.mButton->Object().SetActive(b_active);
-  // Without the plus the time takes its room too: an unlimited window's "hh:mm:ss" needs it.
-  if (parts_.ttTime && plusRight_ > timeRight_) {
-    engine::RectTransform& time = parts_.ttTime->RT();
-    time.SetOffsetMax({b_active ? timeRight_ : plusRight_, time.OffsetMax().y});
-  }
+  if (!parts_.mButton) return;
+  parts_.mButton->Object().SetActive(b_active);
+  // An unlimited window's "hh:mm:ss" reads at its size in the room of the time and the plus together.
+  if (!parts_.ttTime) return;
+  const float plus = b_active ? 0 : parts_.mButton->Object().Rect()->SizeDelta().x;
+  parts_.ttTime->RT().SetAnchoredPosition(timePosition_ + glm::vec2(plus / 2, 0));
+  parts_.ttTime->RT().SetSizeDelta(timeSize_ + glm::vec2(plus, 0));
 }
 
 bool UpdateEnergy::CountIsHidden() {

@@ -41,8 +41,8 @@ class UpdateEnergy final : public engine::Component {
   static bool CountIsHidden();
 
   Parts parts_;
-  // The right edges of the time and of the plus on their plate, when both stand on it.
-  float timeRight_ = 0, plusRight_ = 0;
+  // Where the time stands beside the plus; without the plus it takes the plus's room too.
+  glm::vec2 timePosition_{0.f}, timeSize_{0.f};
   engine::Tween unlimitedTw_, normalTw_;
 };
 
