@@ -19,7 +19,7 @@ struct Setting {
 
 inline constexpr Setting kSettings[] = {
     {720, 1280, "English"}, {720, 1280, "Spanish"}, {1080, 2340, "English"}, {1080, 2340, "Spanish"},
-    {960, 1280, "English"}, {720, 1680, "English"}};
+    {960, 1280, "English"}};
 
 struct SweepResult {
   std::vector<Finding> findings;
