@@ -1,7 +1,7 @@
 #pragma once
 // Runs the whole game at one screen size and in one language, brings up every screen and dialog it has (see
 // screen_stages.h) and checks the layout of each, with its lists scrolled through. It follows what each template
-// builds, to tell which are shown.
+// builds, to tell which are shown. What only the first levels show, a new player of the same setting shows first.
 #include <functional>
 #include <set>
 #include <string>
