@@ -37,6 +37,7 @@ struct Load {
   double p50Ms = 0;
   double p99Ms = 0;
   double writeP99Ms = 0;  // of the POSTs alone
+  double readP99Ms = 0;   // of the GETs alone
   int errors = 0;
 };
 
@@ -58,6 +59,7 @@ struct Client {
   int errors = 0;
   std::vector<double> latencies;
   std::vector<double> writeLatencies;
+  std::vector<double> readLatencies;
 
   bool Send(httplib::Client& http, const std::string& method, const std::string& body) {
     const auto start = Clock::now();
@@ -68,7 +70,7 @@ struct Client {
     request.body = body;
     const auto reply = http.send(request);
     latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    if (method == "POST") writeLatencies.push_back(latencies.back());
+    (method == "POST" ? writeLatencies : readLatencies).push_back(latencies.back());
     const bool answered = reply && reply->status == 200;
     if (!answered) ++errors;
     return answered;
@@ -105,24 +107,27 @@ Load Drive(const std::string& url, int clients, bool keepAlive, const std::funct
                                  .pad = pad,
                                  .token = {},
                                  .latencies = {},
-                                 .writeLatencies = {}});
+                                 .writeLatencies = {},
+                                 .readLatencies = {}});
   const auto start = Clock::now();
   {
     std::vector<std::jthread> threads;
     for (auto& player : players) threads.emplace_back([&] { player.Run(signIn, start + runTime); });
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::vector<double> latencies, writeLatencies;
+  std::vector<double> latencies, writeLatencies, readLatencies;
   Load load;
   for (const auto& player : players) {
     latencies.insert(latencies.end(), player.latencies.begin(), player.latencies.end());
     writeLatencies.insert(writeLatencies.end(), player.writeLatencies.begin(), player.writeLatencies.end());
+    readLatencies.insert(readLatencies.end(), player.readLatencies.begin(), player.readLatencies.end());
     load.errors += player.errors;
   }
   load.perSecond = static_cast<double>(latencies.size()) / seconds;
   load.p50Ms = Percentile(latencies, 50);
   load.p99Ms = Percentile(latencies, 99);
   load.writeP99Ms = Percentile(writeLatencies, 99);
+  load.readP99Ms = Percentile(readLatencies, 99);
   return load;
 }
 
@@ -181,6 +186,7 @@ void Report(benchmark::State& state, const GameService& service, const Load& loa
   state.counters["p50_ms"] = load.p50Ms;
   state.counters["p99_ms"] = load.p99Ms;
   state.counters["write_p99_ms"] = load.writeP99Ms;
+  state.counters["read_p99_ms"] = load.readP99Ms;
   state.counters["errors"] = load.errors;
   state.counters["lost_writes"] = lost;
   state.counters["wal_max_mb"] = walMaxMb;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "server/request_shares.h"
 
 namespace server {
 namespace {
@@ -37,9 +38,9 @@ constexpr std::size_t kKeptBufferBytes = 64 << 10;
 // How long the listener waits when it cannot take a connection (out of descriptors).
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 
-std::string Reply(const char* status, const char* type, const std::string& body) {
+std::string Reply(const char* status, const char* type, const std::string& body, const std::string& fields = "") {
   return std::string("HTTP/1.1 ") + status + "\r\nConnection: close\r\nContent-Type: " + type +
-         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + fields + "\r\n" + body;
 }
 
 const std::string kTimedOut = Reply("408 Request Timeout", "text/plain", "");
@@ -85,17 +86,25 @@ OwnedFile& OwnedFile::operator=(OwnedFile&& other) noexcept {
 
 class HttpServer::Impl {
  public:
-  Impl(const ConnectionLimits& limits, std::size_t bodyBytes, std::string tooLarge)
+  Impl(const ConnectionLimits& limits, std::size_t bodyBytes, const std::string& tooLarge, const std::string& busy)
       : limits_(limits),
         bodyBytes_(bodyBytes),
         tooLarge_(Reply("200 OK", "application/json", tooLarge)),
+        busy_(Reply("429 Too Many Requests", "application/json", busy, "Retry-After: 1\r\n")),
+        shares_(limits_),
         io_(static_cast<int>(limits.workers)),
         acceptor_(io_),
         acceptPause_(io_) {}
+  // Stopped first, so that no turn that a closing session gives back starts another.
+  ~Impl() { io_.stop(); }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
   void Handle(const std::string& method, const std::string& path, Handler handler) {
     routes_.push_back({method, path, std::move(handler)});
   }
+
+  void ShareBy(ShareKey key) { shareKey_ = std::move(key); }
 
   int Bind(int port) {
     error_code error;
@@ -163,7 +172,11 @@ class HttpServer::Impl {
   const ConnectionLimits limits_;
   const std::size_t bodyBytes_;
   const std::string tooLarge_;
+  const std::string busy_;
   std::vector<Route> routes_;
+  ShareKey shareKey_ = [](const httplib::Request& request) { return request.remote_addr; };
+  // Before the context, whose end ends the sessions, which give their turns and replies back here.
+  RequestShares shares_;
   // Before the context, whose end ends the sessions, which leave here.
   std::mutex countsMutex_;
   std::size_t open_ = 0;
@@ -212,6 +225,7 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
       self->waiting_ = false;
       if (error || self->closed_ || self->deadline_ == Clock::time_point::max()) return;
       if (self->deadline_ > Clock::now()) return self->Wait();
+      if (self->waitingTurn_) return self->GiveUpTurn();
       self->timedOut_ = true;
       // A read that is not pending at this moment would start afresh and wait on: a closed receiving side
       // ends it, and the one pending now, at once.
@@ -269,38 +283,80 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
 
   void Dispatch() {
     Disarm();
-    const bool last = ++requests_ >= limits_.requestsPerConnection || !parser_->get().keep_alive();
-    const unsigned version = parser_->get().version();
-    HttpReply reply = server_.Answer(ForHandlers(parser_->release(), peer_));
+    last_ = ++requests_ >= limits_.requestsPerConnection || !parser_->get().keep_alive();
+    version_ = parser_->get().version();
+    request_ = ForHandlers(parser_->release(), peer_);
     parser_.reset();
     if (buffer_.capacity() > kKeptBufferBytes) buffer_.shrink_to_fit();  // an upload's room is not kept
-    if (reply.file.Get() >= 0) {
-      http::response<http::file_body> response(static_cast<http::status>(reply.status), version);
+    share_ = server_.shareKey_(*request_);
+    turnBy_ = Clock::now() + limits_.turnTime;
+    if (server_.shares_.Enter(share_, Turn())) return Handle();
+    WaitTurn();
+  }
+
+  // What starts this request when its turn comes, unless it has stopped waiting by then.
+  RequestShares::Start Turn() {
+    return [weak = weak_from_this(), turn = turns_] {
+      const auto self = weak.lock();
+      if (!self || self->server_.io_.stopped()) return false;
+      asio::post(self->socket_.get_executor(), [self, turn] {
+        if (turn != self->turns_ || !self->waitingTurn_) return self->server_.shares_.Leave(self->share_);
+        self->Handle();
+      });
+      return true;
+    };
+  }
+  void WaitTurn() {
+    waitingTurn_ = true;
+    Arm(std::max(Clock::duration::zero(), turnBy_ - Clock::now()));
+  }
+  void GiveUpTurn() {
+    waitingTurn_ = false;
+    ++turns_;
+    request_.reset();
+    Refuse(server_.busy_);
+  }
+
+  // The request's turn: its handler runs, and its reply goes when it fits.
+  void Handle() {
+    waitingTurn_ = false;
+    Disarm();
+    HttpReply reply = server_.Answer(*request_);
+    if (reply.file.Get() >= 0) {  // read from the file as it is sent, so it holds no memory to count
+      server_.shares_.Leave(share_);
+      request_.reset();
+      http::response<http::file_body> response(static_cast<http::status>(reply.status), version_);
       beast::file file;
       file.native_handle(reply.file.Release());
       error_code error;
       response.body().reset(std::move(file), error);
       if (error) return Close();
-      Send(std::move(response), reply.contentType, last);
-    } else {
-      http::response<http::string_body> response(static_cast<http::status>(reply.status), version);
-      response.body() = std::move(reply.body);
-      Send(std::move(response), reply.contentType, last);
+      return Send(std::move(response), reply.contentType, std::nullopt);
     }
+    // A read may be handled again once there is room for its reply; a write is answered at once.
+    const bool again = request_->method == "GET";
+    auto counted = server_.shares_.Count(share_, reply.body.size(), again ? Turn() : RequestShares::Start());
+    server_.shares_.Leave(share_);
+    if (!counted) return WaitTurn();
+    request_.reset();
+    http::response<http::string_body> response(static_cast<http::status>(reply.status), version_);
+    response.body() = std::move(reply.body);
+    Send(std::move(response), reply.contentType, std::move(counted));
   }
 
   template <class Body>
-  void Send(http::response<Body>&& response, const std::string& contentType, bool last) {
+  void Send(http::response<Body>&& response, const std::string& contentType,
+            std::optional<RequestShares::Charge> counted) {
     if (!contentType.empty()) response.set(http::field::content_type, contentType);
-    response.keep_alive(!last);
+    response.keep_alive(!last_);
     response.prepare_payload();
     auto message = std::make_shared<http::response<Body>>(std::move(response));
     Arm(limits_.replyTime);
-    http::async_write(socket_, *message, [self = shared_from_this(), message, last](error_code error, std::size_t) {
-      if (error) return self->Close();
-      if (last) return self->Close();
-      self->ReadHeader();
-    });
+    http::async_write(socket_, *message,
+                      [self = shared_from_this(), message, counted = std::move(counted)](error_code error, std::size_t) {
+                        if (error || self->last_) return self->Close();
+                        self->ReadHeader();
+                      });
   }
 
   // Sends the reply, then reads what the peer still sends for a short while, and closes.
@@ -347,6 +403,14 @@ class HttpServer::Impl::Session : public std::enable_shared_from_this<Session> {
   const std::string address_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
+  // The request being handled or waiting its turn, in its share, and what its reply is to say.
+  std::optional<httplib::Request> request_;
+  std::string share_;
+  Clock::time_point turnBy_;
+  std::uint64_t turns_ = 0;
+  bool waitingTurn_ = false;
+  unsigned version_ = 11;
+  bool last_ = false;
   std::size_t requests_ = 0;
   Clock::time_point deadline_ = Clock::time_point::max();
   std::uint64_t waits_ = 0;
@@ -374,14 +438,16 @@ void HttpServer::Impl::Admit(tcp::socket socket) {
   std::make_shared<Session>(*this, std::move(socket), peer, std::move(address))->Start();
 }
 
-HttpServer::HttpServer(const ConnectionLimits& limits, std::size_t bodyBytes, std::string tooLarge)
-    : impl_(std::make_unique<Impl>(limits, bodyBytes, std::move(tooLarge))) {}
+HttpServer::HttpServer(const ConnectionLimits& limits, std::size_t bodyBytes, const std::string& tooLarge, const std::string& busy)
+    : impl_(std::make_unique<Impl>(limits, bodyBytes, tooLarge, busy)) {}
 
 HttpServer::~HttpServer() = default;
 
 void HttpServer::Handle(const std::string& method, const std::string& path, Handler handler) {
   impl_->Handle(method, path, std::move(handler));
 }
+
+void HttpServer::ShareBy(ShareKey key) { impl_->ShareBy(std::move(key)); }
 
 int HttpServer::Bind(int port) { return impl_->Bind(port); }
 

@@ -43,8 +43,11 @@ int Serve(const Options& options) {
   Ranks ranks(database);
   SeenRequests seenRequests(database);
 
-  const auto tooLarge = Refusal(foundation::service_code::kBadRequest, Larger("the body", options.requests.bodyBytes));
-  HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge));
+  namespace code = foundation::service_code;
+  const auto tooLarge = Refusal(code::kBadRequest, Larger("the body", options.requests.bodyBytes));
+  const auto busy = Refusal(code::kTooMany, "too many requests at once; try again later");
+  HttpServer http(options.connections, options.requests.bodyBytes, engine::wire_json::Dump(tooLarge),
+                  engine::wire_json::Dump(busy));
   Router router(http, accounts, options.requests.replyBytes);
   AddClockRoutes(router, options);
   AddTokenRoutes(router, options, accounts, storage);

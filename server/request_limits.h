@@ -44,6 +44,14 @@ struct ConnectionLimits {
   // Of those, from one address.
   std::size_t addressConnections = 256;
   std::size_t workers = 16;
+  // Of one share (a player, or the address of a request that names none): its requests handled at once.
+  // The others wait their turn holding no thread, each up to `turnTime`, then are refused with code 429.
+  std::size_t shareRequests = 1;
+  std::chrono::milliseconds turnTime{10'000};
+  // What the replies not yet sent may hold across all connections; one share holds at most an eighth of
+  // it. A longer reply waits until it fits (a read is handled again then); a short one always goes.
+  std::size_t replyMemory = 256 << 20;
+  std::size_t shortReplyBytes = 64 << 10;
 };
 
 }  // namespace server

@@ -9,12 +9,19 @@
 #include "server/accounts.h"
 #include "server/http_server.h"
 #include "server/request_limits.h"
+#include "server/token_owners.h"
 
 namespace server {
 namespace {
 
 using nlohmann::json;
 namespace code = foundation::service_code;
+
+// The bearer token of an `Authorization` header; empty without one.
+std::string BearerToken(const std::string& authorization) {
+  constexpr std::string_view kScheme = "Bearer ";
+  return authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : std::string();
+}
 
 HttpServer::Handler Enveloped(Router::Handler handler, std::size_t replyBytes) {
   return [handler = std::move(handler), replyBytes](const httplib::Request& request) {
@@ -50,6 +57,15 @@ const std::string& Call::Body() const { return request_.body; }
 
 const std::string& Call::Address() const { return request_.remote_addr; }
 
+Router::Router(HttpServer& http, Accounts& accounts, std::size_t replyBytes)
+    : http_(http), accounts_(accounts), replyBytes_(replyBytes), owners_(std::make_shared<TokenOwners>()) {
+  http_.ShareBy([owners = owners_](const httplib::Request& request) {
+    if (const std::string token = BearerToken(request.get_header_value("Authorization")); !token.empty())
+      if (const auto userId = owners->OwnerOf(token)) return "player " + *userId;
+    return "address " + request.remote_addr;
+  });
+}
+
 void Router::Get(const std::string& path, Handler handler) { Add("GET", path, std::move(handler)); }
 
 void Router::Post(const std::string& path, Handler handler) { Add("POST", path, std::move(handler)); }
@@ -61,12 +77,13 @@ void Router::Add(const char* method, const std::string& path, Handler handler) {
 }
 
 Router::Handler Router::ForPlayer(PlayerHandler handler) const {
-  return [&accounts = accounts_, handler = std::move(handler)](const Call& call) {
-    constexpr std::string_view kScheme = "Bearer ";
-    const std::string authorization = call.Header("Authorization");
-    if (authorization.starts_with(kScheme))
-      if (const auto userId = accounts.UserOf(authorization.substr(kScheme.size()), call.Now()))
+  return [&accounts = accounts_, owners = owners_, handler = std::move(handler)](const Call& call) {
+    if (const std::string token = BearerToken(call.Header("Authorization")); !token.empty()) {
+      if (const auto userId = accounts.UserOf(token, call.Now())) {
+        owners->Remember(token, *userId);
         return handler(call, *userId);
+      }
+    }
     return Refusal(code::kTokenInvalid, "the token is unknown or has expired");
   };
 }

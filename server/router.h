@@ -2,6 +2,7 @@
 // Routes whose replies are the service's envelope: always HTTP 200, with `code`, `msg` and `data`.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace server {
 
 class Accounts;
 class HttpServer;
+class TokenOwners;
 
 nlohmann::json Success(nlohmann::json data = nullptr);
 nlohmann::json Refusal(int code, const std::string& message);
@@ -41,9 +43,9 @@ class Router {
   using Handler = std::function<nlohmann::json(const Call&)>;
   using PlayerHandler = std::function<nlohmann::json(const Call&, const std::string& userId)>;
 
-  // A reply whose text is longer than `replyBytes` is logged and refused with the service's fault.
-  Router(HttpServer& http, Accounts& accounts, std::size_t replyBytes)
-      : http_(http), accounts_(accounts), replyBytes_(replyBytes) {}
+  // A reply whose text is longer than `replyBytes` is logged and refused with the service's fault. A
+  // request with a bearer token is counted in its player's share of the server, any other in its address's.
+  Router(HttpServer& http, Accounts& accounts, std::size_t replyBytes);
 
   void Get(const std::string& path, Handler handler);
   void Post(const std::string& path, Handler handler);
@@ -57,6 +59,7 @@ class Router {
   HttpServer& http_;
   Accounts& accounts_;
   const std::size_t replyBytes_;
+  const std::shared_ptr<TokenOwners> owners_;
 };
 
 }  // namespace server

@@ -1,7 +1,6 @@
 #include "server/saves.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -31,7 +30,7 @@ SaveRefusal Invalid(std::string message) { return {foundation::service_code::kBa
 }  // namespace
 
 Saves::Saves(Database& database, const RequestLimits& limits, const Storage* storage)
-    : database_(database), limits_(limits), storage_(storage) {
+    : database_(database), limits_(limits), storage_(storage), writes_(database) {
   Transaction transaction(database_);
   transaction.Run(
       "CREATE TABLE IF NOT EXISTS saves (user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,"
@@ -48,8 +47,8 @@ json Saves::Read(const std::string& userId) {
 
 std::optional<SaveRefusal> Saves::Apply(const std::string& userId, const Changes& changes) {
   // Each of a player's uploads merges into the last one; other players' go on beside it. Only the
-  // stores hold the writer, never the merging.
-  const std::lock_guard player(players_[std::hash<std::string>()(userId) % players_.size()]);
+  // stores hold the writer, never the merging, and other players' stores that wait meanwhile share it.
+  const auto player = players_.Lock(userId);
   std::map<std::string, std::string> bodies;  // as stored, then as merged
   std::size_t before = 0, after = 0;
   {  // read at once, so that the log is not held while merging
@@ -81,10 +80,14 @@ std::optional<SaveRefusal> Saves::Apply(const std::string& userId, const Changes
     return Invalid("the save would be larger than " + std::to_string(limits_.saveBytes) + " bytes");
   if (after > before && storage_ && !storage_->TakesGrowth())
     return SaveRefusal{foundation::service_code::kStorageFull, "the service is full: no save may grow for now"};
-  Transaction transaction(database_);
-  for (const auto& [name, body] : bodies)
-    transaction.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {userId, name, body});
-  transaction.Commit();
+  std::size_t storing = 0;
+  for (const auto& [name, body] : bodies) storing += body.size();
+  writes_.Store(
+      [&](Statements& transaction) {
+        for (const auto& [name, body] : bodies)
+          transaction.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {userId, name, body});
+      },
+      storing);
   return std::nullopt;
 }
 

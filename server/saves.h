@@ -1,12 +1,12 @@
 #pragma once
 // The players' saved data: one JSON object per player and record.
-#include <array>
-#include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
 #include "server/changes.h"
+#include "server/grouped_writes.h"
+#include "server/player_locks.h"
 #include "server/request_limits.h"
 
 namespace server {
@@ -35,8 +35,9 @@ class Saves {
   Database& database_;
   const RequestLimits& limits_;
   const Storage* storage_;
-  // A player's uploads wait for each other under one of these.
-  std::array<std::mutex, 64> players_;
+  // A player's uploads wait for each other; different players' are stored together.
+  PlayerLocks players_;
+  GroupedWrites writes_;
 };
 
 }  // namespace server

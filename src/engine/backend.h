@@ -15,9 +15,15 @@ class Texture;
 
 struct WindowConfig {
   std::string title = "Trovix 3D";
+  // The size asked for; a smaller desktop gets the largest window of this shape that fits.
   int width = 720;
   int height = 1280;
   int targetFps = 60;
+  // The shapes (width over height) of phone screens the game is laid out for. A window of any shape between fills
+  // with the game; a wider one shows it in a column of the widest shape, a narrower one in a band of the narrowest,
+  // and around it the scene's own background.
+  float narrowestAspect = 9.f / 21.f;
+  float widestAspect = 3.f / 4.f;
 };
 
 class Backend {

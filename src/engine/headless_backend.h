@@ -1,19 +1,22 @@
 #pragma once
 // No window: real time moves only by the steps given, pointer events are injected. The wall clock follows the
-// steps too unless it is given one: the device's for a program, a hand-driven one for a test.
+// steps too unless it is given one: the device's for a program, a hand-driven one for a test. Its window size is
+// that of the window the game would have: WindowWidth and WindowHeight give the game's screen in it, as on the
+// desktop, and pointer positions are points of that screen.
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/backend.h"
+#include "engine/graphics/letterbox.h"
 #include "engine/input.h"
 
 namespace engine {
 
 class HeadlessBackend final : public Backend {
  public:
-  explicit HeadlessBackend(int width = 720, int height = 1280) : width_(width), height_(height) {}
+  explicit HeadlessBackend(int width = 720, int height = 1280) { SetWindowSize(width, height); }
 
   bool Headless() const override { return true; }
   bool PollEvents(Engine& engine) override;
@@ -22,8 +25,10 @@ class HeadlessBackend final : public Backend {
   double WallSeconds() const override { return wallClock_ ? wallClock_() : realSeconds_; }
   void SetWallClock(std::function<double()> clock) { wallClock_ = std::move(clock); }
   void WaitForNextFrame(double) override { realSeconds_ += 1.0 / fps_; }
-  int WindowWidth() const override { return width_; }
-  int WindowHeight() const override { return height_; }
+  int WindowWidth() const override { return screen_.size.x; }
+  int WindowHeight() const override { return screen_.size.y; }
+  // The game's screen in the window.
+  const Letterbox& Screen() const { return screen_; }
   void SetTargetFrameRate(int fps) override { fps_ = fps; }
   int TargetFrameRate() const override { return fps_; }
   void KeepScreenOn(bool on) override { screenOn_ = on; }
@@ -31,8 +36,8 @@ class HeadlessBackend final : public Backend {
   Insets SafeAreaInsets() const override { return safeAreaInsets_; }
   void SetSafeAreaInsets(Insets insets) { safeAreaInsets_ = insets; }
   void SetWindowSize(int width, int height) {
-    width_ = width;
-    height_ = height;
+    const WindowConfig shapes;
+    screen_ = Letterbox::Within({width, height}, shapes.narrowestAspect, shapes.widestAspect);
   }
 
   void AdvanceRealTime(double seconds) { realSeconds_ += seconds; }
@@ -51,7 +56,7 @@ class HeadlessBackend final : public Backend {
  private:
   std::vector<std::string> openedUrls_;
   Insets safeAreaInsets_;
-  int width_, height_;
+  Letterbox screen_;
   int fps_ = 60;
   bool screenOn_ = false;
   std::function<double()> wallClock_;

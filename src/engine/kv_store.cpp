@@ -107,7 +107,7 @@ KeyValueStore::Transaction::Transaction(KeyValueStore& store) : store_(&store), 
   if (!outermost_) return;
   store.openTransaction_ = true;
   store.transactionFailed_ = false;
-  if (!store.db_) return;
+  if (!store.db_ || store.stopped_) return;
   if (const Failure failed = Exec(store.db_, "BEGIN IMMEDIATE;", store.file_); !failed.Failed())
     begun_ = true;
   else
@@ -123,6 +123,10 @@ bool KeyValueStore::Transaction::Commit() {
   if (!outermost_) return true;
   if (committed_) return *committed_;
   sqlite3* db = store_->db_;
+  if (store_->stopped_ || (begun_ && !store_->transactionFailed_ && !store_->MayCommit())) {
+    store_->openTransaction_ = store_->transactionFailed_ = false;
+    return *(committed_ = false);
+  }
   Failure failed;
   if (!begun_)
     failed.reason = db ? "the transaction did not begin" : "the store is not open";
@@ -168,9 +172,10 @@ bool KeyValueStore::CatchUp() {
 template <class Step>
 void KeyValueStore::Write(const std::string& key, Step step) {
   // While behind, a write outside a transaction gets one of its own, so that its commit writes everything again.
+  if (stopped_) return;
   std::optional<Transaction> alone;
   if (behind_ && !held_ && !openTransaction_) alone.emplace(*this);
-  if (!MayWrite(key)) return;
+  if (!MayWrite(key) || (!openTransaction_ && !MayCommit())) return;
   if (const Failure failed = step(); failed.Failed()) Fell(failed.reason, failed.fault);
 }
 
@@ -182,6 +187,14 @@ void KeyValueStore::Fell(const std::string& reason, SaveFault fault) {
   else if (fault_ == SaveFault::kNone)
     fault_ = SaveFault::kOther;
   if (openTransaction_) transactionFailed_ = true;
+}
+
+bool KeyValueStore::MayCommit() {
+  if (stopped_) return false;
+  if (!beforeCommit_ || beforeCommit_()) return true;
+  stopped_ = true;
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+  return false;
 }
 
 bool KeyValueStore::MayWrite(const std::string& key) {

@@ -67,6 +67,10 @@ class KeyValueStore {
   // (a held store opens its file again): true once it is.
   bool CatchUp();
   const std::filesystem::path& File() const { return file_; }
+  // For tests of a kill: runs before each commit that would reach the disk (a transaction's, or that of a write
+  // outside one). False stops the store there as a killed process would: that commit and every later write never
+  // reach the disk, and reads give what did.
+  void SetCommitHook(std::function<bool()> beforeCommit) { beforeCommit_ = std::move(beforeCommit); }
   // Where a damaged database was moved, when it was.
   const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
 
@@ -98,6 +102,8 @@ class KeyValueStore {
   bool MayWrite(const std::string& key);
   // With kNone, the fault already known stays.
   void Fell(const std::string& reason, SaveFault fault = SaveFault::kNone);
+  // False once the commit hook has stopped the store; an open transaction is then rolled back.
+  bool MayCommit();
   // Empty when the open transaction may commit: the store is level, or it has just been written again.
   std::string Rewrite(bool now);
   // Runs `step` (empty when it wrote, else SQLite's reason, logged) when the store may write; the store falls
@@ -118,6 +124,8 @@ class KeyValueStore {
   std::function<void()> rewrite_;
   double rewriteRetrySeconds_ = 1;
   double nextRewrite_ = 0;
+  std::function<bool()> beforeCommit_;
+  bool stopped_ = false;  // by the commit hook
 };
 
 }  // namespace engine

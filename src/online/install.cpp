@@ -15,6 +15,7 @@
 #include "online/rank/rank_manager.h"
 #include "online/rank/rank_name_dialog.h"
 #include "online/rank/ranking_layer.h"
+#include "online/team/energy_gift_receipts.h"
 #include "online/team/team_utils.h"
 #include "online/team_screens/team_layer.h"
 #include "screens/ports/home_entrances.h"
@@ -88,6 +89,7 @@ void Install() {
   });
   foundation::DispatcherMgr::OnG("ServerTimeSynced", &RequestMonthIssue);
   foundation::DispatcherMgr::OnG("Data_TokenRefused", [] { DataCenterLoginMgr::I().OnTokenRefused(); });
+  EnergyGiftReceipts::Install();
   engine::Service<engine::Resources>().RegisterTemplate(TeamUtils::kFlyItemPath, BuildFlyItem);
 }
 

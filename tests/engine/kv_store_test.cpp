@@ -253,5 +253,33 @@ TEST_F(KeyValue, AKilledWriterLosesNoWriteThatReturned) {
   }
 }
 
+// The commit hook stops the store as a kill at that commit would: what came before is on the disk, nothing after.
+TEST_F(KeyValue, TheCommitHookStopsTheStoreAtItsCommit) {
+  for (const int stopAt : {1, 2, 3}) {
+    SCOPED_TRACE(stopAt);
+    fs::remove_all(dir.Path());
+    fs::create_directories(dir.Path());
+    {
+      KeyValueStore store(file);
+      int commits = 0;
+      store.SetCommitHook([&] { return ++commits != stopAt; });
+      store.SetInt("alone", 1);  // commit 1
+      {
+        KeyValueStore::Transaction together(store);  // commit 2
+        store.SetInt("a", 2);
+        store.SetInt("b", 3);
+      }
+      store.SetInt("after", 4);  // commit 3
+      EXPECT_EQ(commits, stopAt) << "no commit is tried once stopped";
+      EXPECT_FALSE(store.Behind()) << "stopped, not failing";
+    }
+    KeyValueStore store(file);
+    EXPECT_EQ(store.HasKey("alone"), stopAt > 1);
+    EXPECT_EQ(store.HasKey("a"), stopAt > 2);
+    EXPECT_EQ(store.HasKey("b"), stopAt > 2);
+    EXPECT_FALSE(store.HasKey("after"));
+  }
+}
+
 }  // namespace
 }  // namespace engine

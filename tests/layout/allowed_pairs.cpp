@@ -30,6 +30,8 @@ const std::vector<AllowedPair>& AllowedPairs() {
        "the victory dialog's offer banner stands on the free screen below its panel"},
       {Kind::OutsidePanel, "*", "*", "a badge sits on its holder's corner", true, OnItsCorner},
       {Kind::TextCut, "Window/Content/Cell/Num", "Window", "the multiplier drum rolls its cells through its window"},
+      {Kind::OutsidePanel, "*/Icon/Prop", "*", "a taken prop flies across the screen to its counter, from the icon of "
+                                               "a counter that it starts in"},
   };
   return pairs;
 }

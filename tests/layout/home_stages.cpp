@@ -1,6 +1,11 @@
 #ifdef TROVIX_DEV_TOOLS
 #include "console/gm_dialog.h"
 #endif
+#include <memory>
+
+#include "data/db.h"
+#include "data/records/bag.h"
+#include "economy/energy/energy_manager.h"
 #include "engine/scene_object.h"
 #include "layout/screen_stages.h"
 #include "screens/home/scene_main.h"
@@ -68,11 +73,33 @@ Stage Festive(const char* path, bool theme, bool (SceneMainBottom::*tab)(shell::
           }};
 }
 
+// The longest window of unlimited energy that the top bar's clock shows with two digits of hours: 99:59:59.
+constexpr int64_t kLongestWindow = 100 * 3600 - 1;
+
+// The home screen while energy is unlimited, its window counting down on the top bar's energy plate.
+Stage WithUnlimitedEnergy() {
+  auto before = std::make_shared<int64_t>(0);
+  return {screens::SceneMain::kPath, Where::Home,
+          [before](const Wait& wait) {
+            *before = data::DB::Bag().EnergyUnlimitedUTCTime();
+            data::DB::Bag().SetEnergyUnlimitedUTCTime(0);
+            economy::EnergyManager::Instance().AddEnergyUnlimitedTime(kLongestWindow);
+            wait(0.5);
+            return Home();
+          },
+          kSettleSeconds, [before] {
+            data::DB::Bag().SetEnergyUnlimitedUTCTime(*before);
+            economy::EnergyManager::Instance().RefreshEnergyUnlimitedTime();
+            economy::EnergyManager::AnnounceUnlimitedTime();
+          }};
+}
+
 }  // namespace
 
 std::vector<Stage> HomeStages() {
   return {
       {screens::SceneMain::kPath, Where::Home, [](const Wait&) { return Home(); }},
+      WithUnlimitedEnergy(),
       WithPoster("FreshGoods"),
       WithPoster("Combo"),
       WithPoster("Stars"),

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scene_link.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font.h"
@@ -29,6 +30,8 @@ using engine::SceneObject;
 constexpr float kTolerance = 1;
 // Less opaque pictures tint what lies below them rather than hide it.
 constexpr float kOpaque = 0.5f;
+// The screen height that canvases in the 3D scene are drawn for.
+constexpr float kWorldCanvasReferenceHeight = 1280;
 // As good as invisible.
 constexpr float kClear = 0.01f;
 // The share of a round picture's radius that the sides of a text on it keep clear of its edge; its corners may
@@ -68,17 +71,6 @@ bool Overlap(const Rect& a, const Rect& b, float tolerance) {
 
 Rect Union(const Rect& a, const Rect& b) {
   return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
-
-Rect ToScreen(const engine::RectTransform& rect, const Rect& local) {
-  glm::vec2 min(1e9f), max(-1e9f);
-  for (const glm::vec2 corner :
-       {local.Min(), local.Max(), glm::vec2(local.x, local.YMax()), glm::vec2(local.XMax(), local.y)}) {
-    const glm::vec2 p = rect.LocalToScreen(corner);
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  return Rect::FromCorners(min, max);
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \n") == std::string::npos; }
@@ -184,6 +176,12 @@ class Checker {
     if (!canvas || !root_.ActiveInTree()) return false;
     scale_ = canvas->Object().GetTransform().LocalScale().x;
     screen_ = Rect::FromCorners({0, 0}, engine::UiScreenSize());
+    if (canvas->WorldSpace()) {
+      // Seen through the level's camera, at the scale the canvas draws at (see canvas_items.cpp).
+      camera_ = engine::SceneToScreenMatrix();
+      if (!camera_) return false;
+      scale_ = screen_.height / kWorldCanvasReferenceHeight;
+    }
     Collect(*canvas);
     return true;
   }
@@ -206,12 +204,32 @@ class Checker {
     }
   }
 
-  static Drawn MakeDrawn(const engine::CanvasItem& item) {
+  // Where a point of the node's own space lies on the screen; for a canvas in the 3D scene, through its camera.
+  glm::vec2 OnScreen(const SceneObject& node, glm::vec2 local) const {
+    if (!camera_) return glm::vec2(node.GetTransform().TransformPoint({local, 0.f}));
+    const glm::vec4 p = *camera_ * node.GetTransform().WorldMatrix() * glm::vec4(local, 0, 1);
+    return glm::vec2(p) / p.w;
+  }
+
+  Rect OnScreen(const SceneObject& node, const Rect& local) const {
+    glm::vec2 min(1e9f), max(-1e9f);
+    for (const glm::vec2 corner :
+         {local.Min(), local.Max(), glm::vec2(local.x, local.YMax()), glm::vec2(local.XMax(), local.y)}) {
+      const glm::vec2 p = OnScreen(node, corner);
+      min = glm::min(min, p);
+      max = glm::max(max, p);
+    }
+    return Rect::FromCorners(min, max);
+  }
+
+  Rect BoundsOf(const SceneObject& node) const { return OnScreen(node, node.Rect()->GetRect()); }
+
+  Drawn MakeDrawn(const engine::CanvasItem& item) const {
     const SceneObject& node = item.graphic->Object();
     auto* text = dynamic_cast<engine::Text*>(item.graphic);
     Drawn drawn{&node, item.graphic, text, {}, item.state.clip, false, false};
     if (text) {
-      drawn.bounds = ToScreen(text->RT(), LinesOf(*text));
+      drawn.bounds = OnScreen(node, LinesOf(*text));
       drawn.opaque = item.state.alpha * text->Alpha() > kClear && !IsBlank(text->GetText());
     } else {
       drawn.opaque = DrawnBounds(*item.graphic, item.state, drawn.bounds);
@@ -242,9 +260,9 @@ class Checker {
       const Rect box = d.text->RT().GetRect();
       const Rect lines = LinesOf(*d.text);
       if (!Inside(lines, box, kTolerance) || SplitsWord(d.text->Layout())) {
-        Add(Kind::TextOutsideBox, *d.node, nullptr, d.node->Rect()->ScreenBounds(), d.bounds);
+        Add(Kind::TextOutsideBox, *d.node, nullptr, BoundsOf(*d.node), d.bounds);
       } else if (const SceneObject* mask = NearestMask(*d.node, root_); mask && IsCut(*d.node, d.bounds, *mask)) {
-        Add(Kind::TextCut, *d.node, mask, d.bounds, mask->Rect()->ScreenBounds());
+        Add(Kind::TextCut, *d.node, mask, d.bounds, BoundsOf(*mask));
       }
       if (!Inside(d.Visible(), screen_, kTolerance * scale_))
         Add(Kind::OutsideScreen, *d.node, nullptr, d.Visible(), screen_);
@@ -254,10 +272,10 @@ class Checker {
   // A mask shows the lines partly; one that hides all of them keeps them out of sight. A list cuts the texts of a
   // row that it has scrolled partly out of view, and shows them whole once the row is in view.
   bool IsCut(const SceneObject& text, const Rect& lines, const SceneObject& mask) const {
-    const Rect window = mask.Rect()->ScreenBounds();
+    const Rect window = BoundsOf(mask);
     if (const auto* scroll = mask.GetComponent<engine::ScrollRect>()) {
       const SceneObject* row = RowOf(text, *scroll);
-      if (!row || !row->Rect() || !Inside(row->Rect()->ScreenBounds(), window, kTolerance * scale_)) return false;
+      if (!row || !row->Rect() || !Inside(BoundsOf(*row), window, kTolerance * scale_)) return false;
     }
     return Overlap(lines, window, 0) && !Inside(lines, window, kTolerance * scale_);
   }
@@ -308,7 +326,7 @@ class Checker {
           clip = drawn_[k].clip;
         }
         if (drawn_[k].shown) {
-          const Rect bounds = node.Rect()->ScreenBounds();
+          const Rect bounds = BoundsOf(node);
           const Rect visible = clip ? bounds.Intersection(*clip) : bounds;
           if (!visible.Empty()) widgets.push_back({&node, visible, *first});
           break;
@@ -328,12 +346,12 @@ class Checker {
   }
 
   void CheckRows(const engine::ScrollRect& scroll) {
-    const Rect viewport = scroll.Viewport().ScreenBounds();
-    const Rect reach = Union(viewport, scroll.Content()->ScreenBounds());
+    const Rect viewport = BoundsOf(scroll.Viewport().Object());
+    const Rect reach = Union(viewport, BoundsOf(scroll.Content()->Object()));
     const SceneObject& content = scroll.Content()->Object();
     for (const auto& row : content.Children()) {
       if (!row->ActiveSelf() || !row->Rect() || !Shows(*row)) continue;
-      const Rect bounds = row->Rect()->ScreenBounds();
+      const Rect bounds = BoundsOf(*row);
       const Rect allowed = Rect::FromCorners(
           {scroll.horizontal ? reach.x : viewport.x, scroll.vertical ? reach.y : viewport.y},
           {scroll.horizontal ? reach.XMax() : viewport.XMax(), scroll.vertical ? reach.YMax() : viewport.YMax()});
@@ -353,7 +371,7 @@ class Checker {
       const auto* badge = d.node->GetComponent<shell::BadgeParts>();
       if (badge && badge->Content() && !badge->Content()->ActiveInTree())
         Add(Kind::BadgeWithoutContent, *d.node, badge->Content(), d.Visible(),
-            badge->Content()->Rect()->ScreenBounds());
+            BoundsOf(*badge->Content()));
     }
   }
 
@@ -379,9 +397,9 @@ class Checker {
   }
 
   // Inside the panel's rim, on the screen.
-  static Rect ContentOf(const Drawn& panel) {
+  Rect ContentOf(const Drawn& panel) const {
     const auto& image = static_cast<const engine::Image&>(*panel.graphic);
-    return ToScreen(image.RT(), image.ContentRect());
+    return OnScreen(image.Object(), image.ContentRect());
   }
 
   static bool IsPanel(const Drawn& d) {
@@ -502,13 +520,13 @@ class Checker {
   }
 
   void CheckPartsOf(const SceneObject& row) {
-    const Rect slot = row.Rect()->ScreenBounds();
+    const Rect slot = BoundsOf(row);
     for (const Drawn& d : drawn_) {
       if (!d.opaque || !Within(*d.node, row) || (d.text && IsEditedText(*d.text))) continue;
       Rect part = d.bounds;
       for (const SceneObject* mask = NearestMask(*d.node, row); mask && Within(*mask, row);
            mask = mask->Parent() ? NearestMask(*mask->Parent(), row) : nullptr)
-        part = part.Intersection(mask->Rect()->ScreenBounds());
+        part = part.Intersection(BoundsOf(*mask));
       if (!part.Empty() && !Inside(part, slot, kTolerance * scale_))
         Add(Kind::OutsideRow, *d.node, &row, part, slot);
     }
@@ -538,16 +556,15 @@ class Checker {
 
   // The letters of a shown text are large enough to read, shrunk to fit or not.
   void CheckReadableSizes() {
-    const float floor = kReadableFontPixels * screen_.width / kReadableFloorWidth;
+    const float floor = kReadableFontPixels * scale_;
     for (const Drawn& d : drawn_) {
       if (!d.text || !d.shown) continue;
-      const engine::RectTransform& rect = d.text->RT();
-      const float perUnit = glm::length(rect.LocalToScreen({0, 1}) - rect.LocalToScreen({0, 0}));
+      const float perUnit = glm::length(OnScreen(*d.node, glm::vec2(0, 1)) - OnScreen(*d.node, glm::vec2(0, 0)));
       const float shown = d.text->Layout().fontSize * perUnit;
       if (shown + 0.05f >= floor) continue;
       char detail[64];
       std::snprintf(detail, sizeof detail, "shown at %.1f px, below %.0f", shown, floor);
-      Add(Kind::TextTooSmall, *d.node, nullptr, d.bounds, d.node->Rect()->ScreenBounds());
+      Add(Kind::TextTooSmall, *d.node, nullptr, d.bounds, BoundsOf(*d.node));
       findings_.back().detail = detail;
     }
   }
@@ -580,6 +597,7 @@ class Checker {
   std::string path_;
   float scale_ = 1;
   Rect screen_;
+  std::optional<glm::mat4> camera_;  // for a canvas in the 3D scene
   std::vector<Drawn> drawn_;
   std::vector<Drawn> overlays_;
   std::vector<Widget> widgets_;

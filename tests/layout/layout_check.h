@@ -53,9 +53,9 @@ struct Finding {
 
 // A text whose letters are shown smaller than this, in screen pixels at the 720 pixels wide screen, cannot be read:
 // 10 dp, the smallest size of the usual phone type scales, on a screen of 2 pixels per dp (such a screen is 360 dp
-// wide). Wider screens scale it with their width, as the canvas scales the screens.
+// wide). Larger screens scale it as the canvas scales the screens: by the smaller of the width's and the height's
+// share of 720 x 1280, so that a 3:4 screen as tall as that one keeps it.
 inline constexpr float kReadableFontPixels = 20;
-inline constexpr float kReadableFloorWidth = 720;
 
 // The findings of the tree below `root`, which stands on a root canvas and has been laid out.
 std::vector<Finding> CheckLayout(const engine::SceneObject& root, const std::string& templatePath);

@@ -2,6 +2,8 @@
 
 #include "layout/allowed_pairs.h"
 
+#include "engine/scene3d/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
@@ -397,6 +399,34 @@ TEST_F(LayoutCheckTest, MeasuresInCanvasUnitsOnATallScreen) {
   const std::vector<Finding> found = Check();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].rect, (engine::Rect{300, 530, 320, 100}));
+}
+
+// A canvas that stands in the 3D scene is measured where the level's camera shows it: a sign whose world place
+// lies within the screen's numbers is still off the screen once seen through the camera.
+TEST_F(LayoutCheckTest, MeasuresACanvasInTheSceneWhereTheCameraShowsIt) {
+  SceneObject* eye = game->CreateObject("Camera");
+  eye->SetTag(engine::Camera::kMainTag);
+  const engine::Camera* camera = eye->AddComponent<engine::Camera>();
+  SceneObject* sign = game->CreateObject("Sign");
+  sign->AddComponent<engine::Canvas>()->SetWorldSpace(true);
+  sign->GetTransform().SetLocalScale(glm::vec3(0.01f));
+  kit::Button(sign, "Count", "", {0, 0, 200, 100});
+  for (const float x : {0.f, 30.f}) {
+    SCOPED_TRACE(x);
+    sign->GetTransform().SetLocalPosition({x, 0, 10});
+    game.Frames(2);
+    std::vector<Finding> found = CheckLayout(*sign, kFixture);
+    std::erase_if(found, [](const Finding& f) { return f.kind != Kind::OutsideScreen; });
+    if (x == 0) {
+      EXPECT_THAT(found, IsEmpty());
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].node, "Count");
+    const float scale = engine::UiScreenSize().y / 1280;
+    const glm::vec3 left = camera->WorldToScreenPoint({x - 1, 0, 10});
+    EXPECT_NEAR(found[0].rect.x, left.x / scale, 1);
+  }
 }
 
 TEST(AllowedPairs, MatchWholePathsWithAlternativesAndTheParent) {

@@ -16,12 +16,16 @@
 #include "play/hud/game_play_layer.h"
 #include "play/start_dialog/level_start_dialog.h"
 #include "play/views/game_loading.h"
+#include "play/views/widgets/shelf_info_item.h"
+#include "play/views/widgets/shelf_lock_item.h"
 #include "puzzle/model/game.h"
 #include "screens/levelend/failure_control.h"
 #include "screens/levelend/make_sure_return_game.h"
 #include "screens/levelend/restart_in_fail_dialog.h"
 #include "screens/levelend/retry_dialog.h"
 #include "screens/levelend/victory_control.h"
+#include "screens/rateus/rate_us_box.h"
+#include "screens/unlock/product_unlock_dialogs.h"
 #include "shell/ui/layer_enum.h"
 #include "shell/ui/layer_manager.h"
 #include "shell/ui/scene_mgr.h"
@@ -102,7 +106,51 @@ Stage Opened(const char* path, int layer = LayerEnum::Popup) {
           }};
 }
 
+// The level's HUD once the tutorial's hand shows the first move.
+SceneObject* HudWithTheHand(const Wait& wait) {
+  SceneObject* hud = HudWithoutPopups(wait);
+  const auto shown = [] { return testing_support::FindNode("Input/Hand_2d/Hand") != nullptr; };
+  return hud && WaitUntil(wait, shown) ? hud : nullptr;
+}
+
+// The canvas that hangs on a shelf in the level's scene, in the first stage of the level.
+template <class Widget>
+Stage OnAShelf(int level) {
+  return {Widget::kResource, Where::Level,
+          [](const Wait& wait) -> SceneObject* {
+            HudWithoutPopups(wait);
+            return testing_support::FindNode(Widget::kResource);
+          },
+          kSettleSeconds, nullptr, level};
+}
+
+Stage AtTheWinOf(int level, const char* path, const char* name, double settleSeconds = kSettleSeconds) {
+  return {path, Where::Level, [name](const Wait& wait) { return WinUntil(wait, name); }, settleSeconds, nullptr,
+          level};
+}
+
 }  // namespace
+
+std::vector<Stage> EarlyLevelStages() {
+  using screens::ProductUnlockDialog;
+  using screens::ProductUnlockProgressDialog;
+  return {
+      {play::GamePlayLayer::kPath, Where::Level, HudWithTheHand, kSettleSeconds, nullptr, 1},
+      // Halfway through its filling: once full, it makes way for the unlocked goods.
+      AtTheWinOf(4, ProductUnlockProgressDialog::kPath, "ProductUnlockProgressDialog", 0.5),
+      OnAShelf<play::ShelfLockItem>(6),
+      OnAShelf<play::ShelfInfoItem>(8),
+      AtTheWinOf(8, screens::RateUsBox::kPath, "RateUsBox"),
+      // Once the progress has filled, the unlocked goods.
+      {ProductUnlockDialog::kPath, Where::Level,
+       [](const Wait& wait) -> SceneObject* {
+         if (!WinUntil(wait, "ProductUnlockProgressDialog")) return nullptr;
+         WaitUntil(wait, [] { return Popup() && Popup()->Name() == "ProductUnlockDialog"; });
+         return Popup();
+       },
+       kSettleSeconds, nullptr, 12},
+  };
+}
 
 std::vector<Stage> LevelStages() {
   using namespace screens;

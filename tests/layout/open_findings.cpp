@@ -5,37 +5,12 @@
 namespace layout {
 
 const std::vector<OpenFinding>& OpenFindings() {
-  // clang-format off
-  static const std::vector<OpenFinding> open = {
-      // The console's command names are Chinese, without spaces, and the text layout breaks lines at spaces only:
-      // the longest (13 characters) shrinks to 16 px in its row. Breaking such lines is the text layout's to learn.
-      {"Prefabs/GM/GMLayer", Kind::TextTooSmall, "Root/List/Content/GMItem/Title", ""},
-  };
-  // clang-format on
+  static const std::vector<OpenFinding> open = {};
   return open;
 }
 
 const std::vector<NotYetShown>& NotYetShownTemplates() {
-  constexpr const char* kLeader = "the player leads no team: the sweep's player joins one, and leading one means founding "
-                                  "it, with other players of the service asking in";
-  static const std::vector<NotYetShown> notYet = {
-      {"Prefabs/TradeUnion/TeamSelectBadge", kLeader},
-      {"Prefabs/TradeUnion/TeamJoinRequest", kLeader},
-      {"Prefabs/TradeUnion/TeamJoinRequestItem", kLeader},
-      {"Prefabs/TradeUnion/TeamMemberKick", kLeader},
-      {"Prefabs/TradeUnion/KickTipsDialog", "nothing opens it; it would be shown over the kick of a led team"},
-      {"Prefabs/TradeUnion/BoardBattlePassItem", "a teammate's pass purchase on the board, which the service's "
-                                                 "players do not make yet"},
-      {"Effect/Prop", "an energy gift taken in flight to the top bar: the taking waits for a reply the sweep does "
-                      "not let in yet"},
-      {"Effect/jiaoxue/Hand_2d", "the tutorial's hand, shown in the first levels; the sweep's player is at level 41"},
-      {"Prefabs/UI/GeneralPopBox/RateUsBox", "the win of level 8 opens it; the sweep's player is at level 41"},
-      {"Prefabs/UI/ProductUnlock/ProductUnlockProgressDialog", "the wins of levels 4 to 28 unlock goods; the sweep's "
-                                                               "player is at level 41"},
-      {"Prefabs/UI/ProductUnlock/ProductUnlockDialog", "after the unlock progress, as above"},
-      {"ShelfLockItem", "hangs on a locked shelf on a canvas in the 3D scene, which the check does not measure yet"},
-      {"ShelfInfoItem", "hangs on a shelf on a canvas in the 3D scene, which the check does not measure yet"},
-  };
+  static const std::vector<NotYetShown> notYet = {};
   return notYet;
 }
 

@@ -34,6 +34,8 @@ struct Stage {
   double settleSeconds = kSettleSeconds;
   // Takes away what the opening made that the layers do not close.
   std::function<void()> close = nullptr;
+  // Above 0: in that level, or at its win, of a player who began at the first level (see EarlyLevelStages).
+  int level = 0;
 };
 
 // By the folders of the game that own the screens.
@@ -45,6 +47,9 @@ std::vector<Stage> OnlineStages();
 // The team and ranking screens with their lists filled by the local game service.
 std::vector<Stage> ServiceStages();
 std::vector<Stage> LevelStages();
+// What only the first levels show, in the order a new player meets it: the tutorial, locked shelves, shelves that
+// count their deliveries, the goods' unlocks and the rating's request.
+std::vector<Stage> EarlyLevelStages();
 
 // The node of the content that a layer shows now; null when it shows none.
 engine::SceneObject* ContentOf(int layer);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "data/db.h"
+#include "data/records/user.h"
 #include "engine/handle.h"
 #include "engine/resources.h"
 #include "engine/services.h"
@@ -37,10 +39,12 @@ std::vector<Stage> AllStages() {
 
 class Sweep {
  public:
-  Sweep(const Setting& setting, ScreenVisitor visit)
+  // `earlier`: what the sweep of the same setting by another player found.
+  Sweep(const Setting& setting, ScreenVisitor visit, int passedLevel, SweepResult earlier = {})
       : setting_(setting),
         visit_(std::move(visit)),
-        game_({.passedLevel = kSweepPassedLevel,
+        result_(std::move(earlier)),
+        game_({.passedLevel = passedLevel,
                .preset = PutPlayerAtLimits,
                .prepare =
                    [language = setting.language] {
@@ -71,6 +75,22 @@ class Sweep {
         }
       }
     SortTemplates();
+    return std::move(result_);
+  }
+
+  // A new player's first levels, each played until the next stage's level comes.
+  SweepResult RunEarly() {
+    CheckStartUp();
+    std::vector<Stage> stages = EarlyLevelStages();
+    std::ranges::stable_sort(stages, {}, &Stage::level);
+    for (const Stage& stage : stages) {
+      if (ReachLevel(stage.level)) {
+        RunStage(stage);
+      } else {
+        result_.problems.push_back("level " + std::to_string(stage.level) + " to show " + stage.path +
+                                   " in was not reached (" + setting_.Name() + ")");
+      }
+    }
     return std::move(result_);
   }
 
@@ -126,6 +146,17 @@ class Sweep {
       Press("BoosterDescriptionBox/Root/Play") || Press("BoosterBox/Root/Play");
     }
     return WaitUntil(wait, Playing);
+  }
+
+  // Wins the levels before that one and plays it.
+  bool ReachLevel(int level) {
+    while (data::DB::User().GetCurrentLevel() < level) {
+      if (!EnterLevel()) return false;
+      play::GameManager::Instance().Game()->End(true);
+      game_.Seconds(1);
+      LeaveFinishedLevel();
+    }
+    return data::DB::User().GetCurrentLevel() == level && EnterLevel();
   }
 
   // Closes what a level stage opened; a level that has ended goes back home.
@@ -209,8 +240,8 @@ class Sweep {
 
   Setting setting_;
   ScreenVisitor visit_;
-  RunningGame game_;
   SweepResult result_;
+  RunningGame game_;
   std::map<const engine::Template*, std::string> paths_;
   std::vector<std::pair<std::string, engine::Handle<SceneObject>>> builds_;
   std::set<std::string> threeD_;
@@ -221,7 +252,8 @@ class Sweep {
 std::string Setting::Name() const { return std::to_string(width) + "x" + std::to_string(height) + " " + language; }
 
 SweepResult SweepEveryScreen(const Setting& setting, const ScreenVisitor& visit) {
-  return Sweep(setting, visit).Run();
+  SweepResult early = Sweep(setting, visit, 0).RunEarly();
+  return Sweep(setting, visit, kSweepPassedLevel, std::move(early)).Run();
 }
 
 }  // namespace layout

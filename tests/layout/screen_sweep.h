@@ -1,7 +1,7 @@
 #pragma once
 // Runs the whole game at one screen size and in one language, brings up every screen and dialog it has (see
 // screen_stages.h) and checks the layout of each, with its lists scrolled through. It follows what each template
-// builds, to tell which are shown.
+// builds, to tell which are shown. What only the first levels show, a new player of the same setting shows first.
 #include <functional>
 #include <set>
 #include <string>
@@ -18,7 +18,8 @@ struct Setting {
 };
 
 inline constexpr Setting kSettings[] = {
-    {720, 1280, "English"}, {720, 1280, "Spanish"}, {1080, 2340, "English"}, {1080, 2340, "Spanish"}};
+    {720, 1280, "English"}, {720, 1280, "Spanish"}, {1080, 2340, "English"}, {1080, 2340, "Spanish"},
+    {960, 1280, "English"}};
 
 struct SweepResult {
   std::vector<Finding> findings;

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <stdexcept>
 
 #include "layout/player_at_limits.h"
@@ -24,6 +25,11 @@ constexpr int64_t kHour = 3600;
 // The other teams, named as long as the service lets them be.
 constexpr const char* kOtherTeams[] = {"Shelf Wizards Wanted", "Worldwide Shelf Mobs", "Maximum Shelf Mayhem",
                                        "Shelf Masters Of Wow"};
+
+// Founded by the player, made 20 characters by a number.
+constexpr const char* kLedTeam = "Midnight Shelf Lead";
+// The players who ask to join a team the player leads.
+constexpr int kFirstApplicant = 1'000;
 
 // 30 characters of names as players choose them, made 32 by a number.
 constexpr const char* kNames[] = {"Wilhelmina M. Montgomery-Wolf ", "María José Ñúñez de Wolfsburg "};
@@ -141,6 +147,39 @@ void ServiceRows::Help(const std::vector<Player>& helpers, const std::string& gu
   for (const Player& helper : helpers) Expect(Post(helper, "Help", {{"GUID", guid}, {"UserName", "Player"}}), "a help");
 }
 
+void ServiceRows::PostPassPurchase(int member) const {
+  const Player& player = members_.at(static_cast<std::size_t>(member));
+  sqlite3* db = nullptr;
+  bool posted = sqlite3_open_v2(service_.DatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+  sqlite3_stmt* statement = nullptr;
+  posted = posted && sqlite3_busy_timeout(db, 5'000) == SQLITE_OK &&
+           sqlite3_prepare_v2(db,
+                              "INSERT INTO team_board (guid, team_id, user_id, user_name, type, content, created,"
+                              " life_received, life_max, end_time, senders, receivers)"
+                              " VALUES (lower(hex(randomblob(12))), ?, ?, ?, 'BattlePassActivity', ?, ?, 0, 0, 0,"
+                              " '[]', '[]')",
+                              -1, &statement, nullptr) == SQLITE_OK;
+  const std::string name = NameOf(member);
+  if (posted) {
+    sqlite3_bind_text(statement, 1, teamId_.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, player.userId.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 4, kLongestChat, -1, SQLITE_STATIC);
+    sqlite3_bind_int64(statement, 5, ServiceNow());
+    posted = sqlite3_step(statement) == SQLITE_DONE;
+  }
+  const std::string error = db ? sqlite3_errmsg(db) : "no database";
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  if (!posted) throw std::runtime_error("the pass purchase could not be posted: " + error);
+}
+
+std::string ServiceRows::NewTeamName() { return kLedTeam + std::to_string(++foundings_ % 10); }
+
+void ServiceRows::AskToJoin(const std::string& teamId, int players) {
+  for (int i = 0; i < players; ++i) Join(NewPlayer(kFirstApplicant + applicants_++), teamId);
+}
+
 void ServiceRows::StirTheTeam() {
   const int stir = stirs_++;
   const Player& leaving = members_[1];
@@ -150,6 +189,7 @@ void ServiceRows::StirTheTeam() {
   const Player& asking = members_[2 + stir % 8];
   Ask(asking);
   Help({members_[12], members_[13], members_[14]}, RequestOf(asking.userId));
+  PostPassPurchase(4);
   Chat(members_[3]);
 }
 

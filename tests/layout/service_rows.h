@@ -34,6 +34,10 @@ class ServiceRows {
   void StirTheTeam();
   // Teammates help the player's energy request, each one sending an energy gift.
   void HelpTheRequestOf(const std::string& userId);
+  // A name for a team that the player founds, as long as a name can be and new each time.
+  std::string NewTeamName();
+  // That many new players ask to join the team.
+  void AskToJoin(const std::string& teamId, int players);
 
  private:
   using Player = testing_support::GameService::Player;
@@ -49,6 +53,9 @@ class ServiceRows {
   void Join(const Player& player, const std::string& teamId) const;
   void Ask(const Player& player) const;
   void Chat(const Player& player) const;  // as long as a chat can be
+  // What the maker's service posts on the board when a member buys the battle pass; this service has no call for it,
+  // so it is written into its database.
+  void PostPassPurchase(int member) const;  // of the members_
   // The newest energy request of that player on the team's board.
   std::string RequestOf(const std::string& userId) const;
   void Help(const std::vector<Player>& helpers, const std::string& guid) const;
@@ -60,6 +67,8 @@ class ServiceRows {
   std::vector<Player> members_;  // of the team the player joins; the first leads
   std::string teamId_;
   int stirs_ = 0;
+  int foundings_ = 0;
+  int applicants_ = 0;
 };
 
 }  // namespace layout

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "data/records/bag.h"
+#include "data/records/team.h"
 #include "economy/counters/get_energy_tips.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "online/team/energy_http_mgr.h"
@@ -97,6 +98,32 @@ TEST_F(EnergyTabTest, CollectingAGiftAddsOneEnergyAndReloadsTheList) {
   EXPECT_EQ(layer->pScroll.rows.items[0].GUID, "g2");
   EXPECT_EQ(Requests("/team/ReceiveLive"), 1);
   EXPECT_FALSE(economy::GetEnergyMaskCtl::I()->Object().ActiveSelf());
+}
+
+TEST_F(EnergyTabTest, NotesLeftByAGameThatEndedAreSettledByTheNextGiftList) {
+  Start(25);
+  SetEnergy(2);
+  // That game noted g0 and g1 and ended before their answers: the service handed g0 over, never saw g1's request.
+  data::DB::Team().ReceivingGifts().Set({"g0", "g1"});
+  ScriptGifts({{"g1", Gift("g1", "Bea")}, {"g2", Gift("g2", "Cid")}});
+  GetEnergyLayer* layer = OpenEnergyTab();
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(Energy(), 3) << "g0's energy, added now";
+  EXPECT_EQ(data::DB::Team().ReceivingGifts().Count(), 0);
+  ASSERT_EQ(layer->pScroll.rows.items.size(), 2u) << "g1 is still to collect";
+
+  // A collect whose answer never comes keeps its note for the next list.
+  proxy.ReplyOnce("", 502, "/team/ReceiveLive");
+  FirstRow(layer)->BtnGet->ClickSelf();
+  testing_support::SettleWeb();
+  EXPECT_EQ(Energy(), 3);
+  EXPECT_TRUE(data::DB::Team().ReceivingGifts().Contains("g1"));
+  ScriptGifts({{"g2", Gift("g2", "Cid")}});
+  screens::SceneMainBottom::instance()->ClickBtnHome();
+  Settle();
+  ASSERT_TRUE(OpenEnergyTab());
+  EXPECT_EQ(Energy(), 4) << "the service no longer holds g1: it was handed over";
+  EXPECT_EQ(data::DB::Team().ReceivingGifts().Count(), 0);
 }
 
 TEST_F(EnergyTabTest, TheMaskStaysFromACollectUntilTheListArrives) {

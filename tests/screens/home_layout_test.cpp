@@ -1,6 +1,6 @@
-// The home screen at level 40 with every entrance open, at a phone's 720x1280 and at a taller 1080x2340: the
-// entrances stand beside the shelf, clear of it, of the level button, of the bars and of each other, every label
-// reads whole, and each activity and tab shows a picture of its own.
+// The home screen at level 40 with every entrance open, on each screen shape the game takes, from 3:4 to 9:21 and a
+// landscape window's column: the entrances stand beside the shelf, clear of it, of the level button, of the bars and of
+// each other, every label reads whole, and each activity and tab shows a picture of its own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -237,7 +237,10 @@ TEST_P(TheHomeAtLevel40, PaintsItsBackgroundOverTheWholeScreen) {
   EXPECT_EQ(drawn, box) << "drawn " << Describe(drawn) << " in " << Describe(box);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TheHomeAtLevel40, testing::Values(Size{720, 1280}, Size{1080, 2340}),
+// 9:16, 9:19.5, the widest and the narrowest phone, and a landscape window's column.
+INSTANTIATE_TEST_SUITE_P(Windows, TheHomeAtLevel40,
+                         testing::Values(Size{720, 1280}, Size{1080, 2340}, Size{960, 1280}, Size{720, 1680},
+                                         Size{1600, 900}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -40,6 +40,7 @@ class GameService {
   void SetFrozen(bool frozen) { process_->SetFrozen(frozen); }
 
   int Port() const { return port_.number; }
+  pid_t Pid() const { return process_->Pid(); }
   std::string Url(const std::string& path = "") const {
     return "http://127.0.0.1:" + std::to_string(port_.number) + path;
   }

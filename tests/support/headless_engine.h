@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "engine/engine.h"
@@ -34,22 +36,30 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Makes the backend of each start; none: a headless one.
+using BackendMaker = std::function<std::unique_ptr<engine::Backend>()>;
+
 struct HeadlessEngine {
   TempDir dir;
   // The player's data folder: by default in `dir`.
   std::filesystem::path dataDir = dir.Path() / "data";
+  BackendMaker makeBackend;
+  // Null when `makeBackend` made another kind.
   engine::HeadlessBackend* backend = nullptr;
   std::unique_ptr<engine::Engine> engine;
 
-  explicit HeadlessEngine(uint32_t seed = 1, std::filesystem::path data = {}) {
+  explicit HeadlessEngine(uint32_t seed = 1, std::filesystem::path data = {}, BackendMaker maker = nullptr)
+      : makeBackend(std::move(maker)) {
     if (!data.empty()) dataDir = std::move(data);
     Restart(seed);
   }
   // A new engine over the same data folder, as after a restart of the program.
   void Restart(uint32_t seed = 1) {
     engine.reset();
-    auto b = std::make_unique<engine::HeadlessBackend>();
-    backend = b.get();
+    std::unique_ptr<engine::Backend> b =
+        makeBackend ? makeBackend() : std::make_unique<engine::HeadlessBackend>();
+    if (!b) throw std::runtime_error("no backend");
+    backend = dynamic_cast<engine::HeadlessBackend*>(b.get());
     engine::EngineConfig config;
     config.folders = engine::Folders::Under(dataDir, BuiltProgram("StreamingAssets"));
     config.randomSeed = seed;

@@ -22,7 +22,7 @@ constexpr int64_t kStartMillis = 1'773'230'400'000;  // Wednesday 2026-03-11 12:
 }  // namespace
 
 RunningGame::RunningGame(GameOptions options)
-    : HeadlessEngine(options.seed, options.dataDir),
+    : HeadlessEngine(options.seed, options.dataDir, options.backend),
       clock(std::make_shared<engine::ManualDeviceClock>(kStartMillis)),
       options_(std::move(options)) {
   Boot(true);

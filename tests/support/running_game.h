@@ -25,6 +25,8 @@ struct GameOptions {
   bool load = true;
   // Empty: a fresh temporary folder.
   std::filesystem::path dataDir = {};
+  // Null: headless.
+  BackendMaker backend = nullptr;
 };
 
 class RunningGame : public HeadlessEngine {

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace testing_support {
 
-XvfbDisplay::XvfbDisplay()
-    : server_({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp", "-noreset"}) {
+XvfbDisplay::XvfbDisplay(glm::ivec2 screen)
+    : server_({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
+               std::to_string(screen.x) + "x" + std::to_string(screen.y) + "x24", "-nolisten", "tcp", "-noreset"}) {
   const std::optional<std::string> number = server_.ReadLine();
   if (!number) throw std::runtime_error("Xvfb did not start");
   setenv("DISPLAY", (":" + *number).c_str(), 1);

@@ -160,7 +160,8 @@ int EndlessTreasureManager::CurrentUnlockStep() const {
 bool EndlessTreasureManager::IsActivityOpen() {
   if (!Enabled() || DB::User().MaxPassedLevel() < info_->UnlockLevel) return false;
   CheckTime();
-  return GetRemainingTime() > 0;
+  // A chain read as taken whole offers nothing more in its period.
+  return GetRemainingTime() > 0 && CurrentUnlockStep() < data::EndlessTreasureData::kChainTaken;
 }
 
 bool EndlessTreasureManager::IsAutoEject() { return IsActivityOpen() && !DB::EndlessTreasureData().IsAutoEjected(); }
@@ -183,6 +184,7 @@ void EndlessTreasureManager::Unlock(const EndlessTreasureInfo& row, bool moveCha
 }
 
 bool EndlessTreasureManager::UnlockFree(const EndlessTreasureInfo& row) {
+  if (CurrentUnlockStep() >= data::EndlessTreasureData::kChainTaken) return false;
   const EndlessTreasureInfo* front = GetEndlessTreasureInfoWithStep(CurrentUnlockStep() + 1);
   if (row.StoreId >= 0 || front != &row) return false;
   Unlock(row, true);

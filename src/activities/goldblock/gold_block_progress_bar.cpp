@@ -6,6 +6,7 @@
 #include "activities/goldblock/gold_block_box.h"
 #include "activities/goldblock/gold_product_manager.h"
 #include "activities/goldblock/remaining_time_text.h"
+#include "data/store/storage_mgr.h"
 #include "economy/props/prop_item.h"
 #include "economy/rewards/create_reward_dialog.h"
 #include "economy/rewards/reward_manager.h"
@@ -135,8 +136,12 @@ void GoldBlockProgressBar::StartProgressAnimation(std::function<void()> callback
   }
 
   rewards_ = levelData_->Reward;
-  manager.SetActiityInfo(id + 1, missing);
-  economy::RewardManager::Instance().GetRewardByDictionary(rewards_, kRewardSign);
+  {
+    // The row's advance and its reward: a kill keeps both or neither.
+    const auto together = data::StorageMgr::Together();
+    manager.SetActiityInfo(id + 1, missing);
+    economy::RewardManager::Instance().GetRewardByDictionary(rewards_, kRewardSign);
+  }
   afterFill_ = [this] {
     shell::SceneMgr::CloseWaiting();
     const auto next = [self = engine::Handle<GoldBlockProgressBar>(this)](bool) {

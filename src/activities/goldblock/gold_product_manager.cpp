@@ -12,6 +12,7 @@
 #include "data/db.h"
 #include "data/records/gold_block.h"
 #include "data/records/user.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "foundation/time/time_utils.h"
 #include "play/views/product_view.h"
@@ -67,12 +68,16 @@ bool GoldProductManager::CheckGoldBlockActivityIsOpening() {
   if (!goldBlockInfo_ || goldBlockInfo_->Toggle != 1) return false;
   if (DB::User().MaxPassedLevel() < goldBlockInfo_->UnlockLevel) return false;
   const data::ActivityPeriod period = PeriodNow(goldBlockInfo_);
+  // A stored period that could not be read is the current one: the rows paid in it stay paid.
+  if (period.started && !ActivityClock::IsPending()) DB::GoldBlock().TakePeriod("lastTimeOpenIssues", period.number);
   if (!period.inOpenPart) return false;
   // Periods only move forward, and not before the game service's clock has answered: a clock behind the stored
   // period, or a period the clock may not confirm, is closed and changes nothing.
   const int stored = DB::GoldBlock().LastTimeOpenIssues();
   if (period.number > stored && !ActivityClock::IsPending()) StartNewIssues(static_cast<int>(period.number));
-  return period.number == DB::GoldBlock().LastTimeOpenIssues();
+  // Rows read as every one of the period paid leave nothing to collect for until the next period.
+  return period.number == DB::GoldBlock().LastTimeOpenIssues() &&
+         DB::GoldBlock().GoldBlockActivityLevel() < data::GoldBlock::kRowsTaken;
 }
 
 float GoldProductManager::GetRemainingTime() {
@@ -92,6 +97,7 @@ bool GoldProductManager::IsFirstOpenActivity() {
 
 void GoldProductManager::StartNewIssues(int number) {
   data::GoldBlock& record = DB::GoldBlock();
+  const auto together = data::StorageMgr::Together();
   record.SetLastTimeOpenIssues(number);
   record.SetGoldBlockLeveIsRandom(false);
   record.SetGoldBlockActivityLevel(1);
@@ -216,6 +222,8 @@ const GoldBlockActivityLevel* GoldProductManager::GetGoldBlockActivityInfoByLeve
 
 void GoldProductManager::SetActiityInfo(int level, int count) {
   data::GoldBlock& record = DB::GoldBlock();
+  // The blocks leave the pending count in the commit that puts them into a row.
+  const auto together = data::StorageMgr::Together();
   const int current = record.GoldBlockActivityLevel();
   const int maxFixed = goldBlockConst_ ? goldBlockConst_->MaxFixedLevel : 0;
   if (level != current && level > maxFixed && !record.GoldBlockLeveIsRandom()) record.SetGoldBlockLeveIsRandom(true);

@@ -54,6 +54,8 @@ bool RoadToRichesManager::IsActivityOpen(bool checkTime) {
 void RoadToRichesManager::RefreshActivity() {
   if (!IsActivityOpen(false) || ActivityClock::IsPending()) return;
   const data::ActivityPeriod period = Period();
+  // A stored issue that could not be read is the current one: the steps walked in it stay walked.
+  DB::RoadToRiches().TakePeriod("issue", period.number);
   // A clock set back to an earlier period starts nothing.
   if (period.inOpenPart && period.number > CurrentIssue()) StartNewIssues(static_cast<int>(period.number));
 }
@@ -80,6 +82,8 @@ int RoadToRichesManager::CurrentIndex() const {
   const int progress = DB::RoadToRiches().PlayProgress();
   const int most = MaxLevel() + 1;
   if (progress >= 0 && progress <= std::max(most, 0)) return progress;
+  // Read as the whole road walked.
+  if (progress >= data::RoadToRiches::kRoadWalked) return std::max(most, 0);
   engine::Log::Error("RoadToRiches.PlayProgress out of range: " + std::to_string(progress) + ", clamped");
   return std::clamp(progress, 0, std::max(most, 0));
 }

@@ -7,6 +7,7 @@
 #include "data/records/bag.h"
 #include "data/records/special_block_data.h"
 #include "data/records/user.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/text/format.h"
@@ -104,6 +105,8 @@ void SpecialBlockRewardManager::OnSpecialBlockCollect(std::function<void()> call
   engine::Log::Info("SpecialBlockRewardManager OnSpecialBlockCollect");
   ResetCd();
   --coexistingCount_;
+  // The block's counts and its grant (made here or by the dialog as it opens): a kill keeps all or none.
+  const auto together = data::StorageMgr::Together();
   data::SpecialBlockData& record = DB::SpecialBlockData();
   record.SetRewardCount(record.RewardCount() + 1);
   const SpecialBlockReward* row = DrawReward(record.RewardCount());

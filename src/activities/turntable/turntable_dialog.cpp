@@ -6,6 +6,7 @@
 #include "data/records/bag.h"
 #include "data/ports/analytics_port.h"
 #include "data/prop_id.h"
+#include "data/store/storage_mgr.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -99,7 +100,6 @@ void TurntableDialog::ClickAd(shell::MButton*) {
         }
         self->isWatchAd_ = true;
         if (self->adTimes_ > 0) --self->adTimes_;
-        TurntableManager::Instance().AddWatchedVideo();
         self->DoTurntableRotate(true);
       },
       play::REWARD_PLACE::AdLevelTurntable);
@@ -120,9 +120,15 @@ void TurntableDialog::RotateCompleted(bool isAd, int areaId) {
   TurntableManager& manager = TurntableManager::Instance();
   const int index = std::clamp(areaId, 1, static_cast<int>(items_.size())) - 1;
   const LevelTurntableReward& row = *items_[index].reward;
-  const int oldCount = manager.GrantArea(areaId, items_);
+  int oldCount = 0;
+  {
+    // The video's count, the sector won and its grant: a kill keeps all or none.
+    const auto together = data::StorageMgr::Together();
+    if (isAd) manager.AddWatchedVideo();
+    oldCount = manager.GrantArea(areaId, items_);
+    completed_ = manager.SetRewardItemSelect(index, items_);
+  }
   engine::Service<data::AnalyticsPort>().LevelTurntable_Reward(BoxLevel, isAd, row.Rewards);
-  completed_ = manager.SetRewardItemSelect(index, items_);
   Refresh();
   if (row.Rewards.size() < 2) {
     spinning_ = false;

@@ -11,6 +11,7 @@
 #include "data/ports/analytics_port.h"
 #include "data/records/account.h"
 #include "data/records/winning_streak_rank.h"
+#include "data/store/assemble_db.h"
 #include "data/store/storage_mgr.h"
 #include "economy/rewards/create_reward_dialog.h"
 #include "engine/log.h"
@@ -50,6 +51,8 @@ void WinnerStreakRankManager::InitData() {
   nameConfig_ = ConfigManager::GetConfig<RankAIPlayerNameConfig>();
   fixedConfig_ = ConfigManager::GetConfig<WinningStreakRankingAIFixedGrowthDataConfig>();
   specialConfig_ = ConfigManager::GetConfig<WinningStreakRankingAISpecialGrowthDataConfig>();
+  if (RebuildTimes()) Save();
+  RebuildLost();
 }
 
 const WinningStreakConst& WinnerStreakRankManager::Const() const {
@@ -346,8 +349,18 @@ bool WinnerStreakRankManager::AIFixedGrowth(data::WinningStreakRankingData& data
   if (!end || !activated || !lastTime) return false;
   const DateTime t = std::min(Now(), *end);
   if (t <= *lastTime) return false;
+  int64_t f = WholeSeconds(t - *lastTime);
+  const int64_t steps = StepsDue(WholeSeconds(*lastTime - *activated), f);
+  if (steps <= 0) return false;
+  const DateTime stored = t.AddSeconds(-static_cast<double>(std::max<int64_t>(0, f)));
+  const uint64_t key = static_cast<uint64_t>(WholeSeconds(*lastTime - *activated));
+  data.LastAIAddMedalsTime = TimeUtils::ToStringFull(stored);
+  AddAIMedals(data, static_cast<int>(std::min<int64_t>(steps, std::numeric_limits<int>::max())), key);
+  return true;
+}
+
+int64_t WinnerStreakRankManager::StepsDue(int64_t d, int64_t& f) const {
   const auto& segments = Const().AIScoreFixedGrowthTimeInterval;
-  int64_t d = WholeSeconds(*lastTime - *activated);
   auto segment = segments.begin();
   for (; segment != segments.end(); ++segment) {
     // An open-ended segment holds every later moment.
@@ -361,7 +374,6 @@ bool WinnerStreakRankManager::AIFixedGrowth(data::WinningStreakRankingData& data
     }
     break;
   }
-  int64_t f = WholeSeconds(t - *lastTime);
   int64_t steps = 0;
   for (; segment != segments.end() && f > 0; ++segment) {
     const auto [length, interval] = *segment;
@@ -377,12 +389,65 @@ bool WinnerStreakRankManager::AIFixedGrowth(data::WinningStreakRankingData& data
     }
     f -= rest;
   }
-  if (steps <= 0) return false;
-  const DateTime stored = t.AddSeconds(-static_cast<double>(std::max<int64_t>(0, f)));
-  const uint64_t key = static_cast<uint64_t>(WholeSeconds(*lastTime - *activated));
-  data.LastAIAddMedalsTime = TimeUtils::ToStringFull(stored);
-  AddAIMedals(data, static_cast<int>(std::min<int64_t>(steps, std::numeric_limits<int>::max())), key);
-  return true;
+  return steps;
+}
+
+bool WinnerStreakRankManager::RebuildTimes() {
+  data::WinningStreakRankingData& data = Data();
+  if (!IsHasState(ActivityState::Started)) return false;
+  const auto start = ReadTime(data.StartTime);
+  const auto end = ReadTime(data.EndTime);
+  if (start.has_value() == end.has_value()) return false;
+  // A season begins on a weekday of the table and lasts that day's length: either time gives the other.
+  for (const auto& [day, seconds] : Const().ActivityTime) {
+    if (seconds <= 0) continue;
+    const DateTime from = start ? *start : end->AddSeconds(-static_cast<double>(seconds));
+    if (from.DayOfWeek() != day) continue;
+    (start ? data.EndTime : data.StartTime) = TimeUtils::ToStringFull(start ? from.AddSeconds(seconds) : from);
+    engine::Log::Error("player data: the season of " +
+                       data::StorageMgr::Where(DB::WinningStreakRank().Ass()->LocalKey("winningStreakRankingData")) +
+                       " has its " + (start ? "end" : "start") + " rebuilt from its " + (start ? "start" : "end"));
+    return true;
+  }
+  return false;
+}
+
+void WinnerStreakRankManager::RebuildLost() {
+  const data::WinningStreakRank::Lost lost = DB::WinningStreakRank().TakeLost();
+  if (!lost.Any()) return;
+  data::WinningStreakRankingData& data = Data();
+  if (lost.medals) {
+    // At least what the season's best streak earned, win by win.
+    int medals = 0;
+    for (int streak = 1; streak <= data.MaxWinningStreakCount; ++streak)
+      medals = SaturatingAdd(medals, StageMedals(MedalStageIndex(streak)));
+    data.Medals = medals;
+  }
+  std::vector<int> rivals = lost.rivals;
+  if (lost.unnamedRivals && nameConfig_) {
+    // Rivals whose ids are gone: others of the name table fill the board again.
+    const auto count = static_cast<std::size_t>(std::max(Const().AICount, 0));
+    for (const RankAIPlayerName& row : nameConfig_->Rows()) {
+      if (data.AIsMedals.size() + rivals.size() >= count) break;
+      if (!data.AIsMedals.contains(row.Id) && std::ranges::find(rivals, row.Id) == rivals.end())
+        rivals.push_back(row.Id);
+    }
+  }
+  // A rival grows again by the timed growth due from the activation up to the last growth.
+  const auto activated = ReadTime(data.ActivateTime);
+  const auto last = ReadTime(data.LastAIAddMedalsTime);
+  int64_t span = activated && last ? std::max<int64_t>(WholeSeconds(*last - *activated), 0) : 0;
+  const int64_t steps = StepsDue(0, span);
+  for (const int id : rivals) {
+    data::WinningStreakRankingData alone = data;
+    alone.AIsMedals = {{id, 0}};
+    AddAIMedals(alone, static_cast<int>(std::min<int64_t>(steps, std::numeric_limits<int>::max())), 0);
+    data.AIsMedals[id] = alone.AIsMedals[id];
+  }
+  engine::Log::Error("player data: the medal ranking's season is rebuilt where it could not be read: " +
+                     std::to_string(rivals.size()) + " rivals from their growth" +
+                     (lost.medals ? ", the player's medals from the best streak" : ""));
+  Save();
 }
 
 void WinnerStreakRankManager::AddAIMedals(data::WinningStreakRankingData& data, int growthCount, uint64_t streamKey) {

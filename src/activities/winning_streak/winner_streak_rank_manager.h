@@ -100,6 +100,13 @@ class WinnerStreakRankManager : public foundation::Singleton<WinnerStreakRankMan
   // The medals of a pair, never below 0; 0 for none.
   int StageMedals(int index) const;
   uint32_t SeasonSeed(const data::WinningStreakRankingData& data) const;
+  // The timed growth steps due over the `f` seconds that start `d` seconds after the activation; `f` is left with
+  // the seconds past the last whole interval.
+  int64_t StepsDue(int64_t d, int64_t& f) const;
+  // What the stored season lost to damage: rivals from their growth, the player's medals from the best streak.
+  void RebuildLost();
+  // A running season's start or end that cannot be read, from the other: the season keeps its span and medals.
+  bool RebuildTimes();
 
   const WinningStreakConst* const_ = nullptr;
   const WinningStreakRankingRewardConfig* rewardConfig_ = nullptr;

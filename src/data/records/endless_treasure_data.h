@@ -14,6 +14,11 @@ namespace data {
 DATA_DECLARE_ACCESSOR(IEndlessTreasureData, DATA_ENDLESS_TREASURE_DATA_FIELDS);
 
 // The current period of the endless treasure.
-class EndlessTreasureData final : public IEndlessTreasureData {};
+class EndlessTreasureData final : public IEndlessTreasureData {
+ public:
+  // The unlocked steps, read as the whole chain taken when damaged: nothing is offered until the next period.
+  static constexpr int kChainTaken = 1'000'000;
+  std::span<const GrantField> GrantFields() const override;
+};
 
 }  // namespace data

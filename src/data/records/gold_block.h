@@ -14,6 +14,13 @@ namespace data {
 DATA_DECLARE_ACCESSOR(IGoldBlock, DATA_GOLD_BLOCK_FIELDS);
 
 // The gold-block collection.
-class GoldBlock final : public IGoldBlock {};
+class GoldBlock final : public IGoldBlock {
+ public:
+  // The row reached, read as every row of the period paid when damaged: none pays until the next period.
+  static constexpr int kRowsTaken = 1'000'000;
+  std::span<const GrantField> GrantFields() const override;
+  // The period the rows belong to.
+  std::span<const std::string_view> PeriodFields() const override;
+};
 
 }  // namespace data

@@ -12,6 +12,13 @@ namespace data {
 DATA_DECLARE_ACCESSOR(IRoadToRiches, DATA_ROAD_TO_RICHES_FIELDS);
 
 // Progress on the road to riches in the current period.
-class RoadToRiches final : public IRoadToRiches {};
+class RoadToRiches final : public IRoadToRiches {
+ public:
+  // The step reached, read as the whole road walked when damaged: no step of the period pays again.
+  static constexpr int kRoadWalked = 1'000'000;
+  std::span<const GrantField> GrantFields() const override;
+  // The period the step belongs to.
+  std::span<const std::string_view> PeriodFields() const override;
+};
 
 }  // namespace data

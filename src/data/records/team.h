@@ -9,7 +9,8 @@ namespace data {
   F(TIME, int64_t, addTeamTime, AddTeamTime, 0, Save, Local)             /* UTC seconds */                        \
   F(VALUE, int, createTeamCost, CreateTeamCost, 0, Save, Local)          /* gold owed for a team being founded */ \
   F(VALUE, std::string, createTeamName, CreateTeamName, "", Save, Local) /* and that team's name */               \
-  F(TIME, int64_t, createTeamTime, CreateTeamTime, 0, Save, Local)       /* and when it was owed: UTC seconds */
+  F(TIME, int64_t, createTeamTime, CreateTeamTime, 0, Save, Local)       /* and when it was owed: UTC seconds */  \
+  F(LIST, std::string, receivingGifts, ReceivingGifts, {}, Save, Local)  /* energy gifts asked for, not added */
 
 DATA_DECLARE_ACCESSOR(ITeam, DATA_TEAM_FIELDS);
 

@@ -43,35 +43,45 @@ void IAssembleDB::Send(const std::string& key, const Json& value) { uploads_->Se
 
 const std::map<std::string, Json>& IAssembleDB::DataCache() const { return uploads_->DataCache(); }
 
-void IAssembleDB::Write(const FieldInfo& field) { field.codec.Store(LocalKey(field.name), field.In(*data_)); }
+void IAssembleDB::Write(const FieldInfo& field) {
+  // A period that could not be read stays as stored, never overwritten by a first value, until its feature takes
+  // the current one.
+  if (data_->PeriodUnreadable(field.name)) return;
+  field.codec.Store(LocalKey(field.name), field.In(*data_));
+}
 
 void IAssembleDB::Write(std::string_view field) {
   if (const FieldInfo* info = data_->FindField(field)) Write(*info);
 }
 
-bool IAssembleDB::Read(const FieldInfo& field) {
+std::optional<std::vector<std::string>> IAssembleDB::Read(const FieldInfo& field) {
   const std::string key = LocalKey(field.name);
-  if (!StorageMgr::IsHave(key)) return true;
+  if (!StorageMgr::IsHave(key)) return std::nullopt;
   const Record::GrantField* grant = data_->FindGrant(field.name);
   if (!grant) {
-    if (!field.codec.Load(key, field.In(*data_))) StorageMgr::ReportUnreadable(key);
-    return true;
+    const bool read = field.codec.Load(key, field.In(*data_));
+    const bool period = data_->IsPeriodField(field.name);
+    if (period) data_->MarkPeriod(field.name, !read);
+    if (!read) period ? StorageMgr::ReportUnreadablePeriod(key) : StorageMgr::ReportUnreadable(key);
+    return std::nullopt;
   }
-  const GrantRead read = field.codec.LoadGrants(key, field.In(*data_), grant->claimed);
+  GrantRead read = field.codec.LoadGrants(key, field.In(*data_), grant->claimed);
   if (!read.unreadable.empty()) StorageMgr::ReportUnreadableGrants(key, read.unreadable, read.unknown);
-  return !read.unknown;
+  if (!read.unknown) return std::nullopt;
+  return std::move(read.unreadable);
 }
 
 void IAssembleDB::ReadValue(std::string_view field) {
   const FieldInfo* info = data_->FindField(field);
-  if (info && !Read(*info)) data_->ClaimUnreadable(info->name);
+  if (!info) return;
+  if (const auto unknown = Read(*info)) data_->ClaimUnreadable(info->name, *unknown);
 }
 
 void IAssembleDB::ReadLocalData() {
-  std::vector<std::string_view> unknown;
+  std::vector<std::pair<std::string_view, std::vector<std::string>>> unknown;
   for (const FieldInfo& field : data_->Fields())
-    if (!Read(field)) unknown.push_back(field.name);
-  for (const std::string_view field : unknown) data_->ClaimUnreadable(field);
+    if (auto entries = Read(field)) unknown.emplace_back(field.name, std::move(*entries));
+  for (const auto& [field, entries] : unknown) data_->ClaimUnreadable(field, entries);
   data_->ReadLocalData();
 }
 

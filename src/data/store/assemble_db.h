@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "data/store/record.h"
 
@@ -48,7 +50,10 @@ class IAssembleDB {
   // "Record.key"
   std::string LocalKey(std::string_view key) const;
 
-  void InitData() { data_->InitData(); }
+  void InitData() {
+    data_->InitData();
+    data_->unreadablePeriods_.clear();
+  }
   void ReadLocalData();
   void WriteLocalData();
   // Keeps the keys of Permanent fields.
@@ -76,8 +81,8 @@ class IAssembleDB {
 
  private:
   void Write(const FieldInfo& field);
-  // False when a grant field's unreadable entries left what it held unknown.
-  bool Read(const FieldInfo& field);
+  // The unreadable entries of a grant field whose content they left unknown; nothing when it is known.
+  std::optional<std::vector<std::string>> Read(const FieldInfo& field);
 
   std::unique_ptr<Record> data_;
   std::unique_ptr<UploadQueue> uploads_;

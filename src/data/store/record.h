@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/store/field.h"
 
@@ -35,6 +36,15 @@ class Record {
   virtual std::span<const GrantField> GrantFields() const { return {}; }
   const GrantField* FindGrant(std::string_view name) const;
 
+  // The fields whose stored value tells which period (an issue, a day, a start, a level mark) the record's claims and
+  // counts belong to. One that cannot be read keeps its first value and is marked, and the claims and counts read
+  // beside it stay: the feature, which knows what runs now, puts the current period in its place with TakePeriod.
+  virtual std::span<const std::string_view> PeriodFields() const { return {}; }
+  // Only for a marked field: stores `current` in its place, or with none (the period it held is over) the value it
+  // has, logs that by file and key, and is true. Setting the field clears its mark too.
+  bool TakePeriod(std::string_view field, std::optional<int64_t> current);
+  bool PeriodUnreadable(std::string_view field) const;
+
   const FieldInfo* FindField(std::string_view name) const;
   IAssembleDB* Ass() const { return ass_; }
 
@@ -50,9 +60,9 @@ class Record {
  protected:
   // Run after the store's pass over the fields, for values kept under keys of their own.
   virtual void ReadLocalData() {}
-  // Once every field is read: the grant field's unreadable entries held what is unknown; the record makes sure
-  // that nothing they may have held is granted again.
-  virtual void ClaimUnreadable(std::string_view /*field*/) {}
+  // Once every field is read: the grant field's unreadable `entries` (as GrantRead names them) held what is unknown;
+  // the record makes sure that nothing they may have held is granted again.
+  virtual void ClaimUnreadable(std::string_view /*field*/, const std::vector<std::string>& /*entries*/) {}
   virtual void WriteLocalData() {}
   virtual void DelLocalData() {}
 
@@ -65,7 +75,11 @@ class Record {
   template <class T>
   friend class DBList;
 
+  bool IsPeriodField(std::string_view name) const;
+  void MarkPeriod(std::string_view field, bool unreadable);
+
   IAssembleDB* ass_ = nullptr;
+  std::vector<std::string_view> unreadablePeriods_;
 };
 
 }  // namespace data

@@ -6,6 +6,7 @@
 #include "data/config/cf_const.h"
 #include "data/db.h"
 #include "data/records/user.h"
+#include "data/store/storage_mgr.h"
 #include "economy/rewards/create_reward_dialog.h"
 #include "economy/rewards/first_answer.h"
 #include "engine/scene_object.h"
@@ -63,6 +64,8 @@ void FreeGold::OnVideo(const std::string& result) {
   nodes_.button->SetInteractable(true);
   if (lockCloseBtn) lockCloseBtn(false);
   if (result != "succ") return;
+  // The offer used and its gold granted: a kill keeps both or neither.
+  const auto together = data::StorageMgr::Together();
   const int left = std::max(DB::User().SurFreeGoldNum() - 1, 0);
   DB::User().SetSurFreeGoldNum(left);
   nodes_.numTex->SetText(std::to_string(left));

@@ -53,11 +53,10 @@ bool StarChest::Open(std::function<void()> closed) {
   if (!chest || !DB::Chest().IsCompleted()) return false;
   const int need = chest->CompletedNum;
   const std::string items = chest->RewardItems;
-  {
-    const auto together = data::StorageMgr::Together();
-    DB::Chest().SetIsReceived(true);
-    DB::Bag().SetProp(data::ToString(data::PropID::Star), 0);
-  }
+  // The stars spent, the chest opened and its grant: a kill keeps all or none.
+  const auto together = data::StorageMgr::Together();
+  DB::Chest().SetIsReceived(true);
+  DB::Bag().SetProp(data::ToString(data::PropID::Star), 0);
   CreateRewardDialog(items, {.sign = ToString(RewardPlaceEnum::Model),
                              .cback =
                                  [need, items, closed = std::move(closed)](bool isAd) {

@@ -44,7 +44,11 @@ bool FreeReplays() { return data::ConfigManager::GetConfigOrEmpty<data::CommonCo
 void UpdateEnergy::OnCreated() {
   if (parts_.mButton) parts_.mButton->onClick.AddListener(this, &UpdateEnergy::ClickBtn);
   if (parts_.ttNum) parts_.ttNum->SetText("");
-  if (parts_.ttTime) parts_.ttTime->SetText("");
+  if (parts_.ttTime) {
+    parts_.ttTime->SetText("");
+    timePosition_ = parts_.ttTime->RT().AnchoredPosition();
+    timeSize_ = parts_.ttTime->RT().SizeDelta();
+  }
   DispatcherMgr::On("Update" + EnergyPropName(), this, [this](int last, int end) { UpdateText(last, end); });
   DispatcherMgr::On("ForceUpdate" + EnergyPropName(), this, [this] { ForceRefresh(); });
   DispatcherMgr::On("EnergyUnlimitedTimeEnded", this, [this] { ForceRefresh(); });
@@ -75,7 +79,13 @@ void UpdateEnergy::ShowLabel(const char* key) {
 }
 
 void UpdateEnergy::SetBuyBtn(bool b_active) {
-  if (parts_.mButton) parts_.mButton->Object().SetActive(b_active);
+  if (!parts_.mButton) return;
+  parts_.mButton->Object().SetActive(b_active);
+  // An unlimited window's "hh:mm:ss" reads at its size in the room of the time and the plus together.
+  if (!parts_.ttTime) return;
+  const float plus = b_active ? 0 : parts_.mButton->Object().Rect()->SizeDelta().x;
+  parts_.ttTime->RT().SetAnchoredPosition(timePosition_ + glm::vec2(plus / 2, 0));
+  parts_.ttTime->RT().SetSizeDelta(timeSize_ + glm::vec2(plus, 0));
 }
 
 bool UpdateEnergy::CountIsHidden() {

@@ -41,6 +41,8 @@ class UpdateEnergy final : public engine::Component {
   static bool CountIsHidden();
 
   Parts parts_;
+  // Where the time stands beside the plus; without the plus it takes the plus's room too.
+  glm::vec2 timePosition_{0.f}, timeSize_{0.f};
   engine::Tween unlimitedTw_, normalTw_;
 };
 

@@ -1,5 +1,6 @@
 #include "economy/rewards/create_reward_dialog.h"
 
+#include "data/store/storage_mgr.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/rewards/rewards_dialog.h"
 #include "engine/log.h"
@@ -10,8 +11,11 @@ namespace economy {
 RewardsDialog* CreateRewardDialog(const Rewards& rewards, RewardDialogOptions options) {
   if (options.sign.empty()) options.sign = ToString(options.type);
   std::vector<int> oldCounts;
-  for (const Reward& reward : rewards)
-    oldCounts.push_back(options.isOnlyShow ? 0 : RewardManager::Grant(reward, options.sign, false));
+  {
+    const auto together = data::StorageMgr::Together();
+    for (const Reward& reward : rewards)
+      oldCounts.push_back(options.isOnlyShow ? 0 : RewardManager::Grant(reward, options.sign, false));
+  }
 
   auto* dialog = shell::SceneMgr::AddTopNode<RewardsDialog>(RewardsDialog::kPath);
   if (!dialog) return nullptr;

@@ -4,6 +4,7 @@
 #include "data/config/config_manager.h"
 #include "data/db.h"
 #include "data/records/bag.h"
+#include "data/store/storage_mgr.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/rewards/reward_look.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,7 @@ int RewardManager::Grant(const Reward& reward, const std::string& sign, bool ann
 
 RewardManager::RewardsInfo RewardManager::GetRewardByDictionary(const data::IntMap& rew, const std::string& sign,
                                                                 RewardType, const std::string&, play::REWARD_PLACE) {
+  const auto together = data::StorageMgr::Together();
   for (const Reward& reward : ToRewards(rew)) Grant(reward, sign, true);
   return {rew};
 }

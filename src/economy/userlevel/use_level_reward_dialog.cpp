@@ -87,9 +87,9 @@ void UseLevelRewardDialog::Show() {
     });
   }, this);
   tween::Value(0.f, 1.f, kTitleFade, [title](float a) { title->SetAlpha(a); });
-  starCount_ = DB::Bag().GetProp(PropID::Money);
+  // The level-up has paid the reward: the counter starts from the gold before it.
+  starCount_ = DB::Bag().GetProp(PropID::Money) - UserLevelRewardManager::Instance().TakePaidGold();
   nodes_.moneyText->SetText(foundation::Format("{0}", starCount_));
-  if (hasReward_ && normalRewardCount_ > 0) DB::Bag().Modify(rewardID_, normalRewardCount_, kPlace, false);
   const engine::SpritePtr icon = play::PropIcon(rewardID_);
   nodes_.rewardIcon->SetSprite(icon);
   nodes_.flyObjectImage->SetSprite(icon);
@@ -124,7 +124,7 @@ void UseLevelRewardDialog::ClickBtnReceive(shell::MButton*) {
         self->settled_ = true;
         self->showRewardAd_ = true;
         if (self->hasReward_ && self->normalRewardCount_ > 0)
-          DB::Bag().Modify(self->rewardID_, self->normalRewardCount_, kPlace, true);
+          DB::Bag().Modify(self->rewardID_, self->normalRewardCount_, UserLevelRewardManager::kRewardPlace, true);
         UserLevelRewardManager::Instance().UpdateStage();
         self->ShowFlyMoney(self->normalRewardCount_ * 2);
       },
@@ -148,7 +148,7 @@ void UseLevelRewardDialog::Receive() {
   if (settled_) return;
   settled_ = true;
   UserLevelRewardManager::Instance().UpdateStage();
-  if (hasReward_) DB::Bag().Modify(rewardID_, 0, kPlace, true);
+  if (hasReward_) DB::Bag().Modify(rewardID_, 0, UserLevelRewardManager::kRewardPlace, true);
   ShowFlyMoney(normalRewardCount_);
 }
 

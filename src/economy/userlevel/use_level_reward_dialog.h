@@ -24,7 +24,6 @@ namespace economy {
 class UseLevelRewardDialog final : public shell::DialogBase {
  public:
   static constexpr const char* kPath = "UseLevelRewardDialog";
-  static constexpr const char* kPlace = "UserLevelReward";
   static constexpr int kMaxFlyingIcons = 50;
 
   struct Nodes {

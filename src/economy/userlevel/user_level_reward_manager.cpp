@@ -2,7 +2,10 @@
 
 #include "data/config/config_manager.h"
 #include "data/db.h"
+#include "data/prop_id.h"
+#include "data/records/bag.h"
 #include "data/records/user_level.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "foundation/helpers/m_math.h"
@@ -70,9 +73,19 @@ void UserLevelRewardManager::LevelUp(std::function<void()> action) {
     return;
   }
   rewardInfo_ = currentLevelData_->Rewards;
-  DB::UserLevel().SetUserLevel(DB::UserLevel().UserLevel() + 1);
-  DB::UserLevel().SetUserScore(0);
-  UpdateNextLevelInfo();
+  {
+    // The level-up and its reward in one commit: a kill before the dialog shows it keeps both or neither.
+    const auto together = data::StorageMgr::Together();
+    DB::UserLevel().SetUserLevel(DB::UserLevel().UserLevel() + 1);
+    DB::UserLevel().SetUserScore(0);
+    paidGold_ = 0;
+    if (!rewardInfo_.empty() && rewardInfo_.begin()->second > 0) {
+      const auto [id, count] = *rewardInfo_.begin();
+      DB::Bag().Modify(static_cast<data::PropID>(id), count, kRewardPlace, false);
+      if (static_cast<data::PropID>(id) == data::PropID::Money) paidGold_ = count;
+    }
+    UpdateNextLevelInfo();
+  }
   DispatcherMgr::Emit(kLevelUpMessage, std::move(action));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The player level: each merge adds score; at the next row's need the level rises, the score starts again and the
-// level-up dialog pays the row's reward. Fixed rows lead the first levels, the pool draws the later ones.
+// row's reward is paid, which the level-up dialog then shows. Fixed rows lead the first levels, the pool draws the
+// later ones.
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "economy/userlevel/user_level_config.h"
@@ -14,14 +16,18 @@ class UserLevelRewardManager : public foundation::Singleton<UserLevelRewardManag
  public:
   static constexpr const char* kScoreMessage = "AddUseLevelScore";
   static constexpr const char* kLevelUpMessage = "UseLevelUp";
+  static constexpr const char* kRewardPlace = "UserLevelReward";
 
   void InitData();
   bool IsOpen() const;
   void AddScore();
   void AddScore(int score);
   bool CheckLevelUp();
-  // Hands `action` on with "UseLevelUp"; the dialog that answers it runs it when it closes.
+  // Pays the row's first reward pair with the level-up and hands `action` on with "UseLevelUp"; the dialog that
+  // answers it shows the reward and runs `action` when it closes.
   void LevelUp(std::function<void()> action);
+  // The gold that the last level-up paid, once: the dialog counts up from the gold before it.
+  int TakePaidGold() { return std::exchange(paidGold_, 0); }
   void UpdateNextLevelInfo();
   // Keeps the level-up stage set for "LevelUpCD" seconds.
   void UpdateStage();
@@ -41,6 +47,7 @@ class UserLevelRewardManager : public foundation::Singleton<UserLevelRewardManag
   bool isLevelUpStage_ = false;
   int addScore_ = 0;
   data::IntMap rewardInfo_;
+  int paidGold_ = 0;
   int timeLeft_ = 0;
   bool loggedNoRow_ = false;
 };

@@ -16,9 +16,12 @@ constexpr float kHalfViewHeight = 13.78f;
 constexpr float kWallZ = -3.2f;
 constexpr float kLayer = 0.02f;  // between things painted on top of one another
 constexpr float kStripe = 1.1f;
-constexpr int kStripes = 16;
+// The room goes on far beyond what a phone screen shows, so that a wider or taller window sees only room.
+constexpr int kStripes = 64;
 constexpr float kHalfWidth = kStripe * kStripes / 2;
-constexpr float kBottom = -16.f, kSkirting = -12.f, kWallFoot = -11.4f, kAwningHem = 9.75f, kTop = 14.5f;
+constexpr float kLitHalfWidth = kStripe * 8;  // the light falls on the middle
+constexpr float kBottom = -40.f, kSkirting = -12.f, kWallFoot = -11.4f, kAwningHem = 9.75f, kAwningFold = 14.5f,
+                kTop = 40.f;
 
 struct Room {
   std::string_view name;
@@ -48,9 +51,9 @@ Shape Wallpaper(const Room& room) {
       pattern += shapes::Star(0.24f, 0, 4).At(StripeStart(i) + kStripe / 2, y, kWallZ + kLayer);
   }
   return (pattern.Painted(Lerp(paper, Color::White(), 0.45f)) + wall).Edited([](Vertex& vertex) {
-    const glm::vec2 off = glm::vec2(vertex.position) / glm::vec2(kHalfWidth, 13.f);
+    const glm::vec2 off = glm::vec2(vertex.position) / glm::vec2(kLitHalfWidth, 13.f);
     const float underAwning = vertex.position.y > kAwningHem ? 0.72f : 1.f;
-    vertex.color = Shaded(vertex.color, (1.04f - 0.11f * glm::dot(off, off)) * underAwning);
+    vertex.color = Shaded(vertex.color, std::max(0.78f, 1.04f - 0.11f * glm::dot(off, off)) * underAwning);
   });
 }
 
@@ -61,7 +64,8 @@ Shape Awning(const Room& room) {
     const Color cloth = Lerp(Color::Hex(room.awning), Color::White(), i % 2 ? 0.24f : 0.f);
     const float z = kWallZ + 2 * kLayer, fold = kAwningHem + 0.15f, from = StripeStart(i), to = StripeStart(i + 1);
     const Color valance = Shaded(cloth, 0.92f);
-    awning += Panel({from, fold}, {to, kTop}, z, cloth, Shaded(cloth, 0.8f)) +
+    awning += Panel({from, fold}, {to, kAwningFold}, z, cloth, Shaded(cloth, 0.8f)) +
+              Panel({from, kAwningFold}, {to, kTop}, z, Shaded(cloth, 0.8f), Shaded(cloth, 0.8f)) +
               Panel({from, kAwningHem}, {to, fold}, z, valance, valance) +
               shapes::Ellipse(kStripe / 2, kStripe * 0.42f, 0, 20)
                   .Painted(valance)
@@ -72,7 +76,8 @@ Shape Awning(const Room& room) {
 
 // Chequered tiles that widen towards the viewer, behind a skirting board.
 Shape Floor(const Room& room) {
-  constexpr float kRows[] = {kSkirting, -12.7f, -13.6f, -14.7f, kBottom};
+  constexpr float kRows[] = {kSkirting, -12.7f, -13.6f, -14.7f, -16.f, -17.6f,
+                             -19.6f,    -22.f,  -25.f,  -29.f,  -34.f, kBottom};
   const auto corner = [](int column, float y) {
     return glm::vec3(StripeStart(column) * (1.5f + (kSkirting - y) * 0.2f), y, kWallZ);
   };

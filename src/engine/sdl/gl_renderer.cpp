@@ -40,22 +40,38 @@ GlRenderer::GlRenderer() {
   passes_.push_back(std::make_unique<GlUiPass>());
 }
 
-void GlRenderer::DrawToWindow(Engine& engine, glm::ivec2 origin, glm::ivec2 size) {
-  RunPasses({engine, textures_, 0, origin, size});
+void GlRenderer::DrawToWindow(Engine& engine, glm::ivec2 windowPixels, const Letterbox& screen) {
+  RunPasses(engine, 0, windowPixels, screen);
 }
 
-Texture GlRenderer::Capture(Engine& engine, glm::ivec2 size) {
-  const auto surface = GlFramebuffer::WithSamples(size, kCaptureSamples);
-  const auto resolved = GlFramebuffer::WithSamples(size, 0);
-  RunPasses({engine, textures_, surface.Name(), {0, 0}, size});
+Texture GlRenderer::Capture(Engine& engine, glm::ivec2 windowPixels, const Letterbox& screen) {
+  const auto surface = GlFramebuffer::WithSamples(windowPixels, kCaptureSamples);
+  const auto resolved = GlFramebuffer::WithSamples(windowPixels, 0);
+  RunPasses(engine, surface.Name(), windowPixels, screen);
   surface.CopyTo(resolved.Name());
   return ReadPixels(resolved);
 }
 
-void GlRenderer::RunPasses(const GlFrame& frame) {
-  ResetState(frame);
+void GlRenderer::RunPasses(Engine& engine, GLuint framebuffer, glm::ivec2 windowPixels, const Letterbox& screen) {
+  // Framebuffers count rows from the bottom.
+  const glm::ivec2 origin(screen.origin.x, windowPixels.y - screen.origin.y - screen.size.y);
+  const GlFrame window{engine, textures_, framebuffer, {0, 0}, windowPixels};
+  const GlFrame frame{engine, textures_, framebuffer, origin, screen.size};
+  ResetState(window);
   glClearColor(0.f, 0.f, 0.f, 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (!screen.Covers(windowPixels)) {
+    const GlSurround surround{window, origin, screen.size};
+    for (const auto& pass : passes_) {
+      pass->DrawSurround(surround);
+      ResetState(window);
+    }
+    // The screen starts as black as a window without a surround.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, screen.size.x, screen.size.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  ResetState(frame);
   for (const auto& pass : passes_) {
     pass->Draw(frame);
     ResetState(frame);

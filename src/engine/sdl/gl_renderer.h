@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/graphics/letterbox.h"
 #include "engine/sdl/gl_pass.h"
 
 namespace engine {
@@ -11,13 +12,13 @@ class GlRenderer {
  public:
   GlRenderer();
 
-  // Draws into the window's back buffer, at `origin` from its bottom left.
-  void DrawToWindow(Engine& engine, glm::ivec2 origin, glm::ivec2 size);
-  // Draws off screen and reads the opaque picture back.
-  Texture Capture(Engine& engine, glm::ivec2 size);
+  // Draws into the window's back buffer: the game's screen where `screen` lies, the scene's background around it.
+  void DrawToWindow(Engine& engine, glm::ivec2 windowPixels, const Letterbox& screen);
+  // Draws the same off screen and reads the opaque picture back.
+  Texture Capture(Engine& engine, glm::ivec2 windowPixels, const Letterbox& screen);
 
  private:
-  void RunPasses(const GlFrame& frame);
+  void RunPasses(Engine& engine, GLuint framebuffer, glm::ivec2 windowPixels, const Letterbox& screen);
 
   GlTextureCache textures_;
   std::vector<std::unique_ptr<GlPass>> passes_;

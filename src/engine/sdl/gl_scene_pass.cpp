@@ -55,8 +55,22 @@ void GlScenePass::Draw(const GlFrame& frame) {
   meshes_.DropUnused();
 }
 
+void GlScenePass::DrawSurround(const GlSurround& surround) {
+  // The main camera's view goes on beyond the screen's sides, as a wider screen would see it.
+  const Camera* camera = Camera::Main();
+  if (!camera || camera->TargetTexture()) return;
+  glActiveTexture(GL_TEXTURE0);
+  DrawCamera(*camera, surround.window, surround.FromScreenClip());
+  glBindVertexArray(0);
+}
+
 void GlScenePass::DrawCamera(const Camera& camera, const GlFrame& target) {
+  DrawCamera(camera, target, glm::mat4(1.f));
+}
+
+void GlScenePass::DrawCamera(const Camera& camera, const GlFrame& target, const glm::mat4& toTarget) {
   list_.Collect(camera);
+  list_.viewProjection = toTarget * list_.viewProjection;
   // A texture's first row is its top, so it is drawn upside down, which also turns the winding.
   const bool flipped = camera.TargetTexture() != nullptr;
   if (flipped) list_.viewProjection = glm::scale(glm::mat4(1.f), {1.f, -1.f, 1.f}) * list_.viewProjection;

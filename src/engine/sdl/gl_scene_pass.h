@@ -11,9 +11,12 @@ namespace engine {
 class GlScenePass final : public GlPass {
  public:
   void Draw(const GlFrame& frame) override;
+  void DrawSurround(const GlSurround& surround) override;
 
  private:
   void DrawCamera(const Camera& camera, const GlFrame& target);
+  // `toTarget` takes the camera's clip space to the target's.
+  void DrawCamera(const Camera& camera, const GlFrame& target, const glm::mat4& toTarget);
 
   GlMeshCache meshes_;
   std::map<GlSceneProgram::Variant, GlSceneProgram> programs_;

@@ -40,7 +40,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config) {
 SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const WindowConfig& config)
     : window_(std::move(window)),
       renderer_(std::make_unique<GlRenderer>()),
-      aspect_(config.width, config.height),
+      narrowest_(config.narrowestAspect),
+      widest_(config.widestAspect),
       startSeconds_(MonotonicSeconds()),
       fps_(config.targetFps) {
   FitScreen();
@@ -106,14 +107,13 @@ void SdlBackend::HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event)
 }
 
 void SdlBackend::FitScreen() {
-  screen_ = Letterbox::Fit(window_->PixelSize(), aspect_);
+  screen_ = Letterbox::Within(window_->PixelSize(), narrowest_, widest_);
   pointers_.SetWindow(window_->Size(), window_->PixelSize(), screen_);
 }
 
 void SdlBackend::Render(Engine& engine) {
   if (paused_) return;
-  const int bottom = window_->PixelSize().y - screen_.origin.y - screen_.size.y;
-  renderer_->DrawToWindow(engine, {screen_.origin.x, bottom}, screen_.size);
+  renderer_->DrawToWindow(engine, window_->PixelSize(), screen_);
   window_->Present();
 }
 
@@ -125,7 +125,7 @@ void SdlBackend::WaitForNextFrame(double frameStartSeconds) {
   if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
-Texture SdlBackend::Capture(Engine& engine) { return renderer_->Capture(engine, screen_.size); }
+Texture SdlBackend::Capture(Engine& engine) { return renderer_->Capture(engine, window_->PixelSize(), screen_); }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) { return SavePng(Capture(Engine::Current()), path); }
 

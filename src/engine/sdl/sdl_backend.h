@@ -1,6 +1,7 @@
 #pragma once
-// The desktop backend: an SDL window drawn with OpenGL. The game's screen is the letterboxed part of the window;
-// WindowWidth, WindowHeight and pointer positions all refer to it, in pixels.
+// The desktop backend: an SDL window drawn with OpenGL. The game's screen is the whole window while its shape is one
+// of a phone's, else the middle part of such a shape, with the scene's background drawn around it; WindowWidth,
+// WindowHeight and pointer positions all refer to the game's screen, in pixels.
 #include <memory>
 
 #include "engine/backend.h"
@@ -35,7 +36,7 @@ class SdlBackend final : public Backend {
   // The audio device is opened for the first sound.
   AudioOutput& Audio() override;
 
-  // The picture of the game's screen as the scene stands now.
+  // The picture of the whole window as the scene stands now.
   Texture Capture(Engine& engine);
   SdlWindow& Window() { return *window_; }
 
@@ -50,7 +51,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<AudioOutput> audio_;
   SdlPointers pointers_;
-  glm::ivec2 aspect_;
+  float narrowest_, widest_;
   Letterbox screen_;
   double startSeconds_;
   int fps_;

@@ -8,11 +8,12 @@
 
 namespace engine {
 
-void DrawList::Build(const std::vector<CanvasItem>& items) {
+void DrawList::Build(const std::vector<CanvasItem>& items) { Build(items, Rect::FromCorners({0, 0}, UiScreenSize())); }
+
+void DrawList::Build(const std::vector<CanvasItem>& items, const Rect& screen) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  const Rect screen = Rect::FromCorners({0, 0}, UiScreenSize());
   GlyphSource& glyphs = Service<GlyphSource>();
   for (const auto& [graphic, collider, state] : items) {
     if (!graphic || state.alpha <= 0) continue;

@@ -27,6 +27,8 @@ class DrawList {
 
   // Leaves out what is transparent, off the screen or masked away.
   void Build(const std::vector<CanvasItem>& items);
+  // The same with another visible area, in screen pixels.
+  void Build(const std::vector<CanvasItem>& items, const Rect& visible);
 
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }

@@ -9,6 +9,7 @@
 #include "economy/energy/energy_manager.h"
 #include "foundation/events/dispatcher_mgr.h"
 #include "online/login/own_server_login.h"
+#include "online/team/energy_gift_receipts.h"
 #include "online/team/energy_http_mgr.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team/team_utils.h"
@@ -34,7 +35,7 @@ using foundation::DispatcherMgr;
 using kit::Alignment;
 
 constexpr const char* kMyTeamKey = "GetEnergyLayer_MyTeam";
-constexpr const char* kGiftsKey = "GetEnergyLayer_GetEnergy";
+constexpr const char* kGiftsKey = EnergyGiftReceipts::kGiftListKey;
 
 void ShowMask() { team::ShowMask(GetEnergyMaskCtl::I()); }
 void HideMask() { team::HideMask(GetEnergyMaskCtl::I()); }
@@ -96,19 +97,24 @@ void GetEnergyCellItem::Receive(shell::MButton*) {
   ShowMask();
   DispatcherMgr::OffOwner(EnergyHttpMgr::RECEIVEENERGYKEY, this);
   DispatcherMgr::On(EnergyHttpMgr::RECEIVEENERGYKEY, this, &GetEnergyCellItem::OnReceive);
+  EnergyGiftReceipts::Begin(guid);
   EnergyHttpMgr::I().ReceiveEnergy(guid);
 }
 
 void GetEnergyCellItem::OnReceive(const foundation::ServerDataRootBase& reply) {
   DispatcherMgr::OffOwner(EnergyHttpMgr::RECEIVEENERGYKEY, this);
   if (reply.code != 1) {
+    EnergyGiftReceipts::Unanswered(guid);
     HideMask();
     return team::ShowRefusal(reply, {{"TeamGift_NotFound", "Language3262"}});
   }
   if (const auto& info = TeamDataMgr::I().MyTeamInfo) team::Analytics().TeamLifeReceive(info->id);
-  auto& bag = data::DB::Bag();
-  const int before = bag.GetProp(data::PropID::Energy);
-  bag.ModifyEnergy(1, "Team", false, "");
+  const int before = data::DB::Bag().GetProp(data::PropID::Energy);
+  // A gift list that crossed the reply has added it already.
+  if (!EnergyGiftReceipts::Collected(guid)) {
+    if (onReceiveSuccess) onReceiveSuccess(guid);
+    return;
+  }
   const auto show = [before] { data::DB::Bag().ModifyShow(data::PropID::Energy, before, 1); };
   SceneObject* gold = team::HomeGoldIcon();
   SceneObject* target = team::HomeEnergyIcon();

@@ -43,6 +43,8 @@ constexpr const char* kBattlePassRow = "Prefabs/TradeUnion/BoardBattlePassItem";
 constexpr float kRowWidth = 680, kBubbleGap = 140, kBubbleEdge = 20, kNameLine = 44, kContentSize = 26;
 constexpr float kBubbleWidth = kRowWidth - kBubbleGap - kBubbleEdge, kContentWidth = kBubbleWidth - 40;
 constexpr float kJoinOrLeaveHeight = 80, kRequestHeight = 190;
+// The name line: a name of 32 characters at its full size, and the time "yyyy-MM-dd HH:mm:ss".
+constexpr float kNameWidth = 390, kTimeWidth = 220;
 constexpr int kRequestLives = 5;
 
 const char* RowTemplate(int type) {
@@ -78,22 +80,28 @@ SceneObject* RowRoot(SceneObject& node, float height) {
   return kit::Cover(node, "Root");
 }
 
-void ChatLayout(SceneObject* root, const char* name, bool own, ChatItemInBoard::ChatItemUI& ui,
+void ChatLayout(SceneObject* root, const char* name, bool own, bool battlePass, ChatItemInBoard::ChatItemUI& ui,
                 engine::Handle<SceneObject>& object) {
   SceneObject* layout = kit::Cover(root, name);
   object = layout;
   engine::Image* bubble = kit::Panel(layout, "Bubble", kit::Skin::Bubble, {0, 0, kBubbleWidth, 100});
   kit::Stretch(bubble, {own ? kBubbleGap : kBubbleEdge, own ? kBubbleEdge : kBubbleGap, kNameLine, 8});
-  // The name over the bubble's own edge, the time at the other end of the name line.
+  // The name over the bubble's own edge, room for the longest at its size; the time at the other end of the name line.
   const Alignment side = own ? Alignment::Right : Alignment::Left;
   const Alignment other = own ? Alignment::Left : Alignment::Right;
-  const float nameX = own ? -(kBubbleEdge + 160) : kBubbleEdge + 160;
+  const float toSide = own ? -1 : 1;
+  const float nameX = (kBubbleEdge + kNameWidth / 2) * toSide, timeX = -(kBubbleEdge + kTimeWidth / 2) * toSide;
   const Alignment nameFrom = own ? Alignment::TopRight : Alignment::TopLeft;
   const Alignment timeFrom = own ? Alignment::TopLeft : Alignment::TopRight;
-  ui.nameTex = kit::Label(layout, "Name", "", {nameX, -22, 300, 36, nameFrom}, {24, kit::kNavy, {}, side});
-  ui._battlePassName = kit::Label(layout, "BattlePassName", "", {nameX, -22, 300, 36, nameFrom},
+  ui.nameTex = kit::Label(layout, "Name", "", {nameX, -22, kNameWidth, 36, nameFrom}, {24, kit::kNavy, {}, side});
+  ui._battlePassName = kit::Label(layout, "BattlePassName", "", {nameX, -22, kNameWidth, 36, nameFrom},
                                   {24, kit::Color::Hex(0xB04E08), {}, side});
-  ui.timeTex = kit::Label(layout, "Time", "", {-nameX, -24, 300, 30, timeFrom}, {20, kit::kSoftInk, {}, other});
+  ui.timeTex =
+      kit::Label(layout, "Time", "", {timeX, -24, kTimeWidth, 30, timeFrom}, {20, kit::kSoftInk, {}, other});
+  // The pass's trophy in the free space beside the bubble, clear of the name line.
+  if (battlePass)
+    kit::Picture(layout, "BattlePassMark", kit::Icon::Trophy,
+                 {-kBubbleGap / 2 * toSide, -(kNameLine + 30), 56, 56, timeFrom});
   kit::AsNameLine(ui.nameTex.Get());
   kit::AsNameLine(ui._battlePassName.Get());
   engine::Text* content = kit::Label(bubble, "Content", "", {0, 0, kContentWidth, 40}, {kContentSize, kit::kInk});
@@ -106,9 +114,8 @@ void ChatLayout(SceneObject* root, const char* name, bool own, ChatItemInBoard::
 void BuildChatRow(SceneObject& node, bool battlePass) {
   SceneObject* root = RowRoot(node, 140);
   auto* item = root->AddComponent<ChatItemInBoard>();
-  ChatLayout(root, "Own", true, item->itemsUI[0], item->ownItem);
-  ChatLayout(root, "Other", false, item->itemsUI[1], item->otherItem);
-  if (battlePass) kit::Picture(root, "BattlePassMark", kit::Icon::Trophy, {20, -20, 40, 40, Alignment::TopLeft});
+  ChatLayout(root, "Own", true, battlePass, item->itemsUI[0], item->ownItem);
+  ChatLayout(root, "Other", false, battlePass, item->itemsUI[1], item->otherItem);
 }
 
 void BuildJoinOrLeaveRow(SceneObject& node) {

@@ -9,10 +9,12 @@
 #include "foundation/time/time_manager.h"
 #include "play/effects/effect_templates.h"
 #include "play/guides/game_play_tutorial.h"
+#include "play/hud/game_play_layer.h"
 #include "play/ports/ads_port.h"
 #include "play/views/game_view.h"
 #include "play/views/level_view.h"
 #include "play/views/scene_templates.h"
+#include "play/views/shelf_framing.h"
 #include "play/views/shelf_view.h"
 #include "puzzle/building/level_selector.h"
 #include "puzzle/ports/play_port.h"
@@ -38,7 +40,9 @@ void GameManager::Init() {
   roomRoot_ = Object().AddChild("RoomRoot");
   shelfRoot_ = Object().AddChild("ShelfRoot");
   collectorRoot_ = Object().AddChild("CollectorRoot");
-  Service<engine::Resources>().Instantiate(kPlayCameraResource, &Object());
+  if (engine::SceneObject* eye = Service<engine::Resources>().Instantiate(kPlayCameraResource, &Object()))
+    if (auto* camera = eye->GetComponentInChildren<engine::Camera>())
+      framing_ = camera->Object().AddComponent<ShelfFraming>();
   AddSceneEffects(Object());
   builder_.Scene().SetRoots(roomRoot_, shelfRoot_, kStageShelfSpace);
   engine::Provide<puzzle::PlayPort>(std::make_unique<ModelPort>(this));
@@ -123,14 +127,18 @@ engine::Routine GameManager::LoadNextStage(int beforeStageIndex, int nextStageIn
   playing_ = false;
   co_await engine::Seconds{0.5};
 
-  engine::tween::LocalMoveX(shelfRoot_.Get(), kStageShelfSpace * static_cast<float>(nextStageIndex), 1);
+  const float slideTo = kStageShelfSpace * static_cast<float>(nextStageIndex);
+  const float slide = slideTo - shelfRoot_->GetTransform().LocalPosition().x;
+  engine::tween::LocalMoveX(shelfRoot_.Get(), slideTo, 1);
   ShowShelfModel(nextStageIndex, true);
+  FrameStage(nextStageIndex, true, slide);
   co_await engine::Seconds{1};
 
   ShowShelfModel(beforeStageIndex, false);
   game_->Level().FillAllShelves();
   co_await gameView_->LevelView()->Load(game_->StageInfos()[nextStageIndex].Shelves);
   co_await ResetStageShelves();
+  FrameStage(nextStageIndex, true);
   playing_ = true;
   co_await engine::NextFrame{};
   game_->Level().CheckShelfMerge();
@@ -143,6 +151,17 @@ engine::Routine GameManager::ResetStageShelves() {
 
 void GameManager::ShowShelfModel(int stage, bool shown) {
   if (const auto& model = builder_.Scene().ShelfModels().at(stage)) model->SetActive(shown);
+}
+
+void GameManager::FrameStage(int stage, bool ease, float slide) {
+  const auto& models = builder_.Scene().ShelfModels();
+  if (!framing_ || !gamePlayLayer_ || stage < 0 || stage >= static_cast<int>(models.size()) || !models[stage]) return;
+  engine::SceneObject* area = gamePlayLayer_->Object().Find(GamePlayLayer::kPlayArea);
+  if (!area) return;
+  // The shelf root slides in its parent's space, which is this object's.
+  const engine::Transform& space = Object().GetTransform();
+  const glm::vec3 moved = space.TransformPoint({slide, 0.f, 0.f}) - space.TransformPoint(glm::vec3(0.f));
+  framing_->Frame(DrawnCorners(*models[stage], moved), *area, ease);
 }
 
 }  // namespace play

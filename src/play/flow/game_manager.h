@@ -22,6 +22,7 @@ namespace play {
 
 class GameLoading;
 class GamePlayTutorial;
+class ShelfFraming;
 class GameView;
 struct Revive;
 enum class AddFreePropType;
@@ -141,6 +142,8 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   engine::Routine LoadNextStage(int beforeStageIndex, int nextStageIndex);
   engine::Routine ResetStageShelves();
   void ShowShelfModel(int stage, bool shown);
+  // Frames the stage's shelves, as they will stand once the shelf root has moved by `slide`, between the HUD's rows.
+  void FrameStage(int stage, bool ease, float slide = 0);
 
   void OnGameEnd(const puzzle::Game::GameEndResultEvent& event);
   void WinGame();
@@ -170,6 +173,7 @@ class GameManager : public foundation::NodeSingleton<GameManager>, public founda
   engine::Handle<shell::LayerContent> gamePlayLayer_;
   engine::Handle<GameLoading> gameLoading_;
   engine::Handle<play::GamePlayTutorial> gamePlayTutorial_;
+  engine::Handle<ShelfFraming> framing_;
   bool playing_ = false;
   bool pausing_ = false;
   bool resettingBoard_ = false;

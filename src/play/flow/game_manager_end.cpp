@@ -66,6 +66,8 @@ void GameManager::OnGameEnd(const puzzle::Game::GameEndResultEvent& event) {
 
 void GameManager::WinGame() {
   if (!levelLife_ || !gameView_) return;
+  // The level passed and all that it pays: a kill keeps all or none.
+  const auto together = data::StorageMgr::Together();
   playing_ = false;
   ShowFireworks();
   DB::User().SetLevelFailCount(0);

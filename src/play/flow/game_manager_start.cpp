@@ -124,6 +124,7 @@ engine::Routine GameManager::LoadLevelAsync() {
   gameView_ = std::make_shared<play::GameView>(game_);
   co_await gameView_->Load(game_->StageInfos().front().Shelves, collectorRoot_.Get());
   co_await ResetStageShelves();
+  FrameStage(0, false);
 
   ResetPropCD();
   UpdatePropsCouldBeUse();

@@ -34,6 +34,8 @@ class GamePlayLayer final : public shell::LayerContent {
   // The level line: "Lv.{0}".
   static constexpr const char* kLevelKey = "Language2500";
   static constexpr const char* kStageGuidePath = "Prefabs/UI/StageInGuideDialog";
+  // The child whose rectangle is the space that no widget covers, where the camera frames the shelves.
+  static constexpr const char* kPlayArea = "PlayArea";
 
   // Descendants of its node.
   struct Nodes {

@@ -34,6 +34,9 @@ constexpr float kSecondRow = -128;
 constexpr float kComboRow = -182;
 constexpr float kBannerGap = 10;
 constexpr float kPropRow = kBannerHeight + kBannerGap + UIPropsItem::kReachBelow;
+// The space the shelves are framed in: below the rows of the top, the special reward's gold among them, and above
+// the prop buttons with their counts.
+constexpr engine::Insets kPlayArea{10, 10, 238, kPropRow + 100};
 
 engine::Text* AddLevelBadge(SceneObject& bar, std::string name, Tone tone) {
   auto* badge =
@@ -105,6 +108,7 @@ void BuildGamePlayLayer(SceneObject& root) {
   kit::Stretch(root);
   GamePlayLayer::Nodes nodes{};
   nodes.inputReader = kit::TouchArea(root, "Input")->Object().AddComponent<TouchInputReader>();
+  kit::Cover(root, GamePlayLayer::kPlayArea, kPlayArea);
   AddBottomBar(root, nodes);
   nodes.reviveImage = AddReviveVeil(root);
   AddTopBar(root, nodes);

@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/backdrop.h"
 #include "screens/home/poster_show.h"
 #include "screens/home/scene_main.h"
 #include "screens/home/scene_main_bottom.h"
@@ -40,26 +41,33 @@ void PlaceOnPlate(SceneObject& node, const kit::Place& place) {
   rect.SetAnchoredPosition({place.x, place.y});
 }
 
+// The top bar, left to right: energy, gold with the store's plus at its end, stars, settings. The gold's and the
+// stars' counts have room for nine digits at a readable size; the energy's count never passes its cap of two.
+constexpr kit::Place kEnergyPlate{-248, 1, 184, 56}, kGoldPlate{-32, 1, 204, 56}, kStarsPlate{193, 1, 170, 56};
+constexpr kit::Place kGoldCount{8, 1, 112, 45}, kStarsCount{25, 1, 112, 45};
+constexpr kit::Place kStorePlus{60, 1, 52, 52}, kSettings{320, 1, 76, 76};
+
 // The count, the time to the next energy (or its state) and the plus, side by side on the plate.
 economy::UpdateEnergy* AddEnergyCounter(SceneObject* top) {
-  engine::Text* count = kit::Counter(top, "Energy", Icon::Heart, {-240, 1, 190, 56});
+  engine::Text* count = kit::Counter(top, "Energy", Icon::Heart, kEnergyPlate);
   SceneObject* plate = count->Object().Parent();
-  PlaceOnPlate(count->Object(), {-26, 1, 34, 44});
+  PlaceOnPlate(count->Object(), {-23, 1, 34, 44});
   economy::UpdateEnergy::Parts parts;
   parts.ttNum = count;
-  parts.ttTime = kit::Label(plate, "Time", "", {24, 0, 62, 32}, kit::Outlined(22));
-  parts.infiniteIconObj = &kit::Picture(plate, "Infinite", Icon::HeartEndless, {-26, 0, 40, 40})->Object();
-  parts.mButton = kit::IconButton(plate, "Add", Icon::Plus, {75, 0, 40, 40}, Tone::Green);
+  parts.ttTime = kit::Label(plate, "Time", "", {25, 0, 56, 32}, kit::Outlined(22));
+  parts.infiniteIconObj = &kit::Picture(plate, "Infinite", Icon::HeartEndless, {-23, 0, 40, 40})->Object();
+  parts.mButton = kit::IconButton(plate, "Add", Icon::Plus, {73, 0, 40, 40}, Tone::Green);
   return plate->AddComponent<economy::UpdateEnergy>(std::move(parts));
 }
 
 economy::GoldControl* AddGoldCounter(SceneObject* top) {
-  engine::Text* count = kit::Counter(top, "Gold", Icon::Coin, {-25, 1, 190, 56});
+  engine::Text* count = kit::Counter(top, "Gold", Icon::Coin, kGoldPlate);
   SceneObject* plate = count->Object().Parent();
   // Clear of the store's plus at the plate's end.
-  PlaceOnPlate(count->Object(), {8, 1, 98, 45});
+  PlaceOnPlate(count->Object(), kGoldCount);
   SceneObject* icon = plate->Find("Icon");
-  SceneObject* effect = &kit::Picture(plate, "AddEffect", Icon::Sparkle, {-80, 0, 80, 80}, kit::kGold)->Object();
+  const float iconX = icon->Rect()->AnchoredPosition().x - kGoldPlate.width / 2;
+  SceneObject* effect = &kit::Picture(plate, "AddEffect", Icon::Sparkle, {iconX, 0, 80, 80}, kit::kGold)->Object();
   effect->SetActive(false);
   return plate->AddComponent<economy::GoldControl>(count, effect, icon);
 }
@@ -72,15 +80,16 @@ SceneObject* BuildTop(SceneObject& root, SceneMain::Parts& main) {
   parts.pEnergy = AddEnergyCounter(top);
   parts.pPropGold = AddGoldCounter(top);
   // Between the store's plus at the gold's end and the settings, clear of both.
-  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, {186, 1, 152, 56});  // seven digits that read
+  parts.allStarCount = kit::Counter(top, "Stars", Icon::Star, kStarsPlate);
+  PlaceOnPlate(parts.allStarCount->Object(), kStarsCount);
   main.energyIcon = parts.pEnergy->Object().Find("Icon");
   main.goldIcon = parts.pPropGold->Object().Find("Icon");
   main.starIcon = parts.allStarCount->Object().Parent()->Find("Icon");
   main.starBG = parts.allStarCount->Object().Parent();
   auto* control = top->AddComponent<SceneMainTop>(std::move(parts));
-  kit::IconButton(top, "Settings", Icon::Gear, {305, 1, 84, 84})
+  kit::IconButton(top, "Settings", Icon::Gear, kSettings)
       ->onClick.AddListener(control, &SceneMainTop::ClickSettings);
-  kit::IconButton(top, "Store", Icon::Plus, {60, 1, 52, 52}, Tone::Green)
+  kit::IconButton(top, "Store", Icon::Plus, kStorePlus, Tone::Green)
       ->onClick.AddListener(control, &SceneMainTop::OnStoreButtonClick);
   return top;
 }
@@ -133,6 +142,7 @@ void BuildMainScene(SceneObject& root) {
   // Stretched to the screen's shape: on a taller screen a fitted picture would leave bands of the sky.
   parts.background->SetPreserveAspect(false);
   parts.background->SetRaycastTarget(false);
+  parts.background->Object().AddComponent<engine::Backdrop>();
   parts.background->Object().SetSiblingIndex(root.Find("Sky")->SiblingIndex() + 1);
   SceneObject* content = kit::Cover(root, "Content", {0, 0, kTopHeight, kBottomHeight});
   // The name stands smaller under the top bar, to leave the poster room above the goods at every height.

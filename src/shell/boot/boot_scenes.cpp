@@ -3,6 +3,7 @@
 #include "data/ports/reload_port.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
+#include "engine/ui/backdrop.h"
 #include "engine/ui/canvas.h"
 #include "shell/boot/init_manager.h"
 #include "shell/boot/logo_intro.h"
@@ -18,7 +19,8 @@ namespace {
 
 void BuildLogoScene(engine::Scene& /*scene*/) {
   engine::SceneObject& root = engine::Canvas::CreateRoot("LogoCanvas")->Object();
-  kit::TouchArea(root, "Background", kit::kNavy);
+  kit::TouchArea(root, "Background", kit::kNavy)->Object().AddComponent<engine::Backdrop>(
+      engine::Backdrop::Fit::Stretch);
   auto* logo = kit::Node(root, "Logo", {0, 40, 400, 400})->AddComponent<engine::RawImage>();
   logo->SetTexture(PaintLogo());
   root.AddComponent<LogoIntro>(logo);

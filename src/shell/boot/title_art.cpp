@@ -1,6 +1,7 @@
 #include "shell/boot/title_art.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/backdrop.h"
 #include "engine/ui/gradient.h"
 #include "engine/ui/raw_image.h"
 #include "shell/boot/goods_showcase.h"
@@ -77,7 +78,9 @@ engine::TexturePtr PaintLogo() {
 
 void AddTitleArt(engine::SceneObject& screen) {
   kit::TouchArea(screen, "Blocker");
-  kit::Cover(screen, "Sky")->AddComponent<engine::RawImage>()->SetTexture(PaintSky());
+  engine::SceneObject* sky = kit::Cover(screen, "Sky");
+  sky->AddComponent<engine::RawImage>()->SetTexture(PaintSky());
+  sky->AddComponent<engine::Backdrop>(engine::Backdrop::Fit::Stretch);
   engine::Image* rays =
       kit::Picture(screen, "Rays", kit::Icon::Rays, {0, -20, 1300, 1300}, kit::kWhite.WithAlpha(0.35f));
   tween::LocalRotate(&rays->Object(), {0, 0, -360}, 60, tween::RotateMode::Beyond360)

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/scene3d/layers.h"
 #include "foundation/text/format.h"
+#include "shell/ui/scene_mgr.h"
 
 namespace shell {
 namespace {
@@ -25,6 +26,12 @@ void LayerManager::Init() {
 void LayerManager::OnStarted() {
   Object().SetParent(nullptr);
   Object().SetName("LayerManager");
+}
+
+void LayerManager::OnLateFrame() {
+  // Until the start-up has measured the canvas once, nobody reads the values.
+  const glm::vec2 measured = SceneMgr::CanvasSize();
+  if (measured != glm::vec2(0.f) && Object().MakeRect().Size() != measured) SceneMgr::SetBasicValues(Object());
 }
 
 LayerManager::ContentLayer& LayerManager::CreateLayer(int layer, std::unique_ptr<LayerControllerBase> controller) {

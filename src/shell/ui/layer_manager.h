@@ -54,6 +54,8 @@ class LayerManager final : public foundation::NodeSingleton<LayerManager> {
   bool IsLayerVisible(int layer) const;
 
   void OnStarted() override;
+  // After the window changed its size, the screen's scale values follow the canvas.
+  void OnLateFrame() override;
 
  private:
   void Init() override;

@@ -7,6 +7,7 @@
 #include "data/db.h"
 #include "data/prop_id.h"
 #include "data/records/ads_data.h"
+#include "data/store/storage_mgr.h"
 #include "economy/adboxes/ad_reward_box_manager.h"
 #include "economy/rewards/create_reward_dialog.h"
 #include "engine/engine.h"
@@ -91,6 +92,8 @@ void StoreFreeGoldItem::ClickAd(shell::MButton*) {
 void StoreFreeGoldItem::OnVideo(const std::string& result) {
   // A repeated answer after the wait has started grants nothing more.
   if (result != "succ" || leftTimesCache_ > 0) return;
+  // The video counted and its gold granted: a kill keeps both or neither.
+  const auto together = data::StorageMgr::Together();
   economy::AdRewardBoxManager::Instance().UpdateAdFreeData();
   InitData();
   const engine::Handle<StoreFreeGoldItem> self = this;

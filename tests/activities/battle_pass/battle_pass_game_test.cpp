@@ -6,6 +6,7 @@
 #include "activities/battle_pass/battle_pass_controller.h"
 #include "activities/battle_pass/battle_pass_manager.h"
 #include "activities/battle_pass/battle_pass_screens.h"
+#include "five_tiers.h"
 #include "data/db.h"
 #include "data/records/bag.h"
 #include "data/records/battle_pass.h"
@@ -202,16 +203,6 @@ TEST(PassInGame, ATierWonShowsTheTitleWhoseButtonOpensTheDialogAtHome) {
   EXPECT_FALSE(BattlePassController::Instance().LevelUp());
   EXPECT_EQ(TextAt("Progress/Keys"), "0/" + std::to_string(BattlePassManager::Instance().TierOf(2)->Condition));
   EXPECT_EQ(TextAt("Progress/Level"), "2");
-}
-
-// The shipped first pool's tier 5 keeps its free reward in a chest.
-void FiveTiersUnlocked() {
-  data::BattlePass& record = DB::BattlePass();
-  record.SetShortIssue(1);
-  record.SetRewardsPool(1);
-  record.SetUnlockLevel(5);
-  record.SetIsBeenGuided(true);
-  record.SetOpenTime(BattlePassManager::UtcNow());
 }
 
 TEST(PassInGame, AClaimSurvivesAQuitWhileItsChestOpens) {

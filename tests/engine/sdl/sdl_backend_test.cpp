@@ -26,6 +26,28 @@ SDL_Event Finger(SDL_EventType type, SDL_FingerID id) {
   return event;
 }
 
+TEST(Letterbox, FillsEveryPhoneShapeAndCentresTheGameInAnyOther) {
+  const struct {
+    glm::ivec2 window;
+    Letterbox expected;
+  } cases[] = {
+      {{720, 1280}, {{0, 0}, {720, 1280}}},      // 9:16
+      {{1080, 2340}, {{0, 0}, {1080, 2340}}},    // 9:19.5
+      {{720, 1680}, {{0, 0}, {720, 1680}}},      // 9:21, the narrowest
+      {{960, 1280}, {{0, 0}, {960, 1280}}},      // 3:4, the widest
+      {{1600, 900}, {{462, 0}, {675, 900}}},     // landscape: a 3:4 column
+      {{900, 640}, {{210, 0}, {480, 640}}},      // a little too wide
+      {{600, 2000}, {{0, 300}, {600, 1400}}},    // narrower than 9:21: a band
+      {{1, 1}, {{0, 0}, {1, 1}}},
+  };
+  for (const auto& [window, expected] : cases) {
+    const Letterbox screen = Letterbox::Within(window, 9.f / 21, 3.f / 4);
+    EXPECT_EQ(screen.origin, expected.origin) << window.x << "x" << window.y;
+    EXPECT_EQ(screen.size, expected.size) << window.x << "x" << window.y;
+    EXPECT_EQ(screen.Covers(window), expected.size == window) << window.x << "x" << window.y;
+  }
+}
+
 TEST(SdlPointers, MapsMouseAndFingersIntoTheLetterboxOfAHighDpiWindow) {
   SdlPointers pointers;
   pointers.SetWindow({500, 320}, {1000, 640}, Letterbox::Fit({1000, 640}, {720, 1280}));
@@ -60,6 +82,18 @@ TEST(SdlPointers, MapsMouseAndFingersIntoTheLetterboxOfAHighDpiWindow) {
   EXPECT_FALSE(pointers.Translate(Finger(SDL_FINGERUP, 78)));
 }
 
+TEST(SdlBackend, OpensAtTheLargestSizeOfItsShapeThatTheDesktopHolds) {
+  // The virtual desktop is 1280 square: a 1080x2340 window does not fit it.
+  testing_support::WindowedEngine world({.width = 1080, .height = 2340});
+  const glm::ivec2 size = world.backend->Window().Size();
+  EXPECT_LE(size.y, 1280);
+  EXPECT_GT(size.y, 1000);
+  EXPECT_NEAR(size.x / double(size.y), 1080 / 2340.0, 0.01);
+  // A phone's shape fills the window.
+  const glm::ivec2 screen(world.backend->WindowWidth(), world.backend->WindowHeight());
+  EXPECT_EQ(screen, world.backend->Window().PixelSize());
+}
+
 TEST(SdlBackend, FollowsResizeMouseEscapeAndClose) {
   testing_support::WindowedEngine world({.width = 180, .height = 320});
   SDL_SetWindowSize(world.backend->Window().Native(), 900, 640);
@@ -70,9 +104,10 @@ TEST(SdlBackend, FollowsResizeMouseEscapeAndClose) {
   event.key.keysym.sym = SDLK_ESCAPE;
   SDL_PushEvent(&event);
   world->RunFrame();
-  EXPECT_EQ(world.backend->WindowWidth(), 360);
+  // Wider than 3:4: the game's column is 480 of the 900.
+  EXPECT_EQ(world.backend->WindowWidth(), 480);
   EXPECT_EQ(world.backend->WindowHeight(), 640);
-  EXPECT_EQ(world->GetInput().Pointers().at(0).position, glm::vec2(180, 100));
+  EXPECT_EQ(world->GetInput().Pointers().at(0).position, glm::vec2(240, 100));
   EXPECT_TRUE(world->GetInput().KeyDown(Key::Back));
 
   event.type = SDL_QUIT;

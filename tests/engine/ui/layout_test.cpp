@@ -67,10 +67,11 @@ TEST_F(UiLayout, RootCanvasKeepsTheReferenceAreaOnEveryScreen) {
   EXPECT_THAT(canvas->Rect()->Size(), IsAt(720, 1280));
   EXPECT_EQ(corner->Rect()->ScreenBounds(), (Rect{1240, 2360, 200, 200}));
 
-  game.backend->SetWindowSize(720, 640);
+  // A screen wider than the reference keeps its height.
+  game.backend->SetWindowSize(1080, 1440);
   game.Frames(1);
-  EXPECT_THAT(canvas->Rect()->Size(), IsAt(1440, 1280));
-  EXPECT_EQ(corner->Rect()->ScreenBounds(), (Rect{670, 590, 50, 50}));
+  EXPECT_THAT(canvas->Rect()->Size(), IsAt(960, 1280));
+  EXPECT_EQ(corner->Rect()->ScreenBounds(), (Rect{967.5f, 1327.5f, 112.5f, 112.5f}));
 }
 
 TEST_F(UiLayout, RowSkipsHiddenChildrenAndLeavesThemAloneWhenDisabled) {

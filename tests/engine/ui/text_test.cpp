@@ -3,6 +3,7 @@
 #include "engine/services.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/text/utf8.h"
 #include "support/canvas_test.h"
 
 namespace engine {
@@ -69,6 +70,43 @@ TEST_F(UiText, BestFitShrinksRatherThanSplittingAWordButNotBelowItsLimit) {
   EXPECT_NEAR(label->PreferredWidth(), 10 * kAdvance, 0.01);
   label->SetBestFit(14);
   EXPECT_EQ(label->Layout().fontSize, 14);
+}
+
+// Chinese text has no spaces: it breaks between its characters, never before a closing mark, while other scripts
+// still break at their spaces only.
+TEST_F(UiText, WrapsChineseBetweenCharacters) {
+  if (!std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")) GTEST_SKIP() << "no CJK font";
+  struct Case {
+    const char* text;
+    float ideographs;  // the box's width, in ideographs
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"设置金猪是否可以第一次弹出", 7, {"设置金猪是否可", "以第一次弹出"}},
+      {"星星联赛 清除排行榜信息", 6, {"星星联赛 清", "除排行榜信息"}},
+      // The full stop stays with the character before it, which takes it to the next line.
+      {"开启广告。输入其他，开启", 4, {"开启广", "告。输入", "其他，开", "启"}},
+      {"level 设置 Montgomery-Wolf", 12, {"level 设置 ", "Montgomery-Wolf"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text* label = AddLabel(canvas, c.text, 1);
+    const float ideograph = label->GetFont().GetGlyph(U'设').advance * kSize;
+    label->RT().SetSizeDelta({c.ideographs * ideograph + 0.5f, 400});
+    label->SetWrap(true);
+    label->SetBestFit(kSize - 4);
+    const TextLayout& layout = label->Layout();
+    EXPECT_EQ(layout.fontSize, kSize);
+    std::vector<std::string> lines;
+    std::u32string line;
+    for (std::size_t i = 0; i < layout.characters.size(); ++i) {
+      if (i > 0 && layout.characters[i].pen.y != layout.characters[i - 1].pen.y)
+        lines.push_back(EncodeUtf8(std::exchange(line, {})));
+      line += layout.characters[i].character;
+    }
+    lines.push_back(EncodeUtf8(line));
+    EXPECT_EQ(lines, c.lines);
+  }
 }
 
 TEST_F(UiText, CharactersMissingFromAFontComeFromItsFallback) {

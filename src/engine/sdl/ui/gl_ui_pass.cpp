@@ -1,8 +1,13 @@
 #include "engine/sdl/ui/gl_ui_pass.h"
 
 #include <cstddef>
+#include <optional>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/sdl/ui/glyph_atlas.h"
+#include "engine/ui/backdrop.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -12,13 +17,13 @@ constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 tint;
-uniform vec2 screen;
+uniform vec4 toClip;  // scale, then offset
 noperspective out vec2 uv;
 noperspective out vec4 color;
 void main() {
   uv = texCoord;
   color = tint;
-  gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
 })";
 
 constexpr std::string_view kFragmentShader = R"(
@@ -45,6 +50,25 @@ void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
                         reinterpret_cast<const void*>(offset));
+}
+
+// The last backdrop drawn, moved over the window.
+std::optional<CanvasItem> BackdropOverWindow(const std::vector<CanvasItem>& items, const GlSurround& surround) {
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    const Backdrop* backdrop = item->graphic ? item->graphic->Object().GetComponent<Backdrop>() : nullptr;
+    if (!backdrop || !backdrop->Enabled() || item->state.alpha <= 0) continue;
+    const Rect shown = item->graphic->RT().ScreenBounds();
+    const Rect over = backdrop->OverWindow(shown, surround.WindowOnScreen());
+    if (shown.Empty() || over.Empty()) return std::nullopt;
+    const glm::vec2 scale = over.Size() / shown.Size();
+    const glm::mat4 move = glm::scale(glm::translate(glm::mat4(1.f), {over.Min() - shown.Min() * scale, 0.f}),
+                                      {scale, 1.f});
+    CanvasItem moved = *item;
+    moved.state.toScreen = move * moved.state.toScreen;
+    moved.state.clip.reset();
+    return moved;
+  }
+  return std::nullopt;
 }
 
 template <class T>
@@ -74,14 +98,26 @@ void GlUiPass::Draw(const GlFrame& frame) {
   const std::vector<CanvasItem> items = ui->Items();
   list_.Build(items);
   if (atlas.MakeRoomIfFull()) list_.Build(items);
+  DrawBatches(frame, {2.f / UiScreenSize(), -1.f, -1.f});
+}
 
+void GlUiPass::DrawSurround(const GlSurround& surround) {
+  const UiSystem* ui = FindService<UiSystem>();
+  if (!ui) return;
+  const std::optional<CanvasItem> backdrop = BackdropOverWindow(ui->Items(), surround);
+  if (!backdrop) return;
+  InstalledAtlas();
+  list_.Build({*backdrop}, surround.WindowOnScreen());
+  DrawBatches(surround.window, surround.ScreenPixelsToClip());
+}
+
+void GlUiPass::DrawBatches(const GlFrame& frame, glm::vec4 toClip) {
   glBindVertexArray(layout_.Name());
   Stream(GL_ARRAY_BUFFER, vertices_, list_.Vertices());
   Stream(GL_ELEMENT_ARRAY_BUFFER, indices_, list_.Indices());
-  const glm::vec2 screen = UiScreenSize();
   for (const GlShader* shader : {&plain_, &textured_, &grey_}) {
     shader->Use();
-    glUniform2f(shader->Uniform("screen"), screen.x, screen.y);
+    glUniform4f(shader->Uniform("toClip"), toClip.x, toClip.y, toClip.z, toClip.w);
   }
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);

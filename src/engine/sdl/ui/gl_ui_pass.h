@@ -10,8 +10,11 @@ class GlUiPass final : public GlPass {
  public:
   GlUiPass();
   void Draw(const GlFrame& frame) override;
+  void DrawSurround(const GlSurround& surround) override;
 
  private:
+  // Draws what list_ holds; `toClip` scales and then offsets its positions into clip space.
+  void DrawBatches(const GlFrame& frame, glm::vec4 toClip);
   void DrawBatch(const GlFrame& frame, const DrawList::Batch& batch) const;
 
   // One program per kind of batch: a software renderer pays for every instruction of a full-screen quad.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/text/font.h"
+#include "engine/ui/text/line_breaks.h"
 #include "engine/ui/text/utf8.h"
 
 namespace engine {
@@ -20,11 +21,14 @@ struct Paragraph {
   bool splitsWord = false;
 };
 
-Paragraph BreakLines(const std::u32string& text, const std::vector<float>& advances, float maxWidth, bool wrap) {
+// `between`: where a line may also break without a space (see line_breaks.h); empty for none.
+Paragraph BreakLines(const std::u32string& text, const std::vector<float>& advances, const std::vector<bool>& between,
+                     float maxWidth, bool wrap) {
   Paragraph result;
   Line line{0, 0, 0};
-  Line wrapped = line;  // the line as it would be if it ended at its last space
+  Line wrapped = line;  // the line as it would be if it ended at its last break
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!between.empty() && between[i] && i > line.begin) wrapped = {line.begin, i, line.width};
     if (text[i] == U' ') {
       if (i == line.begin || text[i - 1] != U' ') wrapped.width = line.width;
       wrapped.end = i + 1;
@@ -59,10 +63,12 @@ TextLayout LayOutText(std::string_view utf8, const Font& font, const TextSetting
   std::vector<float> advances;
   for (const char32_t character : text) advances.push_back(character < U' ' ? 0 : font.GetGlyph(character).advance);
 
+  const std::vector<bool> between = settings.wrap ? BreaksWithoutSpaces(text) : std::vector<bool>{};
+
   TextLayout layout;
   Paragraph paragraph;
   for (layout.fontSize = settings.fontSize;; layout.fontSize -= 1) {
-    paragraph = BreakLines(text, advances, (box.width + kSlack) / layout.fontSize, settings.wrap);
+    paragraph = BreakLines(text, advances, between, (box.width + kSlack) / layout.fontSize, settings.wrap);
     layout.size = SizeInEm(paragraph, font.LineHeight(), settings.lineSpacing) * layout.fontSize;
     // The blank space above and below the letters may stick out.
     const float inkHeight = layout.size.y - (font.LineHeight() - 1) * layout.fontSize;
