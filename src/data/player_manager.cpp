@@ -72,6 +72,8 @@ int PlayerManager::MaxPassedLevel() const { return DB::User().MaxPassedLevel(); 
 void PlayerManager::CheckLoginDate() {
   User& user = DB::User();
   const int64_t now = TimeUtils::TotalSeconds(foundation::DateTime::UtcNow());
+  // A stored day that could not be read is today: the day's quotas stay as they were used.
+  user.TakePeriod("loginTimestamp", now);
   if (user.LoginTimestamp() / TimeUtils::SecondsPerDay == now / TimeUtils::SecondsPerDay) return;
 
   user.SetSurReviveAdNum(GetMaxReviveAdCount());

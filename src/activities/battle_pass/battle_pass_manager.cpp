@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "activities/battle_pass/battle_pass_controller.h"
 #include "activities/common/activity_clock.h"
@@ -78,6 +79,7 @@ void BattlePassManager::InitData() {
     std::ranges::stable_sort(_shortBattlePassList, {}, [](const ShortBattlePass* row) { return row->StarTime.OpenTime; });
     if (DB::BattlePass().RewardsPool() != -1 || DB::BattlePass().ShortIssue() != 0)
       current_ = issues_->GetRowData(DB::BattlePass().ShortIssue());
+    RepairIssue();
   }
   if (DB::BattlePass().RewardsPool() != -1 && !PoolUsable()) LogPoolTooSmall(DB::BattlePass().RewardsPool());
 }
@@ -205,8 +207,27 @@ bool BattlePassManager::HasReward() const {
   return pass.IsBought() && GetListCount() == static_cast<int>(gotten.size()) + 1 && !pass.IsGetUltimateReward();
 }
 
-const ShortBattlePass* BattlePassManager::GetShortBattlePass() const {
-  const int64_t now = ServerNow();
+void BattlePassManager::RepairIssue() {
+  data::BattlePass& pass = DB::BattlePass();
+  const bool synced = foundation::TimeManager::Instance().IsServerTimeSynced();
+  const bool openTime = pass.PeriodUnreadable("openTime");
+  if (pass.PeriodUnreadable("shortIssue") && (!openTime || synced)) {
+    // The row of the stored opening, else the one running now; with none the issue it held is over.
+    const ShortBattlePass* row = openTime ? GetShortBattlePass() : RowAt(pass.OpenTime());
+    pass.TakePeriod("shortIssue", row ? std::optional<int64_t>(row->Id) : std::nullopt);
+    current_ = row;
+    if (!row) pass.TakePeriod("openTime", std::nullopt);
+  }
+  if (openTime && current_ && (!current_->StarTime.IsDefault || synced)) {
+    // A dated issue opened no earlier than its date; the default one is opened afresh on the clock.
+    pass.TakePeriod("openTime", current_->StarTime.IsDefault ? ServerNow() : current_->StarTime.OpenTime);
+  }
+  if (current_) pass.TakePeriod("rewardsPool", current_->RewardsId);
+}
+
+const ShortBattlePass* BattlePassManager::GetShortBattlePass() const { return RowAt(ServerNow()); }
+
+const ShortBattlePass* BattlePassManager::RowAt(int64_t now) const {
   for (const ShortBattlePass* row : _shortBattlePassList) {
     const int64_t start = row->StarTime.OpenTime;
     if (start > now) return nullptr;
@@ -239,6 +260,7 @@ bool BattlePassManager::CheckIsExistNewIssue() {
 }
 
 bool BattlePassManager::TrySetNewIssue() {
+  RepairIssue();
   if (HasReward()) return false;
   const int64_t end = EndTimestamp();
   const int64_t midnight = end - ((end % kDay) + kDay) % kDay;

@@ -71,6 +71,8 @@ class BattlePassManager : public foundation::Singleton<BattlePassManager>, publi
   bool TrySetNewIssue();
   bool CheckIsExistNewIssue();
   const ShortBattlePass* GetShortBattlePass() const;
+  // The issue row running at those server UTC seconds: a dated one in its issue or pause, else the default one.
+  const ShortBattlePass* RowAt(int64_t utcSeconds) const;
   const ShortBattlePass* CurrentIssue() const { return current_; }
 
   // Whether the claim was new; a claimed one is left as it is.
@@ -102,6 +104,9 @@ class BattlePassManager : public foundation::Singleton<BattlePassManager>, publi
  private:
   bool Collect(int level, BattlePassCollectStatus bit, const data::IntMap* grant, const char* sign);
   bool PoolUsable() const;
+  // Puts what the stored issue could not be read of back from the rest of it and the clock, so that its keys and
+  // claims stay its own.
+  void RepairIssue();
   int PassedLevel() const;
 
   const data::CommonConst* common_ = nullptr;

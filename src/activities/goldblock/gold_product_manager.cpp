@@ -68,6 +68,8 @@ bool GoldProductManager::CheckGoldBlockActivityIsOpening() {
   if (!goldBlockInfo_ || goldBlockInfo_->Toggle != 1) return false;
   if (DB::User().MaxPassedLevel() < goldBlockInfo_->UnlockLevel) return false;
   const data::ActivityPeriod period = PeriodNow(goldBlockInfo_);
+  // A stored period that could not be read is the current one: the rows paid in it stay paid.
+  if (period.started && !ActivityClock::IsPending()) DB::GoldBlock().TakePeriod("lastTimeOpenIssues", period.number);
   if (!period.inOpenPart) return false;
   // Periods only move forward, and not before the game service's clock has answered: a clock behind the stored
   // period, or a period the clock may not confirm, is closed and changes nothing.

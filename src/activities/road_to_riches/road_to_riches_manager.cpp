@@ -54,6 +54,8 @@ bool RoadToRichesManager::IsActivityOpen(bool checkTime) {
 void RoadToRichesManager::RefreshActivity() {
   if (!IsActivityOpen(false) || ActivityClock::IsPending()) return;
   const data::ActivityPeriod period = Period();
+  // A stored issue that could not be read is the current one: the steps walked in it stay walked.
+  DB::RoadToRiches().TakePeriod("issue", period.number);
   // A clock set back to an earlier period starts nothing.
   if (period.inOpenPart && period.number > CurrentIssue()) StartNewIssues(static_cast<int>(period.number));
 }

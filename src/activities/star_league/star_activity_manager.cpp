@@ -118,6 +118,9 @@ void StarActivityManager::RefreshActivity(bool showEnding) {
   if (!IsActivityOpen(false) || ActivityClock::IsPending()) return;
   const Issue issue = CalculateCurrentIssue();
   auto& league = DB::StarActivity();
+  // A stored season that could not be read is the current one: its stars stay, and its join reward and
+  // settlement are not granted again.
+  league.TakePeriod("currentIssues", issue.number);
   // A clock behind the record starts and ends nothing.
   if (issue.number < league.CurrentIssues()) return;
   const bool running = issue.passedSeconds <= ContinuedTime();

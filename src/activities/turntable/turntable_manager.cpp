@@ -25,6 +25,9 @@ void TurntableManager::InitData() {
   const_ = data::ConfigManager::GetConfig<LevelTurntableConst>();
   levels_ = data::ConfigManager::GetConfig<LevelTurntableConfig>();
   rewards_ = data::ConfigManager::GetConfig<LevelTurntableRewardConfig>();
+  // A level mark that could not be read is the highest passed level, as though a wheel had just opened there: the
+  // levels already passed open no wheel again.
+  DB::Turntable().TakePeriod("lastOpenTurntableLevel", DB::User().MaxPassedLevel());
   CheckSameDay();
 }
 
@@ -99,6 +102,8 @@ void TurntableManager::CheckSameDay() {
   // Local-clock epoch seconds: whole days of them are local dates. Only a later day starts the count again, so a
   // date set back keeps the day's videos.
   const int64_t today = TimeUtils::TotalSeconds(ActivityClock::LocalNow());
+  // A stored day that could not be read is today: the videos watched in it stay watched.
+  record.TakePeriod("dailyInitTime", today);
   if (record.DailyInitTime() > 0 &&
       record.DailyInitTime() / TimeUtils::SecondsPerDay >= today / TimeUtils::SecondsPerDay)
     return;

@@ -1,6 +1,7 @@
 #include "activities/victories/victories_activity_mgr.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "activities/common/activity_clock.h"
 #include "data/config/config_manager.h"
@@ -85,9 +86,16 @@ bool VictoriesActivityMgr::RefreshIssue(int64_t& start) const {
 void VictoriesActivityMgr::RefreshActivityStatus() {
   const VictoriesActivityConst* config = Const();
   int64_t start = 0;
+  const bool unlocked = config && DB::User().MaxPassedLevel() >= config->UnlockLevel;
+  // A stored start that could not be read is that of the event running now, whose chests stay opened; with none
+  // running the event it held is over.
+  if (unlocked && !ActivityClock::IsPending() && DB::VictoriesActivity().PeriodUnreadable("startTime")) {
+    const bool running = RefreshIssue(start) && start <= LocalSecondsNow();
+    DB::VictoriesActivity().TakePeriod("startTime", running ? std::optional(start) : std::nullopt);
+  }
   // Only an event later than the stored one, and not before the game service's clock has answered.
-  if (config && DB::User().MaxPassedLevel() >= config->UnlockLevel && IsCurrentActivityEnded() &&
-      !ActivityClock::IsPending() && RefreshIssue(start) && start > StartTime()) {
+  if (unlocked && IsCurrentActivityEnded() && !ActivityClock::IsPending() && RefreshIssue(start) &&
+      start > StartTime()) {
     if (GroupCount() > 0)
       ResetData(start);
     else

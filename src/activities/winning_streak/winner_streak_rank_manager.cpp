@@ -11,6 +11,7 @@
 #include "data/ports/analytics_port.h"
 #include "data/records/account.h"
 #include "data/records/winning_streak_rank.h"
+#include "data/store/assemble_db.h"
 #include "data/store/storage_mgr.h"
 #include "economy/rewards/create_reward_dialog.h"
 #include "engine/log.h"
@@ -50,6 +51,7 @@ void WinnerStreakRankManager::InitData() {
   nameConfig_ = ConfigManager::GetConfig<RankAIPlayerNameConfig>();
   fixedConfig_ = ConfigManager::GetConfig<WinningStreakRankingAIFixedGrowthDataConfig>();
   specialConfig_ = ConfigManager::GetConfig<WinningStreakRankingAISpecialGrowthDataConfig>();
+  if (RebuildTimes()) Save();
   RebuildLost();
 }
 
@@ -388,6 +390,26 @@ int64_t WinnerStreakRankManager::StepsDue(int64_t d, int64_t& f) const {
     f -= rest;
   }
   return steps;
+}
+
+bool WinnerStreakRankManager::RebuildTimes() {
+  data::WinningStreakRankingData& data = Data();
+  if (!IsHasState(ActivityState::Started)) return false;
+  const auto start = ReadTime(data.StartTime);
+  const auto end = ReadTime(data.EndTime);
+  if (start.has_value() == end.has_value()) return false;
+  // A season begins on a weekday of the table and lasts that day's length: either time gives the other.
+  for (const auto& [day, seconds] : Const().ActivityTime) {
+    if (seconds <= 0) continue;
+    const DateTime from = start ? *start : end->AddSeconds(-static_cast<double>(seconds));
+    if (from.DayOfWeek() != day) continue;
+    (start ? data.EndTime : data.StartTime) = TimeUtils::ToStringFull(start ? from.AddSeconds(seconds) : from);
+    engine::Log::Error("player data: the season of " +
+                       data::StorageMgr::Where(DB::WinningStreakRank().Ass()->LocalKey("winningStreakRankingData")) +
+                       " has its " + (start ? "end" : "start") + " rebuilt from its " + (start ? "start" : "end"));
+    return true;
+  }
+  return false;
 }
 
 void WinnerStreakRankManager::RebuildLost() {

@@ -105,6 +105,8 @@ class WinnerStreakRankManager : public foundation::Singleton<WinnerStreakRankMan
   int64_t StepsDue(int64_t d, int64_t& f) const;
   // What the stored season lost to damage: rivals from their growth, the player's medals from the best streak.
   void RebuildLost();
+  // A running season's start or end that cannot be read, from the other: the season keeps its span and medals.
+  bool RebuildTimes();
 
   const WinningStreakConst* const_ = nullptr;
   const WinningStreakRankingRewardConfig* rewardConfig_ = nullptr;

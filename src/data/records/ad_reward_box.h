@@ -11,6 +11,10 @@ namespace data {
 DATA_DECLARE_ACCESSOR(IAdRewardBox, DATA_AD_REWARD_BOX_FIELDS);
 
 // The current set of ad reward boxes.
-class AdRewardBox final : public IAdRewardBox {};
+class AdRewardBox final : public IAdRewardBox {
+ public:
+  // The renewal the opened boxes belong to.
+  std::span<const std::string_view> PeriodFields() const override;
+};
 
 }  // namespace data

@@ -33,6 +33,8 @@ class AdsData final : public IAdsData {
   bool IsNewPlayDay() const;
   // The play days with today counted, also before the start-up's bookkeeping raised playDays.
   int PlayDaysToday() const { return PlayDays() + (IsNewPlayDay() ? 1 : 0); }
+  // The day the free gold's ads left belong to.
+  std::span<const std::string_view> PeriodFields() const override;
 };
 
 }  // namespace data

@@ -22,6 +22,8 @@ class BattlePass final : public IBattlePass {
  public:
   // The claims and the ultimate reward: an unreadable claim counts as both rewards of its tier taken.
   std::span<const GrantField> GrantFields() const override;
+  // The issue the keys and claims belong to: its opening, its row and its reward pool.
+  std::span<const std::string_view> PeriodFields() const override;
 
  protected:
   // Claims that cannot be told apart: every unlocked tier without a readable claim counts as taken.

@@ -19,6 +19,8 @@ class GoldBlock final : public IGoldBlock {
   // The row reached, read as every row of the period paid when damaged: none pays until the next period.
   static constexpr int kRowsTaken = 1'000'000;
   std::span<const GrantField> GrantFields() const override;
+  // The period the rows belong to.
+  std::span<const std::string_view> PeriodFields() const override;
 };
 
 }  // namespace data

@@ -8,6 +8,7 @@
 #include "data/records/endless_treasure_data.h"
 #include "data/records/gold_block.h"
 #include "data/records/road_to_riches.h"
+#include "data/records/special_block_data.h"
 #include "data/records/turntable.h"
 #include "data/records/victories_activity.h"
 #include "data/records/winning_streak_rank.h"
@@ -57,6 +58,11 @@ std::span<const Record::GrantField> GoldBlock::GrantFields() const {
 
 std::span<const Record::GrantField> RoadToRiches::GrantFields() const {
   static const GrantField kGrants[] = {{"playProgress", kRoadWalked}};
+  return kGrants;
+}
+
+std::span<const Record::GrantField> SpecialBlockData::GrantFields() const {
+  static const GrantField kGrants[] = {{"availableDailyCount", kDayTaken}};
   return kGrants;
 }
 

@@ -17,6 +17,8 @@ class RoadToRiches final : public IRoadToRiches {
   // The step reached, read as the whole road walked when damaged: no step of the period pays again.
   static constexpr int kRoadWalked = 1'000'000;
   std::span<const GrantField> GrantFields() const override;
+  // The period the step belongs to.
+  std::span<const std::string_view> PeriodFields() const override;
 };
 
 }  // namespace data

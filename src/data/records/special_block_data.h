@@ -10,6 +10,11 @@ namespace data {
 DATA_DECLARE_ACCESSOR(ISpecialBlockData, DATA_SPECIAL_BLOCK_DATA_FIELDS);
 
 // The day's special-block rewards.
-class SpecialBlockData final : public ISpecialBlockData {};
+class SpecialBlockData final : public ISpecialBlockData {
+ public:
+  // The rewards granted today, read as the daily limit reached when damaged: none until the day's reset.
+  static constexpr int kDayTaken = 1'000'000;
+  std::span<const GrantField> GrantFields() const override;
+};
 
 }  // namespace data

@@ -19,6 +19,10 @@ namespace data {
 DATA_DECLARE_ACCESSOR(IStarActivity, DATA_STAR_ACTIVITY_FIELDS);
 
 // The player's season in the star league.
-class StarActivity final : public IStarActivity {};
+class StarActivity final : public IStarActivity {
+ public:
+  // The season the stars, the join reward and the settlement belong to.
+  std::span<const std::string_view> PeriodFields() const override;
+};
 
 }  // namespace data

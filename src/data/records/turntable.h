@@ -21,6 +21,8 @@ class Turntable final : public ITurntable {
   // The won sectors, whose entries name the sector themselves, and the day's video spins, read as all of them
   // taken when damaged.
   std::span<const GrantField> GrantFields() const override;
+  // The day the video spins belong to, and the level mark the next wheel's progress starts from.
+  std::span<const std::string_view> PeriodFields() const override;
 
  protected:
   // A won sector that cannot be read may be any: the wheel counts as used up and resets at its next opening.

@@ -66,6 +66,8 @@ class User final : public IUser {
   void AddMonthIssueSumStar(int addCount);
   // An empty issue is ignored.
   void SetMonthIssue(const std::string& monthIssue);
+  // The day the daily ad quotas belong to.
+  std::span<const std::string_view> PeriodFields() const override;
 };
 
 }  // namespace data

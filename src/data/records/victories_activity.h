@@ -22,6 +22,8 @@ class VictoriesActivity final : public IVictoriesActivity {
   // The opened chests and the energy bonus: an unreadable mark counts as opened. A chest list that cannot be read
   // at all no longer fits its group, so no chest opens until the next event.
   std::span<const GrantField> GrantFields() const override;
+  // The start of the event the chests belong to.
+  std::span<const std::string_view> PeriodFields() const override;
 };
 
 }  // namespace data

@@ -43,7 +43,12 @@ void IAssembleDB::Send(const std::string& key, const Json& value) { uploads_->Se
 
 const std::map<std::string, Json>& IAssembleDB::DataCache() const { return uploads_->DataCache(); }
 
-void IAssembleDB::Write(const FieldInfo& field) { field.codec.Store(LocalKey(field.name), field.In(*data_)); }
+void IAssembleDB::Write(const FieldInfo& field) {
+  // A period that could not be read stays as stored, never overwritten by a first value, until its feature takes
+  // the current one.
+  if (data_->PeriodUnreadable(field.name)) return;
+  field.codec.Store(LocalKey(field.name), field.In(*data_));
+}
 
 void IAssembleDB::Write(std::string_view field) {
   if (const FieldInfo* info = data_->FindField(field)) Write(*info);
@@ -54,7 +59,10 @@ std::optional<std::vector<std::string>> IAssembleDB::Read(const FieldInfo& field
   if (!StorageMgr::IsHave(key)) return std::nullopt;
   const Record::GrantField* grant = data_->FindGrant(field.name);
   if (!grant) {
-    if (!field.codec.Load(key, field.In(*data_))) StorageMgr::ReportUnreadable(key);
+    const bool read = field.codec.Load(key, field.In(*data_));
+    const bool period = data_->IsPeriodField(field.name);
+    if (period) data_->MarkPeriod(field.name, !read);
+    if (!read) period ? StorageMgr::ReportUnreadablePeriod(key) : StorageMgr::ReportUnreadable(key);
     return std::nullopt;
   }
   GrantRead read = field.codec.LoadGrants(key, field.In(*data_), grant->claimed);

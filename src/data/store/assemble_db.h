@@ -50,7 +50,10 @@ class IAssembleDB {
   // "Record.key"
   std::string LocalKey(std::string_view key) const;
 
-  void InitData() { data_->InitData(); }
+  void InitData() {
+    data_->InitData();
+    data_->unreadablePeriods_.clear();
+  }
   void ReadLocalData();
   void WriteLocalData();
   // Keeps the keys of Permanent fields.

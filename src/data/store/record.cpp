@@ -1,8 +1,10 @@
 #include "data/store/record.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "data/store/assemble_db.h"
+#include "data/store/storage_mgr.h"
 #include "engine/log.h"
 
 namespace data {
@@ -12,6 +14,31 @@ const Record::GrantField* Record::FindGrant(std::string_view name) const {
     if (grant.name == name) return &grant;
   }
   return nullptr;
+}
+
+bool Record::IsPeriodField(std::string_view name) const {
+  return std::ranges::find(PeriodFields(), name) != PeriodFields().end();
+}
+
+bool Record::PeriodUnreadable(std::string_view field) const {
+  return std::ranges::find(unreadablePeriods_, field) != unreadablePeriods_.end();
+}
+
+void Record::MarkPeriod(std::string_view field, bool unreadable) {
+  std::erase(unreadablePeriods_, field);
+  if (unreadable) unreadablePeriods_.push_back(field);
+}
+
+bool Record::TakePeriod(std::string_view field, std::optional<int64_t> current) {
+  const FieldInfo* info = FindField(field);
+  if (!info || !PeriodUnreadable(field)) return false;
+  std::vector<std::string> misfits;
+  if (current && !info->codec.FromJson(Json(*current), info->In(*this), misfits)) return false;
+  StorageMgr::ReportPeriodTaken(ass_ ? ass_->LocalKey(field) : std::string(RecordName()) + "." + std::string(field),
+                                current);
+  SaveField(field);
+  MarkPeriod(field, false);
+  return true;
 }
 
 const FieldInfo* Record::FindField(std::string_view name) const {
@@ -66,6 +93,7 @@ bool Record::FromJson(const Json& json) {
 }
 
 void Record::SaveField(std::string_view field) {
+  MarkPeriod(field, false);
   if (ass_) ass_->Save(field);
 }
 

@@ -36,6 +36,15 @@ class Record {
   virtual std::span<const GrantField> GrantFields() const { return {}; }
   const GrantField* FindGrant(std::string_view name) const;
 
+  // The fields whose stored value tells which period (an issue, a day, a start, a level mark) the record's claims and
+  // counts belong to. One that cannot be read keeps its first value and is marked, and the claims and counts read
+  // beside it stay: the feature, which knows what runs now, puts the current period in its place with TakePeriod.
+  virtual std::span<const std::string_view> PeriodFields() const { return {}; }
+  // Only for a marked field: stores `current` in its place, or with none (the period it held is over) the value it
+  // has, logs that by file and key, and is true. Setting the field clears its mark too.
+  bool TakePeriod(std::string_view field, std::optional<int64_t> current);
+  bool PeriodUnreadable(std::string_view field) const;
+
   const FieldInfo* FindField(std::string_view name) const;
   IAssembleDB* Ass() const { return ass_; }
 
@@ -66,7 +75,11 @@ class Record {
   template <class T>
   friend class DBList;
 
+  bool IsPeriodField(std::string_view name) const;
+  void MarkPeriod(std::string_view field, bool unreadable);
+
   IAssembleDB* ass_ = nullptr;
+  std::vector<std::string_view> unreadablePeriods_;
 };
 
 }  // namespace data

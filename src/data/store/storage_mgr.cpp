@@ -12,9 +12,6 @@ namespace {
 
 engine::KeyValueStore& Store() { return engine::Engine::Current().Store(); }
 
-// "'key' in store.db": where a damaged value is, never the value.
-std::string Where(const std::string& key) { return "'" + key + "' in " + Store().File().filename().string(); }
-
 template <class T>
 T ValueOr(const std::string& key, std::optional<T> stored, const T& fallback) {
   if (stored) return std::move(*stored);
@@ -23,6 +20,10 @@ T ValueOr(const std::string& key, std::optional<T> stored, const T& fallback) {
 }
 
 }  // namespace
+
+std::string StorageMgr::Where(const std::string& key) {
+  return "'" + key + "' in " + Store().File().filename().string();
+}
 
 int StorageMgr::GetInt(const std::string& key, int value) { return ValueOr(key, Store().FindInt(key), value); }
 
@@ -74,6 +75,18 @@ void StorageMgr::ReportUnreadableGrants(const std::string& key, const std::vecto
                      " cannot be read; the others are kept and " +
                      (unknown ? "nothing " + std::string(one ? "it" : "they") + " may hold is granted again"
                               : std::string(one ? "it counts" : "each of them counts") + " as claimed"));
+}
+
+void StorageMgr::ReportUnreadablePeriod(const std::string& key) {
+  engine::Log::Error("player data: the period of " + Where(key) +
+                     " cannot be read; the claims and counts stored with it are kept until the current one is known");
+}
+
+void StorageMgr::ReportPeriodTaken(const std::string& key, std::optional<int64_t> current) {
+  engine::Log::Error("player data: " + Where(key) +
+                     (current ? " takes the current period, " + std::to_string(*current) +
+                                    ", in place of the unreadable one; what was claimed in it stays claimed"
+                              : " held a period that is over; the next one starts afresh"));
 }
 
 }  // namespace data

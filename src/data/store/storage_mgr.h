@@ -33,11 +33,17 @@ class StorageMgr {
   // Keep the result: the writes made while it lives outlast a killed process all together or not at all.
   [[nodiscard]] static engine::KeyValueStore::Transaction Together();
 
+  // "'key' in store.db": where a damaged value is, never the value.
+  static std::string Where(const std::string& key);
   // Logs the key of a damaged value, never the value.
   static void ReportUnreadable(const std::string& key);
   // The same for the entries of a value that holds what was granted ("" for the whole value); `unknown`: what
   // some of them held is counted as claimed by the record.
   static void ReportUnreadableGrants(const std::string& key, const std::vector<std::string>& entries, bool unknown);
+  // The same for a value that tells which period the claims and counts beside it belong to, and then what took its
+  // place: `current`, or with none the value it had before it was stored, the period it held being over.
+  static void ReportUnreadablePeriod(const std::string& key);
+  static void ReportPeriodTaken(const std::string& key, std::optional<int64_t> current);
 };
 
 }  // namespace data

@@ -57,6 +57,9 @@ void AdRewardBoxManager::InitData() {
 void AdRewardBoxManager::UpdateInfo() {
   const int64_t dayStart = LocalDay() * TimeUtils::SecondsPerDay;
   data::AdRewardBox& record = DB::AdRewardBox();
+  // A renewal time that could not be read is taken as though the set were renewed today: the boxes opened of it
+  // stay opened.
+  record.TakePeriod("timeStamp", dayStart + Common().FreeAdRewardBoxCD * int64_t{TimeUtils::SecondsPerDay});
   const int64_t stamp = record.TimeStamp();
   // A clock set back keeps the set and what was opened of it: only a day on or after the renewal renews.
   if (stamp != 0 && record.IdList().Count() > 0 && dayStart < stamp) {
@@ -110,6 +113,8 @@ int AdRewardBoxManager::OpenLevel() const { return DB::AdRewardBox().OpenLevel()
 void AdRewardBoxManager::InitAdFreeData() {
   data::AdsData& ads = DB::AdsData();
   const int64_t today = LocalDay();
+  // A stored day that could not be read is today: the ads watched in it stay watched.
+  ads.TakePeriod("adFreeGoldUtcDay", today);
   const int64_t last = ads.AdFreeGoldUtcDay();
   // A clock set back refills nothing: the ads left wait for a day that is due.
   if (last == 0 || today >= last + Ads().AdFreeGoldGoldDailyCD) {

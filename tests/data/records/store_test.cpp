@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "data/records/all_records.h"
 #include "data/store/assemble_db.h"
@@ -222,6 +225,40 @@ TEST_F(StoreTest, DamagedGrantsKeepTheirReadableEntriesAndCountTheRestAsClaimed)
     EXPECT_EQ(log.Count(std::string("'") + c.key + "'"), logged + 1);
     EXPECT_EQ(Store().GetString(c.key), c.text) << "kept as it was until it is written";
   }
+}
+
+// A period that could not be read keeps the claims stored beside it and stays stored as it is, whatever writes the
+// whole record, until its feature puts the current period, or the first value of one that is over, in its place.
+TEST_F(StoreTest, ADamagedPeriodStaysStoredUntilItsFeatureTakesTheCurrentOne) {
+  constexpr const char* kKey = "GoldBlock.lastTimeOpenIssues";
+  const struct {
+    const char* name;
+    std::function<void(GoldBlock&)> take;
+    int stored;
+  } cases[] = {
+      {"current", [](GoldBlock& blocks) { EXPECT_TRUE(blocks.TakePeriod("lastTimeOpenIssues", 201)); }, 201},
+      {"over", [](GoldBlock& blocks) { EXPECT_TRUE(blocks.TakePeriod("lastTimeOpenIssues", std::nullopt)); }, 0},
+      {"set", [](GoldBlock& blocks) { blocks.SetLastTimeOpenIssues(7); }, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store().DeleteAll();
+    Store().SetString(kKey, "x");
+    Store().SetInt("GoldBlock.goldBlockActivityLevel", 3);
+    Restart();
+    EXPECT_TRUE(DB::GoldBlock().PeriodUnreadable("lastTimeOpenIssues"));
+    EXPECT_EQ(DB::GoldBlock().GoldBlockActivityLevel(), 3);
+    EXPECT_TRUE(log.Contains(std::string("the period of '") + kKey + "' in store.db cannot be read"));
+    DataManager::I().WriteLocalDataAll();
+    EXPECT_EQ(Store().GetString(kKey), "x") << "never overwritten by its first value";
+    Restart();
+    c.take(DB::GoldBlock());
+    EXPECT_FALSE(DB::GoldBlock().PeriodUnreadable("lastTimeOpenIssues"));
+    EXPECT_FALSE(DB::GoldBlock().TakePeriod("lastTimeOpenIssues", 300)) << "taken once";
+    EXPECT_EQ(Store().FindInt(kKey), c.stored);
+    EXPECT_EQ(DB::GoldBlock().GoldBlockActivityLevel(), 3);
+  }
+  EXPECT_TRUE(log.Contains(std::string("'") + kKey + "' in store.db takes the current period, 201,"));
 }
 
 TEST_F(StoreTest, AFlagIsTrueOnlyForOne) {
