@@ -1,5 +1,6 @@
-// The star boards of the local game service with 100,000 ranked players: an upload, and pages 1 and 49 of both
-// boards with the player's own place. Target: a median under 5 ms each.
+// The star boards of the local game service with 100,000 ranked players: an upload, and pages of both boards with
+// the player's own place: 1, 49 (the deepest the game asks for), 50 (the last of the rows it shows) and 4,000 (far
+// below them, which the routes refuse). Target: a median under 5 ms each, the same at every depth.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,5 +84,5 @@ void BM_MonthPage(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_UpRank)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TotalPage)->Arg(1)->Arg(49)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MonthPage)->Arg(1)->Arg(49)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TotalPage)->Arg(1)->Arg(49)->Arg(50)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MonthPage)->Arg(1)->Arg(49)->Arg(50)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

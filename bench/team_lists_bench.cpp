@@ -1,8 +1,10 @@
 // The team lists of the local game service with 100 to 20,000 teams, a third of them full (30 members), the rest
 // of one founder each (as a flood of fresh guests leaves them). Target: the time of each list stays flat as the
 // teams grow.
-//   GetTeams: the list with room first; GetTeams/search: a name part that is in no team (the search looks at its
-//   bounded share of the teams); GetTeams/found: a part in one team of each hundred.
+//   GetTeams: the list with room first. The searches: GetTeamsSearchingInVain, a part of two characters that is in
+//   no team; ...InVainLong, one of nine whose trigrams are in every team; ...FindingSome, a part in one team of each
+//   hundred; ...FindingTheNewest, the name of the team founded last. CreateTeam: a founding, which keeps the names'
+//   index as well.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,7 +42,8 @@ struct League {
     };
     for (int t = 0; t < count; ++t) {
       const std::string id = "team" + std::to_string(t);
-      const std::string name = (t % 100 == 0 ? "Sorters " : "Flood ") + std::to_string(t);
+      const std::string name =
+          t == count - 1 ? "Newest Sorters" : (t % 100 == 0 ? "Sorters " : "Flood ") + std::to_string(t);
       fill.Run(
           "INSERT INTO teams (id, name, badge, description, type, required_level, created) VALUES"
           " (?, ?, 'team-icon-1', '', 'Open', 0, ?)",
@@ -64,7 +67,26 @@ void Lists(benchmark::State& state, const std::string& name) {
 
 void BM_GetTeams(benchmark::State& state) { Lists(state, ""); }
 void BM_GetTeamsSearchingInVain(benchmark::State& state) { Lists(state, "zq"); }
+void BM_GetTeamsSearchingInVainLong(benchmark::State& state) { Lists(state, "Flood 1zq"); }
 void BM_GetTeamsFindingSome(benchmark::State& state) { Lists(state, "sorters"); }
+void BM_GetTeamsFindingTheNewest(benchmark::State& state) { Lists(state, "newest"); }
+
+void BM_CreateTeam(benchmark::State& state) {
+  League league(static_cast<int>(state.range(0)));
+  int founders = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string founder = "founder" + std::to_string(founders++);
+    {
+      server::Transaction add(*league.database);
+      add.Run("INSERT INTO users (id, provider, identity) VALUES (?, 'guest', ?)", {founder, founder});
+      add.Commit();
+    }
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(
+        league.teams.CreateTeam(founder, {"Bench Team " + founder, "team-icon-1", "", "Open", 0}, 0));
+  }
+}
 
 void BM_GetMyTeam(benchmark::State& state) {
   League league(static_cast<int>(state.range(0)));
@@ -77,7 +99,10 @@ void TeamCounts(benchmark::internal::Benchmark* bench) {
 }
 BENCHMARK(BM_GetTeams)->Apply(TeamCounts);
 BENCHMARK(BM_GetTeamsSearchingInVain)->Apply(TeamCounts);
+BENCHMARK(BM_GetTeamsSearchingInVainLong)->Apply(TeamCounts);
 BENCHMARK(BM_GetTeamsFindingSome)->Apply(TeamCounts);
+BENCHMARK(BM_GetTeamsFindingTheNewest)->Apply(TeamCounts);
+BENCHMARK(BM_CreateTeam)->Apply(TeamCounts);
 BENCHMARK(BM_GetMyTeam)->Apply(TeamCounts);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/ranks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -43,10 +44,13 @@ int64_t PlayersOf(Statements& statements, const std::string& period) {
 
 json PageOf(Statements& statements, const std::string& period, int page, int size) {
   json rows = json::array();
+  const int64_t first = int64_t{page - 1} * size;
+  const int64_t count = std::min<int64_t>(size, Ranks::kShownRows - first);
+  if (count <= 0) return rows;
   const auto found = statements.Run(
       "SELECT rowid, user_id, substr(name, 1, 32), CASE WHEN length(CAST(addition AS BLOB)) <= 256 THEN addition"
       " ELSE '' END, weight FROM ranks WHERE period = ? ORDER BY weight DESC, reached_at, user_id LIMIT ? OFFSET ?",
-      {period, int64_t{size}, int64_t{page - 1} * size});
+      {period, count, first});
   for (const Row& row : found)
     rows.push_back({{"addition", row[3]},
                     {"head", nullptr},

@@ -12,6 +12,10 @@ class Database;
 class Ranks {
  public:
   static constexpr const char* kTotal = "";
+  // The rows of a board that the game holds and pages through; a page that starts below them is refused, and one
+  // that reaches past them ends there, so that no page reads further down the board.
+  static constexpr int kShownRows = 1000;
+  static bool StartsInShownRows(int page, int size) { return int64_t{page - 1} * size < kShownRows; }
 
   struct Upload {
     std::string name, addition;
@@ -23,7 +27,8 @@ class Ranks {
 
   // Replies the `UpRankData` of the player's places after the upload.
   nlohmann::json Up(const std::string& userId, const std::string& month, const Upload& upload, int64_t now);
-  // `RankMonthData` of the `recent` periods up to `month`, newest first, one page each.
+  // `RankMonthData` of the `recent` periods up to `month`, newest first, one page each. Pages start in the shown
+  // rows.
   nlohmann::json FindMonth(const std::string& userId, const std::string& month, int recent, int page, int size,
                            int64_t now);
   // `RankTotalData`.

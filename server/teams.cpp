@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <string_view>
 #include <utility>
 
 #include "engine/time.h"
@@ -12,6 +11,7 @@
 #include "server/database.h"
 #include "server/router.h"
 #include "server/secrets.h"
+#include "server/team_name_index.h"
 #include "server/team_rules.h"
 #include "server/text_rules.h"
 
@@ -23,8 +23,6 @@ using Row = Transaction::Row;
 namespace code = foundation::service_code;
 
 constexpr int kMaxListedTeams = 50;
-// A name search looks at so many teams with room, then so many full ones, in the list's order.
-constexpr int kSearchedTeams = 2'000;
 // Join applications and energy gifts listed at once, oldest first.
 constexpr int kMaxListedApplications = 100;
 constexpr int kMaxListedGifts = 100;
@@ -95,16 +93,6 @@ std::optional<Membership> MembershipOf(Statements& statements, const std::string
 int64_t MemberCount(Transaction& transaction, const std::string& teamId) {
   const auto rows = transaction.Run("SELECT members FROM teams WHERE id = ?", {teamId});
   return rows.empty() ? 0 : Number(rows[0][0]);
-}
-
-// `text` as a LIKE pattern that matches it anywhere, its own wildcards taken as they are.
-std::string ContainingPattern(std::string_view text) {
-  std::string pattern = "%";
-  for (const char c : text) {
-    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "%";
 }
 
 // The index of the teams in list order: with room first, then by creation. It holds the team size, so one index
@@ -211,6 +199,7 @@ Teams::Teams(Database& database, Settings settings) : database_(database), setti
   transaction.Run("CREATE INDEX IF NOT EXISTS team_members_by_team ON team_members (team_id)");
   KeepMemberCounts(transaction);
   IndexByRoom(transaction, settings_.teamSize);
+  TeamNameIndex::Keep(transaction);
   // A team whose last member's account went ends; one whose leader's account went gets the earliest member.
   transaction.Run(
       "CREATE TRIGGER IF NOT EXISTS team_member_gone AFTER DELETE ON team_members BEGIN"
@@ -251,20 +240,19 @@ json Teams::GetMyTeam(const std::string& actor) {
 }
 
 json Teams::GetTeams(const std::string&, const std::string& name) {
-  // Each group is read from the index in order, and no further than the list (or the search) needs: the time
-  // does not grow with the number of teams. LIKE matches ASCII letters in either case and every other byte itself.
+  // Each group is read in order from an index (of the room, or of the names' parts) no further than the list
+  // needs, so the time does not grow with the number of teams.
   Snapshot snapshot(database_);
   const std::string room = RoomExpression(settings_.teamSize);
-  const std::string sql = "SELECT " + std::string(kTeamColumns) + " FROM (SELECT * FROM teams WHERE " + room +
-                          " = ? ORDER BY rowid LIMIT ?) t WHERE t.name LIKE ? ESCAPE '\\' LIMIT ?";
-  const std::string pattern = ContainingPattern(name);
-  const int64_t searched = name.empty() ? kMaxListedTeams : kSearchedTeams;
+  const std::string listed =
+      "SELECT " + std::string(kTeamColumns) + " FROM teams t WHERE " + room + " = ? ORDER BY rowid LIMIT ?";
   json teams = json::array();
   for (const int64_t full : {0, 1}) {
     const int64_t left = kMaxListedTeams - static_cast<int64_t>(teams.size());
     if (left == 0) break;
-    for (const Row& row : snapshot.Run(sql.c_str(), {full, searched, pattern, left}))
-      teams.push_back(TeamRecord(row, settings_.teamSize));
+    const auto rows = name.empty() ? snapshot.Run(listed.c_str(), {full, left})
+                                   : TeamNameIndex::Find(snapshot, kTeamColumns, name, room, full, left);
+    for (const Row& row : rows) teams.push_back(TeamRecord(row, settings_.teamSize));
   }
   return Success(std::move(teams));
 }

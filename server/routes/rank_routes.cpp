@@ -117,6 +117,10 @@ std::optional<int64_t> Weight(const json& value) {
   return std::nullopt;
 }
 
+json BeyondShownRows() {
+  return BadRequest("the page starts below the first " + std::to_string(Ranks::kShownRows) + " rows of the board");
+}
+
 std::optional<int> Paging(const json& body, const char* key, int low, int high) {
   const auto it = body.find(key);
   if (it == body.end() || !it->is_number_integer()) return std::nullopt;
@@ -162,6 +166,7 @@ void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, R
     const auto page = Paging(checked.body, "page", 1, 1'000'000), size = Paging(checked.body, "size", 1, 100);
     const auto recent = Paging(checked.body, "recent", 1, 12);
     if (!page || !size || !recent) return BadRequest("page, size or recent is out of range");
+    if (!Ranks::StartsInShownRows(*page, *size)) return BeyondShownRows();
     const int64_t now = ServiceNow(call, options);
     return Success(ranks.FindMonth(checked.body["uid"].get<std::string>(), MonthOf(now), *recent, *page, *size, now));
   });
@@ -171,6 +176,7 @@ void AddRankRoutes(Router& router, const Options& options, Accounts& accounts, R
     if (checked.refusal) return *checked.refusal;
     const auto page = Paging(checked.body, "page", 1, 1'000'000), size = Paging(checked.body, "size", 1, 100);
     if (!page || !size) return BadRequest("page or size is out of range");
+    if (!Ranks::StartsInShownRows(*page, *size)) return BeyondShownRows();
     return Success(ranks.FindTotal(checked.body["uid"].get<std::string>(), *page, *size));
   });
   router.Get("/common/GetMonthIssue", [&options](const Call& call) {

@@ -93,11 +93,14 @@ class LateClockAtHome : public testing::Test {
   }
 
   // The next start, an hour later, with the device's clock `off` seconds from the truth and the clock's answer held
-  // back: the home screen shows while the answer is awaited.
-  void StartWhileTheClockIsAwaited(int64_t off) {
-    now += 3600;
+  // back: the home screen shows while the answer is awaited. The answer is the time, or else `refusal`.
+  void StartWhileTheClockIsAwaited(int64_t off, int refusal = 0, int64_t later = 3600) {
+    now += later;
     server.Hold();
-    server.ReplyOnce(TimeReply(now), 200, "/common/time");
+    if (refusal)
+      server.ReplyOnce("busy", refusal, "/common/time");
+    else
+      server.ReplyOnce(TimeReply(now), 200, "/common/time");
     game.clock->Set((now + off) * 1000);
     game.Restart();
     // Sign-in and store give up after their seconds of the wall clock.
@@ -114,6 +117,12 @@ class LateClockAtHome : public testing::Test {
   void Answer() {
     server.Release();
     testing_support::StepUntil([] { return foundation::TimeManager::Instance().IsServerTimeSynced(); });
+    game.Frames(1);
+  }
+
+  void Refuse() {
+    server.Release();
+    testing_support::StepUntil([] { return foundation::TimeManager::Instance().HasServerTimeFailed(); });
     game.Frames(1);
   }
 
@@ -146,6 +155,17 @@ TEST_F(LateClockAtHome, ADeviceDaysBehindCountsThePassDownNoLongerThanItsIssue) 
   Answer();
   EXPECT_EQ(ShownEntrances(), running);
   EXPECT_EQ(BattlePassManager::Instance().SecondsLeft(), 13 * kDay - 3600);
+}
+
+TEST_F(LateClockAtHome, AClockRequestThatFailsStartsThePeriodsOfTheDevicesClockAtOnce) {
+  // A week later the save's periods have ended; the new ones wait for the clock.
+  StartWhileTheClockIsAwaited(0, 503, 7 * kDay);
+  const char* const restarted[] = {"Victories", "RoadToRiches", "GoldBlock"};
+  for (const char* entrance : restarted) ASSERT_FALSE(Shown(entrance)) << entrance << " waits for the clock";
+  Refuse();
+  ASSERT_FALSE(foundation::TimeManager::Instance().IsServerTimeSynced());
+  for (const char* entrance : restarted) EXPECT_TRUE(Shown(entrance)) << entrance << ", without leaving home";
+  EXPECT_FALSE(PassEnded());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class ServerClockTest : public testing::Test {
     service.ApplySettings();
     engine::Service<engine::Settings>().Set("ServiceUrl", proxy.Url("/"));
     DispatcherMgr::On("ServerTimeSynced", this, [this] { ++syncedMessages; });
+    DispatcherMgr::On(ServerClock::kFailedMessage, this, [this] { ++failedMessages; });
   }
   void Advance(double seconds) {
     game->Step(seconds);
@@ -31,6 +32,7 @@ class ServerClockTest : public testing::Test {
   HeadlessEngine game;
   TimeManager& time = TimeManager::Instance();
   int syncedMessages = 0;
+  int failedMessages = 0;
 };
 
 TEST_F(ServerClockTest, SyncsOnceThenFollowsRealTime) {
@@ -75,9 +77,11 @@ TEST_F(ServerClockTest, BacksOffWhileTheServiceIsDownAndRecovers) {
     EXPECT_EQ(proxy.Requests().size(), sent + 1) << delay;
   }
   EXPECT_FALSE(time.IsServerTimeSynced());
+  EXPECT_EQ(failedMessages, 1) << "the first failure ends the wait, once";
   service.Start();
   Advance(60);
   EXPECT_TRUE(time.IsServerTimeSynced());
+  EXPECT_EQ(syncedMessages, 1);
 }
 
 TEST_F(ServerClockTest, ABadReplyLeavesItUnsynced) {

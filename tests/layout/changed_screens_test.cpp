@@ -52,7 +52,7 @@ TEST_P(ChangedScreens, AreDrawnInAWindow) {
     if (Drawn(picture)) ++shot[path];
   };
   const SweepResult result = SweepEveryScreen(setting, visit);
-  EXPECT_TRUE(result.problems.empty());
+  for (const std::string& problem : result.problems) ADD_FAILURE() << problem;
   for (const char* path : kChanged) EXPECT_GT(shot[path], 0) << path << " was not drawn";
 }
 

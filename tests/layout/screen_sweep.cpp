@@ -125,6 +125,10 @@ class Sweep {
     if (!root) {
       result_.problems.push_back(stage.path + " did not open or closed at once (" + setting_.Name() + ")");
     } else {
+      // A spinner left by an earlier stage would stand over the screen in the pictures.
+      const SceneObject* waiting = ContentOf(LayerEnum::Waiting);
+      if (waiting && waiting != root.Get() && !root->IsChildOf(waiting))
+        result_.problems.push_back(stage.path + " is drawn under a waiting dialog (" + setting_.Name() + ")");
       Check(*root, stage.path);
     }
     if (stage.close) stage.close();

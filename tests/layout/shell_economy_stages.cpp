@@ -98,12 +98,15 @@ void AddMessages(std::vector<Stage>& stages) {
                       shell::SceneMgr::AddNode<shell::WaitTip>(shell::WaitTip::kPath, LayerEnum::Tip);
                       return Tip();
                     }});
-  stages.push_back({shell::WaitingDialog::kPath, Where::Home, [](const Wait&) -> SceneObject* {
+  // It stays until its opener closes it, so the stage does, before the next screen is drawn under it.
+  stages.push_back({shell::WaitingDialog::kPath, Where::Home,
+                    [](const Wait&) -> SceneObject* {
                       shell::WaitingDialog* waiting = shell::SceneMgr::OpenWaiting(-1, 0);
                       if (!waiting) return nullptr;
                       shell::SceneMgr::SetWaitingProgress(0.99f);
                       return &waiting->Object();
-                    }});
+                    },
+                    kSettleSeconds, [] { shell::SceneMgr::CloseWaiting(); }});
 }
 
 void AddRewards(std::vector<Stage>& stages) {

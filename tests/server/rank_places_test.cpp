@@ -73,5 +73,34 @@ TEST(RankPlaces, RowsKeptOversizedAreCutWhenAPageIsRead) {
   EXPECT_EQ(page[0]["addition"], "");
 }
 
+// A board of more players than the game shows: pages go as deep as its rows and no further.
+TEST(RankPlaces, PagesEndWithTheRowsTheGameShows) {
+  Boards boards;
+  {
+    Transaction fill(boards.database);
+    for (int i = 0; i < Ranks::kShownRows + 10; ++i) {
+      const std::string id = "p" + std::to_string(i);
+      fill.Run("INSERT INTO users (id, provider, identity) VALUES (?, 'guest', ?)", {id, id});
+      fill.Run("INSERT INTO ranks (user_id, period, weight, reached_at, name, addition) VALUES (?, '', ?, 0, 'P', '')",
+               {id, int64_t{100'000 - i}});
+    }
+    fill.Commit();
+  }
+  const struct {
+    int page, size;
+    std::size_t rows;
+    const char* last;  // the page's last player
+  } cases[] = {{1, 20, 20, "p19"}, {50, 20, 20, "p999"}, {34, 30, 10, "p999"}, {10, 100, 100, "p999"}};
+  for (const auto& [page, size, rows, last] : cases) {
+    const auto list = boards.ranks.FindTotal("p0", page, size)["list"];
+    ASSERT_EQ(list.size(), rows) << page << " of " << size;
+    EXPECT_EQ(list.back()["uid"], last) << page << " of " << size;
+  }
+  EXPECT_TRUE(Ranks::StartsInShownRows(50, 20));
+  EXPECT_FALSE(Ranks::StartsInShownRows(51, 20));
+  EXPECT_FALSE(Ranks::StartsInShownRows(1'000'000, 100));
+  EXPECT_EQ(boards.ranks.FindTotal("p0", 51, 20)["list"].size(), 0u);
+}
+
 }  // namespace
 }  // namespace server

@@ -107,6 +107,18 @@ TEST_F(RankRoutes, UploadsRankByWeightThenEarlierReach) {
   EXPECT_EQ(month["data"]["list"][0]["weekList"], json::array());
 }
 
+TEST_F(RankRoutes, APageBelowTheRowsTheGameShowsIsRefused) {
+  ASSERT_EQ(Up(ann, "Ann", 5, 30, Fresh(1))["code"], 1);
+  EXPECT_EQ(Total(ann, 50, 20, Fresh(2))["code"], 1) << "the last page the game asks for";
+  EXPECT_EQ(Month(ann, 10, 100, 1, Fresh(3))["code"], 1);
+  for (const auto& [page, size] : {std::pair(51, 20), std::pair(11, 100), std::pair(1'000'000, 100)}) {
+    const json total = Total(ann, page, size, Fresh(page + size));
+    EXPECT_EQ(total["code"], code::kBadRequest) << page;
+    EXPECT_EQ(total["msg"], "the page starts below the first 1000 rows of the board");
+    EXPECT_EQ(Month(ann, page, size, 1, Fresh(page + size + 1))["code"], code::kBadRequest) << page;
+  }
+}
+
 TEST_F(RankRoutes, ADeletedPlayerLeavesTheBoards) {
   ASSERT_EQ(Up(bob, "Bob", 9, 90, Fresh(1))["code"], 1);
   ASSERT_EQ(Up(ann, "Ann", 5, 50, Fresh(2))["data"]["selfTotalRank"], 2);

@@ -1,4 +1,5 @@
-// The team tables of a database kept before the member count was: the count is made once, then kept.
+// The team tables of a database kept before the member count and the names' index were: both are made once, then
+// kept.
 #include <gtest/gtest.h>
 
 #include "server/accounts.h"
@@ -34,10 +35,12 @@ TEST(TeamStore, TeamsKeptBeforeTheirMemberCountGetItOnceAndKeepIt) {
   server::Teams teams(database, {.teamSize = 2});
   EXPECT_EQ(teams.GetMyTeam("ann")["data"]["members"], 2);
   EXPECT_EQ(teams.GetTeams("ann", "")["data"][0]["members"], 2);  // full, after the teams with room: none
+  for (const char* part : {"Sorters", "SORT", "rs", "s"}) EXPECT_EQ(teams.GetTeams("ann", part)["data"].size(), 1u);
   accounts.Delete("bob");
   EXPECT_EQ(teams.GetMyTeam("ann")["data"]["members"], 1);
   server::Teams again(database, {.teamSize = 2});
   EXPECT_EQ(again.GetMyTeam("ann")["data"]["members"], 1);
+  EXPECT_EQ(again.GetTeams("ann", "rs")["data"].size(), 1u) << "indexed once";
 }
 
 }  // namespace

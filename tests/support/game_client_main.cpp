@@ -5,16 +5,23 @@
 //   type PATH TEXT      sets the input's text and ends the edit
 //   run SECONDS         game time at 60 frames a second; replies are awaited in no game time
 //   press PATH          as click, but answers at once: the requests the press sent are on their way, unread
+//   tap PATH            a finger's touch at the node's centre, through whatever lies over it, answered at once;
+//                       {"reached": whether the touch came to that node, "hit": the name of the node it met}
+//   frames SECONDS      game time at 60 frames a second; replies are taken as they come, none awaited
 //   text PATH           {"text": the label's text}
 //   shown PATH          {"shown": whether the node is there and shows}
 //   gold N              the player's gold becomes N, as a grant would make it
 //   state               user id, device id, gold, energy, team status, team page, AddTeamTime
+//   shot NAME           with TROVIX_SHOTS_DIR set, the screen as it stands, drawn in a 720x1280 window on a
+//                       virtual display and kept there as NAME.png; without it nothing is drawn
 //   quit
 // Arguments: --service URL [--data-dir DIR] and, for a player's first start, --passed-level N --gold G --energy E
-// --name NAME; without them the records stay as they are in DIR.
+// --name NAME [--seen-guides 1]; without them the records stay as they are in DIR.
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,12 +29,14 @@
 #include "data/prop_id.h"
 #include "data/records/account.h"
 #include "data/records/bag.h"
+#include "data/records/battle_pass.h"
 #include "data/records/team.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "online/team/team_data_mgr.h"
 #include "online/team_screens/team_layer.h"
 #include "screens/home/scene_main_bottom.h"
@@ -35,6 +44,7 @@
 #include "support/game_service.h"
 #include "support/pointer_driver.h"
 #include "support/running_game.h"
+#include "support/screen_shots.h"
 #include "support/web_wait.h"
 
 namespace {
@@ -102,6 +112,14 @@ json Type(const std::string& path, const std::string& text) {
   return {{"ok", true}};
 }
 
+json Tap(const std::string& path) {
+  engine::SceneObject* node = Find(path);
+  if (!node) return {{"ok", false}, {"error", "nothing at " + path}};
+  const engine::PointerHit hit = engine::Service<engine::UiSystem>().Raycast(ScreenCenter(*node));
+  const bool reached = Click(node);
+  return {{"ok", true}, {"reached", reached}, {"hit", hit.node ? hit.node->Name() : std::string()}};
+}
+
 void Run(RunningGame& game, double seconds) {
   for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
     SettleWeb();
@@ -122,10 +140,14 @@ int main(int argc, char** argv) {
     if (options.contains("--energy")) DB::Bag().SetProp(data::ToString(data::PropID::Energy), number("--energy"));
   };
   try {
+    // The window stands before the game, so that what the game loads is drawn in it.
+    std::optional<ScreenShots> shots;
+    if (std::getenv("TROVIX_SHOTS_DIR")) shots.emplace();
     RunningGame game({.passedLevel = number("--passed-level"),
                       .preset =
                           [&] {
                             setProps();
+                            if (options.contains("--seen-guides")) DB::BattlePass().SetIsBeenGuided(true);
                             if (!options.contains("--name")) return;
                             DB::Account().SetName(options["--name"]);
                             DB::Account().SetIsEditorName(true);
@@ -149,6 +171,11 @@ int main(int argc, char** argv) {
       if (command == "quit") break;
       if (command == "click" || command == "press") {
         Say(Press(path, command == "click"));
+      } else if (command == "tap") {
+        Say(Tap(path));
+      } else if (command == "frames") {
+        game.Seconds(std::stod(path));
+        Say({{"ok", true}});
       } else if (command == "type") {
         std::string text;
         std::getline(words >> std::ws, text);
@@ -166,6 +193,9 @@ int main(int argc, char** argv) {
       } else if (command == "gold") {
         DB::Bag().SetProp(data::ToString(data::PropID::Money), std::stoi(path));
         Say(State());
+      } else if (command == "shot") {
+        if (shots) shots->Take(path);
+        Say({{"ok", true}, {"saved", shots.has_value()}});
       } else if (command == "state") {
         Say(State());
       } else {

@@ -21,6 +21,8 @@ struct ClientOptions {
   std::filesystem::path dataDir = {};
   // The same player's next start over `dataDir`: the records stay as the last client there left them.
   bool startAgain = false;
+  // The home screen's guides were met before, so none stands over it.
+  bool seenGuides = false;
 };
 
 class GameClient {
@@ -45,6 +47,13 @@ class GameClient {
   bool Click(const std::string& path) { return Do("click " + path).value("ok", false); }
   bool Type(const std::string& path, const std::string& text) { return Do("type " + path + " " + text).value("ok", false); }
   void Run(double seconds) { Do("run " + std::to_string(seconds)); }
+  // A finger's touch, answered at once: whether it came to the node (false also when there is none).
+  bool Tap(const std::string& path) { return Do("tap " + path).value("reached", false); }
+  // Game time in which the replies that come are taken, none awaited.
+  void Frames(double seconds) { Do("frames " + std::to_string(seconds)); }
+  bool Shown(const std::string& path) { return Do("shown " + path).value("shown", false); }
+  // Kept as NAME.png where TROVIX_SHOTS_DIR says; nothing without it.
+  void Shot(const std::string& name) { Do("shot " + name); }
   // Clicks each in turn with the seconds after each; false at the first that is not there.
   bool Taps(const std::vector<std::string>& paths, double seconds = 0.5) {
     for (const std::string& path : paths) {
@@ -66,6 +75,7 @@ class GameClient {
     arguments.insert(arguments.end(), {"--name", options.name, "--passed-level", std::to_string(options.passedLevel),
                                        "--gold", std::to_string(options.gold), "--energy",
                                        std::to_string(options.energy)});
+    if (options.seenGuides) arguments.insert(arguments.end(), {"--seen-guides", "1"});
     return arguments;
   }
 

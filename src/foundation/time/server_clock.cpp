@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/app_version.h"
 #include "engine/engine.h"
@@ -57,8 +58,10 @@ void ServerClock::BackOff() {
 void ServerClock::OnReply(const engine::WebResponse* response) {
   const std::optional<DateTime> time = ReadReply(response);
   if (!time) {
-    hasFailed_ = true;
-    return BackOff();
+    BackOff();
+    // The first failure ends the wait: what waited for the answer goes on with the device's clock.
+    if (!std::exchange(hasFailed_, true)) DispatcherMgr::Emit(kFailedMessage);
+    return;
   }
   startUtc_ = static_cast<double>(TimeUtils::TotalSeconds(*time));
   startTimestamp_ = RealTime();

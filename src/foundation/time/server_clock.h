@@ -14,6 +14,8 @@ namespace foundation {
 class ServerClock {
  public:
   static constexpr const char* GetServerTimeKey = "COMMON_GETSERVERTIME";
+  // Emitted once a run, when the first request ends without a time.
+  static constexpr const char* kFailedMessage = "ServerTimeFailed";
 
   // Replies that arrive after the owner's end are dropped.
   explicit ServerClock(const engine::Lifetimed& owner) : owner_(owner) {}

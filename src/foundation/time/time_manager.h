@@ -33,7 +33,7 @@ class TimeManager : public NodeSingleton<TimeManager> {
   // Asks the game service for its time; "ServerTimeSynced" is emitted when it answers.
   void GetServerTime() { serverClock_.Request(); }
   bool IsServerTimeSynced() const { return serverClock_.IsSynced(); }
-  // A request for it has ended without a time.
+  // A request for it has ended without a time; "ServerTimeFailed" was emitted then.
   bool HasServerTimeFailed() const { return serverClock_.HasFailed(); }
   // UTC epoch seconds; meaningful only once synced.
   double ServerTimeUTC() const { return serverClock_.UtcSeconds(); }

@@ -33,6 +33,10 @@ void ShowNetworkTip() {
   if (TeamNetworkTip* tip = TeamNetworkTip::I()) tip->Show();
 }
 
+void HideNetworkTip() {
+  if (TeamNetworkTip* tip = TeamNetworkTip::I()) tip->Hide();
+}
+
 void LoopTimer::Setup(const engine::Lifetimed* owner, double seconds, std::string id, std::function<void()> tick) {
   owner_ = owner;
   seconds_ = seconds;

@@ -51,6 +51,7 @@ void HideMask(shell::MaskCtl* mask);
 inline void ShowMask() { ShowMask(TeamMaskCtl::I()); }
 inline void HideMask() { HideMask(TeamMaskCtl::I()); }
 void ShowNetworkTip();
+void HideNetworkTip();
 
 // A endless loop of an interval and a call, owned by a page: paused until restarted, gone with the page.
 class LoopTimer {

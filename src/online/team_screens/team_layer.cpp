@@ -134,13 +134,17 @@ void TeamLayer::RemoveOwnHandlers() {
 void TeamLayer::OnChangeModule() {
   RemoveOwnHandlers();
   if (parts_.loginControl) parts_.loginControl->EventOperation(true);
+  RemovePageHandlers();
+  OwnServerLogin::Instance().AbortGuestSignIn();
+}
+
+void TeamLayer::RemovePageHandlers() {
   if (teamList) teamList->RemoveHandlers();
   if (teamCreate) teamCreate->RemoveHandlers();
   if (teamSearch) teamSearch->RemoveHandlers();
   if (myTeam) myTeam->RemoveHandlers();
   if (teamJoinRequest) teamJoinRequest->RemoveHandlers();
   if (teamBoard) teamBoard->RemoveHandlers();
-  OwnServerLogin::Instance().AbortGuestSignIn();
 }
 
 void TeamLayer::Failed() {
@@ -259,13 +263,20 @@ SceneObject* TeamLayer::_Execute(shell::MButton* btn) {
     engine::Log::Error("TeamLayer: the page \"" + btn->sMsg + "\" could not be loaded");
     return nullptr;
   }
+  // The page goes at the end of the frame; a reply of this frame reaches it no more.
+  RemovePageHandlers();
   teamList = nullptr;
   teamCreate = nullptr;
   teamSearch = nullptr;
   myTeam = nullptr;
   teamJoinRequest = nullptr;
   teamBoard = nullptr;
-  if (lastPage) shell::TransformExtend::DestroySelf(lastPage.Get());
+  if (lastPage) {
+    shell::TransformExtend::DestroySelf(lastPage.Get());
+    // What it showed of its requests goes with it.
+    team::HideMask();
+    team::HideNetworkTip();
+  }
   if (lastBtn) lastBtn->SetInteractable(true);
   btn->SetInteractable(false);
   lastBtn = btn;

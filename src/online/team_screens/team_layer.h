@@ -72,6 +72,7 @@ class TeamLayer final : public engine::Component {
   void FollowLeadership();
   void OnChangeModule();
   void RemoveOwnHandlers();
+  void RemovePageHandlers();
   void Failed();
   engine::SceneObject* _Execute(shell::MButton* btn);
 

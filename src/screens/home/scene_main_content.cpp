@@ -12,6 +12,7 @@
 #include "data/records/user.h"
 #include "engine/scene_object.h"
 #include "foundation/events/dispatcher_mgr.h"
+#include "foundation/time/server_clock.h"
 #include "play/flow/game_manager.h"
 #include "play/flow/play_events.h"
 #include "play/ports/activities_port.h"
@@ -54,6 +55,7 @@ void SceneMainContent::OnCreated() {
   DispatcherMgr::On("Popup_Closed", this, &SceneMainContent::CheckPopup);
   DispatcherMgr::On("AccountDataSynced", this, &SceneMainContent::OnAccountDataSynced);
   DispatcherMgr::On("ServerTimeSynced", this, &SceneMainContent::OnServerTimeSynced);
+  DispatcherMgr::On(foundation::ServerClock::kFailedMessage, this, &SceneMainContent::OnServerTimeFailed);
   BuildEntrances();
   ApplyFestivalDecorations();
   if (SceneMain* main = SceneMain::ins()) main->ShowTitle(true);
@@ -233,6 +235,10 @@ void SceneMainContent::OnServerTimeSynced() {
   if (!visit_.isNewBattlePassIssue || !SceneMain::Showing()) return;
   HomePopupHooks::Run(HomePopupStep::BattlePassGuide, visit_);
   CheckPopup();
+}
+
+void SceneMainContent::OnServerTimeFailed() {
+  if (isInit_ && Object().ActiveInTree()) Visit(true);
 }
 
 void SceneMainContent::OnAccountDataSynced() {

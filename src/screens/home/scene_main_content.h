@@ -43,6 +43,8 @@ class SceneMainContent final : public engine::Component {
   void OnAccountDataSynced();
   // Refreshes the entrances when the service's clock answers while the home shows.
   void OnServerTimeSynced();
+  // And when its first request fails: the activities go on with the device's clock.
+  void OnServerTimeFailed();
 
   int PopupCount() const { return popupCount_; }
   const HomeVisit& Visit() const { return visit_; }

@@ -51,9 +51,30 @@ LayerManager::ContentLayer& LayerManager::CreateLayer(int layer, const std::stri
   const bool unnamed = name.find_first_not_of(" \t\r\n") == std::string::npos;
   created.Root = Object().AddChild(foundation::Format("Layer:{0}({1})", layer, unnamed ? "*" : name));
   created.Root->SetLayer(engine::NameToLayer("UI"));
-  created.Root->MakeRect().Stretch();
+  FitLayer(layer, *created.Root);
   StartRoutine(SetLayerSoringOrder(created.Root->AddComponent<engine::Canvas>(), layer));
   return created;
+}
+
+void LayerManager::ReserveTopBand(int layer, float height) {
+  bandLayer_ = layer;
+  bandHeight_ = height;
+  for (const auto& [number, entry] : contentLayers_)
+    if (entry.Root) FitLayer(number, *entry.Root);
+}
+
+float LayerManager::BelowBandScale() const {
+  const float canvas = Object().Rect() ? Object().Rect()->Size().y : 0;
+  return bandHeight_ > 0 && canvas > bandHeight_ ? (canvas - bandHeight_) / canvas : 1;
+}
+
+void LayerManager::FitLayer(int layer, engine::SceneObject& root) const {
+  // Laid out on the whole canvas as ever, and shown smaller below the band, so no screen's layout changes.
+  engine::RectTransform& rect = root.MakeRect();
+  rect.Stretch();
+  const float scale = layer < bandLayer_ ? BelowBandScale() : 1;
+  rect.SetPivot({0.5f, scale < 1 ? 0.f : 0.5f});
+  root.GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 LayerControllerBase* LayerManager::GetLayerController(int layer) const {

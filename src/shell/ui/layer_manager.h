@@ -42,6 +42,13 @@ class LayerManager final : public foundation::NodeSingleton<LayerManager> {
   LayerContent* LoadContent(int layer, const std::string& path);
   LayerContent* LoadContent(int layer, LayerContent* content);
 
+  // Keeps the layers below `layer` out of a band of `height` canvas units at the canvas's top, where that layer
+  // shows something that must cover nothing: they are shown smaller, from the canvas's bottom edge up to the band.
+  // 0 gives the band back. Layers made later keep out of it too; call it again when the canvas changes.
+  void ReserveTopBand(int layer, float height);
+  // How much smaller the layers below the band are shown: 1 without one.
+  float BelowBandScale() const;
+
   void SetLayerVisible(int layer, bool on);
   // The layer is shown and holds content.
   bool IsLayerVisible(int layer) const;
@@ -52,10 +59,13 @@ class LayerManager final : public foundation::NodeSingleton<LayerManager> {
 
  private:
   void Init() override;
+  void FitLayer(int layer, engine::SceneObject& root) const;
 
   std::map<int, ContentLayer> contentLayers_;
   std::vector<LayerLoader> loaders_;
   engine::Handle<engine::Canvas> rootCanvas_;
+  int bandLayer_ = 0;
+  float bandHeight_ = 0;
 };
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/ui/tween_layer_content.h"
 #include "shell/ui/tween_mgr.h"
@@ -87,6 +88,15 @@ void SceneMgr::SetBasicValues(SceneObject& tfMainCanvas) {
 glm::vec2 SceneMgr::CanvasSize() { return State().canvasSize; }
 
 SceneMgr::StructWinScale SceneMgr::Scale() { return State().scale; }
+
+engine::Insets SceneMgr::SafeInsets() {
+  const float pixels = engine::UiScreenSize().y;
+  if (pixels <= 0) return {};
+  const float unitsPerPixel = CanvasSize().y / pixels;
+  const engine::Insets unsafe = engine::Engine::Current().GetBackend().SafeAreaInsets();
+  return {unsafe.left * unitsPerPixel, unsafe.right * unitsPerPixel, unsafe.top * unitsPerPixel,
+          unsafe.bottom * unitsPerPixel};
+}
 
 void SceneMgr::SwitchEff_Fade(SceneObject* objNewScene, Callback callback_complete) {
   const engine::Sequence fade = engine::tween::MakeSequence(objNewScene);

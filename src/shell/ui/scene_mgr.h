@@ -55,6 +55,8 @@ class SceneMgr {
   static void SetBasicValues(engine::SceneObject& tfMainCanvas);
   static glm::vec2 CanvasSize();
   static StructWinScale Scale();
+  // The screen's cut-outs in canvas units; none before the canvas is measured.
+  static engine::Insets SafeInsets();
 
   // Fades the current screen out, destroys it and makes the new one current.
   static void SwitchEff_Fade(engine::SceneObject* objNewScene, Callback callback_complete = nullptr);

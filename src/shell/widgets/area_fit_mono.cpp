@@ -1,7 +1,6 @@
 #include "shell/widgets/area_fit_mono.h"
 
 #include "engine/engine.h"
-#include "engine/ui/canvas.h"
 #include "foundation/text/strings.h"
 #include "shell/ui/scene_mgr.h"
 
@@ -10,11 +9,10 @@ namespace shell {
 bool AreaFitMono::IsIPad() const { return foundation::ToLower(Owner().GetDevice().Model()).starts_with("ipad"); }
 
 void AreaFitMono::OnCreated() {
-  const engine::Insets unsafe = Owner().GetBackend().SafeAreaInsets();
-  const float unitsPerPixel = SceneMgr::CanvasSize().y / engine::UiScreenSize().y;
+  const engine::Insets unsafe = SceneMgr::SafeInsets();
   engine::RectTransform& rect = RT();
-  if (bUpOffset) rect.SetOffsetMax(rect.OffsetMax() - glm::vec2(0, unsafe.top * unitsPerPixel));
-  if (bDownOffset) rect.SetOffsetMin(rect.OffsetMin() + glm::vec2(0, unsafe.bottom * unitsPerPixel));
+  if (bUpOffset) rect.SetOffsetMax(rect.OffsetMax() - glm::vec2(0, unsafe.top));
+  if (bDownOffset) rect.SetOffsetMin(rect.OffsetMin() + glm::vec2(0, unsafe.bottom));
 }
 
 }  // namespace shell
